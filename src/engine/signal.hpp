@@ -136,6 +136,8 @@ class Signal {
                          std::tuple_element_t<0, std::tuple<std::decay_t<Args>..., int>>,
                          std::tuple<std::decay_t<Args>...>>>;
 
+  // The awaiter behind wait().
+ public:
   class Waiter {
    public:
     explicit Waiter(std::weak_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -175,6 +177,7 @@ class Signal {
     std::optional<Stored> _value;
   };
 
+ private:
   std::shared_ptr<Impl> _impl;
 };
 

@@ -1,0 +1,171 @@
+#pragma once
+// Task<T>: the coroutine type of everything the game awaits (dialogue, cards, panels, timers,
+// tweens, signals). A task starts when it is awaited or handed to spawn(owner, task); a task
+// awaiting another owns it. A spawned task belongs to its owner: when the owner is released
+// (a freed node), the coroutine is destroyed at its suspension point and never resumes.
+//
+// g++ 12 rules: never pass a lambda with by-value captures as a temporary inside a co_await
+// expression (name it first), and never make a coroutine out of a capturing lambda (pass the
+// state as coroutine parameters instead).
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/object.hpp"
+
+namespace eng {
+
+namespace detail {
+
+struct OwnedTasks {
+  std::vector<std::coroutine_handle<>> roots;
+};
+
+void report_task_exception(std::exception_ptr e);
+size_t live_detached_tasks();
+void note_detached_started();
+void note_detached_ended();
+
+struct PromiseBase {
+  std::coroutine_handle<> continuation;
+  std::exception_ptr error;
+  OwnedTasks* detached_in = nullptr;  // set while the task runs detached under an owner
+
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  void unhandled_exception() { error = std::current_exception(); }
+};
+
+template <class P>
+struct FinalAwaiter {
+  bool await_ready() noexcept { return false; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+    P& p = h.promise();
+    if (p.detached_in) {
+      // A detached task ends here: unlist it and free its frame.
+      auto& roots = p.detached_in->roots;
+      std::erase(roots, std::coroutine_handle<>(h));
+      if (p.error) report_task_exception(p.error);
+      h.destroy();
+      note_detached_ended();
+      return std::noop_coroutine();
+    }
+    if (p.continuation) return p.continuation;
+    return std::noop_coroutine();
+  }
+  void await_resume() noexcept {}
+};
+
+}  // namespace detail
+
+template <class T = void>
+class [[nodiscard]] Task {
+ public:
+  struct promise_type : detail::PromiseBase {
+    std::optional<T> value;
+    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
+    template <class U>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Task() = default;
+  explicit Task(Handle h) : _h(h) {}
+  Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
+  Task& operator=(Task&& o) noexcept {
+    if (this != &o) {
+      if (_h) _h.destroy();
+      _h = std::exchange(o._h, {});
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() {
+    if (_h) _h.destroy();
+  }
+
+  bool valid() const { return static_cast<bool>(_h); }
+  bool done() const { return !_h || _h.done(); }
+
+  bool await_ready() const noexcept { return !_h || _h.done(); }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> cont) noexcept {
+    _h.promise().continuation = cont;
+    return _h;
+  }
+  T await_resume() {
+    auto& p = _h.promise();
+    if (p.error) std::rethrow_exception(p.error);
+    return std::move(*p.value);
+  }
+
+  Handle release() { return std::exchange(_h, {}); }
+
+ private:
+  Handle _h;
+};
+
+template <>
+class [[nodiscard]] Task<void> {
+ public:
+  struct promise_type : detail::PromiseBase {
+    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
+    void return_void() {}
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Task() = default;
+  explicit Task(Handle h) : _h(h) {}
+  Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
+  Task& operator=(Task&& o) noexcept {
+    if (this != &o) {
+      if (_h) _h.destroy();
+      _h = std::exchange(o._h, {});
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() {
+    if (_h) _h.destroy();
+  }
+
+  bool valid() const { return static_cast<bool>(_h); }
+  bool done() const { return !_h || _h.done(); }
+
+  bool await_ready() const noexcept { return !_h || _h.done(); }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> cont) noexcept {
+    _h.promise().continuation = cont;
+    return _h;
+  }
+  void await_resume() {
+    if (_h.promise().error) std::rethrow_exception(_h.promise().error);
+  }
+
+  Handle release() { return std::exchange(_h, {}); }
+
+ private:
+  Handle _h;
+};
+
+// Starts task detached, owned by owner. Runs it up to its first suspension right away. If the
+// owner is already released, the task is dropped without running.
+template <class T>
+void spawn(Object& owner, Task<T> task) {
+  if (owner.is_released() || !task.valid()) return;
+  auto h = task.release();
+  detail::OwnedTasks*& list = owner._owned_tasks();
+  if (!list) list = new detail::OwnedTasks();
+  list->roots.push_back(h);
+  h.promise().detached_in = list;
+  detail::note_detached_started();
+  h.resume();
+}
+
+// Detached tasks alive across the program (for leak checks in tests).
+inline size_t live_task_count() { return detail::live_detached_tasks(); }
+
+}  // namespace eng
