@@ -1,0 +1,77 @@
+#pragma once
+// The per-user folder for saves and settings: $PADARO_DATA_DIR, else $XDG_DATA_HOME/padaro,
+// else ~/.local/share/padaro. It is created by the first write.
+//
+// Every operation takes a bare file name and confines it to the folder: names that are empty,
+// start with "." (temporary files use that), contain "/", "\", "..", NUL, or are too long are
+// refused, so nothing read from a save or typed by a player can reach a path outside. Failures
+// are values; last_error() says why.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class UserData {
+ public:
+  static constexpr size_t MAX_NAME_BYTES = 200;
+  static constexpr size_t MAX_READ_BYTES = size_t{64} << 20;
+
+  // The folder in use (not created by asking).
+  static std::filesystem::path root();
+  // Overrides the folder (tests, --data-dir); an empty path goes back to the environment's.
+  static void set_root(std::filesystem::path root);
+
+  static bool is_valid_name(std::string_view name);
+  // The confined path of a file name, or nullopt for a refused name.
+  static std::optional<std::filesystem::path> path(std::string_view name);
+
+  // Whole file, or nullopt when missing, not a regular file, unreadable or over max_bytes.
+  static std::optional<std::vector<uint8_t>> read_bytes(std::string_view name,
+                                                        size_t max_bytes = MAX_READ_BYTES);
+  static std::optional<std::string> read_text(std::string_view name,
+                                              size_t max_bytes = MAX_READ_BYTES);
+
+  // Safe replace: writes a temporary file in the folder, syncs it, renames it over the target
+  // and syncs the folder. On failure before the rename the old file is untouched and the
+  // temporary file is removed; a failure to sync the folder afterwards also returns false,
+  // though the new content is then already in place.
+  static bool write_bytes_atomic(std::string_view name, std::span<const uint8_t> bytes);
+  // Writes in place: open, write, flush, sync, close, each checked. A failure may leave a
+  // partial file; use this only where no old content needs protecting.
+  static bool write_bytes_direct(std::string_view name, std::span<const uint8_t> bytes);
+
+  // Copies with a safe replace of the target.
+  static bool copy(std::string_view from, std::string_view to);
+  // True when a regular file was there and is now gone.
+  static bool remove(std::string_view name);
+  static bool exists(std::string_view name);
+  // Last modification in unix seconds.
+  static std::optional<int64_t> modified_time(std::string_view name);
+  // Names of the regular files in the folder, sorted; dot files (leftover temporaries) skipped.
+  static std::vector<std::string> list();
+
+  static const std::string& last_error() { return _error; }
+
+  // Makes the next write fail at the given step, as a full disk or a yanked card would; the
+  // failure paths are otherwise hard to reach in tests running as root.
+  enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME };
+  static void fail_next_write(FailStep step) { _fail_step = step; }
+
+ private:
+  static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
+                     std::span<const uint8_t> bytes, bool atomic);
+  static bool _fail(std::string why);
+  static bool _injected(FailStep step);
+
+  static inline std::filesystem::path _root_override;
+  static inline std::string _error;
+  static inline FailStep _fail_step = FailStep::NONE;
+};
+
+}  // namespace eng
