@@ -25,12 +25,28 @@ void report_task_exception(std::exception_ptr e) {
   }
 }
 
+void OwnedTasks::add(std::coroutine_handle<> h, PromiseBase* p) {
+  p->detached_in = this;
+  p->detached_index = roots.size();
+  roots.push_back({h, p});
+}
+
+void OwnedTasks::remove(PromiseBase* p) {
+  size_t i = p->detached_index;
+  if (i >= roots.size() || roots[i].promise != p) return;
+  roots[i] = roots.back();
+  roots[i].promise->detached_index = i;
+  roots.pop_back();
+  p->detached_in = nullptr;
+}
+
 void destroy_owned_tasks(OwnedTasks* tasks) {
   // Frames may end other tasks of this owner as they are destroyed; take them one at a time.
   while (!tasks->roots.empty()) {
-    std::coroutine_handle<> h = tasks->roots.back();
+    OwnedTasks::Root r = tasks->roots.back();
     tasks->roots.pop_back();
-    h.destroy();
+    r.promise->detached_in = nullptr;
+    r.handle.destroy();
     note_detached_ended();
   }
   delete tasks;

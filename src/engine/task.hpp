@@ -19,8 +19,18 @@ namespace eng {
 
 namespace detail {
 
+struct PromiseBase;
+
+// The detached tasks of one owner. Removal swaps with the last entry, so that thousands of
+// tasks ending one after another stay cheap.
 struct OwnedTasks {
-  std::vector<std::coroutine_handle<>> roots;
+  struct Root {
+    std::coroutine_handle<> handle;
+    PromiseBase* promise;
+  };
+  std::vector<Root> roots;
+  void add(std::coroutine_handle<> h, PromiseBase* p);
+  void remove(PromiseBase* p);
 };
 
 void report_task_exception(std::exception_ptr e);
@@ -32,6 +42,7 @@ struct PromiseBase {
   std::coroutine_handle<> continuation;
   std::exception_ptr error;
   OwnedTasks* detached_in = nullptr;  // set while the task runs detached under an owner
+  size_t detached_index = 0;
 
   std::suspend_always initial_suspend() noexcept { return {}; }
   void unhandled_exception() { error = std::current_exception(); }
@@ -44,8 +55,7 @@ struct FinalAwaiter {
     P& p = h.promise();
     if (p.detached_in) {
       // A detached task ends here: unlist it and free its frame.
-      auto& roots = p.detached_in->roots;
-      std::erase(roots, std::coroutine_handle<>(h));
+      p.detached_in->remove(&p);
       if (p.error) report_task_exception(p.error);
       h.destroy();
       note_detached_ended();
@@ -159,8 +169,7 @@ void spawn(Object& owner, Task<T> task) {
   auto h = task.release();
   detail::OwnedTasks*& list = owner._owned_tasks();
   if (!list) list = new detail::OwnedTasks();
-  list->roots.push_back(h);
-  h.promise().detached_in = list;
+  list->add(h, &h.promise());
   detail::note_detached_started();
   h.resume();
 }
