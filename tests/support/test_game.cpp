@@ -1,0 +1,74 @@
+#include "support/test_game.hpp"
+
+#include <random>
+
+#include "engine/deferred.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/input_map.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/translation_server.hpp"
+#include "engine/user_data.hpp"
+
+namespace padaro_test {
+
+void reset_all_services() {
+  eng::Engine::time_scale = 1.0;
+  eng::Engine::_reset_counters();
+  eng::InputMap::load_defaults();
+  eng::Input::reset();
+  eng::clear_deferred();
+  eng::TranslationServer::clear();
+}
+
+void TestGame::SetUp() {
+  reset_all_services();
+  eng::Platform::install_fake(&platform);
+  eng::seed_global(SEED);
+  std::random_device rd;
+  user_dir = std::filesystem::temp_directory_path() /
+             ("padaro_test_" + std::to_string(rd()) + std::to_string(rd()));
+  std::filesystem::create_directories(user_dir);
+  eng::UserData::set_root(user_dir);
+  _tree = std::make_unique<eng::SceneTree>();
+}
+
+void TestGame::TearDown() {
+  _tree.reset();
+  eng::clear_deferred();
+  eng::UserData::set_root({});
+  eng::Platform::install_fake(nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(user_dir, ec);
+  reset_all_services();
+}
+
+void TestGame::step(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) {
+    platform.ticks_usec += static_cast<uint64_t>(dt * 1e6);
+    _tree->step(dt);
+  }
+}
+
+void TestGame::run_seconds(double seconds, double dt) {
+  for (double t = 0; t + 1e-9 < seconds; t += dt) step(1, dt);
+}
+
+void TestGame::push(eng::InputEvent event) { _tree->push_input(std::move(event)); }
+
+void TestGame::press_key(eng::Key key) { push(eng::KeyEvent{.key = key, .pressed = true}); }
+void TestGame::release_key(eng::Key key) { push(eng::KeyEvent{.key = key, .pressed = false}); }
+
+void TestGame::tap_key(eng::Key key) {
+  press_key(key);
+  step();
+  release_key(key);
+  step();
+}
+
+void TestGame::press_action(const std::string& action, float strength) {
+  eng::Input::action_press(action, strength);
+}
+void TestGame::release_action(const std::string& action) { eng::Input::action_release(action); }
+
+}  // namespace padaro_test

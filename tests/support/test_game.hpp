@@ -1,0 +1,50 @@
+#pragma once
+// TestGame: a fixture with a scene tree and no window, a temporary user folder, fixed seeds and
+// a fake platform whose clock moves with the frames the test steps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/input_event.hpp"
+#include "engine/platform.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace padaro_test {
+
+// Puts every engine and game service back to its start state.
+void reset_all_services();
+
+class TestGame : public ::testing::Test {
+ protected:
+  static constexpr uint64_t SEED = 20261231;
+  static constexpr double FRAME = 1.0 / 60.0;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  eng::SceneTree& tree() { return *_tree; }
+  eng::Node* root() { return _tree->root(); }
+
+  // Runs frames of dt, moving the fake real-time clock along.
+  void step(int frames = 1, double dt = FRAME);
+  void run_seconds(double seconds, double dt = FRAME);
+
+  // Input through the same path as the window: queued, routed at the next frame.
+  void push(eng::InputEvent event);
+  void press_key(eng::Key key);
+  void release_key(eng::Key key);
+  // Press, one frame, release, one frame.
+  void tap_key(eng::Key key);
+  void press_action(const std::string& action, float strength = 1.0f);
+  void release_action(const std::string& action);
+
+  eng::Platform::Fake platform;
+  std::filesystem::path user_dir;
+
+ private:
+  std::unique_ptr<eng::SceneTree> _tree;
+};
+
+}  // namespace padaro_test
