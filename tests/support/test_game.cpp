@@ -1,14 +1,11 @@
 #include "support/test_game.hpp"
 
-#include <random>
-
 #include "engine/deferred.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "engine/input_map.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/user_data.hpp"
 
 namespace padaro_test {
 
@@ -25,21 +22,15 @@ void TestGame::SetUp() {
   reset_all_services();
   eng::Platform::install_fake(&platform);
   eng::seed_global(SEED);
-  std::random_device rd;
-  user_dir = std::filesystem::temp_directory_path() /
-             ("padaro_test_" + std::to_string(rd()) + std::to_string(rd()));
-  std::filesystem::create_directories(user_dir);
-  eng::UserData::set_root(user_dir);
+  _user_dir.emplace();
   _tree = std::make_unique<eng::SceneTree>();
 }
 
 void TestGame::TearDown() {
   _tree.reset();
   eng::clear_deferred();
-  eng::UserData::set_root({});
+  _user_dir.reset();
   eng::Platform::install_fake(nullptr);
-  std::error_code ec;
-  std::filesystem::remove_all(user_dir, ec);
   reset_all_services();
 }
 

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/input_event.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_tree.hpp"
+#include "support/temp_user_dir.hpp"
 
 namespace padaro_test {
 
@@ -41,9 +43,9 @@ class TestGame : public ::testing::Test {
   void release_action(const std::string& action);
 
   eng::Platform::Fake platform;
-  std::filesystem::path user_dir;
 
  private:
+  std::optional<test_support::TempUserDir> _user_dir;
   std::unique_ptr<eng::SceneTree> _tree;
 };
 
