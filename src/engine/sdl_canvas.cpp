@@ -1,0 +1,398 @@
+#include "engine/sdl_canvas.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/sdl_font.hpp"
+#include "engine/style_box_flat.hpp"
+#include "engine/texture.hpp"
+
+namespace eng {
+namespace {
+
+SDL_BlendMode to_sdl(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::ADD: return SDL_BLENDMODE_ADD;
+    case BlendMode::MULTIPLY: return SDL_BLENDMODE_MUL;
+    case BlendMode::MIX: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+// Pixels whose centres fall inside r, as SDL's triangle rasteriser fills them.
+SDL_Rect snap(const Rect2& r) {
+  int x0 = int(std::lround(r.position.x)), y0 = int(std::lround(r.position.y));
+  int x1 = int(std::lround(r.end().x)), y1 = int(std::lround(r.end().y));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+int circle_segments(float radius_px) {
+  return std::clamp(int(std::ceil(Canvas::TAU * radius_px / 4.0f)), 12, 256);
+}
+
+// Signed distance from p to a rounded rect (negative inside).
+float rounded_rect_distance(Vector2 p, const Rect2& r, float radius) {
+  Vector2 half = r.size * 0.5f;
+  radius = std::min({radius, half.x, half.y});
+  Vector2 q{std::fabs(p.x - r.center().x) - (half.x - radius),
+            std::fabs(p.y - r.center().y) - (half.y - radius)};
+  Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+  return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SdlRenderer& renderer) : _renderer(renderer) {
+  SDL_RendererInfo info;
+  _software = SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  _targets.push_back(Target{SDL_GetRenderTarget(renderer.sdl()), {}, nullptr, {}, {}});
+}
+
+SdlCanvas::~SdlCanvas() {
+  // Leave the renderer drawing to where it was when this canvas was made.
+  set_target(_targets.front().texture);
+  SDL_RenderSetClipRect(_renderer.sdl(), nullptr);
+}
+
+Transform2D SdlCanvas::to_target() const {
+  Vector2 origin = _targets.back().origin;
+  if (origin == Vector2{}) return transform();
+  return Transform2D::translation(-origin) * transform();
+}
+
+float SdlCanvas::line_width(float width) const {
+  return width > 0.0f ? width * transform().uniform_scale() : 1.0f;
+}
+
+SDL_Color SdlCanvas::sdl_color(Color c) const {
+  c = c * modulate();
+  return {Color::to_byte(c.r), Color::to_byte(c.g), Color::to_byte(c.b), Color::to_byte(c.a)};
+}
+
+void SdlCanvas::prepare_texture(SDL_Texture* texture, SDL_Color tint) {
+  SDL_SetTextureBlendMode(texture, to_sdl(blend_mode()));
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+void SdlCanvas::submit(const Texture* texture) {
+  if (_mesh.empty()) return;
+  _vertices.clear();
+  auto add = [&](const Vertex& v) {
+    _vertices.push_back({{v.position.x, v.position.y}, sdl_color(v.color), {v.uv.x, v.uv.y}});
+  };
+  // SDL's software renderer takes two neighbouring triangles that look like halves of an
+  // axis-aligned rectangle for one and fills the whole box, which is wrong for fans and turned
+  // quads. An empty triangle after each real one keeps it from pairing them.
+  if (_software) {
+    const SDL_Vertex gap{{-1e6f, -1e6f}, {0, 0, 0, 0}, {0, 0}};
+    _vertices.reserve(_mesh.indices.size() * 2);
+    for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
+      for (size_t k = 0; k < 3; ++k) add(_mesh.vertices[size_t(_mesh.indices[i + k])]);
+      _vertices.insert(_vertices.end(), 3, gap);
+    }
+  } else {
+    _vertices.reserve(_mesh.vertices.size());
+    for (const Vertex& v : _mesh.vertices) add(v);
+  }
+  SDL_Renderer* r = _renderer.sdl();
+  if (texture) {
+    prepare_texture(texture->sdl(), {255, 255, 255, 255});
+  } else {
+    SDL_SetRenderDrawBlendMode(r, to_sdl(blend_mode()));
+  }
+  SDL_RenderGeometry(r, texture ? texture->sdl() : nullptr, _vertices.data(), int(_vertices.size()),
+                     _software ? nullptr : _mesh.indices.data(),
+                     _software ? 0 : int(_mesh.indices.size()));
+  _mesh.clear();
+}
+
+void SdlCanvas::_draw_rect(const Rect2& rect, Color color, bool filled, float width) {
+  Transform2D t = to_target();
+  if (filled && t.is_axis_aligned()) {
+    SDL_Rect r = snap(t.xform_rect(rect));
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_Color c = sdl_color(color);
+    SDL_SetRenderDrawBlendMode(_renderer.sdl(), to_sdl(blend_mode()));
+    SDL_SetRenderDrawColor(_renderer.sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(_renderer.sdl(), &r);
+    return;
+  }
+  const Vector2 corners[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
+                              t.xform(rect.end()), t.xform({rect.position.x, rect.end().y})};
+  if (filled) {
+    _mesh.add_convex(corners, color, false);
+  } else {
+    _mesh.add_stroke(corners, color, line_width(width), true, false);
+  }
+  submit();
+}
+
+void SdlCanvas::_draw_style_box(const StyleBoxFlat& style, const Rect2& rect) {
+  style.build_mesh(_mesh, rect, to_target());
+  submit();
+}
+
+void SdlCanvas::_draw_circle(Vector2 center, float radius, Color color, bool filled, float width,
+                             bool antialiased) {
+  Transform2D t = to_target();
+  int n = circle_segments(radius * t.uniform_scale());
+  std::vector<Vector2> ring(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    ring[size_t(i)] = t.xform(center + Vector2::from_angle(TAU * float(i) / float(n)) * radius);
+  }
+  if (filled) {
+    _mesh.add_convex(ring, color, antialiased);
+  } else {
+    _mesh.add_stroke(ring, color, line_width(width), true, antialiased);
+  }
+  submit();
+}
+
+void SdlCanvas::_draw_arc(Vector2 center, float radius, float start_angle, float end_angle,
+                          int point_count, Color color, float width, bool antialiased) {
+  Transform2D t = to_target();
+  const bool full = std::fabs(end_angle - start_angle) >= TAU - 1e-4f;
+  std::vector<Vector2> points(static_cast<size_t>(point_count));
+  for (int i = 0; i < point_count; ++i) {
+    float a = start_angle + (end_angle - start_angle) * float(i) / float(point_count - 1);
+    points[size_t(i)] = t.xform(center + Vector2::from_angle(a) * radius);
+  }
+  _mesh.add_stroke(points, color, line_width(width), full, antialiased);
+  submit();
+}
+
+void SdlCanvas::_draw_polyline(std::span<const Vector2> points, Color color, float width,
+                               bool antialiased) {
+  Transform2D t = to_target();
+  std::vector<Vector2> mapped(points.size());
+  std::transform(points.begin(), points.end(), mapped.begin(), [&](Vector2 p) { return t.xform(p); });
+  _mesh.add_stroke(mapped, color, line_width(width), false, antialiased);
+  submit();
+}
+
+void SdlCanvas::_draw_dashed_line(Vector2 from, Vector2 to, Color color, float width, float dash) {
+  float length = from.distance_to(to);
+  if (length <= 0.0f) return;
+  Transform2D t = to_target();
+  Vector2 dir = (to - from) / length;
+  float w = line_width(width);
+  constexpr float MAX_DASHES = 10000.0f;
+  dash = std::max(dash, length / (2.0f * MAX_DASHES));
+  for (float d = 0.0f; d < length; d += 2.0f * dash) {
+    const Vector2 piece[2] = {t.xform(from + dir * d), t.xform(from + dir * std::min(d + dash, length))};
+    _mesh.add_stroke(piece, color, w, false, false);
+  }
+  submit();
+}
+
+void SdlCanvas::_draw_polygon(std::span<const Vector2> points, std::span<const Color> colors,
+                              std::span<const Vector2> uvs, const Texture* texture) {
+  Transform2D t = to_target();
+  std::vector<Vector2> mapped(points.size());
+  std::transform(points.begin(), points.end(), mapped.begin(), [&](Vector2 p) { return t.xform(p); });
+  _mesh.add_polygon(mapped, colors, uvs);
+  submit(texture);
+}
+
+void SdlCanvas::_draw_texture(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
+                              Color modulate, const TextureDraw& how) {
+  if (!how.tile) {
+    draw_texture_piece(texture, rect, src_rect, modulate, how.flip_h, how.flip_v, how.transpose);
+    return;
+  }
+  // Tiles at the texture's own size from the top-left corner; the last row and column cut.
+  constexpr int MAX_TILES = 4096;
+  Vector2 tile = how.transpose ? Vector2{texture.size().y, texture.size().x} : texture.size();
+  if (tile.x < 1.0f || tile.y < 1.0f) return;
+  int tiles = 0;
+  for (float y = rect.position.y; y < rect.end().y; y += tile.y) {
+    for (float x = rect.position.x; x < rect.end().x && tiles < MAX_TILES; x += tile.x, ++tiles) {
+      Vector2 size{std::min(tile.x, rect.end().x - x), std::min(tile.y, rect.end().y - y)};
+      Rect2 src({}, how.transpose ? Vector2{size.y, size.x} : size);
+      draw_texture_piece(texture, {{x, y}, size}, src, modulate, how.flip_h, how.flip_v, how.transpose);
+    }
+  }
+}
+
+void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, const Rect2& src,
+                                   Color modulate, bool flip_h, bool flip_v, bool transpose) {
+  Transform2D t = to_target();
+  if (!transpose && t.is_axis_aligned()) {
+    SDL_Rect dst = snap(t.xform_rect(rect));
+    SDL_Rect from = snap(src);
+    if (dst.w <= 0 || dst.h <= 0 || from.w <= 0 || from.h <= 0) return;
+    // A mirroring transform or a negative size flips the picture.
+    flip_h ^= (t.x.x < 0.0f) != (rect.size.x < 0.0f);
+    flip_v ^= (t.y.y < 0.0f) != (rect.size.y < 0.0f);
+    prepare_texture(texture.sdl(), sdl_color(modulate));
+    int flips = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
+    if (flips == 0) {
+      SDL_RenderCopy(_renderer.sdl(), texture.sdl(), &from, &dst);
+    } else {
+      SDL_RenderCopyEx(_renderer.sdl(), texture.sdl(), &from, &dst, 0.0, nullptr, SDL_RendererFlip(flips));
+    }
+    return;
+  }
+  float u0 = src.position.x / float(texture.width()), u1 = src.end().x / float(texture.width());
+  float v0 = src.position.y / float(texture.height()), v1 = src.end().y / float(texture.height());
+  if (flip_h) std::swap(u0, u1);
+  if (flip_v) std::swap(v0, v1);
+  const Vector2 corners[4] = {rect.position, {rect.end().x, rect.position.y}, rect.end(),
+                              {rect.position.x, rect.end().y}};
+  // Transposed, a point across the rect samples the texture down it, and the other way round.
+  const std::array<Vector2, 4> uvs =
+      transpose ? std::array<Vector2, 4>{Vector2{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}}
+                : std::array<Vector2, 4>{Vector2{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  int base = int(_mesh.vertices.size());
+  for (int i = 0; i < 4; ++i) _mesh.add_vertex(t.xform(corners[i]), modulate, uvs[size_t(i)]);
+  _mesh.add_triangle(base, base + 1, base + 2);
+  _mesh.add_triangle(base, base + 2, base + 3);
+  submit(&texture);
+}
+
+void SdlCanvas::_draw_string(const Font& font, Vector2 position, std::string_view text,
+                             int font_size, int outline_size, Color color) {
+  Transform2D t = to_target();
+  float scale = t.uniform_scale();
+  if (scale <= 0.0f) return;
+  // Rasterise at the size the text has on screen, so scaled interfaces stay sharp.
+  int size = std::clamp(int(std::lround(float(font_size) * scale)), Font::MIN_SIZE, Font::MAX_SIZE);
+  int outline = outline_size > 0 ? std::max(1, int(std::lround(float(outline_size) * scale * 0.5f))) : 0;
+  const TextLine& line = font.layout_line(text, size);
+  Vector2 origin = t.xform(position);
+  Vector2 across = t.x / scale, down = t.y / scale;  // one target pixel along the text
+  const bool upright = t.is_axis_aligned() && t.x.x > 0.0f && t.y.y > 0.0f;
+  auto at = [&](float x, float y) { return origin + across * x + down * y; };
+  SDL_Color tint = sdl_color(color);
+
+  for (const TextRun& run : line.runs) {
+    if (run.face == TextRun::PLACEHOLDER) {
+      // A hollow box per code point no font has.
+      float advance = run.width / float(run.code_points), w = advance * 0.6f, h = float(size) * 0.7f;
+      for (int i = 0; i < run.code_points; ++i) {
+        float x = run.x + advance * float(i) + (advance - w) * 0.5f;
+        const Vector2 box[4] = {at(x, -h), at(x + w, -h), at(x + w, 0), at(x, 0)};
+        _mesh.add_stroke(box, color, std::max(1.0f, float(size) / 16.0f), true, false);
+      }
+      submit();
+      continue;
+    }
+    const Texture* tex = _renderer.text_cache().get(run, size, outline);
+    if (!tex) continue;
+    float x = run.x - float(outline), y = -float(sdl_font::ascent(run.face, size) + outline);
+    if (upright) {
+      SDL_Rect dst{int(std::lround(origin.x + x)), int(std::lround(origin.y + y)), tex->width(), tex->height()};
+      prepare_texture(tex->sdl(), tint);
+      SDL_RenderCopy(_renderer.sdl(), tex->sdl(), nullptr, &dst);
+      continue;
+    }
+    float w = float(tex->width()), h = float(tex->height());
+    int base = int(_mesh.vertices.size());
+    _mesh.add_vertex(at(x, y), color, {0, 0});
+    _mesh.add_vertex(at(x + w, y), color, {1, 0});
+    _mesh.add_vertex(at(x + w, y + h), color, {1, 1});
+    _mesh.add_vertex(at(x, y + h), color, {0, 1});
+    _mesh.add_triangle(base, base + 1, base + 2);
+    _mesh.add_triangle(base, base + 2, base + 3);
+    submit(tex);
+  }
+}
+
+void SdlCanvas::_clear(Color color) {
+  SDL_SetRenderDrawColor(_renderer.sdl(), Color::to_byte(color.r), Color::to_byte(color.g),
+                         Color::to_byte(color.b), Color::to_byte(color.a));
+  SDL_RenderClear(_renderer.sdl());
+}
+
+void SdlCanvas::set_target(SDL_Texture* texture) {
+  if (SDL_GetRenderTarget(_renderer.sdl()) != texture) SDL_SetRenderTarget(_renderer.sdl(), texture);
+}
+
+void SdlCanvas::apply_clip() {
+  const Clip* clip = current_clip();
+  if (!clip) {
+    SDL_RenderSetClipRect(_renderer.sdl(), nullptr);
+    return;
+  }
+  Rect2 local = clip->device;
+  local.position -= _targets.back().origin;
+  SDL_Rect r = snap(local);
+  r.w = std::max(r.w, 0);
+  r.h = std::max(r.h, 0);
+  SDL_RenderSetClipRect(_renderer.sdl(), &r);
+}
+
+void SdlCanvas::_on_push_clip(const Clip& clip) {
+  if (clip.rounded) {
+    Target layer{_targets.back().texture, _targets.back().origin, nullptr, clip, transform()};
+    if (clip.device.size.x > 0.0f && clip.device.size.y > 0.0f) {
+      float x0 = std::floor(clip.device.position.x), y0 = std::floor(clip.device.position.y);
+      int w = int(std::ceil(clip.device.end().x) - x0), h = int(std::ceil(clip.device.end().y) - y0);
+      layer.layer = _renderer.create_render_target(w, h);
+      if (layer.layer) {
+        layer.texture = layer.layer->sdl();
+        layer.origin = {x0, y0};
+      }
+    }
+    _targets.push_back(std::move(layer));
+    set_target(_targets.back().texture);
+  }
+  apply_clip();
+}
+
+void SdlCanvas::_on_pop_clip(const Clip& clip) {
+  if (clip.rounded && _targets.size() > 1) {
+    Target layer = std::move(_targets.back());
+    _targets.pop_back();
+    if (layer.layer) composite_layer(layer);
+    set_target(_targets.back().texture);
+  }
+  apply_clip();
+}
+
+void SdlCanvas::composite_layer(Target& layer) {
+  std::optional<Image> img = layer.layer->to_image();
+  set_target(_targets.back().texture);
+  if (!img) return;
+  // Children were blended onto transparent pixels, which leaves colours multiplied by their
+  // alpha: divide that out, then cut the corners by the coverage of the rounded rect.
+  const Transform2D to_local = layer.clip_transform.affine_inverse();
+  const float px_per_unit = layer.clip_transform.uniform_scale();
+  for (int y = 0; y < img->height(); ++y) {
+    uint8_t* row = img->data() + size_t(y) * size_t(img->pitch());
+    for (int x = 0; x < img->width(); ++x) {
+      uint8_t* p = row + size_t(x) * 4;
+      if (p[3] == 0) continue;
+      Vector2 local = to_local.xform(layer.origin + Vector2{float(x) + 0.5f, float(y) + 0.5f});
+      float d = rounded_rect_distance(local, layer.clip.local, layer.clip.radius) * px_per_unit;
+      float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+      for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::min(255, p[c] * 255 / p[3]));
+      p[3] = uint8_t(std::lround(float(p[3]) * coverage));
+    }
+  }
+  auto composite = _renderer.create_texture(*img);
+  if (!composite) return;
+  apply_clip();
+  Vector2 at = layer.origin - _targets.back().origin;
+  SDL_Rect dst{int(at.x), int(at.y), img->width(), img->height()};
+  prepare_texture(composite->sdl(), {255, 255, 255, 255});
+  SDL_RenderCopy(_renderer.sdl(), composite->sdl(), nullptr, &dst);
+  // The copy is queued: run it before the texture goes away.
+  SDL_RenderFlush(_renderer.sdl());
+}
+
+void SdlCanvas::_on_begin_target(Texture& target) {
+  _targets.push_back(Target{target.sdl(), {}, nullptr, {}, {}});
+  set_target(target.sdl());
+  apply_clip();
+}
+
+void SdlCanvas::_on_end_target() {
+  if (_targets.size() > 1) _targets.pop_back();
+  set_target(_targets.back().texture);
+  apply_clip();
+}
+
+}  // namespace eng

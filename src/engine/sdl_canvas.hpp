@@ -1,0 +1,77 @@
+#pragma once
+// Canvas on an SDL_Renderer. Axis-aligned rects and textures go straight to SDL's rect and copy
+// calls (snapped to whole pixels); everything else becomes triangles for SDL_RenderGeometry.
+// Text is rasterised at its on-screen size through the renderer's run cache. A rounded clip
+// draws its children into a texture and composites it through an anti-aliased mask.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.hpp"
+#include "engine/mesh.hpp"
+#include "engine/sdl_renderer.hpp"
+
+namespace eng {
+
+class SdlCanvas final : public Canvas {
+ public:
+  explicit SdlCanvas(SdlRenderer& renderer);
+  ~SdlCanvas() override;
+
+  SdlRenderer& renderer() { return _renderer; }
+
+ protected:
+  void _draw_rect(const Rect2& rect, Color color, bool filled, float width) override;
+  void _draw_style_box(const StyleBoxFlat& style, const Rect2& rect) override;
+  void _draw_circle(Vector2 center, float radius, Color color, bool filled, float width,
+                    bool antialiased) override;
+  void _draw_arc(Vector2 center, float radius, float start_angle, float end_angle, int point_count,
+                 Color color, float width, bool antialiased) override;
+  void _draw_polyline(std::span<const Vector2> points, Color color, float width,
+                      bool antialiased) override;
+  void _draw_dashed_line(Vector2 from, Vector2 to, Color color, float width, float dash) override;
+  void _draw_polygon(std::span<const Vector2> points, std::span<const Color> colors,
+                     std::span<const Vector2> uvs, const Texture* texture) override;
+  void _draw_texture(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
+                     Color modulate, const TextureDraw& how) override;
+  void _draw_string(const Font& font, Vector2 position, std::string_view text, int font_size,
+                    int outline_size, Color color) override;
+  void _clear(Color color) override;
+
+  void _on_push_clip(const Clip& clip) override;
+  void _on_pop_clip(const Clip& clip) override;
+  void _on_begin_target(Texture& target) override;
+  void _on_end_target() override;
+
+ private:
+  // An SDL render target in use: the output, a user target, or the layer of a rounded clip.
+  struct Target {
+    SDL_Texture* texture = nullptr;
+    Vector2 origin;                 // where its pixel (0, 0) sits in canvas target pixels
+    std::unique_ptr<Texture> layer; // owned by rounded-clip layers only
+    Clip clip;
+    Transform2D clip_transform;     // the transform the rounded clip was pushed under
+  };
+
+  // The current transform into the pixels of the SDL target in use.
+  Transform2D to_target() const;
+  float line_width(float width) const;
+  void apply_clip();
+  void set_target(SDL_Texture* texture);
+  void composite_layer(Target& layer);
+  void draw_texture_piece(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
+                          Color modulate, bool flip_h, bool flip_v, bool transpose);
+  SDL_Color sdl_color(Color color) const;
+  void prepare_texture(SDL_Texture* texture, SDL_Color tint);
+  // Sends _mesh (untextured unless texture is given) and empties it.
+  void submit(const Texture* texture = nullptr);
+
+  SdlRenderer& _renderer;
+  bool _software = false;
+  std::vector<Target> _targets;
+  Mesh _mesh;
+  std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// A picture on the drawing side, owned by the RenderContext that made it. A texture must not
+// outlive its context. Render targets can be drawn into (Canvas::begin_target) and drawn from.
+#include <optional>
+#include <string>
+
+#include "engine/image.hpp"
+#include "engine/vector2.hpp"
+
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderContext;
+
+class Texture {
+ public:
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  Vector2 size() const { return {float(_width), float(_height)}; }
+  bool is_render_target() const { return _render_target; }
+  // The path it was loaded by; empty for textures made from images or as targets.
+  const std::string& path() const { return _path; }
+
+  // The pixels, read back through the owning context; empty on failure.
+  std::optional<Image> to_image() const;
+
+  // The backend handle; only the SDL backend files use it.
+  SDL_Texture* sdl() const { return _handle; }
+
+ private:
+  friend class SdlRenderer;
+  friend class RenderContext;
+  Texture(RenderContext* owner, SDL_Texture* handle, int width, int height, bool render_target)
+      : _owner(owner), _handle(handle), _width(width), _height(height),
+        _render_target(render_target) {}
+
+  RenderContext* _owner = nullptr;
+  SDL_Texture* _handle = nullptr;
+  int _width = 0;
+  int _height = 0;
+  bool _render_target = false;
+  std::string _path;
+};
+
+}  // namespace eng

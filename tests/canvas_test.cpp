@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/image.hpp"
+#include "engine/recording_canvas.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/style_box_flat.hpp"
+
+using namespace eng;
+
+namespace {
+
+constexpr Color BLACK{0, 0, 0, 1};
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+
+// A 64×64 software canvas cleared to black, probed pixel by pixel.
+class SdlCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = SdlRenderer::create_software(64, 64);
+    ASSERT_TRUE(renderer);
+    canvas = std::make_unique<SdlCanvas>(*renderer);
+    canvas->clear(BLACK);
+  }
+  Color px(int x, int y) {
+    if (!shot) shot = renderer->read_output();
+    return shot->get_pixel(x, y);
+  }
+  // Left half blue, right half red.
+  std::unique_ptr<Texture> halves(int w, int h) {
+    Image img = Image::create(w, h, RED);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w / 2; ++x) img.set_pixel(x, y, BLUE);
+    return renderer->create_texture(img);
+  }
+
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<SdlCanvas> canvas;
+  std::optional<Image> shot;
+};
+
+::testing::AssertionResult near(Color got, Color want, float tolerance = 0.02f) {
+  if (std::fabs(got.r - want.r) <= tolerance && std::fabs(got.g - want.g) <= tolerance &&
+      std::fabs(got.b - want.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b
+                                       << ") want (" << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+}  // namespace
+
+TEST(Transform2D, ComposesInverseAndBounds) {
+  Transform2D parent = Transform2D::from({100, 50}, 3.14159265f / 2, {2, 2});
+  Transform2D child = Transform2D::translation({10, 0});
+  // The child's offset is turned and scaled by the parent: (10, 0) → (0, 20) from (100, 50).
+  Vector2 p = (parent * child).xform({0, 0});
+  EXPECT_NEAR(p.x, 100.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 70.0f, 1e-4f);
+  Vector2 back = parent.affine_inverse().xform(parent.xform({3, -7}));
+  EXPECT_NEAR(back.x, 3.0f, 1e-4f);
+  EXPECT_NEAR(back.y, -7.0f, 1e-4f);
+  EXPECT_NEAR(parent.rotation(), 3.14159265f / 2, 1e-5f);
+  EXPECT_NEAR(parent.scale().x, 2.0f, 1e-5f);
+  EXPECT_EQ(Transform2D::scaling({0, 1}).affine_inverse(), Transform2D());
+  Rect2 box = Transform2D::from({}, 3.14159265f / 4).xform_rect({-1, -1, 2, 2});
+  EXPECT_NEAR(box.size.x, 2.0f * std::sqrt(2.0f), 1e-4f);
+}
+
+TEST_F(SdlCanvasTest, FilledRectCoversPixelCentresInside) {
+  canvas->draw_rect({10, 10, 20, 20}, RED);
+  EXPECT_TRUE(near(px(10, 10), RED));
+  EXPECT_TRUE(near(px(29, 29), RED));
+  EXPECT_TRUE(near(px(9, 15), BLACK));
+  EXPECT_TRUE(near(px(30, 15), BLACK));
+  EXPECT_TRUE(near(px(15, 30), BLACK));
+}
+
+TEST_F(SdlCanvasTest, ClipRectsCutAndIntersect) {
+  canvas->push_clip_rect({0, 0, 20, 64});
+  canvas->push_clip_rect({15, 0, 40, 64});
+  canvas->draw_rect({0, 10, 64, 10}, RED);
+  canvas->pop_clip();
+  canvas->draw_rect({0, 30, 64, 10}, BLUE);
+  canvas->pop_clip();
+  canvas->draw_rect({0, 50, 64, 10}, WHITE);
+  EXPECT_TRUE(near(px(14, 15), BLACK));
+  EXPECT_TRUE(near(px(17, 15), RED));
+  EXPECT_TRUE(near(px(21, 15), BLACK));
+  EXPECT_TRUE(near(px(5, 35), BLUE));
+  EXPECT_TRUE(near(px(25, 35), BLACK));
+  EXPECT_TRUE(near(px(60, 55), WHITE));
+  // Triangles are clipped as well as rects.
+  canvas->push_clip_rect({0, 0, 32, 64});
+  canvas->draw_circle({32, 32}, 8, WHITE);
+  canvas->pop_clip();
+  shot.reset();
+  EXPECT_TRUE(near(px(30, 32), WHITE));
+  EXPECT_TRUE(near(px(34, 32), BLACK));
+}
+
+TEST_F(SdlCanvasTest, BlendModesAndModulate) {
+  canvas->clear(Color(0.2f, 0.2f, 0.2f));
+  canvas->set_blend_mode(BlendMode::ADD);
+  canvas->draw_rect({0, 0, 16, 16}, Color(0.5f, 0.1f, 0.0f));
+  canvas->draw_circle({40, 8}, 6, Color(0.5f, 0.1f, 0.0f));
+  canvas->set_blend_mode(BlendMode::MULTIPLY);
+  canvas->draw_rect({0, 20, 16, 16}, Color(0.5f, 1.0f, 0.0f));
+  canvas->set_blend_mode(BlendMode::MIX);
+  canvas->draw_rect({20, 20, 16, 16}, Color(1, 1, 1, 0.5f));
+  canvas->set_modulate(Color(0.5f, 0.5f, 1.0f));
+  canvas->draw_rect({40, 20, 16, 16}, WHITE);
+  EXPECT_TRUE(near(px(8, 8), Color(0.7f, 0.3f, 0.2f)));
+  EXPECT_TRUE(near(px(40, 8), Color(0.7f, 0.3f, 0.2f)));
+  EXPECT_TRUE(near(px(8, 28), Color(0.1f, 0.2f, 0.0f)));
+  EXPECT_TRUE(near(px(28, 28), Color(0.6f, 0.6f, 0.6f)));
+  EXPECT_TRUE(near(px(48, 28), Color(0.5f, 0.5f, 1.0f)));
+}
+
+TEST_F(SdlCanvasTest, TransformsMoveTurnAndScale) {
+  canvas->push_transform(Transform2D::translation({20, 20}));
+  canvas->draw_rect({0, 0, 10, 10}, RED);
+  canvas->pop_transform();
+  canvas->push_transform(Transform2D::from({44, 44}, 3.14159265f / 4));
+  canvas->draw_rect({-8, -8, 16, 16}, BLUE);
+  canvas->pop_transform();
+  canvas->pop_transform();  // unbalanced: ignored
+  EXPECT_TRUE(near(px(25, 25), RED));
+  EXPECT_TRUE(near(px(15, 15), BLACK));
+  // The turned square reaches 11.3 along the axes but not its old corners.
+  EXPECT_TRUE(near(px(53, 44), BLUE));
+  EXPECT_TRUE(near(px(51, 37), BLACK));
+  EXPECT_EQ(canvas->transform(), Transform2D());
+}
+
+TEST_F(SdlCanvasTest, TextureRegionsFlipMirrorAndTranspose) {
+  auto tex = halves(8, 8);
+  ASSERT_TRUE(tex);
+  canvas->draw_texture_rect_region(*tex, {0, 0, 16, 16}, {0, 0, 8, 8}, WHITE, true, false);
+  canvas->draw_texture_rect_region(*tex, {20, 0, 16, 16}, {0, 0, 4, 8});  // the blue half only
+  canvas->draw_texture_rect(*tex, {40, 0, 16, 16}, false, WHITE, true);   // halves now top and bottom
+  canvas->push_transform(Transform2D::from({16, 40}, 0.0f, {-1, 1}));     // mirrored by the transform
+  canvas->draw_texture_rect(*tex, {0, 0, 16, 16}, false, Color(1, 1, 1, 1));
+  canvas->pop_transform();
+  canvas->draw_texture_rect(*tex, {20, 40, 24, 8}, true);  // tiled: blue red blue red blue red
+  EXPECT_TRUE(near(px(2, 8), RED));
+  EXPECT_TRUE(near(px(13, 8), BLUE));
+  EXPECT_TRUE(near(px(30, 8), BLUE));
+  EXPECT_TRUE(near(px(48, 2), BLUE));
+  EXPECT_TRUE(near(px(48, 13), RED));
+  EXPECT_TRUE(near(px(2, 48), RED));
+  EXPECT_TRUE(near(px(13, 48), BLUE));
+  EXPECT_TRUE(near(px(29, 44), BLUE));
+  EXPECT_TRUE(near(px(33, 44), RED));
+}
+
+TEST_F(SdlCanvasTest, ShapesFillWhereExpected) {
+  canvas->draw_circle({16, 16}, 10, WHITE);
+  canvas->draw_line({32, 8}, {60, 8}, RED, 4);
+  canvas->draw_circle_outline({48, 44}, 12, BLUE, 3);
+  const Vector2 ell[] = {{2, 34}, {22, 34}, {22, 40}, {8, 40}, {8, 60}, {2, 60}};
+  canvas->draw_colored_polygon(ell, RED);
+  EXPECT_TRUE(near(px(16, 16), WHITE));
+  EXPECT_TRUE(near(px(24, 16), WHITE));
+  EXPECT_TRUE(near(px(27, 16), BLACK));
+  EXPECT_TRUE(near(px(45, 7), RED));
+  EXPECT_TRUE(near(px(45, 12), BLACK));
+  EXPECT_TRUE(near(px(48, 32), BLUE));
+  EXPECT_TRUE(near(px(48, 44), BLACK));
+  EXPECT_TRUE(near(px(4, 55), RED));
+  EXPECT_TRUE(near(px(15, 50), BLACK));  // inside the L's notch
+}
+
+TEST_F(SdlCanvasTest, StyleBoxBorderFillAndShadow) {
+  canvas->clear(WHITE);
+  StyleBoxFlat style;
+  style.bg_color = Color(0.9f, 0.9f, 0.5f);
+  style.border_color = RED;
+  style.set_border_width_all(4);
+  style.set_corner_radius_all(12);
+  style.shadow_color = Color(0, 0, 0, 0.5f);
+  style.shadow_size = 4;
+  style.shadow_offset = {0, 4};
+  style.draw(*canvas, {8, 8, 48, 40});
+  EXPECT_TRUE(near(px(32, 28), style.bg_color));
+  EXPECT_TRUE(near(px(10, 28), RED));
+  EXPECT_TRUE(near(px(32, 10), RED));
+  EXPECT_TRUE(near(px(8, 8), WHITE));  // the rounded corner leaves the background
+  EXPECT_LT(px(32, 50).r, 0.9f);      // shadow below the box
+  EXPECT_TRUE(near(px(32, 62), WHITE));
+  EXPECT_FLOAT_EQ(style.get_content_margin(Side::LEFT), 4.0f);
+  style.content_margin[int(Side::LEFT)] = 10;
+  EXPECT_EQ(style.get_minimum_size(), Vector2(14, 8));
+}
+
+TEST_F(SdlCanvasTest, RoundedClipCutsCornersUnderRotationToo) {
+  canvas->push_clip_rounded({8, 8, 32, 32}, 16);
+  canvas->draw_rect({0, 0, 64, 64}, WHITE);
+  canvas->pop_clip();
+  canvas->push_transform(Transform2D::from({52, 52}, 0.3f));
+  canvas->push_clip_rounded({-8, -8, 16, 16}, 2);
+  canvas->draw_rect({-20, -20, 40, 40}, RED);
+  canvas->pop_clip();
+  canvas->pop_transform();
+  EXPECT_TRUE(near(px(24, 24), WHITE));
+  EXPECT_TRUE(near(px(24, 9), WHITE));
+  EXPECT_TRUE(near(px(9, 9), BLACK));
+  EXPECT_TRUE(near(px(38, 38), BLACK));
+  EXPECT_TRUE(near(px(41, 24), BLACK));
+  EXPECT_TRUE(near(px(52, 52), RED));
+  EXPECT_TRUE(near(px(44, 44), BLACK));  // the turned clip's bounding-box corner stays clear
+}
+
+TEST_F(SdlCanvasTest, RenderTargetsDrawAndReadBack) {
+  auto target = renderer->create_render_target(16, 16);
+  ASSERT_TRUE(target);
+  canvas->push_transform(Transform2D::translation({30, 30}));  // not applied inside the target
+  canvas->begin_target(*target);
+  canvas->clear(RED);
+  canvas->draw_rect({0, 0, 8, 16}, BLUE);
+  canvas->end_target();
+  canvas->draw_texture(*target, {0, 0});
+  canvas->pop_transform();
+  std::optional<Image> back = target->to_image();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(near(back->get_pixel(4, 4), BLUE));
+  EXPECT_TRUE(near(back->get_pixel(12, 4), RED));
+  EXPECT_TRUE(near(px(34, 34), BLUE));
+  EXPECT_TRUE(near(px(42, 34), RED));
+  EXPECT_TRUE(near(px(4, 4), BLACK));
+
+  // A texture that is not a target draws nothing, and begin/end still pair up.
+  auto plain = halves(4, 4);
+  canvas->begin_target(*plain);
+  canvas->draw_rect({0, 0, 64, 64}, WHITE);
+  canvas->end_target();
+  canvas->draw_rect({0, 0, 2, 2}, WHITE);
+  shot.reset();
+  EXPECT_TRUE(near(px(0, 0), WHITE));
+  EXPECT_TRUE(near(px(20, 20), BLACK));
+}
+
+TEST(Image, PixelsBlitAndFiles) {
+  Image img = Image::create(4, 4, BLUE);
+  img.set_pixel(1, 2, RED);
+  img.set_pixel(9, 9, RED);  // outside: ignored
+  EXPECT_EQ(img.get_pixel(1, 2), RED);
+  EXPECT_EQ(img.get_pixel(-1, 0), Color(0, 0, 0, 0));
+  Image dst = Image::create(3, 3, WHITE);
+  dst.blit(img, 0, 1, 4, 4, -1, 0);  // clipped on every side
+  EXPECT_EQ(dst.get_pixel(0, 1), RED);
+  EXPECT_EQ(dst.get_pixel(2, 2), BLUE);
+  EXPECT_TRUE(Image::create(0, 5).is_empty());
+
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_image_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(img.save_png((dir / "a.png").string()));
+  ASSERT_TRUE(img.save_jpg((dir / "a.jpg").string(), 95));
+  auto png = Image::load((dir / "a.png").string());
+  auto jpg = Image::load((dir / "a.jpg").string());
+  ASSERT_TRUE(png && jpg);
+  EXPECT_EQ(png->get_pixel(1, 2), RED);
+  EXPECT_TRUE(near(jpg->get_pixel(3, 0), BLUE, 0.1f));
+  EXPECT_FALSE(Image::load((dir / "missing.png").string()));
+  const char junk[] = "not a picture";
+  EXPECT_FALSE(Image::load_from_memory(junk, sizeof junk));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RenderContext, TexturesByPathAreCachedAndScreenshotsSave) {
+  auto ctx = RenderContext::create_headless(8, 8);
+  ASSERT_TRUE(ctx);
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_ctx_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "t.png").string();
+  ASSERT_TRUE(Image::create(3, 2, RED).save_png(path));
+  Texture* tex = ctx->load_texture(path);
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex, ctx->load_texture(path));
+  EXPECT_EQ(tex->size(), Vector2(3, 2));
+  EXPECT_EQ(tex->path(), path);
+  EXPECT_EQ(ctx->load_texture((dir / "none.png").string()), nullptr);
+  EXPECT_TRUE(near(tex->to_image()->get_pixel(2, 1), RED));
+  EXPECT_TRUE(ctx->save_screenshot((dir / "shot.jpg").string()));
+  EXPECT_TRUE(ctx->save_screenshot((dir / "shot.png").string()));
+  EXPECT_EQ(Image::load((dir / "shot.png").string())->width(), 8);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RecordingCanvas, ListsCommandsWithMeasuredText) {
+  auto ctx = RenderContext::create_headless(4, 4);
+  auto tex = ctx->create_texture(Image::create(64, 32));
+  RecordingCanvas rec;
+  rec.draw_rect({1, 2, 3, 4}, RED);
+  rec.push_transform(Transform2D::from({10, 20}, 0.5f));
+  rec.draw_circle({0, 0}, 5.5f, BLUE);
+  rec.draw_line({0, 0}, {3, 4}, WHITE, 2, true);
+  rec.pop_transform();
+  rec.push_clip_rounded({0, 0, 40, 40}, 8);
+  rec.draw_texture_rect_region(*tex, {0, 0, 32, 16}, {0, 0, 32, 16}, Color(1, 1, 1, 0.5f), true);
+  rec.pop_clip();
+  rec.set_blend_mode(BlendMode::ADD);
+  rec.draw_string(nullptr, {0, 30}, "Halo", HAlign::CENTER, 100, 17, BLACK);
+  // The centred position comes from the font's own measure.
+  float w = Font::get_default()->get_string_size("Halo", 17).x;
+  std::string x = std::to_string(int(std::floor((100 - w) / 2)));
+  EXPECT_EQ(rec.dump(),
+            "rect (1, 2, 3, 4) #ff0000ff\n"
+            "push_transform origin=(10, 20) rotation=0.5\n"
+            "circle (0, 0) r=5.5 #0000ffff aa\n"
+            "line (0, 0) (3, 4) #ffffffff width=2 aa\n"
+            "pop_transform\n"
+            "push_clip (0, 0, 40, 40) radius=8\n"
+            "texture <64x32> (0, 0, 32, 16) src=(0, 0, 32, 16) #ffffff80 flip_h\n"
+            "pop_clip\n"
+            "blend add\n"
+            "string \"Halo\" DejaVuSans 17 at (" + x + ", 30) #000000ff width=" +
+                std::to_string(int(w)) + "\n");
+}
