@@ -1,6 +1,30 @@
+// Padaro Simulator: parses the command line, sets up the engine services and runs the game.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-  std::puts("Padaro Simulator");
-  return 0;
+#include "engine/command_line.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/translation_server.hpp"
+#include "main/game_scenes.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = eng::CommandLine::parse(args, &error);
+  if (!cl) {
+    std::fprintf(stderr, "padaro: %s\n%s", error.c_str(), eng::CommandLine::usage());
+    return 2;
+  }
+  if (cl->help) {
+    std::fputs(eng::CommandLine::usage(), stdout);
+    return 0;
+  }
+  for (const std::string& f : cl->features) eng::Platform::add_feature(f);
+  eng::TranslationServer::load_catalog("en", "assets/i18n/en.po");
+  padaro::register_game_scenes();
+  // The window and the frame loop come with the engine's window layer.
+  eng::log::error("padaro", "this build has no window yet; nothing to show");
+  return 1;
 }
