@@ -5,6 +5,7 @@
 namespace eng {
 
 double Engine::time_scale = 1.0;
+int Engine::max_fps = 60;
 
 namespace {
 std::string& root_storage() {

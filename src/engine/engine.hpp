@@ -10,6 +10,8 @@ class Engine {
   // Scales process, physics, timers and tweens; real-time clocks ignore it.
   static double time_scale;
   static constexpr int PHYSICS_TICKS_PER_SECOND = 60;
+  // Frame cap of the window loop: 30, 60, or 0 for none.
+  static int max_fps;
 
   // Frames started so far (the first frame is 1).
   static uint64_t process_frames() { return _process_frames; }

@@ -80,6 +80,11 @@ void SceneTree::quit(int exit_code) {
   _exit_code = exit_code;
 }
 
+void SceneTree::notify_close_request() {
+  close_requested.emit();
+  if (auto_accept_quit) quit();
+}
+
 void SceneTree::set_pause(bool paused) { _paused = paused; }
 
 // --- Groups ----------------------------------------------------------------------------------

@@ -92,6 +92,16 @@ class SceneTree : public Object {
                                          std::coroutine_handle<> h);
   void _add_frame_waiter(std::coroutine_handle<> h, std::shared_ptr<bool> alive);
 
+  // --- Window notifications (sent by the window, or by tests) ------------------------------
+  // The player asked to close the game; the tree quits afterwards unless auto_accept_quit is
+  // off (the game then saves and quits itself).
+  void notify_close_request();
+  bool auto_accept_quit = true;
+  Signal<> close_requested;
+  Signal<bool> focus_changed;      // true when the window gains focus
+  Signal<> app_paused;             // the system is about to suspend the game
+  Signal<Vector2> screen_resized;  // the logical screen size changed
+
   // --- Signals -------------------------------------------------------------------------------
   Signal<> process_frame;   // at the start of process in each frame
   Signal<> physics_frame;   // before each physics step
