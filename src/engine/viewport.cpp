@@ -1,0 +1,154 @@
+#include "engine/viewport.hpp"
+
+#include <algorithm>
+
+#include "engine/camera2d.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/canvas_modulate.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace eng {
+namespace {
+
+std::vector<Viewport*>& live_viewports() {
+  static std::vector<Viewport*> all;
+  return all;
+}
+
+}  // namespace
+
+Viewport::Viewport(SceneTree& tree, RenderContext* context) : _tree(&tree), _context(context) {
+  live_viewports().push_back(this);
+}
+
+Viewport::~Viewport() { std::erase(live_viewports(), this); }
+
+Viewport* Viewport::find(const SceneTree* tree) {
+  if (!tree) return nullptr;
+  auto& all = live_viewports();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if ((*it)->tree() == tree) return *it;
+  }
+  return nullptr;
+}
+
+Camera2D* Viewport::camera() const { return Camera2D::current_in(tree()); }
+
+Transform2D Viewport::canvas_transform() const {
+  Camera2D* cam = camera();
+  return cam ? cam->view_transform(_size) : Transform2D();
+}
+
+void Viewport::draw(Canvas& canvas) {
+  _layers.clear();
+  _clips.clear();
+  _items.clear();
+  _tint.reset();
+  SceneTree* t = tree();
+  if (!t) return;
+
+  Transform2D view = canvas_transform();
+  _layers.push_back({0, view, true});
+  _collect_children(t->root(), Chain{});
+  _sort();
+
+  const Color base_modulate = canvas.modulate();
+  const BlendMode base_blend = canvas.blend_mode();
+  const Color tint = _tint.value_or(Canvas::WHITE);
+  for (const Item& it : _items) {
+    _switch_clip(canvas, it.clip);
+    Color m = base_modulate * it.modulate;
+    if (_layers[size_t(it.layer)].tinted) m = m * tint;
+    if (canvas.modulate() != m) canvas.set_modulate(m);
+    if (canvas.blend_mode() != it.item->_blend) canvas.set_blend_mode(it.item->_blend);
+    canvas.push_transform(it.transform);
+    it.item->_draw(canvas);
+    if (it.item->_draw_callback) it.item->_draw_callback(canvas);
+    canvas.pop_transform();
+  }
+  _switch_clip(canvas, -1);
+  if (canvas.modulate() != base_modulate) canvas.set_modulate(base_modulate);
+  if (canvas.blend_mode() != base_blend) canvas.set_blend_mode(base_blend);
+}
+
+void Viewport::_collect_children(const Node* node, const Chain& chain) {
+  for (const auto& child : node->children()) _visit(child.get(), chain);
+}
+
+void Viewport::_visit(Node* node, const Chain& chain) {
+  if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+    if (!item->_visible) return;
+    Chain own = chain;
+    own.transform = item->_top_level ? item->local_transform()
+                                     : chain.transform * item->local_transform();
+    own.modulate = chain.modulate * item->_modulate;
+    own.z = std::clamp(item->_z_relative ? chain.z + item->_z : item->_z, CanvasItem::Z_MIN,
+                       CanvasItem::Z_MAX);
+    const Layer& layer = _layers[size_t(chain.layer)];
+    if (item->_is_drawn()) {
+      _items.push_back({item, layer.transform * own.transform,
+                        own.modulate * item->_self_modulate, chain.layer, own.z, chain.clip});
+    } else if (!_tint && layer.tinted) {
+      if (auto* tint = dynamic_cast<CanvasModulate*>(item)) _tint = tint->color();
+    }
+    if (auto clip = item->_children_clip()) {
+      _clips.push_back({chain.clip, layer.transform * own.transform, *clip});
+      own.clip = int(_clips.size()) - 1;
+    }
+    _collect_children(item, own);
+  } else if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (!layer->is_visible()) return;
+    Transform2D xf = layer->transform();
+    if (layer->is_following_viewport()) xf = _layers.front().transform * xf;
+    _layers.push_back({layer->layer(), xf, layer->layer() == 0});
+    Chain own;
+    own.layer = int(_layers.size()) - 1;
+    _collect_children(layer, own);
+  } else {
+    _collect_children(node, chain);
+  }
+}
+
+void Viewport::_sort() {
+  auto before = [this](const Item& a, const Item& b) {
+    const Layer& la = _layers[size_t(a.layer)];
+    const Layer& lb = _layers[size_t(b.layer)];
+    if (la.number != lb.number) return la.number < lb.number;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.z < b.z;
+  };
+  // Most frames are already in order (one layer, z 0); stable keeps tree order within a z.
+  if (!std::is_sorted(_items.begin(), _items.end(), before)) {
+    std::stable_sort(_items.begin(), _items.end(), before);
+  }
+}
+
+void Viewport::_switch_clip(Canvas& canvas, int clip) {
+  int open = _open_clips.empty() ? -1 : _open_clips.back();
+  if (open == clip) return;
+  _clip_chain.clear();
+  for (int c = clip; c >= 0; c = _clips[size_t(c)].parent) _clip_chain.push_back(c);
+  std::reverse(_clip_chain.begin(), _clip_chain.end());
+  size_t common = 0;
+  while (common < _open_clips.size() && common < _clip_chain.size() &&
+         _open_clips[common] == _clip_chain[common]) {
+    ++common;
+  }
+  while (_open_clips.size() > common) {
+    canvas.pop_clip();
+    _open_clips.pop_back();
+  }
+  for (size_t i = common; i < _clip_chain.size(); ++i) {
+    const Clip& c = _clips[size_t(_clip_chain[i])];
+    canvas.push_transform(c.transform);
+    if (c.clip.corner_radius > 0.0f) {
+      canvas.push_clip_rounded(c.clip.rect, c.clip.corner_radius);
+    } else {
+      canvas.push_clip_rect(c.clip.rect);
+    }
+    canvas.pop_transform();
+    _open_clips.push_back(_clip_chain[i]);
+  }
+}
+
+}  // namespace eng

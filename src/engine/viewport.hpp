@@ -1,0 +1,106 @@
+#pragma once
+// Viewport: draws a SceneTree into a Canvas, once a frame (the window calls draw from the
+// tree's frame_drawn). It walks the tree, keeps the visible CanvasItems, and draws them by
+// layer (the world is layer 0, each CanvasLayer has its number), then z index, then tree
+// order. The world, and layers that follow the viewport, are seen through the active
+// Camera2D; the world takes the CanvasModulate tint. Each item is drawn under its transform,
+// accumulated modulate, blend mode and the clips of its ancestors.
+//
+// It also holds what nodes ask of the screen: the logical size (1280×720 unless set; the
+// window sets the size expanded to its aspect) and the RenderContext that loads textures by
+// path. One viewport per tree; nodes find it through CanvasItem::viewport().
+#include <optional>
+#include <vector>
+
+#include "engine/canvas.hpp"
+#include "engine/canvas_item.hpp"
+#include "engine/object.hpp"
+#include "engine/transform2d.hpp"
+#include "engine/vector2.hpp"
+
+namespace eng {
+
+class Camera2D;
+class RenderContext;
+class SceneTree;
+
+class Viewport {
+ public:
+  static constexpr Vector2 DEFAULT_SIZE{1280.0f, 720.0f};
+
+  explicit Viewport(SceneTree& tree, RenderContext* context = nullptr);
+  ~Viewport();
+  Viewport(const Viewport&) = delete;
+  Viewport& operator=(const Viewport&) = delete;
+
+  // The viewport of tree (the latest made that is still alive); null when none.
+  static Viewport* find(const SceneTree* tree);
+
+  // Null once the tree is gone.
+  SceneTree* tree() const { return _tree.get(); }
+  // Logical size in canvas units.
+  Vector2 size() const { return _size; }
+  void set_size(Vector2 size) { _size = size; }
+  // Where textures given by path are loaded; null draws such sprites as nothing.
+  RenderContext* render_context() const { return _context; }
+  void set_render_context(RenderContext* context) { _context = context; }
+
+  // The active camera of the tree, if any.
+  Camera2D* camera() const;
+  // World coordinates to canvas coordinates: the camera's view, or the identity.
+  Transform2D canvas_transform() const;
+
+  // Draws every visible item. _draw must not add or remove nodes. The canvas's modulate and
+  // blend mode come back as they were; its current transform and clip enclose everything.
+  void draw(Canvas& canvas);
+  // Items drawn by the last draw.
+  size_t drawn_item_count() const { return _items.size(); }
+
+ private:
+  // What a child inherits from the chain above it.
+  struct Chain {
+    int layer = 0;          // index into _layers
+    Transform2D transform;  // in the layer's coordinates
+    Color modulate = Canvas::WHITE;
+    int z = 0;
+    int clip = -1;          // index into _clips
+  };
+  struct Layer {
+    int number = 0;
+    Transform2D transform;  // layer coordinates to canvas coordinates
+    bool tinted = false;
+  };
+  struct Clip {
+    int parent = -1;
+    Transform2D transform;  // to canvas coordinates
+    CanvasClip clip;
+  };
+  struct Item {
+    CanvasItem* item = nullptr;
+    Transform2D transform;  // to canvas coordinates
+    Color modulate;
+    int layer = 0;
+    int z = 0;
+    int clip = -1;
+  };
+
+  void _collect_children(const Node* node, const Chain& chain);
+  void _visit(Node* node, const Chain& chain);
+  void _sort();
+  // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
+  void _switch_clip(Canvas& canvas, int clip);
+
+  WeakRef<SceneTree> _tree;
+  RenderContext* _context = nullptr;
+  Vector2 _size = DEFAULT_SIZE;
+
+  // Per-frame scratch, kept to reuse its memory.
+  std::vector<Layer> _layers;
+  std::vector<Clip> _clips;
+  std::vector<Item> _items;
+  std::vector<int> _open_clips;
+  std::vector<int> _clip_chain;
+  std::optional<Color> _tint;
+};
+
+}  // namespace eng
