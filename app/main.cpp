@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/command_line.hpp"
-#include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "engine/runner.hpp"
 #include "engine/translation_server.hpp"
 #include "main/game_scenes.hpp"
 
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   for (const std::string& f : cl->features) eng::Platform::add_feature(f);
   eng::TranslationServer::load_catalog("en", "assets/i18n/en.po");
   padaro::register_game_scenes();
-  // The window and the frame loop come with the engine's window layer.
-  eng::log::error("padaro", "this build has no window yet; nothing to show");
-  return 1;
+  eng::RunConfig config;
+  config.first_scene = padaro::first_scene();
+  return eng::run(*cl, config);
 }

@@ -1,5 +1,12 @@
 #include "main/game_scenes.hpp"
 
+#include "main/demo_scenes.hpp"
+
 namespace padaro {
-void register_game_scenes() {}
+
+void register_game_scenes() { register_demo_scenes(); }
+
+// Until the title screen exists, the game opens on the toolkit demo.
+std::string first_scene() { return "demo/ui"; }
+
 }  // namespace padaro

@@ -1,0 +1,138 @@
+#include "engine/runner.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "engine/engine.hpp"
+#include "engine/game_window.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/script_player.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
+
+namespace eng {
+
+namespace {
+constexpr double HEADLESS_DT = 1.0 / 60.0;  // fixed, so screenshots come out the same every run
+
+void set_headless_environment() {
+  // The caller's own choice of driver wins; otherwise no window system and no sound device.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+}
+
+std::optional<ScriptPlayer> load_script(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    log::error("padaro", "cannot read script '" + path + "'");
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() < (1u << 20)) text.append(buf, n);
+  std::fclose(f);
+  std::string error;
+  auto sp = ScriptPlayer::parse(text, &error);
+  if (!sp) log::error("padaro", path + ": " + error);
+  return sp;
+}
+}  // namespace
+
+int run(const CommandLine& cl, const RunConfig& config) {
+  if (cl.headless) set_headless_environment();
+
+  std::string scene = !cl.scene.empty() ? cl.scene
+                      : !cl.demo.empty() ? "demo/" + cl.demo
+                                         : config.first_scene;
+  if (scene.empty() || !SceneRegistry::has(scene)) {
+    log::error("padaro", "no scene '" + scene + "'");
+    return 1;
+  }
+  std::optional<ScriptPlayer> script;
+  if (!cl.script.empty()) {
+    script = load_script(cl.script);
+    if (!script) return 1;
+  }
+
+  std::unique_ptr<GameWindow> window;
+  std::unique_ptr<SdlRenderer> headless_screen;
+  SdlRenderer* screen = nullptr;
+  if (cl.headless) {
+    headless_screen = SdlRenderer::create_software(static_cast<int>(GameWindow::BASE_SIZE.x),
+                                                   static_cast<int>(GameWindow::BASE_SIZE.y));
+    screen = headless_screen.get();
+  } else {
+    window = GameWindow::open(config.title);
+    if (window) screen = &window->renderer();
+  }
+  if (!screen) {
+    log::error("padaro", "no screen to draw on (without a display, run with --headless)");
+    return 1;
+  }
+
+  SceneTree tree;
+  Viewport viewport(tree, screen);
+  viewport.set_size(window ? window->logical_size() : GameWindow::BASE_SIZE);
+  SdlCanvas canvas(*screen);
+  if (!tree.change_scene(scene)) return 1;
+
+  int frame = 0;
+  size_t shots_left = cl.shots.size();
+  uint64_t last_ticks = Platform::ticks_usec();
+  int exit_code = 0;
+  while (!tree.is_quitting()) {
+    if (window) window->poll_events(tree);
+    if (script) script->before_frame(tree);
+
+    double dt = HEADLESS_DT;
+    if (window) {
+      uint64_t now = Platform::ticks_usec();
+      dt = std::min(0.25, (now - last_ticks) / 1e6);  // a long stall must not jump the world
+      last_ticks = now;
+    }
+    tree.step(dt);
+    ++frame;
+
+    canvas.clear(Color(0, 0, 0, 1));
+    viewport.draw(canvas);
+    for (const Shot& s : cl.shots) {
+      if (s.frame == frame) {
+        if (!screen->save_screenshot(s.path)) {
+          log::error("padaro", "cannot save screenshot '" + s.path + "'");
+          exit_code = 1;
+        }
+        --shots_left;
+      }
+    }
+    if (script) {
+      for (const std::string& path : script->take_shots()) {
+        if (!screen->save_screenshot(path)) exit_code = 1;
+      }
+      if (script->wants_quit()) break;
+    }
+    screen->present();
+
+    if (cl.frames && frame >= *cl.frames) break;
+    if (cl.headless && !cl.shots.empty() && shots_left == 0 && (!script || script->finished())) break;
+    if (cl.headless && cl.shots.empty() && script && script->finished()) break;
+
+    if (window && Engine::max_fps > 0) {
+      uint64_t budget = 1000000ull / static_cast<uint64_t>(Engine::max_fps);
+      uint64_t spent = Platform::ticks_usec() - last_ticks;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) / 1000));
+    }
+  }
+  return exit_code != 0 ? exit_code : tree.exit_code();
+}
+
+}  // namespace eng
