@@ -90,7 +90,7 @@ TEST(Node2D, TweensDrivePlacementAndColourThroughTheirAccessors) {
   EXPECT_EQ(node->modulate().a, 0.0f);
 }
 
-TEST(CanvasItem, VisibilityInTreeLooksThroughEveryAncestor) {
+TEST(CanvasItem, VisibilityInTreeLooksThroughAncestorsUpToTheLayer) {
   SceneTree tree;
   auto* hidden = tree.root()->make_child<Node2D>("Hidden");
   Node* plain = hidden->make_child<Node>("Plain");
@@ -113,7 +113,7 @@ TEST(CanvasItem, VisibilityInTreeLooksThroughEveryAncestor) {
   } cases[] = {
       {"hidden itself", hidden, false},
       {"below a hidden item, through a plain node", under_hidden, false},
-      {"in a layer below a hidden item", layer_below_hidden, false},
+      {"in an overlay layer below a hidden item", layer_below_hidden, true},
       {"in a hidden layer", in_hidden_layer, false},
       {"visible chain", shown, true},
       {"outside any tree", &outside, false},

@@ -95,7 +95,7 @@ TEST_F(ViewportTest, DrawOrderIsLayerThenZThenTreeOrder) {
   EXPECT_EQ(viewport.drawn_item_count(), 10u);
 }
 
-TEST_F(ViewportTest, HiddenItemsAndLayersHideEverythingBelow) {
+TEST_F(ViewportTest, HiddenItemsHideTheirItemsButNotTheOverlayLayersBelowThem) {
   auto* hidden = root->make_child<Box>("Hidden", &log);
   hidden->make_child<Box>("Child", &log);
   hidden->make_child<Node>("Plain")->make_child<Box>("Grandchild", &log);
@@ -106,7 +106,8 @@ TEST_F(ViewportTest, HiddenItemsAndLayersHideEverythingBelow) {
   layer->hide();
   root->make_child<Node>("Group")->make_child<Box>("Shown", &log);
 
-  EXPECT_EQ(draw_order(), std::vector<std::string>{"Shown"});
+  // An overlay layer under a hidden item still shows; a hidden layer hides its own items.
+  EXPECT_EQ(draw_order(), (std::vector<std::string>{"Shown", "InLayer"}));
   hidden->show();
   layer->show();
   EXPECT_EQ(draw_order(), (std::vector<std::string>{"Hidden", "Child", "Grandchild", "Shown",

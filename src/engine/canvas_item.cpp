@@ -19,7 +19,7 @@ bool CanvasItem::is_visible_in_tree() const {
     if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
       if (!item->_visible) return false;
     } else if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
-      if (!layer->is_visible()) return false;
+      return layer->is_visible();  // a layer does not inherit the visibility of what holds it
     }
   }
   return true;

@@ -6,8 +6,8 @@
 //
 // The canvas chain: an item's transform, modulate, visibility and z are relative to its
 // nearest CanvasItem ancestor; plain Nodes in between pass everything through. A CanvasLayer
-// starts a fresh chain (its own transform, z 0, white modulate), but a hidden item still hides
-// every layer below it. Global coordinates are the coordinates of the item's layer (the world,
+// starts a fresh chain (its own transform, z 0, white modulate and its own visibility: an
+// overlay layer below a hidden item still shows). Global coordinates are the coordinates of the item's layer (the world,
 // or a CanvasLayer), without the camera view.
 #include <functional>
 #include <optional>

@@ -75,9 +75,23 @@ void Viewport::_collect_children(const Node* node, const Chain& chain) {
   for (const auto& child : node->children()) _visit(child.get(), chain);
 }
 
+void Viewport::_collect_layers_only(const Node* node) {
+  for (const auto& child : node->children()) {
+    if (dynamic_cast<CanvasLayer*>(child.get())) {
+      _visit(child.get(), Chain{});
+    } else {
+      _collect_layers_only(child.get());
+    }
+  }
+}
+
 void Viewport::_visit(Node* node, const Chain& chain) {
   if (auto* item = dynamic_cast<CanvasItem*>(node)) {
-    if (!item->_visible) return;
+    if (!item->_visible) {
+      // Overlay layers stand on their own: one below a hidden item still shows.
+      _collect_layers_only(item);
+      return;
+    }
     Chain own = chain;
     own.transform = item->_top_level ? item->local_transform()
                                      : chain.transform * item->local_transform();

@@ -86,6 +86,7 @@ class Viewport {
 
   void _collect_children(const Node* node, const Chain& chain);
   void _visit(Node* node, const Chain& chain);
+  void _collect_layers_only(const Node* node);
   void _sort();
   // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
   void _switch_clip(Canvas& canvas, int clip);
