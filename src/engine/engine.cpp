@@ -6,6 +6,7 @@ namespace eng {
 
 double Engine::time_scale = 1.0;
 int Engine::max_fps = 60;
+bool Engine::power_saving = false;
 
 namespace {
 std::string& root_storage() {

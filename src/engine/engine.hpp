@@ -12,6 +12,9 @@ class Engine {
   static constexpr int PHYSICS_TICKS_PER_SECOND = 60;
   // Frame cap of the window loop: 30, 60, or 0 for none.
   static int max_fps;
+  // Power saving: the window draws at the logical size and scales the picture up, instead of
+  // drawing at the window's own resolution.
+  static bool power_saving;
 
   // Frames started so far (the first frame is 1).
   static uint64_t process_frames() { return _process_frames; }

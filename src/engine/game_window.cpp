@@ -116,12 +116,14 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::_update_logical_size(SceneTree* tree) {
-  int pw = 0, ph = 0;
+  int pw = 0, ph = 0, ww = 0, wh = 0;
   SDL_GetRendererOutputSize(_renderer->sdl(), &pw, &ph);
+  SDL_GetWindowSize(static_cast<SDL_Window*>(_window), &ww, &wh);
   Vector2 size = expanded_size(pw, ph);
   bool changed = size != _logical;
   _logical = size;
-  SDL_RenderSetLogicalSize(_renderer->sdl(), static_cast<int>(size.x), static_cast<int>(size.y));
+  _pixels = {static_cast<float>(std::max(pw, 1)), static_cast<float>(std::max(ph, 1))};
+  _points = {static_cast<float>(std::max(ww, 1)), static_cast<float>(std::max(wh, 1))};
   if (tree) {
     if (Viewport* vp = Viewport::find(tree)) vp->set_size(size);
     if (changed) tree->screen_resized.emit(size);
@@ -172,7 +174,7 @@ void GameWindow::poll_events(SceneTree& tree) {
         break;
       case SDL_MOUSEMOTION: {
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        Vector2 p(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        Vector2 p = _to_logical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         push_mouse(tree, MouseMotionEvent{.position = p,
                                           .relative = p - _last_mouse,
                                           .button_mask = mask_from_sdl(e.motion.state)});
@@ -184,7 +186,7 @@ void GameWindow::poll_events(SceneTree& tree) {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         MouseButton b = button_from_sdl(e.button.button);
         if (b == MouseButton::NONE) break;
-        Vector2 p(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        Vector2 p = _to_logical(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         _last_mouse = p;
         push_mouse(tree, MouseButtonEvent{.button = b,
                                           .position = p,

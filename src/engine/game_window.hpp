@@ -26,6 +26,10 @@ class GameWindow {
 
   SdlRenderer& renderer() { return *_renderer; }
   Vector2 logical_size() const { return _logical; }
+  // Size of the drawable area in pixels (more than the window's points on high-density screens).
+  Vector2 pixel_size() const { return _pixels; }
+  // Pixels per logical unit.
+  Vector2 pixel_scale() const { return {_pixels.x / _logical.x, _pixels.y / _logical.y}; }
 
   // Feeds pending events into tree (input, close request, focus, resize).
   void poll_events(SceneTree& tree);
@@ -40,6 +44,11 @@ class GameWindow {
   void* _window = nullptr;  // SDL_Window
   std::unique_ptr<SdlRenderer> _renderer;
   Vector2 _logical = BASE_SIZE;
+  Vector2 _pixels = BASE_SIZE;
+  Vector2 _points = BASE_SIZE;  // the window's size in system coordinates (mouse events)
+  Vector2 _to_logical(float x, float y) const {
+    return {x * _logical.x / _points.x, y * _logical.y / _points.y};
+  }
   Vector2 _last_mouse;
   // System finger ids to small indexes (0 for the first finger down), as the game counts them.
   int _finger_index(int64_t id, bool down);

@@ -16,6 +16,7 @@
 #include "engine/script_player.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
+#include "engine/texture.hpp"
 #include "engine/viewport.hpp"
 
 namespace eng {
@@ -86,12 +87,16 @@ int run(const CommandLine& cl, const RunConfig& config) {
   SdlCanvas canvas(*screen);
   if (!tree.change_scene(scene)) return 1;
 
+  std::unique_ptr<Texture> low_res;  // the power-saving picture
   int frame = 0;
   size_t shots_left = cl.shots.size();
   uint64_t last_ticks = Platform::ticks_usec();
   int exit_code = 0;
   while (!tree.is_quitting()) {
-    if (window) window->poll_events(tree);
+    if (window) {
+      window->poll_events(tree);
+      viewport.set_size(window->logical_size());
+    }
     if (script) script->before_frame(tree);
 
     double dt = HEADLESS_DT;
@@ -104,7 +109,27 @@ int run(const CommandLine& cl, const RunConfig& config) {
     ++frame;
 
     canvas.clear(Color(0, 0, 0, 1));
-    viewport.draw(canvas);
+    if (!window) {
+      viewport.draw(canvas);  // the headless screen is the logical size
+    } else if (Engine::power_saving) {
+      // Draw at the logical size, then scale the finished picture to the window.
+      Vector2 ls = window->logical_size();
+      if (!low_res || low_res->size() != ls) {
+        low_res = screen->create_render_target(static_cast<int>(ls.x), static_cast<int>(ls.y));
+      }
+      if (low_res) {
+        canvas.begin_target(*low_res);
+        canvas.clear(Color(0, 0, 0, 1));
+        viewport.draw(canvas);
+        canvas.end_target();
+        Vector2 px = window->pixel_size();
+        canvas.draw_texture_rect(*low_res, Rect2(0, 0, px.x, px.y));
+      }
+    } else {
+      canvas.push_transform(Transform2D::scaling(window->pixel_scale()));
+      viewport.draw(canvas);
+      canvas.pop_transform();
+    }
     for (const Shot& s : cl.shots) {
       if (s.frame == frame) {
         if (!screen->save_screenshot(s.path)) {
