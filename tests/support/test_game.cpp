@@ -6,6 +6,8 @@
 #include "engine/input_map.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/translation_server.hpp"
+#include "minigame/padaro_state.hpp"
+#include "systems/daily_report.hpp"
 
 namespace padaro_test {
 
@@ -16,6 +18,9 @@ void reset_all_services() {
   eng::Input::reset();
   eng::clear_deferred();
   eng::TranslationServer::clear();
+  padaro::PadaroState::reset();
+  padaro::DailyReport::reset();
+  padaro::DailyReport::senyap = false;
 }
 
 void TestGame::SetUp() {

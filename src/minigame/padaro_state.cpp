@@ -1,0 +1,198 @@
+#include "minigame/padaro_state.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "data/bahan_minuman.hpp"
+#include "systems/baca_simpanan.hpp"
+
+namespace padaro {
+
+namespace {
+
+using simpanan::kali_jenuh;
+using simpanan::tambah_jenuh;
+
+bool adalah_pecahan(int64_t n) {
+  return std::find(PadaroState::PECAHAN.begin(), PadaroState::PECAHAN.end(), n) !=
+         PadaroState::PECAHAN.end();
+}
+
+// A drawer key or count as written by any version or hand: ints as they are, floats and
+// numeric texts rounded to the nearest whole number; anything else is unreadable.
+std::optional<int64_t> angka_kas(const eng::Variant& v) {
+  if (v.is_int()) return v.as_int();
+  double x = 0;
+  if (v.is_float()) {
+    x = v.as_float();
+  } else if (const std::string* s = v.string_ptr()) {
+    if (s->empty() || s->size() > 64) return std::nullopt;
+    char* end = nullptr;
+    x = std::strtod(s->c_str(), &end);
+    if (end != s->c_str() + s->size()) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) return std::nullopt;
+  return static_cast<int64_t>(std::llround(x));
+}
+
+}  // namespace
+
+std::map<std::string, int64_t> PadaroState::_peralatan_awal() {
+  return {{"nampan", 3},
+          {"wajan", 1},
+          {"wadah_sambal_merah", 0},
+          {"wadah_sambal_hijau", 0},
+          {"wadah_lalapan", 0}};
+}
+
+void PadaroState::reset() {
+  kas.clear();
+  saldo_bank = BANK_AWAL;
+  mutasi.clear();
+  stok.clear();
+  etalase.clear();
+  harga.clear();
+  peralatan = _peralatan_awal();
+  minyak = MINYAK_AWAL;
+  reputasi = 0;
+  total_pendapatan = 0;
+  fase_tutup.clear();
+  rak_matang.clear();
+  rak_hari = -1;
+  _stok_siap = false;
+  _kas_siap = false;
+  ucap_habis = false;
+}
+
+eng::Dictionary PadaroState::to_dict() {
+  eng::Dictionary kas_d;
+  for (const auto& [pecahan, n] : kas) kas_d.set(pecahan, n);
+  eng::Array mutasi_a;
+  for (const Mutasi& m : mutasi) {
+    mutasi_a.push_back(eng::Dictionary{{"teks", m.teks}, {"jumlah", m.jumlah}, {"waktu", m.waktu}});
+  }
+  return eng::Dictionary{
+      {"peralatan", simpanan::dict_angka(peralatan)},
+      {"reputasi", reputasi},
+      {"saldo_bank", saldo_bank},
+      {"mutasi", std::move(mutasi_a)},
+      {"minyak", minyak},
+      {"total_pendapatan", total_pendapatan},
+      {"kas", std::move(kas_d)},
+      {"stok", simpanan::dict_angka(stok)},
+      {"etalase", simpanan::array_teks(etalase)},
+      {"harga", simpanan::dict_angka(harga)},
+      {"fase_tutup", fase_tutup},
+      {"stok_siap", _stok_siap},
+      {"kas_siap", _kas_siap},
+      {"rak_matang", simpanan::dict_angka(rak_matang)},
+      {"rak_hari", rak_hari},
+      {"mnm_satuan", "ml"},
+  };
+}
+
+void PadaroState::from_dict(const eng::Dictionary& d) {
+  reset();
+  if (d.empty()) return;
+
+  if (const eng::Variant* p = d.find("peralatan"); p && p->is_dictionary()) {
+    peralatan = simpanan::peta_angka(*p);
+    for (auto& [id, n] : peralatan) n = std::max<int64_t>(n, 0);
+  }
+  // Every stall has at least its one pan.
+  if (peralatan["wajan"] < 1) peralatan["wajan"] = 1;
+
+  reputasi = d.get_int("reputasi", 0);
+  saldo_bank = d.get_int("saldo_bank", BANK_AWAL);
+  if (const eng::Array* a = simpanan::array_di(d, "mutasi")) {
+    for (const eng::Variant& e : *a) {
+      const eng::Dictionary* m = e.dictionary_ptr();
+      if (!m) continue;
+      mutasi.push_back({m->get_string("teks"), m->get_int("jumlah", 0), m->get_string("waktu")});
+      if (mutasi.size() >= MAKS_MUTASI) break;
+    }
+  }
+
+  minyak = d.get_int("minyak", MINYAK_AWAL);
+  if (minyak <= 0) minyak = MINYAK_PULIH;
+  total_pendapatan = d.get_int("total_pendapatan", 0);
+
+  kas = kas_rapi(d.get("kas"));
+
+  stok = simpanan::peta_angka(d.get("stok"));
+  etalase = simpanan::daftar_teks(d.get("etalase"));
+  if (etalase.size() > static_cast<size_t>(MAKS_NAMPAN)) etalase.resize(MAKS_NAMPAN);
+  harga = simpanan::peta_angka(d.get("harga"));
+  fase_tutup = d.get_string("fase_tutup");
+  _stok_siap = d.get_bool("stok_siap", false);
+  rak_matang = simpanan::peta_angka(d.get("rak_matang"));
+  rak_hari = d.get_int("rak_hari", -1);
+
+  if (d.get_string("mnm_satuan") != "ml") BahanMinuman::migrasi_gelas_ke_ml();
+
+  // A drawer that holds money was set up, whatever the saved guard says: never refill it.
+  _kas_siap = d.get_bool("kas_siap", false) || total_kas() > 0;
+}
+
+int64_t PadaroState::total(const Kas& k) {
+  int64_t sum = 0;
+  for (const auto& [pecahan, n] : k) sum = tambah_jenuh(sum, kali_jenuh(pecahan, n));
+  return sum;
+}
+
+int64_t PadaroState::total_kas() { return total(kas); }
+
+PadaroState::Kas PadaroState::kas_rapi(const eng::Variant& saved) {
+  Kas bersih;
+  for (int64_t p : PECAHAN) bersih[p] = 0;
+  int64_t lebih = 0;
+  if (const eng::Dictionary* d = saved.dictionary_ptr()) {
+    for (const auto& [k, v] : *d) {
+      std::optional<int64_t> pecahan = angka_kas(k);
+      std::optional<int64_t> n = angka_kas(v);
+      if (!pecahan || !n || *n <= 0) continue;
+      if (adalah_pecahan(*pecahan)) {
+        bersih[*pecahan] = tambah_jenuh(bersih[*pecahan], *n);
+      } else if (*pecahan > 0) {
+        lebih = tambah_jenuh(lebih, kali_jenuh(*pecahan, *n));
+      }
+    }
+  }
+  terima_receh_ke(bersih, lebih);
+  return bersih;
+}
+
+void PadaroState::rapikan_kas() {
+  eng::Dictionary d;
+  for (const auto& [pecahan, n] : kas) d.set(pecahan, n);
+  kas = kas_rapi(eng::Variant(std::move(d)));
+}
+
+void PadaroState::terima_receh_ke(Kas& k, int64_t jumlah) {
+  if (jumlah <= 0) return;
+  int64_t sisa = jumlah;
+  for (int64_t p : {5000, 2000, 1000, 500}) {
+    int64_t n = (sisa / p) / 2;
+    k[p] = tambah_jenuh(k[p], n);
+    sisa -= n * p;
+  }
+  k[100] = tambah_jenuh(k[100], sisa / 100);
+}
+
+std::string PadaroState::rupiah(int64_t n) {
+  // The magnitude as unsigned, so that the most negative amount has one too.
+  uint64_t besar = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  std::string digit = std::to_string(besar);
+  std::string out;
+  for (size_t i = 0; i < digit.size(); ++i) {
+    if (i > 0 && (digit.size() - i) % 3 == 0) out.push_back('.');
+    out.push_back(digit[i]);
+  }
+  return (n < 0 ? "-Rp " : "Rp ") + out;
+}
+
+}  // namespace padaro

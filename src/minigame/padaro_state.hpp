@@ -1,0 +1,85 @@
+#pragma once
+// PadaroState: the economy of the player's food stall as static state: the cash drawer counted
+// note by note, the bank balance and its ledger, stock, display trays, prices, tools, oil,
+// reputation and the cooked pieces left on the racks. Saved whole under the slot key "padaro".
+//
+// So far this holds the state, its save form with the repairs applied on loading, the drawer's
+// total and the money text; the paying and receiving rules of the stall come with the stall.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/variant.hpp"
+
+namespace padaro {
+
+class PadaroState {
+ public:
+  PadaroState() = delete;
+
+  // The notes cash exists in, ascending. Nothing below 100 can be held.
+  static constexpr std::array<int64_t, 9> PECAHAN = {100,   500,   1000,  2000,  5000,
+                                                     10000, 20000, 50000, 100000};
+  static constexpr int64_t BANK_AWAL = 99999999;
+  static constexpr int64_t MINYAK_AWAL = 20;
+  // Oil of a save that had run dry: a little, so the stall can fry again.
+  static constexpr int64_t MINYAK_PULIH = 10;
+  static constexpr int MAKS_NAMPAN = 16;
+  static constexpr size_t MAKS_MUTASI = 30;
+
+  // A bank movement: positive for money in, negative for money out.
+  struct Mutasi {
+    std::string teks;
+    int64_t jumlah = 0;
+    std::string waktu;
+  };
+
+  // Denomination -> count (the nine denominations once repaired or set up).
+  using Kas = std::map<int64_t, int64_t>;
+
+  // --- Persistence -----------------------------------------------------------------------------
+  static void reset();
+  static eng::Dictionary to_dict();
+  // Resets, then restores with the repairs of a loaded stall; every field is type-checked.
+  static void from_dict(const eng::Dictionary& d);
+
+  // --- Cash ----------------------------------------------------------------------------------
+  // Sum of denomination x count, saturating (a tampered drawer cannot overflow it).
+  static int64_t total_kas();
+  static int64_t total(const Kas& kas);
+  // The clean drawer a saved "kas" value loads as: every denomination present, odd notes and
+  // bad entries turned into small change or dropped. The slot panel reads a slot's cash with it.
+  static Kas kas_rapi(const eng::Variant& saved);
+  static void rapikan_kas();
+
+  // --- Texts -----------------------------------------------------------------------------------
+  // "Rp 12.500", "-Rp 1.500". Not translated.
+  static std::string rupiah(int64_t n);
+
+  // --- State ---------------------------------------------------------------------------------
+  static inline Kas kas;
+  static inline int64_t saldo_bank = BANK_AWAL;
+  static inline std::vector<Mutasi> mutasi;
+  static inline std::map<std::string, int64_t> stok;
+  static inline std::vector<std::string> etalase;
+  static inline std::map<std::string, int64_t> harga;
+  static inline std::map<std::string, int64_t> peralatan;
+  static inline int64_t minyak = MINYAK_AWAL;
+  static inline int64_t reputasi = 0;
+  static inline int64_t total_pendapatan = 0;
+  static inline std::string fase_tutup;
+  static inline std::map<std::string, int64_t> rak_matang;
+  static inline int64_t rak_hari = -1;
+  static inline bool _stok_siap = false;
+  static inline bool _kas_siap = false;
+  static inline bool ucap_habis = false;  // not saved
+
+ private:
+  static std::map<std::string, int64_t> _peralatan_awal();
+  // Adds an amount as small change (5000 down to 100); a remainder below 100 is dropped.
+  static void terima_receh_ke(Kas& kas, int64_t jumlah);
+};
+
+}  // namespace padaro

@@ -1,0 +1,97 @@
+#include "systems/baca_simpanan.hpp"
+
+#include <limits>
+
+namespace padaro::simpanan {
+
+namespace {
+constexpr int64_t MAKS = std::numeric_limits<int64_t>::max();
+constexpr int64_t MIN = std::numeric_limits<int64_t>::min();
+}  // namespace
+
+const eng::Dictionary* dict_di(const eng::Dictionary& d, const eng::Variant& key) {
+  const eng::Variant* v = d.find(key);
+  return v ? v->dictionary_ptr() : nullptr;
+}
+
+const eng::Array* array_di(const eng::Dictionary& d, const eng::Variant& key) {
+  const eng::Variant* v = d.find(key);
+  return v ? v->array_ptr() : nullptr;
+}
+
+std::optional<int64_t> angka(const eng::Variant& v) {
+  if (v.is_int()) return v.as_int();
+  if (v.is_float()) {
+    // as_int refuses NaN and values beyond int64 by handing back the default.
+    constexpr int64_t TANDA = MIN;
+    int64_t n = v.as_int(TANDA);
+    if (n == TANDA) return std::nullopt;
+    return n;
+  }
+  return std::nullopt;
+}
+
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v) {
+  std::map<std::string, int64_t> out;
+  const eng::Dictionary* d = v.dictionary_ptr();
+  if (!d) return out;
+  for (const auto& [k, val] : *d) {
+    const std::string* key = k.string_ptr();
+    std::optional<int64_t> n = angka(val);
+    if (key && n) out[*key] = *n;
+  }
+  return out;
+}
+
+eng::Dictionary dict_angka(const std::map<std::string, int64_t>& m) {
+  eng::Dictionary d;
+  for (const auto& [k, v] : m) d.set(k, v);
+  return d;
+}
+
+std::map<std::string, std::string> peta_teks(const eng::Variant& v) {
+  std::map<std::string, std::string> out;
+  const eng::Dictionary* d = v.dictionary_ptr();
+  if (!d) return out;
+  for (const auto& [k, val] : *d) {
+    const std::string* key = k.string_ptr();
+    const std::string* s = val.string_ptr();
+    if (key && s) out[*key] = *s;
+  }
+  return out;
+}
+
+eng::Dictionary dict_teks(const std::map<std::string, std::string>& m) {
+  eng::Dictionary d;
+  for (const auto& [k, v] : m) d.set(k, v);
+  return d;
+}
+
+std::vector<std::string> daftar_teks(const eng::Variant& v) {
+  std::vector<std::string> out;
+  const eng::Array* a = v.array_ptr();
+  if (!a) return out;
+  out.reserve(a->size());
+  for (const eng::Variant& e : *a) out.push_back(e.is_string() ? *e.string_ptr() : std::string());
+  return out;
+}
+
+eng::Array array_teks(const std::vector<std::string>& v) {
+  eng::Array a;
+  for (const std::string& s : v) a.push_back(s);
+  return a;
+}
+
+int64_t tambah_jenuh(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? MAKS : MIN;
+  return r;
+}
+
+int64_t kali_jenuh(int64_t a, int64_t b) {
+  int64_t r = 0;
+  if (__builtin_mul_overflow(a, b, &r)) return (a > 0) == (b > 0) ? MAKS : MIN;
+  return r;
+}
+
+}  // namespace padaro::simpanan

@@ -1,0 +1,33 @@
+#pragma once
+// Type-checked reading of save dictionaries, shared by the state services. A slot may come from
+// another device or the cloud, so every field is checked: entries of the wrong type are dropped
+// and a field of the wrong type reads as empty, never as garbage.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/variant.hpp"
+
+namespace padaro::simpanan {
+
+// Borrowed views of a field, nullptr when it is missing or of another type.
+const eng::Dictionary* dict_di(const eng::Dictionary& d, const eng::Variant& key);
+const eng::Array* array_di(const eng::Dictionary& d, const eng::Variant& key);
+// A whole number from an int, or from a float (truncated); nullopt for anything else.
+std::optional<int64_t> angka(const eng::Variant& v);
+// A text key -> whole number map; entries with other keys or values are dropped.
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v);
+eng::Dictionary dict_angka(const std::map<std::string, int64_t>& m);
+// A text key -> text map; other entries dropped.
+std::map<std::string, std::string> peta_teks(const eng::Variant& v);
+eng::Dictionary dict_teks(const std::map<std::string, std::string>& m);
+// A list of texts; a non-text element becomes "" so that positions stay (display trays).
+std::vector<std::string> daftar_teks(const eng::Variant& v);
+eng::Array array_teks(const std::vector<std::string>& v);
+
+int64_t tambah_jenuh(int64_t a, int64_t b);
+int64_t kali_jenuh(int64_t a, int64_t b);
+
+}  // namespace padaro::simpanan
