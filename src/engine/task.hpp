@@ -70,76 +70,45 @@ struct FinalAwaiter {
 }  // namespace detail
 
 template <class T = void>
-class [[nodiscard]] Task {
- public:
-  struct promise_type : detail::PromiseBase {
-    std::optional<T> value;
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
-    template <class U>
-    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
-  };
-  using Handle = std::coroutine_handle<promise_type>;
+class Task;
 
-  Task() = default;
-  explicit Task(Handle h) : _h(h) {}
-  Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
-  Task& operator=(Task&& o) noexcept {
-    if (this != &o) {
-      if (_h) _h.destroy();
-      _h = std::exchange(o._h, {});
-    }
-    return *this;
-  }
-  Task(const Task&) = delete;
-  Task& operator=(const Task&) = delete;
-  ~Task() {
-    if (_h) _h.destroy();
-  }
+namespace detail {
 
-  bool valid() const { return static_cast<bool>(_h); }
-  bool done() const { return !_h || _h.done(); }
-
-  bool await_ready() const noexcept { return !_h || _h.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> cont) noexcept {
-    _h.promise().continuation = cont;
-    return _h;
-  }
-  T await_resume() {
-    auto& p = _h.promise();
-    if (p.error) std::rethrow_exception(p.error);
-    return std::move(*p.value);
-  }
-
-  Handle release() { return std::exchange(_h, {}); }
-
- private:
-  Handle _h;
+template <class T>
+struct Promise : PromiseBase {
+  std::optional<T> value;
+  Task<T> get_return_object();
+  FinalAwaiter<Promise> final_suspend() noexcept { return {}; }
+  template <class U>
+  void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
 };
 
 template <>
-class [[nodiscard]] Task<void> {
- public:
-  struct promise_type : detail::PromiseBase {
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    detail::FinalAwaiter<promise_type> final_suspend() noexcept { return {}; }
-    void return_void() {}
-  };
-  using Handle = std::coroutine_handle<promise_type>;
+struct Promise<void> : PromiseBase {
+  Task<void> get_return_object();
+  FinalAwaiter<Promise> final_suspend() noexcept { return {}; }
+  void return_void() {}
+};
 
-  Task() = default;
-  explicit Task(Handle h) : _h(h) {}
-  Task(Task&& o) noexcept : _h(std::exchange(o._h, {})) {}
-  Task& operator=(Task&& o) noexcept {
+// Ownership of the coroutine frame and the awaiting plumbing shared by every Task<T>.
+template <class T>
+class TaskHandle {
+ public:
+  using Handle = std::coroutine_handle<Promise<T>>;
+
+  TaskHandle() = default;
+  explicit TaskHandle(Handle h) : _h(h) {}
+  TaskHandle(TaskHandle&& o) noexcept : _h(std::exchange(o._h, {})) {}
+  TaskHandle& operator=(TaskHandle&& o) noexcept {
     if (this != &o) {
       if (_h) _h.destroy();
       _h = std::exchange(o._h, {});
     }
     return *this;
   }
-  Task(const Task&) = delete;
-  Task& operator=(const Task&) = delete;
-  ~Task() {
+  TaskHandle(const TaskHandle&) = delete;
+  TaskHandle& operator=(const TaskHandle&) = delete;
+  ~TaskHandle() {
     if (_h) _h.destroy();
   }
 
@@ -151,15 +120,48 @@ class [[nodiscard]] Task<void> {
     _h.promise().continuation = cont;
     return _h;
   }
-  void await_resume() {
-    if (_h.promise().error) std::rethrow_exception(_h.promise().error);
-  }
 
   Handle release() { return std::exchange(_h, {}); }
 
- private:
+ protected:
+  void rethrow_if_failed() {
+    if (_h.promise().error) std::rethrow_exception(_h.promise().error);
+  }
   Handle _h;
 };
+
+}  // namespace detail
+
+template <class T>
+class [[nodiscard]] Task : public detail::TaskHandle<T> {
+ public:
+  using promise_type = detail::Promise<T>;
+  using detail::TaskHandle<T>::TaskHandle;
+
+  T await_resume() {
+    this->rethrow_if_failed();
+    return std::move(*this->_h.promise().value);
+  }
+};
+
+template <>
+class [[nodiscard]] Task<void> : public detail::TaskHandle<void> {
+ public:
+  using promise_type = detail::Promise<void>;
+  using detail::TaskHandle<void>::TaskHandle;
+
+  void await_resume() { rethrow_if_failed(); }
+};
+
+namespace detail {
+template <class T>
+Task<T> Promise<T>::get_return_object() {
+  return Task<T>(std::coroutine_handle<Promise<T>>::from_promise(*this));
+}
+inline Task<void> Promise<void>::get_return_object() {
+  return Task<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
+}
+}  // namespace detail
 
 // Starts task detached, owned by owner. Runs it up to its first suspension right away. If the
 // owner is already released, the task is dropped without running.
