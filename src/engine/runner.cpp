@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/audio_server.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_window.hpp"
 #include "engine/log.hpp"
@@ -80,6 +81,12 @@ int run(const CommandLine& cl, const RunConfig& config) {
     log::error("padaro", "no screen to draw on (without a display, run with --headless)");
     return 1;
   }
+
+  // Without a sound device the game runs silent; sounds still keep their lengths.
+  if (!AudioServer::init()) log::warn("padaro", "no sound device; playing silent");
+  struct AudioGuard {
+    ~AudioGuard() { AudioServer::shutdown(); }
+  } audio_guard;
 
   SceneTree tree;
   Viewport viewport(tree, screen);
