@@ -8,6 +8,10 @@
 #include "engine/translation_server.hpp"
 #include "minigame/padaro_state.hpp"
 #include "systems/daily_report.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/inventory.hpp"
+#include "systems/player_profile.hpp"
+#include "systems/relationship.hpp"
 
 namespace padaro_test {
 
@@ -21,6 +25,10 @@ void reset_all_services() {
   padaro::PadaroState::reset();
   padaro::DailyReport::reset();
   padaro::DailyReport::senyap = false;
+  padaro::GameFlags::reset();
+  padaro::Inventory::reset();
+  padaro::PlayerProfile::reset();
+  padaro::Relationship::reset();
 }
 
 void TestGame::SetUp() {

@@ -1,0 +1,7 @@
+#include "systems/game_version.hpp"
+
+namespace padaro {
+
+std::string GameVersion::nama() { return BAWAAN; }
+
+}  // namespace padaro
