@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input_event.hpp"
 #include "engine/platform.hpp"
@@ -47,6 +48,16 @@ class TestGame : public ::testing::Test {
  private:
   std::optional<test_support::TempUserDir> _user_dir;
   std::unique_ptr<eng::SceneTree> _tree;
+
+  // --- UI (tests/support/test_game_ui.cpp) ---------------------------------------------------
+ protected:
+  // Finds a visible Button, else a Label, showing text (as translated) and clicks its centre
+  // with the mouse as the window does (touch emulation included): press, a frame, release, a
+  // frame. Among several, the one a click there would reach. False when none shows it.
+  bool tap_control_with_text(const std::string& text);
+  // The texts shown by visible Labels, Buttons and RichTextLabels (tags stripped), in tree
+  // order, empty ones left out.
+  std::vector<std::string> screen_texts();
 };
 
 }  // namespace padaro_test

@@ -1,0 +1,60 @@
+// TestGame's UI helpers: what a player sees and taps.
+#include "engine/button.hpp"
+#include "engine/gui.hpp"
+#include "engine/label.hpp"
+#include "support/test_game.hpp"
+
+namespace padaro_test {
+namespace {
+
+void push_mouse(eng::SceneTree& tree, eng::InputEvent event) {
+  for (eng::InputEvent& e : eng::emulate_touch_from_mouse(event)) tree.push_input(std::move(e));
+}
+
+template <class T>
+std::vector<eng::Control*> showing(eng::Node* root, const std::string& text) {
+  std::vector<eng::Control*> out;
+  for (T* c : root->find_descendants<T>()) {
+    if (c->is_visible_in_tree() && c->displayed_text() == text) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool TestGame::tap_control_with_text(const std::string& text) {
+  eng::Gui& gui = eng::Gui::of(tree());
+  gui.update_layout();
+  std::vector<eng::Control*> found = showing<eng::Button>(root(), text);
+  if (found.empty()) found = showing<eng::Label>(root(), text);
+  if (found.empty()) return false;
+  eng::Control* target = found.back();
+  for (eng::Control* c : found) {
+    eng::Control* hit = gui.control_at(c->get_screen_rect().center());
+    if (hit && (hit == c || c->is_ancestor_of(hit))) {
+      target = c;
+      break;
+    }
+  }
+  eng::Vector2 at = target->get_screen_rect().center();
+  push_mouse(tree(), eng::MouseMotionEvent{.position = at});
+  push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true});
+  step();
+  push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = false});
+  step();
+  return true;
+}
+
+std::vector<std::string> TestGame::screen_texts() {
+  std::vector<std::string> out;
+  for (eng::Control* c : root()->find_descendants<eng::Control>()) {
+    if (!c->is_visible_in_tree()) continue;
+    const std::string* text = nullptr;
+    if (auto* l = dynamic_cast<eng::Label*>(c)) text = &l->displayed_text();
+    if (auto* b = dynamic_cast<eng::Button*>(c)) text = &b->displayed_text();
+    if (text && !text->empty()) out.push_back(*text);
+  }
+  return out;
+}
+
+}  // namespace padaro_test
