@@ -9,6 +9,7 @@
 #include "engine/font.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
+#include "main/demo_gfx.hpp"
 
 namespace padaro {
 
@@ -96,6 +97,9 @@ std::unique_ptr<Node> build_ui_demo() {
 }
 }  // namespace
 
-void register_demo_scenes() { SceneRegistry::register_scene("demo/ui", build_ui_demo); }
+void register_demo_scenes() {
+  SceneRegistry::register_scene("demo/ui", build_ui_demo);
+  SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
+}
 
 }  // namespace padaro
