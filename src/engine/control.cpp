@@ -409,6 +409,7 @@ std::string Control::atr(std::string_view text) const {
 
 void Control::set_theme_type_variation(std::string variation) {
   _type_variation = std::move(variation);
+  _theme_changed();
   update_minimum_size();
 }
 
@@ -419,21 +420,26 @@ ThemeItems& Control::_own_theme() {
 
 void Control::add_theme_stylebox_override(std::string_view name, const StyleBoxFlat& style) {
   _own_theme().styleboxes.insert_or_assign(std::string(name), style);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::add_theme_color_override(std::string_view name, Color color) {
   _own_theme().colors.insert_or_assign(std::string(name), color);
+  _theme_changed();
 }
 void Control::add_theme_font_size_override(std::string_view name, int size) {
   _own_theme().font_sizes.insert_or_assign(std::string(name), size);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::add_theme_constant_override(std::string_view name, int value) {
   _own_theme().constants.insert_or_assign(std::string(name), value);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::add_theme_font_override(std::string_view name, Font* font) {
   _own_theme().fonts.insert_or_assign(std::string(name), font);
+  _theme_changed();
   update_minimum_size();
 }
 
@@ -452,21 +458,26 @@ bool has_item(const ThemeItems* items, Table ThemeItems::*table, std::string_vie
 
 void Control::remove_theme_stylebox_override(std::string_view name) {
   erase_item(_overrides.get(), &ThemeItems::styleboxes, name);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::remove_theme_color_override(std::string_view name) {
   erase_item(_overrides.get(), &ThemeItems::colors, name);
+  _theme_changed();
 }
 void Control::remove_theme_font_size_override(std::string_view name) {
   erase_item(_overrides.get(), &ThemeItems::font_sizes, name);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::remove_theme_constant_override(std::string_view name) {
   erase_item(_overrides.get(), &ThemeItems::constants, name);
+  _theme_changed();
   update_minimum_size();
 }
 void Control::remove_theme_font_override(std::string_view name) {
   erase_item(_overrides.get(), &ThemeItems::fonts, name);
+  _theme_changed();
   update_minimum_size();
 }
 bool Control::has_theme_stylebox_override(std::string_view name) const {
@@ -528,6 +539,15 @@ int Control::get_theme_constant(std::string_view name) const {
   const int* v = _theme_lookup<int>(name, [](const Theme& t, std::string_view type,
                                              std::string_view n) { return t.find_constant(type, n); });
   return v ? *v : 0;
+}
+
+bool Control::has_theme_font(std::string_view name) const {
+  if (_overrides) {
+    if (auto it = _overrides->fonts.find(name); it != _overrides->fonts.end() && it->second) return true;
+  }
+  Font* const* f = _theme_lookup<Font*>(name, [](const Theme& t, std::string_view type,
+                                                 std::string_view n) { return t.find_font(type, n); });
+  return f && *f;
 }
 
 Font* Control::get_theme_font(std::string_view name) const {

@@ -189,6 +189,8 @@ class Control : public CanvasItem {
   int get_theme_font_size(std::string_view name = "font_size") const;
   int get_theme_constant(std::string_view name) const;
   Font* get_theme_font(std::string_view name = "font") const;
+  // An override or the theme names this font itself (no fallback to "font").
+  bool has_theme_font(std::string_view name) const;
 
   // --- Layout --------------------------------------------------------------------------------
   // Settles the layout of this control's tree now.
@@ -220,6 +222,8 @@ class Control : public CanvasItem {
   virtual bool _min_size_depends_on_width() const { return false; }
   // The locale changed: text controls drop what they translated.
   virtual void _on_locale_changed() { update_minimum_size(); }
+  // An override or the type variation changed: drop what was measured with the old look.
+  virtual void _theme_changed() {}
   // Text controls call it from their constructor to follow locale changes.
   void _follow_locale() { _follows_locale = true; }
 
@@ -229,6 +233,8 @@ class Control : public CanvasItem {
 
   // The layout of the tree must run again (a placement input changed).
   void _queue_layout();
+  // The Gui of the tree; null outside a tree.
+  Gui* _gui() const;
   // Style boxes drawn only when they show something.
   static void _draw_style(Canvas& canvas, const StyleBoxFlat* style, const Rect2& rect);
   // Left/top and right/bottom content margins of a style box (zero for none).
@@ -243,7 +249,6 @@ class Control : public CanvasItem {
   void _on_entered();
   void _on_exiting();
   void _on_visibility_changed();
-  Gui* _gui() const;
   Rect2 _parent_rect() const;
   // Rect from anchors and offsets against parent (grown to the minimum size).
   Rect2 _anchored_rect(const Rect2& parent) const;

@@ -52,6 +52,7 @@ class Label : public Control {
   void _draw(Canvas& canvas) override;
   bool _min_size_depends_on_width() const override { return _autowrap != AutowrapMode::OFF; }
   void _on_locale_changed() override;
+  void _theme_changed() override { _lines_valid = false; }
 
  private:
   // The lines of the displayed text at the current width (cached).

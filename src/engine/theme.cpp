@@ -57,6 +57,9 @@ void toggle_look(Theme& t, std::string_view type) {
   t.set_color(type, "toggle_disabled_color", {0.3f, 0.3f, 0.3f, 1.0f});
   t.set_color(type, "knob_color", {0.95f, 0.95f, 0.95f, 1.0f});
   t.set_constant(type, "h_separation", 8);
+  t.set_constant(type, "switch_width", 40);
+  t.set_constant(type, "switch_height", 22);
+  t.set_constant(type, "check_size", 18);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/button.hpp"
 #include "engine/gui.hpp"
 #include "engine/label.hpp"
+#include "engine/rich_text_label.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro_test {
@@ -52,6 +53,10 @@ std::vector<std::string> TestGame::screen_texts() {
     const std::string* text = nullptr;
     if (auto* l = dynamic_cast<eng::Label*>(c)) text = &l->displayed_text();
     if (auto* b = dynamic_cast<eng::Button*>(c)) text = &b->displayed_text();
+    if (auto* r = dynamic_cast<eng::RichTextLabel*>(c)) {
+      std::string parsed = r->get_parsed_text();
+      if (!parsed.empty()) out.push_back(std::move(parsed));
+    }
     if (text && !text->empty()) out.push_back(*text);
   }
   return out;
