@@ -101,6 +101,28 @@ TEST_F(CpuParticlesTest, OneShotEmitsItsAmountOnceThenFinishes) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(CpuParticlesTest, AOneShotEmitterFinishesOnlyAfterEmitting) {
+  auto* e = add_emitter();
+  e->set_amount(8);
+  e->set_lifetime(0.5);
+  e->set_one_shot(true);
+  e->set_emitting(false);  // made ready, fired later (a hammer's dust)
+  int finished = 0;
+  e->finished.connect([&finished] { ++finished; });
+  run(2.0);
+  EXPECT_EQ(finished, 0);
+
+  e->restart();
+  run(0.25);
+  EXPECT_EQ(e->active_count(), 4);
+  e->set_emitting(false);  // cut short: the four in flight still end it
+  run(0.25);
+  EXPECT_EQ(e->active_count(), 4);
+  EXPECT_EQ(finished, 0);
+  run(0.5);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(CpuParticlesTest, ExplosivenessCrowdsTheEmissionsIntoTheCycleStart) {
   struct Case {
     float explosiveness;

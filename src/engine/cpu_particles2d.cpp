@@ -48,6 +48,7 @@ void CpuParticles2D::restart() {
   _time = 0.0;
   _emitting = true;
   _finished_sent = false;
+  _emitted_any = false;
   _preprocess_pending = true;
 }
 
@@ -163,12 +164,11 @@ void CpuParticles2D::_step(double dt) {
   }
   _time = t1;
 
-  if (_one_shot && _time >= _lifetime) {
-    _emitting = false;
-    if (!_finished_sent && active_count() == 0) {
-      _finished_sent = true;
-      finished.emit();
-    }
+  if (_one_shot && _time >= _lifetime) _emitting = false;
+  // Only a cycle that let something go can finish: an idle one-shot emitter waits quietly.
+  if (_one_shot && !_emitting && _emitted_any && !_finished_sent && active_count() == 0) {
+    _finished_sent = true;
+    finished.emit();
   }
 }
 
@@ -215,6 +215,7 @@ void CpuParticles2D::_spawn(Particle& p, float age) {
   p.life = static_cast<float>(_lifetime);
   p.age = age;
   p.active = true;
+  _emitted_any = true;
   if (age > 0.0f) _integrate(p, age);
 }
 

@@ -2,8 +2,8 @@
 // CpuParticles2D: a decorative particle emitter simulated on the CPU in game time (rain,
 // leaves, motes, fireflies, dust, confetti). `amount` slots are emitted once per `lifetime`
 // cycle; slot i leaves at i/amount of the cycle, squeezed into the first (1 − explosiveness)
-// of it, so explosiveness 1 releases all at once. A one-shot emitter runs a single cycle,
-// stops emitting, and sends `finished` when its last particle dies.
+// of it, so explosiveness 1 releases all at once. A one-shot emitter runs a single cycle (or
+// until emitting is turned off), then sends `finished` when its last particle dies.
 //
 // Each particle starts at a point of the emission shape with a velocity along `direction`
 // within ±spread degrees; it then falls under gravity, slows by its damping, orbits the
@@ -218,6 +218,7 @@ class CpuParticles2D : public Node2D {
   bool _emitting = true;
   bool _preprocess_pending = true;
   bool _finished_sent = false;
+  bool _emitted_any = false;  // since the last restart
   double _time = 0.0;  // the emitter's clock since the last restart
   std::vector<Particle> _pool;
   std::vector<Slot> _slots;
