@@ -87,6 +87,11 @@ TEST_F(UiControlsTest, LabelRevealsCharactersAndCountsCodePoints) {
   EXPECT_EQ(label->visible_characters(), 5);
   label->set_visible_ratio(1.0f);
   EXPECT_EQ(label->visible_characters(), -1);
+  // Arabic is measured through its fallback face like any other script.
+  label->set_text("مرحبا بك");
+  step();
+  EXPECT_EQ(label->get_total_character_count(), 8);
+  EXPECT_GT(label->size().x, 20);
   // Multi-line text counts the characters of its lines, not the breaks.
   label->set_text("ab\ncd");
   EXPECT_EQ(label->get_total_character_count(), 4);

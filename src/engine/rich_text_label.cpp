@@ -16,7 +16,11 @@ int code_points(std::string_view s) { return int(utf8_length(s)); }
 
 }  // namespace
 
-RichTextLabel::RichTextLabel(std::string name) : Control(std::move(name)) { _follow_locale(); }
+RichTextLabel::RichTextLabel(std::string name) : Control(std::move(name)) {
+  // Text has nothing to click: a tap on it belongs to the panel it sits in.
+  set_mouse_filter(MouseFilter::PASS);
+  _follow_locale();
+}
 
 void RichTextLabel::set_text(std::string text) {
   if (text == _text) return;

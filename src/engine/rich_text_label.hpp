@@ -6,7 +6,7 @@
 // theme gives an "italics_font"; [b] uses the bold face of the normal font unless the theme
 // gives a "bold_font". visible_characters counts the characters shown, never the tags. With
 // fit_content the minimum height is the height of the laid-out text; without it the text is
-// clipped to the rect (there is no scrolling).
+// clipped to the rect (there is no scrolling). It lets the pointer pass to its parents.
 // Theme: normal_font, bold_font, italics_font, normal_font_size, bold_font_size,
 // italics_font_size, default_color, font_outline_color, outline_size, line_separation, style
 // box "normal".
