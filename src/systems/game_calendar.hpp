@@ -23,6 +23,9 @@ enum class Season { PANAS, CERAH, HUJAN };
 
 class GameCalendar : public eng::Node {
  public:
+  using Phase = padaro::Phase;
+  using Season = padaro::Season;
+
   static constexpr int DAYS_PER_SEASON = 28;
   static constexpr int SEASON_COUNT = 3;
   static constexpr int DAYS_PER_YEAR = DAYS_PER_SEASON * SEASON_COUNT;

@@ -12,6 +12,13 @@
 #include "systems/inventory.hpp"
 #include "systems/player_profile.hpp"
 #include "systems/relationship.hpp"
+#include "data/buff_makanan.hpp"
+#include "systems/game_speed.hpp"
+#include "systems/order_online.hpp"
+#include "systems/penyimpanan.hpp"
+#include "systems/review_warung.hpp"
+#include "systems/save_game.hpp"
+#include "systems/sms_inbox.hpp"
 
 namespace padaro_test {
 
@@ -29,6 +36,13 @@ void reset_all_services() {
   padaro::Inventory::reset();
   padaro::PlayerProfile::reset();
   padaro::Relationship::reset();
+  padaro::SaveGame::reset();
+  padaro::GameSpeed::reset();
+  padaro::ReviewWarung::reset();
+  padaro::BuffMakanan::reset();
+  padaro::OrderOnline::reset();
+  padaro::Penyimpanan::reset();
+  padaro::SmsInbox::reset();
 }
 
 void TestGame::SetUp() {

@@ -1,0 +1,31 @@
+#pragma once
+// PadaroShop: the food-stall scene. `instance` is the stall while it is open and on screen;
+// `sedang_jeda` the stall closed for a while and kept hidden until it is resumed in the same
+// phase. While it runs as the tutorial nothing may be saved.
+//
+// So far this holds what the save service asks of it; the stall itself comes with the stall.
+#include "engine/node.hpp"
+#include "engine/object.hpp"
+
+namespace padaro {
+
+class PadaroShop : public eng::Node {
+ public:
+  PadaroShop() : eng::Node("PadaroShop") {}
+
+  static inline eng::NodeRef<PadaroShop> instance;
+  static inline eng::NodeRef<PadaroShop> sedang_jeda;
+
+  bool tutorial = false;
+
+  // Stores the cooked pieces on the racks into PadaroState before a save.
+  virtual void _simpan_rak() {}
+
+ protected:
+  void _enter_tree() override { instance = this; }
+  void _exit_tree() override {
+    if (instance.get() == this) instance.reset();
+  }
+};
+
+}  // namespace padaro

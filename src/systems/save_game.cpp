@@ -1,0 +1,463 @@
+#include "systems/save_game.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "cutscene/scene_director.hpp"
+#include "data/buff_makanan.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/serializer.hpp"
+#include "engine/text_format.hpp"
+#include "engine/user_data.hpp"
+#include "minigame/padaro_shop.hpp"
+#include "minigame/padaro_state.hpp"
+#include "systems/baca_simpanan.hpp"
+#include "systems/daily_report.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/game_speed.hpp"
+#include "systems/inventory.hpp"
+#include "systems/order_online.hpp"
+#include "systems/penyimpanan.hpp"
+#include "systems/relationship.hpp"
+#include "systems/review_warung.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/slot_nama.hpp"
+#include "systems/sms_inbox.hpp"
+
+namespace padaro {
+
+namespace {
+
+using eng::UserData;
+
+constexpr const char* AREA = "SaveGame";
+constexpr size_t LOG_MAKS_BYTE = size_t{1} << 20;
+constexpr const char* FASE_KATA[] = {"Pagi", "Siang", "Malam"};
+
+struct WaktuLokal {
+  int tahun, bulan, hari, jam, menit, detik;
+};
+
+// A unix time as the player's clock shows it.
+WaktuLokal waktu_lokal(int64_t unix_detik) {
+  using namespace std::chrono;
+  const int64_t lokal = unix_detik + int64_t{eng::Platform::utc_offset_minutes()} * 60;
+  const sys_seconds t{seconds{lokal}};
+  const sys_days hari_ini = floor<days>(t);
+  const year_month_day ymd{hari_ini};
+  const hh_mm_ss<seconds> jam{t - hari_ini};
+  return {int(ymd.year()),         int(unsigned(ymd.month())), int(unsigned(ymd.day())),
+          int(jam.hours().count()), int(jam.minutes().count()), int(jam.seconds().count())};
+}
+
+std::string tmp_dari(const std::string& path) { return path + ".tmp"; }
+std::string bak_dari(const std::string& path) { return path + ".bak"; }
+
+// A rename inside the user folder; both names are confined to it first.
+bool ganti_nama(const std::string& dari, const std::string& ke) {
+  std::optional<std::filesystem::path> a = UserData::path(dari);
+  std::optional<std::filesystem::path> b = UserData::path(ke);
+  if (!a || !b) return false;
+  std::error_code ec;
+  std::filesystem::rename(*a, *b, ec);
+  return !ec;
+}
+
+std::optional<eng::Dictionary> urai(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  eng::Serializer ser;
+  std::optional<eng::Variant> v = ser.decode(bytes);
+  if (!v || !v->is_dictionary()) return std::nullopt;
+  return std::move(*v->dictionary_ptr());
+}
+
+int64_t tunai_slot(const eng::Dictionary& data) {
+  const eng::Dictionary* padaro = simpanan::dict_di(data, "padaro");
+  if (!padaro) return 0;
+  return PadaroState::total(PadaroState::kas_rapi(padaro->get("kas")));
+}
+
+GameCalendar::Tanggal tanggal_slot(const eng::Dictionary& data) {
+  const eng::Dictionary* d = simpanan::dict_di(data, "calendar");
+  return GameCalendar::normalkan(d ? *d : eng::Dictionary());
+}
+
+}  // namespace
+
+std::string SaveGame::path_slot(int n) {
+  return eng::formatv("save_%d.dat", std::clamp(n, 1, SLOT_JUMLAH));
+}
+
+void SaveGame::reset() {
+  slot = 1;
+  from_title = false;
+  pending_map.clear();
+  pending_pos = {};
+  pending_dir = ARAH_AWAL;
+  kalender_dimuat.clear();
+  alasan_gagal.clear();
+}
+
+bool SaveGame::terkunci_adegan() {
+  SceneDirector* d = SceneDirector::instance.get();
+  return d && d->playing;
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+bool SaveGame::save(const std::string& path_arg) {
+  if (terkunci_adegan()) return false;
+  const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
+  PadaroShop* buka = PadaroShop::instance.get();
+  if (buka && buka->tutorial) return false;
+  if (buka) buka->_simpan_rak();
+  if (PadaroShop* jeda = PadaroShop::sedang_jeda.get(); jeda && jeda != buka) jeda->_simpan_rak();
+  return _tulis_aman(path, _bangun_data());
+}
+
+eng::Dictionary SaveGame::_bangun_data() {
+  eng::Dictionary d;
+  d.set("version", VERSION);
+  d.set("gender", static_cast<int>(PlayerProfile::gender));
+  d.set("nama", PlayerProfile::panggilan_kustom);
+  d.set("outfit_cowok", PlayerProfile::outfit_cowok);
+  d.set("outfit_cewek", PlayerProfile::outfit_cewek);
+  d.set("jadwal_outfit", PlayerProfile::jadwal_ke_dict());
+  GameCalendar* cal = GameCalendar::instance.get();
+  d.set("calendar", cal ? cal->to_dict() : eng::Dictionary());
+  d.set("padaro", PadaroState::to_dict());
+  d.set("inventory", eng::Dictionary{{"items", Inventory::items_ke_dict()},
+                                     {"pancing", Inventory::pancing_aktif},
+                                     {"umpan", Inventory::umpan_aktif}});
+  d.set("sms", SmsInbox::to_dict());
+  d.set("relasi", Relationship::to_dict());
+  d.set("flags", GameFlags::flags);
+  d.set("laporan", DailyReport::to_dict());
+  d.set("kecepatan", GameSpeed::to_dict());
+  d.set("review", ReviewWarung::to_dict());
+  d.set("buff", BuffMakanan::to_dict());
+  d.set("order", OrderOnline::to_dict());
+  d.set("penyimpanan", Penyimpanan::to_dict());
+  if (SceneRouter* router = SceneRouter::instance.get()) {
+    if (std::optional<SceneRouter::TitikSimpan> t = router->titik_simpan()) {
+      d.set("map", t->map);
+      d.set("pos", t->pos);
+      d.set("dir", t->dir);
+    }
+  }
+  return d;
+}
+
+bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data) {
+  eng::Serializer ser;
+  std::optional<std::vector<uint8_t>> bytes = ser.encode(eng::Variant(data));
+  if (!bytes) {
+    eng::log::warn(AREA, eng::formatv("gagal menyusun %s: %s", path, ser.last_error()));
+    return false;
+  }
+  const std::string tmp = tmp_dari(path);
+  if (!UserData::write_bytes_direct(tmp, *bytes)) {
+    eng::log::warn(AREA, eng::formatv("gagal menulis %s", tmp));
+    UserData::remove(tmp);  // a half-written temporary file is no fallback
+    return _tulis_langsung(path, *bytes);
+  }
+  // Only a temporary file that reads back as a slot may replace the slot.
+  std::optional<std::vector<uint8_t>> kembali = UserData::read_bytes(tmp);
+  if (!kembali || !urai(*kembali)) {
+    UserData::remove(tmp);
+    return _tulis_langsung(path, *bytes);
+  }
+  if (UserData::exists(path)) UserData::copy(path, bak_dari(path));  // a failed backup is ignored
+  if (!ganti_nama(tmp, path)) {
+    // The verified temporary file stays until the slot itself is whole again: if the direct
+    // write dies halfway, loading still finds the new state in the ".tmp".
+    if (!_tulis_langsung(path, *bytes)) return false;
+    UserData::remove(tmp);
+  }
+  return true;
+}
+
+bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes) {
+  // Every step of the write is checked: a short write would otherwise leave a truncated slot
+  // behind a reported success.
+  if (!UserData::write_bytes_direct(path, bytes)) {
+    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    return false;
+  }
+  return true;
+}
+
+bool SaveGame::simpan_otomatis() {
+  if (GameCalendar* cal = GameCalendar::instance.get()) {
+    const int di_berkas = hari_total_file(path_slot(slot));
+    const int sekarang = cal->get_total_day();
+    if (di_berkas > sekarang + 1) {
+      _catat_log(eng::formatv(
+          "autosave DITOLAK slot %d: file hari-total %d, sekarang %d (kalender mundur?)", slot,
+          di_berkas, sekarang));
+      return false;
+    }
+  }
+  return save();
+}
+
+// --- Reading ---------------------------------------------------------------------------------
+
+std::optional<eng::Dictionary> SaveGame::_baca_berkas(const std::string& name) {
+  if (!UserData::exists(name)) return std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = UserData::read_bytes(name);
+  if (!bytes) return std::nullopt;
+  return urai(*bytes);
+}
+
+std::optional<eng::Dictionary> SaveGame::_baca_tersedia(const std::string& path) {
+  for (const std::string& calon : {path, tmp_dari(path)}) {
+    std::optional<eng::Dictionary> d = _baca_berkas(calon);
+    if (d && !d->empty()) return d;
+  }
+  return std::nullopt;
+}
+
+eng::Dictionary SaveGame::_baca_data(const std::string& path) {
+  if (std::optional<eng::Dictionary> d = _baca_tersedia(path)) return std::move(*d);
+  alasan_gagal = UserData::exists(path) ? PESAN_RUSAK : PESAN_TIDAK_ADA;
+  return {};
+}
+
+bool SaveGame::load_game(const std::string& path_arg) {
+  alasan_gagal.clear();
+  const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
+  const eng::Dictionary data = _baca_data(path);
+  if (data.empty()) return false;
+  muat_data(data);
+  return true;
+}
+
+void SaveGame::muat_data(const eng::Dictionary& data) {
+  const int64_t g = data.get_int("gender", static_cast<int>(PlayerProfile::Gender::CEWEK));
+  PlayerProfile::gender = g == 0 ? PlayerProfile::Gender::COWOK : PlayerProfile::Gender::CEWEK;
+  // A name longer than the limit can only come from a tampered file.
+  PlayerProfile::panggilan_kustom = PlayerProfile::bersihkan_nama(data.get_string("nama"));
+  PlayerProfile::outfit_cowok =
+      PlayerProfile::outfit_tersimpan(data.get("outfit_cowok"), PlayerProfile::Gender::COWOK);
+  PlayerProfile::outfit_cewek =
+      PlayerProfile::outfit_tersimpan(data.get("outfit_cewek"), PlayerProfile::Gender::CEWEK);
+  PlayerProfile::jadwal_dari_dict(data.get("jadwal_outfit"));
+
+  const eng::Dictionary kalender = data.get_dictionary("calendar");
+  if (GameCalendar* cal = GameCalendar::instance.get(); cal && !kalender.empty()) {
+    cal->reset();
+    cal->pasang_tanggal(GameCalendar::normalkan(kalender));
+    kalender_dimuat = kalender;
+  } else if (!kalender.empty()) {
+    _catat_log("muat: GameCalendar.instance kosong, kalender file TIDAK dipasang");
+    // Kept all the same: the calendar that appears later gets the date at the scene's start.
+    kalender_dimuat = kalender;
+  } else {
+    kalender_dimuat.clear();
+  }
+
+  PadaroState::from_dict(data.get_dictionary("padaro"));
+  const eng::Dictionary tas = data.get_dictionary("inventory");
+  Inventory::items_dari_dict(tas.get("items"));
+  Inventory::pancing_aktif = tas.get_string("pancing", Inventory::PANCING_AWAL);
+  Inventory::umpan_aktif = tas.get_string("umpan", Inventory::UMPAN_AWAL);
+  SmsInbox::from_dict(data.get_dictionary("sms"));
+  Relationship::from_dict(data.get_dictionary("relasi"));
+  GameFlags::reset();
+  for (const auto& [k, v] : data.get_dictionary("flags")) {
+    if (k.is_string()) GameFlags::flags.set(k, v);
+  }
+  DailyReport::from_dict(data.get_dictionary("laporan"));
+  GameSpeed::from_dict(data.get_dictionary("kecepatan"));
+  ReviewWarung::from_dict(data.get_dictionary("review"));
+  BuffMakanan::from_dict(data.get_dictionary("buff"));
+  OrderOnline::from_dict(data.get_dictionary("order"));
+  Penyimpanan::from_dict(data.get_dictionary("penyimpanan"));
+
+  pending_map = data.get_string("map");
+  const eng::Vector2 pos = data.get_vector2("pos");
+  pending_pos = std::isfinite(pos.x) && std::isfinite(pos.y) ? pos : eng::Vector2();
+  const int64_t dir = data.get_int("dir", ARAH_AWAL);
+  pending_dir = dir >= 0 && dir < 8 ? static_cast<int>(dir) : ARAH_AWAL;
+  from_title = true;
+}
+
+void SaveGame::new_game(PlayerProfile::Gender gender, std::string_view nama) {
+  PlayerProfile::gender = gender;
+  PlayerProfile::panggilan_kustom = PlayerProfile::bersihkan_nama(nama);
+  PlayerProfile::reset_outfit();
+  PadaroState::reset();
+  Inventory::reset();
+  SmsInbox::reset();
+  Relationship::reset();
+  DailyReport::reset();
+  GameSpeed::reset();
+  ReviewWarung::reset();
+  BuffMakanan::reset();
+  OrderOnline::reset();
+  Penyimpanan::reset();
+  GameFlags::reset();
+  if (GameCalendar* cal = GameCalendar::instance.get()) cal->reset();
+  // A slot loaded earlier on the title screen must not hand its date or place to the new game.
+  kalender_dimuat.clear();
+  pending_map.clear();
+  pending_pos = {};
+  pending_dir = ARAH_AWAL;
+  from_title = true;
+}
+
+void SaveGame::pulihkan_kalender() {
+  GameCalendar* cal = GameCalendar::instance.get();
+  if (kalender_dimuat.empty() || !cal) return;
+  const GameCalendar::Tanggal simpanan = GameCalendar::normalkan(kalender_dimuat);
+  kalender_dimuat.clear();
+  if (cal->tanggal().sama_hari(simpanan)) return;
+  _catat_log(eng::formatv(
+      "pulihkan: kalender berbeda dari simpanan (kalender %d/%d/%d fase %d, simpanan %d/%d/%d "
+      "fase %d) -> dipasang ulang",
+      cal->day, static_cast<int>(cal->season), cal->year, static_cast<int>(cal->phase),
+      simpanan.day, static_cast<int>(simpanan.season), simpanan.year,
+      static_cast<int>(simpanan.phase)));
+  cal->pasang_tanggal(simpanan);
+  cal->siarkan_tanggal();
+}
+
+// --- Slot files ------------------------------------------------------------------------------
+
+void SaveGame::migrasi() {
+  if (!UserData::exists(LEGACY)) return;
+  const int n = slot_kosong();
+  if (n == 0) return;
+  const std::string tujuan = path_slot(n);
+  if (!ganti_nama(LEGACY, tujuan) && UserData::copy(LEGACY, tujuan)) UserData::remove(LEGACY);
+}
+
+bool SaveGame::has_save(int n) {
+  migrasi();
+  if (n == 0) {
+    for (int i = 1; i <= SLOT_JUMLAH; ++i) {
+      if (UserData::exists(path_slot(i))) return true;
+    }
+    return false;
+  }
+  if (n < 1 || n > SLOT_JUMLAH) return false;
+  return UserData::exists(path_slot(n));
+}
+
+int SaveGame::slot_kosong() {
+  for (int n = 1; n <= SLOT_JUMLAH; ++n) {
+    if (!UserData::exists(path_slot(n))) return n;
+  }
+  return 0;
+}
+
+bool SaveGame::delete_slot(int n) {
+  // A number that names no slot deletes nothing: clamping would remove a slot the caller
+  // never named.
+  if (n < 0 || n > SLOT_JUMLAH) return false;
+  bool semua_hilang = true;
+  for (int i = 1; i <= SLOT_JUMLAH; ++i) {
+    if (n != 0 && i != n) continue;
+    const std::string path = path_slot(i);
+    if (UserData::exists(path)) UserData::remove(path);
+    semua_hilang = semua_hilang && !UserData::exists(path);
+  }
+  return semua_hilang;
+}
+
+bool SaveGame::hapus_slot(int n) {
+  if (n < 1 || n > SLOT_JUMLAH) return false;
+  _catat_log(eng::formatv("slot %d DIHAPUS pemain", n));
+  SlotNama::hapus(n);
+  return hapus_berkas(path_slot(n));
+}
+
+bool SaveGame::hapus_berkas(const std::string& path) {
+  for (const std::string& f : {path, bak_dari(path), tmp_dari(path)}) {
+    if (UserData::exists(f)) UserData::remove(f);
+  }
+  return !UserData::exists(path);
+}
+
+int SaveGame::hari_total_file(const std::string& path) {
+  std::optional<eng::Dictionary> d = _baca_berkas(path);
+  if (!d) return 0;
+  const eng::Dictionary kalender = d->get_dictionary("calendar");
+  if (kalender.empty()) return 0;
+  const GameCalendar::Tanggal t = GameCalendar::normalkan(kalender);
+  return (t.year - 1) * GameCalendar::DAYS_PER_YEAR +
+         static_cast<int>(t.season) * GameCalendar::DAYS_PER_SEASON + t.day;
+}
+
+eng::Dictionary SaveGame::detail_slot(int n) {
+  eng::Dictionary out{{"ada", false}, {"hari", 1}, {"musim", 0},
+                      {"fase", 0},    {"cash", 0}, {"waktu", ""}};
+  if (n < 1 || n > SLOT_JUMLAH) return out;
+  const std::string path = path_slot(n);
+  std::optional<int64_t> mtime = UserData::modified_time(path);
+  if (!mtime) return out;
+  out.set("ada", true);
+  // The player's own clock, as in the save log: a UTC reading would be hours off.
+  const WaktuLokal w = waktu_lokal(*mtime);
+  out.set("waktu", eng::formatv("%02d/%02d/%d %02d:%02d", w.hari, w.bulan, w.tahun, w.jam,
+                                w.menit));
+  // What loading the slot would give, its temporary file included.
+  if (std::optional<eng::Dictionary> data = _baca_tersedia(path)) {
+    const GameCalendar::Tanggal t = tanggal_slot(*data);
+    out.set("hari", t.day);
+    out.set("musim", static_cast<int>(t.season));
+    out.set("fase", static_cast<int>(t.phase));
+    out.set("cash", tunai_slot(*data));
+  }
+  return out;
+}
+
+std::string SaveGame::summary(const std::string& path_arg) {
+  const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
+  std::optional<eng::Dictionary> data = _baca_tersedia(path);
+  if (!data) return {};
+  const GameCalendar::Tanggal t = tanggal_slot(*data);
+  return eng::formatv("Tgl %d %s · Cash %s", t.day, FASE_KATA[static_cast<int>(t.phase)],
+                      PadaroState::rupiah(tunai_slot(*data)));
+}
+
+// --- Log -------------------------------------------------------------------------------------
+
+void SaveGame::_catat_log(std::string_view teks_asli) {
+  std::string teks(teks_asli);
+  std::replace(teks.begin(), teks.end(), '\r', ' ');
+  std::replace(teks.begin(), teks.end(), '\n', ' ');
+  eng::log::warn(AREA, teks);
+
+  std::vector<std::string> baris;
+  if (std::optional<std::string> isi = UserData::read_text(LOG, LOG_MAKS_BYTE)) {
+    size_t pos = 0;
+    while (pos <= isi->size()) {
+      size_t akhir = isi->find('\n', pos);
+      if (akhir == std::string::npos) akhir = isi->size();
+      std::string b = isi->substr(pos, akhir - pos);
+      if (!b.empty() && b.back() == '\r') b.pop_back();
+      if (!b.empty()) baris.push_back(std::move(b));
+      pos = akhir + 1;
+    }
+  }
+  const WaktuLokal w = waktu_lokal(eng::Platform::unix_time());
+  baris.push_back(eng::formatv("%04d-%02d-%02d %02d:%02d:%02d  %s", w.tahun, w.bulan, w.hari,
+                               w.jam, w.menit, w.detik, teks));
+  const size_t buang = baris.size() > LOG_MAKS_BARIS ? baris.size() - LOG_MAKS_BARIS : 0;
+  std::string keluar;
+  for (size_t i = buang; i < baris.size(); ++i) {
+    if (i > buang) keluar += "\r\n";
+    keluar += baris[i];
+  }
+  UserData::write_bytes_atomic(
+      LOG, std::span(reinterpret_cast<const uint8_t*>(keluar.data()), keluar.size()));
+}
+
+}  // namespace padaro

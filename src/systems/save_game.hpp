@@ -1,0 +1,103 @@
+#pragma once
+// SaveGame: the save service. It writes the whole per-game state into one of five slot files,
+// reads it back, starts a new game by resetting every state service, autosaves with a guard
+// against writing an older day over a newer one, and keeps a short log of its own anomalies.
+// It owns no game state: each part of a slot is produced and consumed by the service that owns
+// it. All files are names in the user data folder.
+//
+// A slot is written through "<slot>.tmp", which is read back before it replaces the slot, after
+// the old slot was copied to "<slot>.bak"; loading falls back to the ".tmp" when the slot is
+// missing or damaged. A slot may come from another device or the cloud: every field read from
+// it is type-checked, and a field of the wrong type takes its default.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/variant.hpp"
+#include "engine/vector2.hpp"
+#include "systems/player_profile.hpp"
+
+namespace padaro {
+
+class SaveGame {
+ public:
+  SaveGame() = delete;
+
+  static constexpr int SLOT_JUMLAH = 5;
+  static constexpr int VERSION = 1;
+  static constexpr const char* LEGACY = "save.dat";
+  static constexpr const char* LOG = "save_log.txt";
+  static constexpr size_t LOG_MAKS_BARIS = 60;
+  static constexpr int ARAH_AWAL = 2;  // facing down
+
+  // "save_%d.dat" with n held to 1-5.
+  static std::string path_slot(int n);
+
+  // --- Saving and loading ----------------------------------------------------------------------
+  // Refused (false, no file touched) while a cutscene plays or the stall runs its tutorial.
+  // An empty path means the current slot.
+  static bool save(const std::string& path = {});
+  // save(), unless the slot holds a day more than one ahead of the running calendar.
+  static bool simpan_otomatis();
+  // Fills every service from the slot; false with `alasan_gagal` when it cannot be read.
+  static bool load_game(const std::string& path = {});
+  // Fills every service from a slot dictionary already read (what load_game does after
+  // reading; the cloud restore and the fuzz target feed it too).
+  static void muat_data(const eng::Dictionary& data);
+  static void new_game(PlayerProfile::Gender gender, std::string_view nama = {});
+  // Re-applies the loaded slot's date to the calendar once the game scene starts.
+  static void pulihkan_kalender();
+  static bool terkunci_adegan();
+
+  // --- Slot files ------------------------------------------------------------------------------
+  // Runs the legacy migration first. n = 0 asks for any slot.
+  static bool has_save(int n = 0);
+  // The first slot without a file, 0 when all five are used.
+  static int slot_kosong();
+  // Removes slot n's main file, or every slot's for n = 0; a number that names no slot removes
+  // nothing. True when the file (every file, for 0) is gone.
+  static bool delete_slot(int n = 0);
+  // The player's deletion: the slot's name, file, backup and temporary file.
+  static bool hapus_slot(int n);
+  static bool hapus_berkas(const std::string& path);
+  // The total day saved in the file; 0 when it is missing, unreadable or has no calendar.
+  static int hari_total_file(const std::string& path);
+  // {"ada", "hari", "musim", "fase", "cash", "waktu"} for the slot panel, read without loading.
+  static eng::Dictionary detail_slot(int n);
+  // "Tgl %d %s · Cash %s" for the developer panel; empty when the slot cannot be read.
+  static std::string summary(const std::string& path = {});
+
+  // The safe write; the cloud service writes a downloaded slot through it too.
+  static bool _tulis_aman(const std::string& path, const eng::Dictionary& data);
+  // Moves a single legacy save.dat into the first free slot.
+  static void migrasi();
+
+  // --- State -----------------------------------------------------------------------------------
+  static inline int slot = 1;
+  static inline bool from_title = false;
+  static inline std::string pending_map;
+  static inline eng::Vector2 pending_pos;
+  static inline int pending_dir = ARAH_AWAL;
+  static inline eng::Dictionary kalender_dimuat;
+  static inline std::string alasan_gagal;
+
+  static constexpr const char* PESAN_TIDAK_ADA = "Simpanan tidak ditemukan.";
+  static constexpr const char* PESAN_RUSAK = "Simpanan di slot ini rusak atau tidak bisa dibaca.";
+
+  // Program start and tests: back to the state of a fresh run.
+  static void reset();
+
+ private:
+  static eng::Dictionary _bangun_data();
+  // The slot, or its temporary file when the slot is missing or damaged; empty when neither
+  // holds a dictionary.
+  static std::optional<eng::Dictionary> _baca_tersedia(const std::string& path);
+  static eng::Dictionary _baca_data(const std::string& path);
+  static std::optional<eng::Dictionary> _baca_berkas(const std::string& name);
+  static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes);
+  static void _catat_log(std::string_view teks);
+};
+
+}  // namespace padaro

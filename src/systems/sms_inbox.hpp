@@ -1,0 +1,39 @@
+#pragma once
+// SmsInbox: the in-game phone's message inbox. The node (`instance`) lives in the game scene's
+// HUD; the message list and the record of scheduled messages already sent are class-wide and
+// saved with the slot under "sms".
+//
+// So far this holds the saved state and the node's registration; sending, toasts and the
+// schedule come with the phone.
+#include <cstdint>
+#include <map>
+
+#include "engine/node.hpp"
+#include "engine/object.hpp"
+#include "engine/variant.hpp"
+
+namespace padaro {
+
+class SmsInbox : public eng::Node {
+ public:
+  SmsInbox() : eng::Node("SmsInbox") {}
+
+  static inline eng::NodeRef<SmsInbox> instance;
+  // Message records (dictionaries with text keys), newest first.
+  static inline eng::Array pesan;
+  // Row index of the schedule -> sent.
+  static inline std::map<int64_t, bool> _terkirim;
+
+  static void reset() {
+    pesan.clear();
+    _terkirim.clear();
+  }
+  static eng::Dictionary to_dict();
+  // Keeps the message records that are dictionaries and the sent rows with whole-number keys.
+  static void from_dict(const eng::Dictionary& d);
+
+ protected:
+  void _enter_tree() override { instance = this; }
+};
+
+}  // namespace padaro

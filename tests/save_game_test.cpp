@@ -1,0 +1,556 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cutscene/scene_director.hpp"
+#include "data/buff_makanan.hpp"
+#include "engine/config_file.hpp"
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/serializer.hpp"
+#include "engine/user_data.hpp"
+#include "minigame/padaro_shop.hpp"
+#include "minigame/padaro_state.hpp"
+#include "support/test_game.hpp"
+#include "systems/daily_report.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/game_speed.hpp"
+#include "systems/inventory.hpp"
+#include "systems/order_online.hpp"
+#include "systems/penyimpanan.hpp"
+#include "systems/player_profile.hpp"
+#include "systems/relationship.hpp"
+#include "systems/review_warung.hpp"
+#include "systems/save_game.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/slot_nama.hpp"
+#include "systems/sms_inbox.hpp"
+
+using namespace padaro;
+using eng::UserData;
+
+namespace {
+
+std::vector<uint8_t> bytes_of(const eng::Variant& v) {
+  eng::Serializer ser;
+  return *ser.encode(v);
+}
+
+std::span<const uint8_t> teks(std::string_view s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+std::optional<std::vector<uint8_t>> isi(const std::string& name) {
+  return UserData::read_bytes(name);
+}
+
+std::vector<std::string> baris_log() {
+  std::vector<std::string> out;
+  std::string s = UserData::read_text(SaveGame::LOG).value_or("");
+  for (size_t pos = 0; pos <= s.size();) {
+    size_t end = s.find("\r\n", pos);
+    if (end == std::string::npos) end = s.size();
+    out.push_back(s.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return out;
+}
+
+class FakeRouter : public SceneRouter {
+ public:
+  std::optional<TitikSimpan> titik_simpan() const override { return titik; }
+  std::optional<TitikSimpan> titik;
+};
+
+class CountingShop : public PadaroShop {
+ public:
+  void _simpan_rak() override { ++simpan; }
+  int simpan = 0;
+};
+
+class SaveTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    cal = GameCalendar::pastikan(tree());
+  }
+  void set_tanggal(int day, Season s = Season::PANAS, int year = 1, Phase p = Phase::PAGI) {
+    cal->pasang_tanggal({day, s, year, p, 3});
+  }
+  // Every service holds something, as after some days of play.
+  void isi_permainan() {
+    SaveGame::new_game(PlayerProfile::Gender::COWOK, "  Budi  ");
+    set_tanggal(12, Season::CERAH, 1, Phase::SIANG);
+    cal->actions_left = 2;
+    PlayerProfile::set_outfit("cowo_premium1");
+    PlayerProfile::set_jadwal(3, "cowo_premium2");
+    PadaroState::kas = PadaroState::kas_rapi(eng::Dictionary{{100, 5}, {5000, 2}, {100000, 1}});
+    PadaroState::_kas_siap = true;
+    PadaroState::stok = {{"nasi", 12}, {"mnm_teh", 600}};
+    PadaroState::etalase = {"nasi", "", "ayam_goreng"};
+    PadaroState::mutasi.push_back({"Gaji", 5000, "Tgl 3, Rabu, Pagi Hari"});
+    PadaroState::total_pendapatan = 123450;
+    Inventory::add("bandeng", 3);
+    Inventory::add("hadiah_syal");
+    Inventory::pancing_aktif = "pancing_karbon";
+    SmsInbox::pesan.push_back(eng::Dictionary{{"dari", "Bu Lala"}, {"teks", "Halo"},
+                                              {"hari", "Tgl 1, Senin"}, {"dibaca", false},
+                                              {"hadiah", eng::Dictionary{}}});
+    SmsInbox::_terkirim[0] = true;
+    Relationship::tambah("bu_lala", 23);
+    Relationship::hari_ngobrol["bu_lala"] = 40;
+    Relationship::selera_terungkap["bu_lala"]["bandeng"] = "suka";
+    GameFlags::set_flag("intro_warisan");
+    GameFlags::set_flag("outfit_beli_cowo_outfit1", 12);
+    GameFlags::set_flag("kerja_rumput", eng::Array{1, "x", 2.5});
+    DailyReport::catat_masuk("padaro", 9000);
+    DailyReport::riwayat.push_back({31, {5000, 2000, 100000}});
+    GameSpeed::aktif = true;
+    ReviewWarung::daftar.push_back({4, "Enak!"});
+    BuffMakanan::aktif["mancing"] = "kafe_teh_manis";
+    OrderOnline::pending.push_back({"toko_bangunan", "nampan", 2, 14});
+    OrderOnline::ongkir_hari["toko_bangunan"] = 12;
+    Penyimpanan::isi["kangkung"] = 4;
+  }
+  // The whole live state as one comparable value.
+  eng::Dictionary keadaan() {
+    eng::Dictionary d{{"padaro", PadaroState::to_dict()},  {"items", Inventory::items_ke_dict()},
+                      {"pancing", Inventory::pancing_aktif}, {"sms", SmsInbox::to_dict()},
+                      {"relasi", Relationship::to_dict()},  {"flags", GameFlags::flags},
+                      {"laporan", DailyReport::to_dict()},  {"kecepatan", GameSpeed::to_dict()},
+                      {"review", ReviewWarung::to_dict()},  {"buff", BuffMakanan::to_dict()},
+                      {"order", OrderOnline::to_dict()},    {"simpan", Penyimpanan::to_dict()},
+                      {"jadwal", PlayerProfile::jadwal_ke_dict()},
+                      {"gender", int(PlayerProfile::gender)},
+                      {"nama", PlayerProfile::panggilan_kustom},
+                      {"outfit", PlayerProfile::outfit_cowok},
+                      {"kalender", cal->to_dict()}};
+    return d;
+  }
+
+  GameCalendar* cal = nullptr;
+};
+
+TEST_F(SaveTest, EveryServiceRoundTripsThroughASlot) {
+  isi_permainan();
+  auto router = std::make_unique<FakeRouter>();
+  router->titik = SceneRouter::TitikSimpan{"scenes/maps/jalan2", {320.5f, 96.0f}, 6};
+  root()->add_child(std::move(router));
+  const eng::Dictionary before = keadaan();
+  SaveGame::slot = 2;
+  ASSERT_TRUE(SaveGame::save());
+
+  std::optional<eng::Variant> raw = eng::Serializer().decode(*isi("save_2.dat"));
+  ASSERT_TRUE(raw && raw->is_dictionary());
+  const std::vector<eng::Variant> keys = raw->dictionary_ptr()->keys();
+  const std::vector<eng::Variant> expected_keys = {
+      "version", "gender", "nama", "outfit_cowok", "outfit_cewek", "jadwal_outfit", "calendar",
+      "padaro", "inventory", "sms", "relasi", "flags", "laporan", "kecepatan", "review", "buff",
+      "order", "penyimpanan", "map", "pos", "dir"};
+  EXPECT_EQ(keys, expected_keys);
+
+  SaveGame::new_game(PlayerProfile::Gender::CEWEK);
+  SaveGame::from_title = false;
+  ASSERT_NE(keadaan(), before);
+  std::vector<std::string> signals;
+  cal->day_changed.connect([&](int) { signals.push_back("day"); });
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_EQ(keadaan(), before);
+  EXPECT_TRUE(signals.empty());  // loading sets the date without signals
+  EXPECT_TRUE(SaveGame::from_title);
+  EXPECT_EQ(SaveGame::pending_map, "scenes/maps/jalan2");
+  EXPECT_EQ(SaveGame::pending_pos, eng::Vector2(320.5f, 96.0f));
+  EXPECT_EQ(SaveGame::pending_dir, 6);
+  EXPECT_EQ(SaveGame::alasan_gagal, "");
+  EXPECT_EQ(SaveGame::slot, 2);
+}
+
+TEST_F(SaveTest, RefusedSavesTouchNoFile) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  ASSERT_TRUE(SaveGame::save());
+  ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat.tmp", teks("sisa lama")));
+  const auto slot = isi("save_1.dat"), bak = isi("save_1.dat.bak"), tmp = isi("save_1.dat.tmp");
+  GameFlags::set_flag("baru");
+
+  auto* director = root()->make_child<SceneDirector>();
+  director->playing = true;
+  EXPECT_TRUE(SaveGame::terkunci_adegan());
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  director->playing = false;
+
+  auto* shop = root()->make_child<CountingShop>();
+  shop->tutorial = true;
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_EQ(shop->simpan, 0);
+  EXPECT_EQ(isi("save_1.dat"), slot);
+  EXPECT_EQ(isi("save_1.dat.bak"), bak);
+  EXPECT_EQ(isi("save_1.dat.tmp"), tmp);
+
+  // Outside the tutorial the open stall and the one closed for a while store their racks.
+  shop->tutorial = false;
+  auto* kept = root()->make_child<CountingShop>();
+  PadaroShop::instance = shop;
+  PadaroShop::sedang_jeda = kept;
+  EXPECT_TRUE(SaveGame::save());
+  EXPECT_EQ(shop->simpan, 1);
+  EXPECT_EQ(kept->simpan, 1);
+}
+
+TEST_F(SaveTest, BackupRotationAndTheTemporaryFileFallback) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  const auto first = isi("save_1.dat");
+  GameFlags::set_flag("kedua");
+  ASSERT_TRUE(SaveGame::save());
+  EXPECT_EQ(isi("save_1.dat.bak"), first);
+  EXPECT_NE(isi("save_1.dat"), first);
+  EXPECT_FALSE(UserData::exists("save_1.dat.tmp"));
+
+  // A slot that is empty, damaged or not a dictionary loads from its temporary file.
+  const auto good = isi("save_1.dat");
+  for (const std::vector<uint8_t>& broken :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>{'P', 'D', 'R', 'S', 1},
+        bytes_of(eng::Array{1, 2}), bytes_of(eng::Dictionary{})}) {
+    ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat", broken));
+    ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat.tmp", *good));
+    GameFlags::reset();
+    EXPECT_TRUE(SaveGame::load_game());
+    EXPECT_TRUE(GameFlags::has("kedua"));
+  }
+}
+
+TEST_F(SaveTest, LoadFailuresLeaveTheGameAsItWas) {
+  isi_permainan();
+  const eng::Dictionary before = keadaan();
+  EXPECT_FALSE(SaveGame::load_game("save_4.dat"));
+  EXPECT_EQ(SaveGame::alasan_gagal, "Simpanan tidak ditemukan.");
+  ASSERT_TRUE(UserData::write_bytes_direct("save_4.dat", bytes_of(eng::Array{"bukan", "slot"})));
+  EXPECT_FALSE(SaveGame::load_game("save_4.dat"));
+  EXPECT_EQ(SaveGame::alasan_gagal, "Simpanan di slot ini rusak atau tidak bisa dibaca.");
+  EXPECT_FALSE(SaveGame::load_game("../save_1.dat"));
+  EXPECT_EQ(keadaan(), before);
+}
+
+TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
+  isi_permainan();
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(SaveGame::save());
+  const auto saved = isi("save_1.dat");
+  GameFlags::set_flag("baru");
+
+  // No temporary file can be made: the slot is written directly, and a short write there is
+  // a failure, not a success over a truncated slot.
+  fs::create_directory(*UserData::path("save_1.dat.tmp"));
+  eng::log::Capture capture;
+  UserData::fail_next_write(UserData::FailStep::WRITE);
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_1.dat.tmp"));
+  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_1.dat"));
+  UserData::fail_next_write(UserData::FailStep::SYNC);
+  EXPECT_FALSE(SaveGame::save());
+  UserData::fail_next_write(UserData::FailStep::CLOSE);
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_TRUE(SaveGame::save());  // the direct write itself works
+  GameFlags::reset();
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_TRUE(GameFlags::has("baru"));
+  fs::remove(*UserData::path("save_1.dat.tmp"));
+
+  // The slot cannot be replaced at all: the save fails, and the verified temporary file stays
+  // for loading.
+  GameFlags::set_flag("paling_baru");
+  UserData::remove("save_1.dat");
+  fs::create_directory(*UserData::path("save_1.dat"));
+  EXPECT_FALSE(SaveGame::save());
+  GameFlags::reset();
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_TRUE(GameFlags::has("paling_baru"));
+}
+
+TEST_F(SaveTest, AutosaveGuardsAgainstAnOlderCalendar) {
+  set_tanggal(10);
+  ASSERT_TRUE(SaveGame::save());
+  EXPECT_EQ(SaveGame::hari_total_file("save_1.dat"), 10);
+  set_tanggal(9);
+  EXPECT_TRUE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(SaveGame::hari_total_file("save_1.dat"), 9);
+  set_tanggal(10);
+  ASSERT_TRUE(SaveGame::save());
+  set_tanggal(8);
+  const auto slot = isi("save_1.dat");
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(isi("save_1.dat"), slot);
+  std::vector<std::string> log = baris_log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("autosave DITOLAK slot 1: file hari-total 10, sekarang 8 (kalender "
+                        "mundur?)"),
+            std::string::npos);
+
+  // Total days of files: missing, not a slot, no calendar, normalised values.
+  EXPECT_EQ(SaveGame::hari_total_file("save_5.dat"), 0);
+  UserData::write_bytes_direct("a.dat", bytes_of(eng::Dictionary{{"calendar", eng::Dictionary{}}}));
+  EXPECT_EQ(SaveGame::hari_total_file("a.dat"), 0);
+  UserData::write_bytes_direct(
+      "b.dat", bytes_of(eng::Dictionary{{"calendar", eng::Dictionary{{"year", 2}, {"season", 9},
+                                                                     {"day", 0}}}}));
+  EXPECT_EQ(SaveGame::hari_total_file("b.dat"), 84 + 56 + 1);
+}
+
+TEST_F(SaveTest, RestoringTheSavedDate) {
+  std::vector<std::string> signals;
+  cal->actions_changed.connect([&](int n) { signals.push_back("actions " + std::to_string(n)); });
+  cal->day_changed.connect([&](int d) { signals.push_back("day " + std::to_string(d)); });
+  cal->phase_changed.connect([&](Phase p) { signals.push_back("phase " + std::to_string(int(p))); });
+
+  set_tanggal(6, Season::HUJAN, 2, Phase::MALAM);
+  cal->actions_left = 1;
+  ASSERT_TRUE(SaveGame::save());
+  ASSERT_TRUE(SaveGame::load_game());
+  SaveGame::pulihkan_kalender();  // the same date: nothing happens
+  EXPECT_TRUE(signals.empty());
+  EXPECT_TRUE(SaveGame::kalender_dimuat.empty());
+
+  ASSERT_TRUE(SaveGame::load_game());
+  cal->reset();  // as a fresh game scene would show it
+  SaveGame::pulihkan_kalender();
+  EXPECT_EQ(signals, (std::vector<std::string>{"actions 1", "day 6", "phase 2"}));
+  EXPECT_EQ(cal->get_total_day(), 84 + 56 + 6);
+  std::vector<std::string> log = baris_log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("pulihkan: kalender berbeda dari simpanan (kalender 1/0/1 fase 0, "
+                        "simpanan 6/2/2 fase 2) -> dipasang ulang"),
+            std::string::npos);
+
+  // A slot loaded while no calendar exists keeps its date until one does.
+  signals.clear();
+  cal->queue_free();
+  step();
+  ASSERT_EQ(GameCalendar::instance.get(), nullptr);
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_FALSE(SaveGame::kalender_dimuat.empty());
+  SaveGame::pulihkan_kalender();  // no calendar: still kept
+  cal = GameCalendar::pastikan(tree());
+  SaveGame::pulihkan_kalender();
+  EXPECT_EQ(cal->get_total_day(), 84 + 56 + 6);
+  EXPECT_EQ(cal->actions_left, 1);
+
+  // A new game never inherits a date loaded before it.
+  ASSERT_TRUE(SaveGame::load_game());
+  SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Ani");
+  EXPECT_TRUE(SaveGame::kalender_dimuat.empty());
+  EXPECT_EQ(cal->get_total_day(), 1);
+}
+
+TEST_F(SaveTest, FieldsOfTheWrongTypeTakeTheirDefaults) {
+  isi_permainan();
+  eng::Dictionary hostile{
+      {"gender", "cowok"},
+      {"nama", eng::Array{"x"}},
+      {"outfit_cowok", "cewe_premium1"},
+      {"outfit_cewek", 7},
+      {"jadwal_outfit", "semua"},
+      {"calendar", eng::Dictionary{{"day", "lima"}, {"season", 7}, {"year", -3}, {"phase", 1.0}}},
+      {"padaro", eng::Array{}},
+      {"inventory", eng::Dictionary{{"items", eng::Array{"bandeng"}}, {"pancing", 5}}},
+      {"sms", eng::Dictionary{{"pesan", eng::Array{"teks", eng::Dictionary{{"dari", "Mei"}}}},
+                              {"terkirim", eng::Dictionary{{"0", true}, {3, true}}}}},
+      {"relasi", "semua teman"},
+      {"flags", eng::Dictionary{{"ok", true}, {5, true}, {eng::Variant(1.5), "x"}}},
+      {"laporan", 3},
+      {"kecepatan", eng::Dictionary{{"aktif", "ya"}}},
+      {"review", eng::Dictionary{{"daftar", eng::Array{eng::Dictionary{{"bintang", 5}}}}}},
+      {"buff", eng::Dictionary{{"aktif", eng::Dictionary{{"mancing", "batu"}}}}},
+      {"order", eng::Dictionary{{"pending", eng::Array{eng::Dictionary{{"toko", "t"}}}}}},
+      {"penyimpanan", eng::Dictionary{{"a", -2}, {"b", 3}}},
+      {"map", 12},
+      {"pos", eng::Vector2(NAN, 4)},
+      {"dir", 99},
+      {"version", "ancient"},
+  };
+  ASSERT_TRUE(UserData::write_bytes_direct("save_3.dat", bytes_of(hostile)));
+  ASSERT_TRUE(SaveGame::load_game("save_3.dat"));
+  EXPECT_EQ(PlayerProfile::gender, PlayerProfile::Gender::CEWEK);
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "");
+  EXPECT_EQ(PlayerProfile::outfit_cowok, "cowo_biasa");
+  EXPECT_EQ(PlayerProfile::outfit_cewek, "cewe_biasa");
+  EXPECT_EQ(PlayerProfile::jadwal_cowok, PlayerProfile::Jadwal{});
+  EXPECT_EQ(cal->day, 1);
+  EXPECT_EQ(cal->season, Season::HUJAN);
+  EXPECT_EQ(cal->year, 1);
+  EXPECT_EQ(cal->phase, Phase::SIANG);
+  PadaroState::reset();
+  const eng::Dictionary fresh_stall = PadaroState::to_dict();
+  ASSERT_TRUE(SaveGame::load_game("save_3.dat"));
+  EXPECT_EQ(PadaroState::to_dict(), fresh_stall);
+  EXPECT_TRUE(Inventory::ids().empty());
+  EXPECT_EQ(Inventory::pancing_aktif, "bambu");
+  EXPECT_EQ(SmsInbox::pesan.size(), 1u);
+  EXPECT_EQ(SmsInbox::_terkirim, (std::map<int64_t, bool>{{3, true}}));
+  EXPECT_TRUE(Relationship::poin.empty());
+  EXPECT_EQ(GameFlags::flags, (eng::Dictionary{{"ok", true}}));
+  const eng::Dictionary laporan = DailyReport::to_dict();
+  DailyReport::reset();
+  EXPECT_EQ(laporan, DailyReport::to_dict());
+  EXPECT_FALSE(GameSpeed::aktif);
+  EXPECT_TRUE(ReviewWarung::daftar.empty());
+  EXPECT_TRUE(BuffMakanan::aktif.empty());
+  EXPECT_TRUE(OrderOnline::pending.empty());
+  EXPECT_EQ(Penyimpanan::isi, (std::map<std::string, int64_t>{{"b", 3}}));
+  EXPECT_EQ(SaveGame::pending_map, "");
+  EXPECT_EQ(SaveGame::pending_pos, eng::Vector2());
+  EXPECT_EQ(SaveGame::pending_dir, 2);
+}
+
+TEST_F(SaveTest, SlotFilesDeletionAndLegacyMigration) {
+  for (int n : {1, 2}) ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(n)));
+  EXPECT_EQ(SaveGame::path_slot(0), "save_1.dat");
+  EXPECT_EQ(SaveGame::path_slot(7), "save_5.dat");
+  ASSERT_TRUE(UserData::copy("save_1.dat", "save.dat"));
+  EXPECT_TRUE(SaveGame::has_save(3));  // the legacy file moved into the first free slot
+  EXPECT_FALSE(UserData::exists("save.dat"));
+  EXPECT_EQ(SaveGame::slot_kosong(), 4);
+  EXPECT_FALSE(SaveGame::has_save(7));
+  EXPECT_FALSE(SaveGame::has_save(-1));
+
+  for (int n : {4, 5}) ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(n)));
+  ASSERT_TRUE(UserData::copy("save_1.dat", "save.dat"));
+  EXPECT_EQ(SaveGame::slot_kosong(), 0);
+  EXPECT_TRUE(SaveGame::has_save());
+  EXPECT_TRUE(UserData::exists("save.dat"));  // nowhere to go: it stays
+
+  // A number that names no slot deletes nothing.
+  for (int n : {-1, 6, 99}) {
+    EXPECT_FALSE(SaveGame::delete_slot(n)) << n;
+    EXPECT_EQ(SaveGame::slot_kosong(), 0) << n;
+  }
+  EXPECT_TRUE(SaveGame::delete_slot(3));
+  EXPECT_EQ(SaveGame::slot_kosong(), 3);
+  EXPECT_TRUE(SaveGame::delete_slot(3));  // already gone
+  UserData::remove("save.dat");
+  EXPECT_TRUE(SaveGame::delete_slot(0));
+  EXPECT_FALSE(SaveGame::has_save());
+
+  // The player's deletion takes the name, the backup and the temporary file too.
+  ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(2)));
+  ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(2)));
+  ASSERT_TRUE(UserData::write_bytes_direct("save_2.dat.tmp", teks("x")));
+  ASSERT_TRUE(SlotNama::atur(2, "Toko"));
+  EXPECT_FALSE(SaveGame::hapus_slot(0));
+  EXPECT_TRUE(SaveGame::hapus_slot(2));
+  for (const char* f : {"save_2.dat", "save_2.dat.bak", "save_2.dat.tmp"}) {
+    EXPECT_FALSE(UserData::exists(f)) << f;
+  }
+  EXPECT_EQ(SlotNama::ambil(2), "");
+  EXPECT_NE(baris_log().back().find("slot 2 DIHAPUS pemain"), std::string::npos);
+}
+
+TEST_F(SaveTest, SlotDetailsAreReadWithoutLoading) {
+  platform.utc_offset_minutes = 420;
+  eng::Dictionary slot{{"calendar", eng::Dictionary{{"day", 5}, {"season", 7}, {"phase", 1}}},
+                       {"padaro", eng::Dictionary{{"kas", eng::Dictionary{{5000, 2}, {"100", 3},
+                                                                          {25000, 1}}}}}};
+  ASSERT_TRUE(UserData::write_bytes_direct("save_2.dat", bytes_of(slot)));
+  // 2026-01-01 23:30 UTC is already the 2nd on the player's clock in Western Indonesia.
+  const int64_t t = 1767225600 + 23 * 3600 + 30 * 60;
+  utimbuf times{t, t};
+  ASSERT_EQ(::utime(UserData::path("save_2.dat")->c_str(), &times), 0);
+  const int64_t before = PadaroState::total_kas();
+
+  eng::Dictionary d = SaveGame::detail_slot(2);
+  EXPECT_EQ(d, (eng::Dictionary{{"ada", true}, {"hari", 5}, {"musim", 2}, {"fase", 1},
+                                {"cash", 10000 + 300 + 25000}, {"waktu", "02/01/2026 06:30"}}));
+  EXPECT_EQ(PadaroState::total_kas(), before);
+  EXPECT_EQ(SaveGame::summary("save_2.dat"), "Tgl 5 Siang · Cash Rp 35.300");
+  EXPECT_EQ(SaveGame::detail_slot(3),
+            (eng::Dictionary{{"ada", false}, {"hari", 1}, {"musim", 0}, {"fase", 0},
+                             {"cash", 0}, {"waktu", ""}}));
+  EXPECT_EQ(SaveGame::detail_slot(9).get_bool("ada"), false);
+  EXPECT_EQ(SaveGame::summary("save_3.dat"), "");
+  ASSERT_TRUE(UserData::write_bytes_direct("save_3.dat", bytes_of(eng::Dictionary{{"x", 1}})));
+  EXPECT_EQ(SaveGame::summary("save_3.dat"), "Tgl 1 Pagi · Cash Rp 0");
+}
+
+TEST_F(SaveTest, TheLogKeepsItsLastSixtyLines) {
+  platform.unix_time = 1767225600;  // 07:00 local
+  for (int i = 1; i <= 61; ++i) ASSERT_FALSE(SaveGame::hapus_slot(100 + i));
+  for (int i = 1; i <= 61; ++i) SaveGame::hapus_slot(i % 5 + 1);
+  std::vector<std::string> log = baris_log();
+  ASSERT_EQ(log.size(), 60u);
+  EXPECT_EQ(log.front(), "2026-01-01 07:00:00  slot 3 DIHAPUS pemain");
+  EXPECT_EQ(log.back(), "2026-01-01 07:00:00  slot 2 DIHAPUS pemain");
+  std::string raw = *UserData::read_text(SaveGame::LOG);
+  EXPECT_NE(raw.back(), '\n');
+  EXPECT_EQ(raw.find("\n\r"), std::string::npos);
+}
+
+TEST_F(SaveTest, SlotNamesAreCleanedAndHostileFilesRefused) {
+  EXPECT_TRUE(SlotNama::atur(3, "  Toko   Bu  Sari  "));
+  EXPECT_EQ(SlotNama::ambil(3), "Toko Bu Sari");
+  EXPECT_TRUE(SlotNama::atur(4, "abcdefghijklmnopqrstuvwxy"));
+  EXPECT_EQ(SlotNama::ambil(4), "abcdefghijklmnopqrst");
+  EXPECT_TRUE(SlotNama::atur(3, "   "));
+  eng::ConfigFile cfg;
+  ASSERT_TRUE(cfg.load(SlotNama::BERKAS));
+  EXPECT_FALSE(cfg.has_section_key("nama", "slot_3"));
+  EXPECT_TRUE(cfg.has_section_key("nama", "slot_4"));
+  EXPECT_FALSE(SlotNama::atur(0, "x"));
+  EXPECT_FALSE(SlotNama::atur(6, "x"));
+  EXPECT_EQ(SlotNama::ambil(6), "");
+
+  // Names edited by hand or planted: wrong types, endless text, line breaks, bad bytes.
+  const std::string huge(100000, 'a');
+  ASSERT_TRUE(UserData::write_bytes_direct(
+      SlotNama::BERKAS, teks("[nama]\nslot_1 = 5\nslot_2 = \"" + huge +
+                             "\"\nslot_3 = \"a\\nb\\tc\"\nslot_4 = [\"x\"]\nslot_5 = \"\\u0007z\"\n")));
+  EXPECT_EQ(SlotNama::ambil(1), "");
+  EXPECT_EQ(SlotNama::ambil(2), std::string(20, 'a'));
+  EXPECT_EQ(SlotNama::ambil(3), "a b c");
+  EXPECT_EQ(SlotNama::ambil(4), "");
+  EXPECT_EQ(SlotNama::ambil(5), "z");
+  ASSERT_TRUE(UserData::write_bytes_direct(SlotNama::BERKAS, teks("[nama\nslot_1 = ")));
+  EXPECT_EQ(SlotNama::ambil(1), "");
+  EXPECT_TRUE(SlotNama::atur(1, "\xff\xfe" "Baru"));  // a broken file is replaced
+  EXPECT_EQ(SlotNama::ambil(1), "\xef\xbf\xbd\xef\xbf\xbd" "Baru");
+}
+
+// A save killed at any moment leaves the slot, or its temporary file, loadable.
+TEST_F(SaveTest, AKilledSaveNeverLosesTheSlot) {
+  isi_permainan();
+  for (int i = 0; i < 1000; ++i) Inventory::add("barang_" + std::to_string(i), i + 1);
+  GameFlags::set_flag("putaran", 0);
+  ASSERT_TRUE(SaveGame::save());
+
+  eng::RandomNumberGenerator rng;
+  rng.seed(77);
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int n = 1; n < 100000; ++n) {
+        GameFlags::set_flag("putaran", n);
+        SaveGame::save();
+      }
+      ::_exit(0);
+    }
+    ::usleep(static_cast<useconds_t>(rng.randi_range(0, 120000)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    GameFlags::reset();
+    ASSERT_TRUE(SaveGame::load_game()) << "round " << round;
+    EXPECT_TRUE(GameFlags::flags.get("putaran").is_int());
+    EXPECT_EQ(Inventory::count("barang_999"), 1000);
+  }
+}
+
+}  // namespace
