@@ -19,6 +19,10 @@
 #include "systems/review_warung.hpp"
 #include "systems/save_game.hpp"
 #include "systems/sms_inbox.hpp"
+#include "systems/audio_settings.hpp"
+#include "systems/bahasa.hpp"
+#include "systems/grafis_settings.hpp"
+#include "systems/kontrol_settings.hpp"
 
 namespace padaro_test {
 
@@ -43,6 +47,10 @@ void reset_all_services() {
   padaro::OrderOnline::reset();
   padaro::Penyimpanan::reset();
   padaro::SmsInbox::reset();
+  padaro::AudioSettings::reset();
+  padaro::Bahasa::reset();
+  padaro::GrafisSettings::reset();
+  padaro::KontrolSettings::reset();
 }
 
 void TestGame::SetUp() {
