@@ -4,9 +4,11 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/container.hpp"
 #include "engine/control.hpp"
+#include "engine/label.hpp"
 #include "engine/deferred.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/viewport.hpp"
@@ -378,6 +380,31 @@ void Gui::_control_leaving(Control* control, bool hidden) {
   for (auto& [key, ref] : _captures) {
     if (covers(ref.get())) ref.reset();
   }
+}
+
+namespace {
+template <class T>
+std::vector<Control*> controls_showing(Node* root, const std::string& text) {
+  std::vector<Control*> out;
+  for (T* c : root->find_descendants<T>()) {
+    if (c->is_visible_in_tree() && c->displayed_text() == text) out.push_back(c);
+  }
+  return out;
+}
+}  // namespace
+
+Control* Gui::find_control_showing(const std::string& text) {
+  SceneTree* t = tree();
+  if (!t) return nullptr;
+  update_layout();
+  std::vector<Control*> found = controls_showing<Button>(t->root(), text);
+  if (found.empty()) found = controls_showing<Label>(t->root(), text);
+  if (found.empty()) return nullptr;
+  for (Control* c : found) {
+    Control* hit = control_at(c->get_screen_rect().center());
+    if (hit && (hit == c || c->is_ancestor_of(hit))) return c;
+  }
+  return found.back();
 }
 
 }  // namespace eng

@@ -58,6 +58,9 @@ class Gui : public Object {
   bool route(const InputEvent& event);
   // The top-most control under a screen point that is not IGNORE; null when none.
   Control* control_at(Vector2 screen_point);
+  // The visible button (else label) showing text, preferring one that a tap at its centre
+  // would reach; null when none shows it. Scripted play and tests tap what a player sees.
+  Control* find_control_showing(const std::string& text);
   Control* hovered() const { return _hovered.get(); }
   Control* focus_owner() const { return _focus.get(); }
   // The control holding the mouse since a press; null when no button is held.

@@ -9,6 +9,8 @@
 #include "engine/audio_server.hpp"
 #include "engine/engine.hpp"
 #include "engine/game_window.hpp"
+#include "engine/gui.hpp"
+#include "engine/control.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/resources.hpp"
@@ -64,6 +66,11 @@ int run(const CommandLine& cl, const RunConfig& config) {
   if (!cl.script.empty()) {
     script = load_script(cl.script);
     if (!script) return 1;
+    script->find_text = [](SceneTree& t, const std::string& text) -> std::optional<Vector2> {
+      Control* c = Gui::of(t).find_control_showing(text);
+      if (!c) return std::nullopt;
+      return c->get_screen_rect().center();
+    };
   }
 
   std::unique_ptr<GameWindow> window;

@@ -12,31 +12,11 @@ void push_mouse(eng::SceneTree& tree, eng::InputEvent event) {
   for (eng::InputEvent& e : eng::emulate_touch_from_mouse(event)) tree.push_input(std::move(e));
 }
 
-template <class T>
-std::vector<eng::Control*> showing(eng::Node* root, const std::string& text) {
-  std::vector<eng::Control*> out;
-  for (T* c : root->find_descendants<T>()) {
-    if (c->is_visible_in_tree() && c->displayed_text() == text) out.push_back(c);
-  }
-  return out;
-}
-
 }  // namespace
 
 bool TestGame::tap_control_with_text(const std::string& text) {
-  eng::Gui& gui = eng::Gui::of(tree());
-  gui.update_layout();
-  std::vector<eng::Control*> found = showing<eng::Button>(root(), text);
-  if (found.empty()) found = showing<eng::Label>(root(), text);
-  if (found.empty()) return false;
-  eng::Control* target = found.back();
-  for (eng::Control* c : found) {
-    eng::Control* hit = gui.control_at(c->get_screen_rect().center());
-    if (hit && (hit == c || c->is_ancestor_of(hit))) {
-      target = c;
-      break;
-    }
-  }
+  eng::Control* target = eng::Gui::of(tree()).find_control_showing(text);
+  if (!target) return false;
   eng::Vector2 at = target->get_screen_rect().center();
   push_mouse(tree(), eng::MouseMotionEvent{.position = at});
   push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true});
