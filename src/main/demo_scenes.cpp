@@ -4,8 +4,28 @@
 #include <memory>
 #include <vector>
 
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/canvas_item.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/center_container.hpp"
+#include "engine/check_box.hpp"
+#include "engine/check_button.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/grid_container.hpp"
+#include "engine/h_flow_container.hpp"
+#include "engine/h_slider.hpp"
+#include "engine/label.hpp"
+#include "engine/line_edit.hpp"
+#include "engine/margin_container.hpp"
+#include "engine/option_button.hpp"
+#include "engine/panel.hpp"
+#include "engine/panel_container.hpp"
+#include "engine/progress_bar.hpp"
+#include "engine/rich_text_label.hpp"
+#include "engine/scroll_container.hpp"
+#include "engine/texture_rect.hpp"
 #include "engine/font.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
@@ -89,10 +109,121 @@ void draw_primitives(Canvas& c) {
   }
 }
 
+// A titled panel holding one row of controls.
+VBoxContainer* demo_section(Container* parent, const char* title) {
+  auto* panel = parent->make_child<PanelContainer>();
+  auto* box = panel->make_child<VBoxContainer>();
+  auto* head = box->make_child<Label>();
+  head->set_text(title);
+  head->add_theme_font_size_override("font_size", 13);
+  head->add_theme_color_override("font_color", Color::html("#f2cc8f"));
+  return box;
+}
+
+// Every control and container, laid out by the containers themselves.
+void build_controls(Node* root) {
+  auto* layer = root->make_child<CanvasLayer>("Controls");
+  auto* margin = layer->make_child<MarginContainer>();
+  margin->set_anchors_preset(LayoutPreset::FULL_RECT);
+  margin->add_theme_constant_override("margin_left", 20);
+  margin->add_theme_constant_override("margin_right", 20);
+  margin->add_theme_constant_override("margin_top", 300);
+  margin->add_theme_constant_override("margin_bottom", 20);
+  auto* grid = margin->make_child<GridContainer>();
+  grid->set_columns(4);
+  grid->add_theme_constant_override("h_separation", 12);
+  grid->add_theme_constant_override("v_separation", 12);
+
+  auto* texts = demo_section(grid, "Label, RichTextLabel");
+  auto* label = texts->make_child<Label>();
+  label->set_text("Label dibungkus rapi di dalam kotak yang sempit.");
+  label->set_autowrap_mode(AutowrapMode::WORD);
+  label->set_custom_minimum_size({280, 0});
+  auto* rich = texts->make_child<RichTextLabel>();
+  rich->set_bbcode_enabled(true);
+  rich->set_fit_content(true);
+  rich->set_text("[b]Tebal[/b] [i]miring[/i] [u]garis[/u] [color=#e76f51]warna[/color] "
+                 "[bgcolor=#3d405b]latar[/bgcolor]");
+
+  auto* buttons = demo_section(grid, "Button, CheckButton, CheckBox");
+  auto* row = buttons->make_child<HBoxContainer>();
+  row->make_child<Button>()->set_text("Mulai");
+  auto* off = row->make_child<Button>();
+  off->set_text("Mati");
+  off->set_disabled(true);
+  auto* toggle = row->make_child<Button>();
+  toggle->set_text("Tekan");
+  toggle->set_toggle_mode(true);
+  toggle->set_pressed(true);
+  auto* checks = buttons->make_child<HBoxContainer>();
+  auto* sw = checks->make_child<CheckButton>();
+  sw->set_text("Suara");
+  sw->set_pressed(true);
+  checks->make_child<CheckBox>()->set_text("Getar");
+
+  auto* inputs = demo_section(grid, "LineEdit, HSlider, OptionButton");
+  auto* edit = inputs->make_child<LineEdit>();
+  edit->set_placeholder_text("Nama kamu");
+  edit->set_max_length(12);
+  edit->set_custom_minimum_size({240, 0});
+  auto* slider = inputs->make_child<HSlider>();
+  slider->set_value(60);
+  auto* option = inputs->make_child<OptionButton>();
+  option->add_item("30 FPS");
+  option->add_item("60 FPS");
+  option->select(1);
+
+  auto* bars = demo_section(grid, "ProgressBar, ColorRect, TextureRect");
+  auto* progress = bars->make_child<ProgressBar>();
+  progress->set_value(70);
+  progress->set_show_percentage(true);
+  auto* swatches = bars->make_child<HBoxContainer>();
+  for (const char* hex : {"#e07a5f", "#81b29a", "#f2cc8f", "#3d405b"}) {
+    auto* swatch = swatches->make_child<ColorRect>();
+    swatch->set_color(Color::html(hex));
+    swatch->set_custom_minimum_size({40, 40});
+  }
+  auto* picture = swatches->make_child<TextureRect>();
+  picture->set_texture_path("assets/demo/potret.png");
+  picture->set_expand_mode(ExpandMode::IGNORE_SIZE);
+  picture->set_stretch_mode(StretchMode::KEEP_ASPECT_CENTERED);
+  picture->set_custom_minimum_size({40, 48});
+
+  auto* scrolls = demo_section(grid, "ScrollContainer (scrolled)");
+  auto* scroll = scrolls->make_child<ScrollContainer>();
+  scroll->set_custom_minimum_size({280, 120});
+  auto* list = scroll->make_child<VBoxContainer>();
+  list->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
+  for (int i = 1; i <= 12; ++i) {
+    list->make_child<Button>()->set_text("Pesanan " + std::to_string(i));
+  }
+  scroll->set_v_scroll(60);
+
+  auto* flows = demo_section(grid, "HFlowContainer");
+  auto* flow = flows->make_child<HFlowContainer>();
+  flow->set_custom_minimum_size({280, 0});
+  for (const char* word : {"nasi", "ayam", "tempe", "sambal", "es teh", "kerupuk", "tahu"}) {
+    flow->make_child<Button>()->set_text(word);
+  }
+
+  auto* panels = demo_section(grid, "Panel, CenterContainer");
+  auto* center = panels->make_child<CenterContainer>();
+  center->set_custom_minimum_size({280, 90});
+  auto* inner = center->make_child<Panel>();
+  inner->set_custom_minimum_size({160, 60});
+  StyleBoxFlat look;
+  look.bg_color = Color::html("#81b29a");
+  look.set_corner_radius_all(10);
+  look.set_border_width_all(2);
+  look.border_color = Color::html("#f4f1de");
+  inner->add_theme_stylebox_override("panel", look);
+}
+
 std::unique_ptr<Node> build_ui_demo() {
   auto root = std::make_unique<Node>("DemoUi");
   auto* prims = root->make_child<CanvasItem>("Primitives");
   prims->set_draw_callback(draw_primitives);
+  build_controls(root.get());
   return root;
 }
 }  // namespace

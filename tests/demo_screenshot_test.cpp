@@ -1,0 +1,65 @@
+// The demo screen against a committed picture, with a tolerance for font and rasteriser
+// differences between machines. PADARO_UPDATE_GOLDEN=1 writes the picture anew.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/image.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
+#include "main/demo_scenes.hpp"
+#include "support/test_game.hpp"
+
+using namespace eng;
+
+namespace {
+class DemoScreenshot : public padaro_test::TestGame {};
+
+std::optional<Image> render_scene(SceneTree& tree, const std::string& scene, int frames) {
+  auto screen = SdlRenderer::create_software(1280, 720);
+  if (!screen) return std::nullopt;
+  Viewport viewport(tree, screen.get());
+  SdlCanvas canvas(*screen);
+  if (!tree.change_scene(scene)) return std::nullopt;
+  for (int i = 0; i < frames; ++i) tree.step(1.0 / 60);
+  canvas.clear(Color(0, 0, 0, 1));
+  viewport.draw(canvas);
+  auto out = screen->read_output();
+  tree.change_scene_to(nullptr);  // textures go before their renderer
+  tree.step(0);
+  return out;
+}
+}  // namespace
+
+TEST_F(DemoScreenshot, UiDemoMatchesItsPicture) {
+  padaro::register_demo_scenes();
+  auto shot = render_scene(tree(), "demo/ui", 5);
+  ASSERT_TRUE(shot);
+  std::string golden = std::string(PADARO_DATA_ROOT) + "/tests/fixtures/golden/demo_ui.png";
+  if (std::getenv("PADARO_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(shot->save_png(golden));
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  auto expected = Image::load(golden);
+  ASSERT_TRUE(expected) << golden;
+  ASSERT_EQ(expected->width(), shot->width());
+  ASSERT_EQ(expected->height(), shot->height());
+  // Pixels that differ clearly, and the mean difference over the whole screen.
+  size_t off = 0;
+  double total = 0;
+  for (int y = 0; y < shot->height(); ++y) {
+    for (int x = 0; x < shot->width(); ++x) {
+      Color a = shot->get_pixel(x, y), b = expected->get_pixel(x, y);
+      double d = (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b)) / 3.0;
+      total += d;
+      off += d > 0.25 ? 1 : 0;
+    }
+  }
+  double pixels = static_cast<double>(shot->width()) * shot->height();
+  EXPECT_LT(off / pixels, 0.01) << "more than 1% of the screen differs clearly";
+  EXPECT_LT(total / pixels, 0.01);
+  SceneRegistry::clear();
+}
