@@ -1,10 +1,15 @@
 #include "support/test_game.hpp"
 
+#include "engine/audio_server.hpp"
+#include "engine/audio_stream.hpp"
+#include "engine/cpu_particles2d.hpp"
 #include "engine/deferred.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "engine/input_map.hpp"
+#include "engine/node_registry.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/theme.hpp"
 #include "engine/translation_server.hpp"
 #include "minigame/padaro_state.hpp"
 #include "systems/daily_report.hpp"
@@ -33,6 +38,11 @@ void reset_all_services() {
   eng::Input::reset();
   eng::clear_deferred();
   eng::TranslationServer::clear();
+  eng::AudioServer::reset();
+  eng::AudioStream::clear_cache();
+  eng::NodeRegistry::reset();
+  eng::CpuParticles2D::set_amount_scale(1.0f);
+  eng::Theme::reset_default();
   padaro::PadaroState::reset();
   padaro::DailyReport::reset();
   padaro::DailyReport::senyap = false;
