@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
   padaro::register_game_scenes();
   eng::RunConfig config;
   config.first_scene = padaro::first_scene();
+  config.on_tree_ready = padaro::add_run_nodes;
   return eng::run(*cl, config);
 }

@@ -99,6 +99,7 @@ int run(const CommandLine& cl, const RunConfig& config) {
   Viewport viewport(tree, screen);
   viewport.set_size(window ? window->logical_size() : GameWindow::BASE_SIZE);
   SdlCanvas canvas(*screen);
+  if (config.on_tree_ready) config.on_tree_ready(tree);
   if (!tree.change_scene(scene)) return 1;
 
   std::unique_ptr<Texture> low_res;  // the power-saving picture
