@@ -14,6 +14,7 @@
 #include "engine/resources.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/walkable_grid.hpp"
+#include "village_map.hpp"
 
 using namespace eng;
 
@@ -82,28 +83,7 @@ BENCHMARK(BM_NearestWalkable)->Unit(benchmark::kMicrosecond);
 
 std::string village_map_text() {
   std::mt19937 rng(42);
-  nlohmann::json data = nlohmann::json::array();
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) data.push_back(is_open(x, y, false, rng) ? 1 : 0);
-  nlohmann::json objects = nlohmann::json::array();
-  for (int i = 0; i < 120; ++i) {
-    objects.push_back({{"id", i + 1}, {"name", "npc_" + std::to_string(i)}, {"type", "NPC"},
-                       {"x", i * 20.0}, {"y", 300.5}, {"width", 0}, {"height", 0}, {"point", true},
-                       {"properties", nlohmann::json::array({
-                           {{"name", "npc_id"}, {"type", "string"}, {"value", "warga"}},
-                           {{"name", "wander_radius"}, {"type", "float"}, {"value", 120.0}},
-                           {{"name", "frames"}, {"type", "file"}, {"value", "../../assets/characters/a.json"}},
-                       })}});
-  }
-  nlohmann::json map = {
-      {"width", W}, {"height", H}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
-      {"properties", nlohmann::json::array({{{"name", "display_name"}, {"type", "string"}, {"value", "Desa"}}})},
-      {"layers", nlohmann::json::array({
-           {{"name", "BaseMap"}, {"type", "imagelayer"}, {"image", "../../assets/maps/desa/base.jpg"}},
-           {{"name", "Walkable"}, {"type", "tilelayer"}, {"width", W}, {"height", H}, {"data", data}},
-           {{"name", "NPC"}, {"type", "objectgroup"}, {"objects", objects}},
-       })}};
-  return map.dump(1);
+  return padaro_bench::village_map_text(W, H, [&rng](int x, int y) { return is_open(x, y, false, rng); });
 }
 
 void BM_ReadMapFile(benchmark::State& state) {
