@@ -6,6 +6,7 @@
 #include "engine/deferred.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
+#include "engine/translation_server.hpp"
 #include "systems/game_speed.hpp"
 
 namespace padaro {
@@ -71,6 +72,7 @@ eng::Button* SpeedButton::_buat_opsi(eng::Node& kolom, const char* judul, int ka
   b->add_theme_font_size_override("font_size", 18);
   auto sub = std::make_unique<eng::Label>("Sub");
   sub->set_mouse_filter(eng::MouseFilter::IGNORE);
+  sub->set_auto_translate(false);
   sub->add_theme_font_size_override("font_size", 12);
   sub->set_position({10.0f, OPSI_TINGGI - 20.0f});
   sub->set_size({OPSI_LEBAR - 20.0f, 16.0f});
@@ -108,13 +110,15 @@ void SpeedButton::tutup_menu() {
 
 void SpeedButton::_segarkan_menu() {
   const bool x2 = GameSpeed::berhak();
-  _sub_x1->set_text(x2 ? "Kecepatan biasa" : "Kecepatan biasa  ✓");
+  // The mark goes on after translating.
+  const std::string biasa_teks = eng::TranslationServer::tr("Kecepatan biasa");
+  _sub_x1->set_text(x2 ? biasa_teks : biasa_teks + "  ✓");
   // The fast option has no subtitle of its own, only the check mark.
   _sub_x2->set_text(x2 ? "  ✓" : "");
   const auto terpilih = kotak({0.3f, 0.36f, 0.5f, 1.0f}, EMAS, 1.0f);
-  const auto biasa = kotak({0.16f, 0.18f, 0.24f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}, 0.0f);
-  _opsi_x1->add_theme_stylebox_override("normal", x2 ? biasa : terpilih);
-  _opsi_x2->add_theme_stylebox_override("normal", x2 ? terpilih : biasa);
+  const auto polos = kotak({0.16f, 0.18f, 0.24f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}, 0.0f);
+  _opsi_x1->add_theme_stylebox_override("normal", x2 ? polos : terpilih);
+  _opsi_x2->add_theme_stylebox_override("normal", x2 ? terpilih : polos);
 }
 
 void SpeedButton::_segarkan_tampilan() {
