@@ -29,6 +29,7 @@
 #include "engine/font.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
+#include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
 
 namespace padaro {
@@ -231,6 +232,7 @@ std::unique_ptr<Node> build_ui_demo() {
 void register_demo_scenes() {
   SceneRegistry::register_scene("demo/ui", build_ui_demo);
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
+  SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
 }
 
 }  // namespace padaro
