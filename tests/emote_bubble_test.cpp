@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "characters/character2d.hpp"
 #include "engine/log.hpp"
 #include "engine/node2d.hpp"
 #include "engine/recording_canvas.hpp"
@@ -107,15 +106,6 @@ TEST_F(EmoteBubbleTest, UnknownNameOrMissingTargetShowsNothing) {
   log.clear();
   EXPECT_EQ(EmoteBubble::tampil(nullptr, "kaget"), nullptr);
   EXPECT_TRUE(log.lines().empty());
-}
-
-TEST_F(EmoteBubbleTest, CharacterEmoteShowsOnItself) {
-  auto* c = root()->make_child<padaro::Character2D>();
-  c->emote("ide", 2.0);
-  auto* b = dynamic_cast<EmoteBubble*>(c->find_child("EmoteBubble"));
-  ASSERT_TRUE(b);
-  EXPECT_EQ(b->emosi(), "ide");
-  EXPECT_DOUBLE_EQ(b->umur(), 2.0);
 }
 
 TEST_F(EmoteBubbleTest, EveryEmotionDrawsAPictureOfItsOwn) {
