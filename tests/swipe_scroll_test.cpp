@@ -116,6 +116,17 @@ TEST_F(SwipeScrollTest, SlowDragStopsDeadAndFlickGlides) {
               v0 * float(FRAME));
 }
 
+TEST_F(SwipeScrollTest, LostReleaseDoesNotLeaveButtonsDisabled) {
+  press({150, 275});
+  move({150, 250});
+  ASSERT_TRUE(buttons[3]->is_disabled());
+  // The mouse moves on with its button up: the release went elsewhere.
+  mouse(MouseMotionEvent{.position = {150, 240}});
+  step();
+  EXPECT_FALSE(area->is_dragging());
+  EXPECT_FALSE(buttons[3]->is_disabled());
+}
+
 TEST_F(SwipeScrollTest, NewPressStopsTheGlide) {
   drag_up({150, 290}, 6, 30.0f);
   ASSERT_TRUE(area->is_gliding());

@@ -22,6 +22,13 @@ void SwipeScroll::_enter_tree() {
   set_process(_meluncur);
 }
 
+void SwipeScroll::_exit_tree() {
+  _turun = _geser = false;
+  _pulihkan_tekanan();
+  _berhenti_meluncur();
+  eng::ScrollContainer::_exit_tree();
+}
+
 void SwipeScroll::_input(const eng::InputEvent& event) {
   std::optional<Pointer> p = primary_pointer(event);
   if (!p) return;
@@ -36,7 +43,9 @@ void SwipeScroll::_input(const eng::InputEvent& event) {
   const uint64_t now = eng::Platform::ticks_msec();
   switch (p->kind) {
     case Pointer::PRESS: {
-      if (_turun || !has_point(screen_to_local(p->position))) return;
+      if (!has_point(screen_to_local(p->position))) return;
+      // A press while one is still down means its release never came: start afresh.
+      if (_geser) _pulihkan_tekanan();
       _turun = true;
       _geser = false;
       _jari = p->id;
@@ -48,7 +57,13 @@ void SwipeScroll::_input(const eng::InputEvent& event) {
       return;  // the press goes on, so a button under the finger shows pressed
     }
     case Pointer::MOTION: {
-      if (!_turun || !p->held || p->id != _jari) return;
+      if (!_turun || p->id != _jari) return;
+      if (!p->held) {
+        // The button is up though no release reached us (it went up elsewhere).
+        _turun = _geser = false;
+        _pulihkan_tekanan();
+        return;
+      }
       const Vector2 screen_step = p->position - _terakhir;
       _terakhir = p->position;
       if (!_geser) {

@@ -41,6 +41,7 @@ class SwipeScroll : public eng::ScrollContainer {
 
  protected:
   void _enter_tree() override;
+  void _exit_tree() override;
   void _input(const eng::InputEvent& event) override;
   void _process(double delta) override;
 
