@@ -305,6 +305,7 @@ std::vector<DialogueBox::Tag> DialogueBox::pisah_tag(std::string_view line, std:
     if (q < line.size() && line[q] == ':') {
       size_t a = ++q;
       while (q < line.size() && huruf_tag(line[q], true)) ++q;
+      if (q == a) break;  // a colon asks for an argument
       tag.arg = std::string(line.substr(a, q - a));
     }
     if (q >= line.size() || line[q] != '>') break;

@@ -1,0 +1,90 @@
+// Info cards answer with the button the player taps, and only with a button.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/canvas_layer.hpp"
+#include "engine/task.hpp"
+#include "support/test_game.hpp"
+#include "ui/info_kartu.hpp"
+
+namespace padaro {
+namespace {
+
+struct Jawaban {
+  std::optional<int> nilai;
+  bool selesai = false;
+};
+
+eng::Task<> tanya(eng::SceneTree& tree, std::string a, std::string b, int layer_, Jawaban* out) {
+  out->nilai = co_await InfoKartu::pilih(tree, "Timpa slot?", "Isi slot [b]2[/b] akan hilang.", a, b, layer_);
+  out->selesai = true;
+}
+
+eng::Task<> beri_tahu(eng::SceneTree& tree, Jawaban* out) {
+  co_await InfoKartu::tampilkan(tree, "Hadiah", "Kamu dapat [b]Rp5.000[/b].");
+  out->selesai = true;
+}
+
+class InfoKartuTest : public padaro_test::TestGame {
+ protected:
+  eng::CanvasLayer* layer_kartu() {
+    for (const auto& c : root()->children()) {
+      if (auto* l = dynamic_cast<eng::CanvasLayer*>(c.get()); l && l->name() == "InfoKartu") return l;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(InfoKartuTest, PilihReturnsWhichButtonWasTapped) {
+  struct Kasus {
+    const char* tombol;
+    int nilai;
+  } kasus[] = {{"Batal", 0}, {"Timpa", 1}};
+  for (const Kasus& k : kasus) {
+    Jawaban j;
+    eng::spawn(*root(), tanya(tree(), "Batal", "Timpa", 60, &j));
+    run_seconds(0.3);
+    ASSERT_NE(layer_kartu(), nullptr);
+    EXPECT_EQ(layer_kartu()->layer(), 60);
+    EXPECT_FALSE(j.selesai);
+    ASSERT_TRUE(tap_control_with_text(k.tombol)) << k.tombol;
+    EXPECT_TRUE(j.selesai) << k.tombol;
+    EXPECT_EQ(j.nilai, k.nilai) << k.tombol;
+    step();
+    EXPECT_EQ(layer_kartu(), nullptr) << "the layer is freed once answered";
+  }
+}
+
+TEST_F(InfoKartuTest, OnlyAButtonEndsACard) {
+  Jawaban j;
+  eng::spawn(*root(), beri_tahu(tree(), &j));
+  run_seconds(0.3);
+  EXPECT_EQ(layer_kartu()->layer(), InfoKartu::LAYER);
+  auto teks = screen_texts();
+  EXPECT_NE(std::find(teks.begin(), teks.end(), "Hadiah"), teks.end());
+  EXPECT_NE(std::find(teks.begin(), teks.end(), "Kamu dapat Rp5.000."), teks.end());
+
+  // The dim, the cancel key: nothing.
+  ASSERT_TRUE(tap_control_with_text("Hadiah"));  // the title, on the card but not a button
+  tap_key(eng::Key::ESCAPE);
+  run_seconds(1.0);
+  EXPECT_FALSE(j.selesai);
+
+  ASSERT_TRUE(tap_control_with_text("Mengerti"));
+  EXPECT_TRUE(j.selesai);
+}
+
+TEST_F(InfoKartuTest, PilihWithoutASecondLabelIsAOneButtonCardAnsweringZero) {
+  Jawaban j;
+  eng::spawn(*root(), tanya(tree(), "Oke", "", InfoKartu::LAYER, &j));
+  run_seconds(0.3);
+  auto teks = screen_texts();
+  EXPECT_EQ(std::count(teks.begin(), teks.end(), std::string("Oke")), 1);
+  ASSERT_TRUE(tap_control_with_text("Oke"));
+  EXPECT_EQ(j.nilai, 0);
+}
+
+}  // namespace
+}  // namespace padaro
