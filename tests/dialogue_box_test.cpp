@@ -206,6 +206,18 @@ TEST_F(DialogueBoxTest, RefusalsAndBrokenRecords) {
   EXPECT_EQ(box->last_action, "lanjut");
 }
 
+TEST_F(DialogueBoxTest, ABoxFreedMidDialogueNeverResumesItsCaller) {
+  box->char_time = 0.05;
+  mulai("[start]\nKamu: <flash> Sebentar lagi selesai.\n- Ya\n");
+  run_seconds(0.2);
+  ASSERT_TRUE(box->is_typing());
+  box->queue_free();
+  run_seconds(2.0);
+  EXPECT_EQ(DialogueBox::instance.get(), nullptr);
+  EXPECT_FALSE(DialogueBox::is_active());
+  EXPECT_FALSE(hasil.selesai);
+}
+
 TEST_F(DialogueBoxTest, LeadingTagsAreSplitOffAndLaterOnesStayText) {
   struct Kasus {
     const char* baris;
