@@ -31,7 +31,9 @@ ConfettiFX* ConfettiFX::_lapisan_baru(eng::SceneTree& tree) {
   ConfettiFX* layer = tree.root()->add_child(std::make_unique<ConfettiFX>());
   eng::Tween* t = tree.create_tween(layer);
   t->tween_interval(LAMA_HIDUP);
-  t->tween_callback([layer] { layer->queue_free(); });
+  // On the finished signal: a callback step right after an interval can be skipped by the
+  // tween's rounding of the leftover time.
+  t->finished.connect(*layer, [layer] { layer->queue_free(); });
   return layer;
 }
 

@@ -88,7 +88,7 @@ void MusicPlayer::segarkan() {
     out->set_process_always();
     out->tween_property(lama, &eng::AudioPlayer::volume_db, &eng::AudioPlayer::set_volume_db,
                         SENYAP_DB, std::max(fade, 0.01));
-    out->tween_callback([lama] { lama->queue_free(); });
+    out->finished.connect(*lama, [lama] { lama->queue_free(); });
   }
   _pemutar.reset();
   _fade.reset();

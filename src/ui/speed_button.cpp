@@ -152,7 +152,7 @@ void SpeedButton::tampilkan_pesan(const std::string& text) {
   t->tween_property(static_cast<eng::CanvasItem*>(_pesan), &eng::CanvasItem::modulate,
                     &eng::CanvasItem::set_modulate, eng::Color{1.0f, 1.0f, 1.0f, 0.0f}, PESAN_PUDAR);
   eng::Label* label = _pesan;
-  t->tween_callback([label] { label->hide(); });
+  t->finished.connect(*label, [label] { label->hide(); });
   _pesan_tween = t;
 }
 
