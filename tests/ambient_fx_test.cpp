@@ -117,7 +117,9 @@ TEST_F(AmbientTest, PowerSavingHalvesParticleCounts) {
                         Case{true, Mode::DALAM, 0, 10, 1}}) {
     padaro::GrafisSettings::hemat = c.hemat;
     AmbientFX* a = ambience(c.mode);
-    if (c.daun) EXPECT_EQ(a->emitter(Efek::DAUN)->amount(), c.daun);
+    if (c.daun) {
+      EXPECT_EQ(a->emitter(Efek::DAUN)->amount(), c.daun);
+    }
     EXPECT_EQ(a->emitter(Efek::DEBU)->amount(), c.debu);
     EXPECT_EQ(a->emitter(Efek::KUNANG)->amount(), c.kunang);
   }

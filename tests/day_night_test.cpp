@@ -13,6 +13,10 @@
 #include "systems/game_calendar.hpp"
 #include "systems/time_light.hpp"
 #include "systems/weather_fx.hpp"
+#include "systems/world_classes.hpp"
+#include "engine/map_build_context.hpp"
+#include "engine/node_registry.hpp"
+#include "engine/tiled_map.hpp"
 
 namespace {
 
@@ -161,6 +165,40 @@ TEST_F(DayNightTest, LightningComesOnlyInFullRain) {
   run_seconds(14.0);
   EXPECT_DOUBLE_EQ(tanpa->timer_kilat(), 12.0);
   EXPECT_DOUBLE_EQ(tanpa->aktif(), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DayNightTest, MapObjectsBuildTheLightingWithTheirSettings) {
+  padaro::register_world_classes();
+  eng::TiledMapData data;
+  data.path = "scenes/maps/uji";
+  eng::MapBuildContext ctx(data);
+  eng::TiledObject tint_obj;
+  tint_obj.layer = "Root";
+  tint_obj.class_name = "DayNightCycle";
+  tint_obj.properties = eng::Dictionary{{"warna_malam", eng::Color{0.1f, 0.2f, 0.3f}},
+                                        {"kekuatan_dalam_ruangan", 3.0},
+                                        {"preview_fase", "PAGI"}};
+  auto node = eng::NodeRegistry::build(tint_obj, ctx);
+  auto* dn = dynamic_cast<DayNightCycle*>(node.get());
+  ASSERT_NE(dn, nullptr);
+  expect_color(dn->warna_malam, 0.1f, 0.2f, 0.3f);
+  EXPECT_DOUBLE_EQ(dn->kekuatan_dalam_ruangan, 1.0);  // clamped
+  EXPECT_EQ(dn->preview_fase, Phase::PAGI);
+  EXPECT_DOUBLE_EQ(dn->lama_transisi, 2.5);
+
+  eng::TiledObject lamp_obj;
+  lamp_obj.layer = "Dekor";
+  lamp_obj.class_name = "TimeLight";
+  lamp_obj.properties = eng::Dictionary{{"terang", 2.5}, {"kedip", "banyak"}};
+  auto lamp = eng::NodeRegistry::build(lamp_obj, ctx);
+  auto* tl = dynamic_cast<padaro::TimeLight*>(lamp.get());
+  ASSERT_NE(tl, nullptr);
+  EXPECT_DOUBLE_EQ(tl->terang, 2.5);
+  EXPECT_DOUBLE_EQ(tl->kedip, 0.03);  // mistyped: default
 }
 
 }  // namespace

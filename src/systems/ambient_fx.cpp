@@ -153,7 +153,8 @@ void AmbientFX::_bangun() {
 void AmbientFX::_enter_tree() {
   if (!_dibangun) _bangun();
   GameCalendar* cal = GameCalendar::instance.get();
-  if (cal != nullptr) {
+  if (cal != nullptr && _terhubung.get() != cal) {
+    _terhubung = cal;
     cal->phase_changed.connect(*this, [this](Phase p) { _apply(p, false); });
     cal->day_changed.connect(*this, [this](int) {
       if (GameCalendar* c = GameCalendar::instance.get()) _apply(c->phase, false);

@@ -14,6 +14,7 @@
 #include "engine/canvas_layer.hpp"
 #include "engine/cpu_particles2d.hpp"
 #include "engine/node2d.hpp"
+#include "engine/object.hpp"
 #include "engine/rect2.hpp"
 #include "engine/vector2.hpp"
 #include "systems/game_calendar.hpp"
@@ -79,6 +80,7 @@ class AmbientFX : public eng::Node2D {
   std::vector<std::array<eng::Vector2, 4>> _sinar;
   std::vector<float> _sinar_alpha;
 
+  eng::WeakRef<GameCalendar> _terhubung;
   eng::Node2D* _dunia = nullptr;
   eng::Node2D* _kabut_node = nullptr;
   eng::CanvasLayer* _glow = nullptr;

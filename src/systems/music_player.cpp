@@ -125,7 +125,8 @@ void MusicPlayer::_enter_tree() {
     config = MusicConfig::load();
     _config_dimuat = true;
   }
-  if (GameCalendar* cal = GameCalendar::instance.get()) {
+  if (GameCalendar* cal = GameCalendar::instance.get(); cal != nullptr && _terhubung.get() != cal) {
+    _terhubung = cal;
     cal->phase_changed.connect(*this, [this](Phase) { segarkan(); });
     cal->day_changed.connect(*this, [this](int) { segarkan(); });
   }

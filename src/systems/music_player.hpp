@@ -13,6 +13,7 @@
 #include "engine/node.hpp"
 #include "engine/object.hpp"
 #include "engine/tween.hpp"
+#include "systems/game_calendar.hpp"
 #include "systems/music_config.hpp"
 
 namespace padaro {
@@ -71,6 +72,7 @@ class MusicPlayer : public eng::Node {
   std::string _target;
   eng::NodeRef<eng::AudioPlayer> _pemutar;
   eng::WeakRef<eng::Tween> _fade;
+  eng::WeakRef<GameCalendar> _terhubung;
   int _acak_terakhir = -1;
   bool _config_dimuat = false;
 };
