@@ -13,6 +13,7 @@
 #include "engine/box_container.hpp"
 #include "engine/gui.hpp"
 #include "engine/label.hpp"
+#include "engine/node2d.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/task.hpp"
@@ -243,9 +244,12 @@ TEST_F(DialogueBoxTest, LeadingTagsAreSplitOffAndLaterOnesStayText) {
     EXPECT_EQ(sisa, k.sisa) << k.baris;
   }
 
-  // The box types what follows the tags.
-  mulai("[start]\nKamu: <sfx:coin> <flash> Siap!\n");
+  // The box types what follows the tags; an emotion goes over the player for "Kamu".
+  auto* pemain = root()->add_child(std::make_unique<eng::Node2D>("Pemain"));
+  pemain->add_to_group("player");
+  mulai("[start]\nKamu: <senang> <sfx:coin> <flash> Siap!\n");
   EXPECT_EQ(line(), "Siap!");
+  EXPECT_NE(pemain->find_child("EmoteBubble"), nullptr);
 }
 
 TEST_F(DialogueBoxTest, LongLinesGetASmallerFont) {

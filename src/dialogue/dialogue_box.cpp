@@ -28,6 +28,7 @@
 #include "systems/confetti_fx.hpp"
 #include "systems/player_profile.hpp"
 #include "systems/sfx.hpp"
+#include "ui/emote_bubble.hpp"
 
 namespace padaro {
 
@@ -42,6 +43,7 @@ constexpr float BUSTUP_GESER = 24;  // the portrait slides in from this far left
 constexpr double BUSTUP_MASUK = 0.18;
 constexpr double BUSTUP_KELUAR = 0.12;
 constexpr double FLASH_DURASI = 0.35;
+constexpr double EMOTE_DURASI = 2.0;
 
 bool huruf_tag(char c, bool arg) {
   return (c >= 'a' && c <= 'z') || c == '_' || (arg && c >= '0' && c <= '9');
@@ -369,9 +371,12 @@ void DialogueBox::_jalankan_tag(const Tag& tag) {
 }
 
 void DialogueBox::_emosi(const std::string& nama) {
-  // An emotion balloon over the speaker: the player for "Kamu". Villagers are matched by
-  // display name once the figures carry one.
-  (void)nama;
+  if (!tree()) return;
+  // The player for "Kamu". Villager figures carry no display name yet, so a villager speaker
+  // finds no figure and nothing shows.
+  Node2D* target = nullptr;
+  if (_speaker == PEMAIN) target = dynamic_cast<Node2D*>(tree()->get_first_node_in_group("player"));
+  if (target) EmoteBubble::tampil(target, nama, EMOTE_DURASI);
 }
 
 std::string DialogueBox::_isi(std::string_view text) const {
