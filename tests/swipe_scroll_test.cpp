@@ -6,6 +6,7 @@
 
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
+#include "engine/canvas_layer.hpp"
 #include "support/test_game.hpp"
 #include "ui/swipe_scroll.hpp"
 
@@ -175,6 +176,23 @@ TEST_F(SwipeScrollTest, PressOutsideOrWhileHiddenIsIgnored) {
   step();
   EXPECT_EQ(area->get_v_scroll(), 0);
   EXPECT_FALSE(area->is_gliding());
+}
+
+TEST_F(SwipeScrollTest, OverlayAboveTheAreaKeepsItsDrags) {
+  auto* layer = root()->make_child<CanvasLayer>();
+  layer->set_layer(28);
+  auto* card = layer->make_child<Button>();
+  card->set_position({120, 150});
+  card->set_size({200, 120});
+  int card_taps = 0;
+  card->pressed.connect([&card_taps] { ++card_taps; });
+  step();
+  drag_up({200, 260}, 5, 20.0f);
+  EXPECT_EQ(area->get_v_scroll(), 0);
+  press({200, 200});
+  release({200, 200});
+  EXPECT_EQ(card_taps, 2);  // the drag's release was inside the card as well
+  EXPECT_TRUE(pressed.empty());
 }
 
 TEST_F(SwipeScrollTest, RealTouchDragsAndTaps) {

@@ -43,7 +43,7 @@ void SwipeScroll::_input(const eng::InputEvent& event) {
   const uint64_t now = eng::Platform::ticks_msec();
   switch (p->kind) {
     case Pointer::PRESS: {
-      if (!has_point(screen_to_local(p->position))) return;
+      if (!has_point(screen_to_local(p->position)) || _tertutup(p->position)) return;
       // A press while one is still down means its release never came: start afresh.
       if (_geser) _pulihkan_tekanan();
       _turun = true;
@@ -108,6 +108,13 @@ void SwipeScroll::_process(double delta) {
   _gulir(_kecepatan * dt);
   _kecepatan *= std::exp(-redaman * dt);
   if (_kecepatan.length() < KECEPATAN_BERHENTI) _berhenti_meluncur();
+}
+
+bool SwipeScroll::_tertutup(Vector2 screen_point) const {
+  eng::Gui* gui = tree() ? eng::Gui::find(tree()) : nullptr;
+  if (!gui) return false;
+  eng::Control* hit = gui->control_at(screen_point);
+  return hit && hit != this && !is_ancestor_of(hit);
 }
 
 void SwipeScroll::_berhenti_meluncur() {

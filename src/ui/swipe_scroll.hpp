@@ -49,6 +49,8 @@ class SwipeScroll : public eng::ScrollContainer {
   // Scrolls by amount (own units) on the axes that scroll; the fractions are kept for later,
   // so that slow glides and small finger steps are not lost to whole-pixel offsets.
   void _gulir(eng::Vector2 amount);
+  // Something drawn over the area (a card, a panel on a higher layer) takes this point.
+  bool _tertutup(eng::Vector2 screen_point) const;
   void _berhenti_meluncur();
   void _batalkan_tekanan();
   void _pulihkan_tekanan();
