@@ -7,7 +7,10 @@
 #include <memory>
 
 #include "engine/scene_tree.hpp"
+#include "engine/recording_canvas.hpp"
 #include "engine/task.hpp"
+#include "engine/viewport.hpp"
+#include "systems/weather_fx.hpp"
 #include "support/test_game.hpp"
 #include "systems/confetti_fx.hpp"
 #include "systems/cuaca.hpp"
@@ -148,6 +151,42 @@ TEST_F(AmbientTest, ConfettiBurstReturnsEarlyAndItsLayerGoesAfterItsLife) {
   EXPECT_EQ(root()->find_descendants<padaro::ConfettiFX>().size(), 1u);
   run_seconds(1.0);
   EXPECT_TRUE(root()->find_descendants<padaro::ConfettiFX>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+int count_prefix(const std::vector<std::string>& lines, std::string_view prefix) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.starts_with(prefix);
+  return n;
+}
+
+// A rainy morning outdoors, drawn: the mist and the rays show as polygons, the lamps and
+// particles draw without a render context, and the confetti layer on top.
+TEST_F(AmbientTest, AmbienceRainAndConfettiDraw) {
+  eng::Viewport viewport(tree());
+  GameCalendar* cal = GameCalendar::pastikan(tree());
+  cal->pasang_tanggal({.phase = Phase::PAGI});
+  AmbientFX* a = ambience(Mode::LUAR);
+  step(3);
+  eng::RecordingCanvas clear;
+  viewport.draw(clear);
+  // A clear morning: five rays, and six mist patches of three ellipses.
+  EXPECT_EQ(count_prefix(clear.commands(), "polygon"), 5 + 6 * 3);
+
+  Cuaca::paksa_aktif = true;
+  Cuaca::paksa = Jenis::HUJAN;
+  cal->set_phase(Phase::PAGI);
+  a->add_to_group("game_map");
+  root()->add_child(std::make_unique<padaro::WeatherFX>());
+  padaro::ConfettiFX::hujan(tree());
+  run_seconds(3.0);
+  eng::RecordingCanvas rainy;
+  viewport.draw(rainy);
+  EXPECT_EQ(count_prefix(rainy.commands(), "polygon"), 6 * 3);  // the rays are gone
+  EXPECT_GT(viewport.drawn_item_count(), 5u);
 }
 
 }  // namespace
