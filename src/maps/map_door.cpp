@@ -1,0 +1,65 @@
+#include "maps/map_door.hpp"
+
+#include "engine/map_build_context.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
+#include "engine/tiled_map.hpp"
+#include "maps/game_map.hpp"
+#include "player/player.hpp"
+#include "systems/event_kampung.hpp"
+#include "systems/scene_router.hpp"
+
+namespace padaro {
+
+void MapDoor::apply_settings(MapDoor& d, const eng::TiledObject& o, eng::MapBuildContext& ctx) {
+  ctx.check_known_properties(o, {"label", "target_map", "target_spawn", "interact_radius", "arrow_angle",
+                                 "warna_panah", "always_show_arrow", "sfx", "tanpa_sfx", "otomatis"});
+  d.label = ctx.prop_string(o, "label", d.label);
+  d.target_map = ctx.prop_file(o, "target_map");
+  // A map path names a scene without its file's extension.
+  if (d.target_map.ends_with(".tmj")) d.target_map.resize(d.target_map.size() - 4);
+  d.target_spawn = ctx.prop_string(o, "target_spawn");
+  d.interact_radius = static_cast<float>(ctx.prop_float(o, "interact_radius", d.interact_radius));
+  d.arrow_angle = static_cast<float>(ctx.prop_float(o, "arrow_angle", d.arrow_angle));
+  d.warna_panah = ctx.prop_color(o, "warna_panah", d.warna_panah);
+  d.always_show_arrow = ctx.prop_bool(o, "always_show_arrow", d.always_show_arrow);
+  d.sfx = ctx.prop_file(o, "sfx");
+  d.tanpa_sfx = ctx.prop_bool(o, "tanpa_sfx", d.tanpa_sfx);
+  d.otomatis = ctx.prop_bool(o, "otomatis", d.otomatis);
+}
+
+void MapDoor::_enter_tree() {
+  if (!otomatis) add_to_group(Interactable::GROUP);
+}
+
+bool MapDoor::can_interact(Player& player) {
+  const SceneRouter* router = SceneRouter::instance.get();
+  if (target_map.empty() || (router && router->busy)) return false;
+  return Character2D::jarak_titik(*this, player) <= interact_radius;
+}
+
+void MapDoor::_process(double /*delta*/) {
+  if (!otomatis || !tree()) return;
+  auto* p = dynamic_cast<Player*>(tree()->get_first_node_in_group(Player::GROUP));
+  const bool near = p && can_interact(*p);
+  if (p && near && !_was_near && p->can_control) interact(*p);
+  _was_near = near;
+}
+
+void MapDoor::interact(Player& /*player*/) {
+  SceneRouter* router = SceneRouter::instance.get();
+  if (!router) return;
+  std::string map = target_map;
+  std::string spawn = target_spawn;
+  if (const GameMap* current = router->current_map()) {
+    eng::Dictionary angkot = EventKampung::tujuan_angkot(target_map, current->scene_path());
+    if (!angkot.empty()) {
+      map = angkot.get_string("map");
+      spawn = angkot.get_string("spawn");
+    }
+  }
+  // Owned by the router: this door goes with its map halfway through the transfer.
+  eng::spawn(*router, router->transfer(map, spawn, sfx, tanpa_sfx));
+}
+
+}  // namespace padaro

@@ -1,0 +1,338 @@
+#include "systems/event_kampung.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/resources.hpp"
+#include "engine/stable_hash.hpp"
+#include "engine/text_format.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+
+namespace padaro {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view AREA = "EventKampung";
+constexpr const char* MUSIM_NAMA[] = {"Panas", "Cerah", "Hujan"};
+
+// Reads one record's fields, each type-checked; a bad value keeps the default with a warning.
+class Pembaca {
+ public:
+  Pembaca(const json& obj, std::string_view sumber, std::vector<std::string>& warnings)
+      : _obj(obj), _sumber(sumber), _warnings(warnings) {}
+
+  void warn(const std::string& field, const std::string& msg) {
+    _warnings.push_back(std::string(_sumber) + ": '" + field + "' " + msg);
+  }
+
+  const json* find(const char* key) {
+    _known.emplace_back(key);
+    auto it = _obj.find(key);
+    return it == _obj.end() || it->is_null() ? nullptr : &*it;
+  }
+
+  void teks(const char* key, std::string& out) {
+    if (const json* v = find(key)) {
+      if (v->is_string()) {
+        out = v->get<std::string>();
+      } else {
+        warn(key, "should be a text");
+      }
+    }
+  }
+
+  // A data path ("scenes/maps/lapangan", "assets/dialogue/x.dlg"); unsafe paths are refused.
+  void jalur(const char* key, std::string& out) {
+    std::string s = out;
+    teks(key, s);
+    if (s == out) return;
+    if (s.empty()) {
+      out.clear();
+    } else if (std::optional<std::string> norm = eng::Resources::normalize(s)) {
+      out = *norm;
+    } else {
+      warn(key, "is not a safe data path: '" + s + "'");
+    }
+  }
+
+  void bilangan(const char* key, int64_t& out, int64_t lo, int64_t hi) {
+    const json* v = find(key);
+    if (!v) return;
+    std::optional<int64_t> n;
+    if (v->is_number_integer() && !(v->is_number_unsigned() && v->get<uint64_t>() > uint64_t{INT64_MAX})) {
+      n = v->get<int64_t>();
+    } else if (v->is_number_float()) {
+      const double d = v->get<double>();
+      if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) n = static_cast<int64_t>(d);
+    }
+    if (!n) {
+      warn(key, "should be a whole number");
+    } else if (*n < lo || *n > hi) {
+      warn(key, eng::formatv("is out of range (%d to %d)", lo, hi));
+    } else {
+      out = *n;
+    }
+  }
+
+  void bilangan(const char* key, int& out, int lo, int hi) {
+    int64_t v = out;
+    bilangan(key, v, lo, hi);
+    out = static_cast<int>(v);
+  }
+
+  void pecahan(const char* key, double& out, double lo, double hi) {
+    const json* v = find(key);
+    if (!v) return;
+    if (!v->is_number() || !std::isfinite(v->get<double>())) {
+      warn(key, "should be a number");
+    } else if (v->get<double>() < lo || v->get<double>() > hi) {
+      warn(key, eng::formatv("is out of range (%s to %s)", lo, hi));
+    } else {
+      out = v->get<double>();
+    }
+  }
+
+  void benar(const char* key, bool& out) {
+    if (const json* v = find(key)) {
+      if (v->is_boolean()) {
+        out = v->get<bool>();
+      } else {
+        warn(key, "should be true or false");
+      }
+    }
+  }
+
+  void daftar(const char* key, std::vector<std::string>& out, bool jalur_data) {
+    const json* v = find(key);
+    if (!v) return;
+    if (!v->is_array()) {
+      warn(key, "should be a list of texts");
+      return;
+    }
+    out.clear();
+    for (const json& item : *v) {
+      if (!item.is_string() || item.get_ref<const std::string&>().empty()) {
+        warn(key, "has an entry that is not a text; skipped");
+        continue;
+      }
+      std::string s = item.get<std::string>();
+      if (jalur_data) {
+        std::optional<std::string> norm = eng::Resources::normalize(s);
+        if (!norm) {
+          warn(key, "has an unsafe data path '" + s + "'; skipped");
+          continue;
+        }
+        s = *norm;
+      }
+      out.push_back(std::move(s));
+    }
+  }
+
+  // A season by index or by name ("Panas", "Cerah", "Hujan").
+  void musim(const char* key, int& out) {
+    const json* v = find(key);
+    if (!v) return;
+    if (v->is_string()) {
+      for (int i = 0; i < 3; ++i) {
+        if (v->get_ref<const std::string&>() == MUSIM_NAMA[i]) {
+          out = i;
+          return;
+        }
+      }
+      warn(key, "is not a season (Panas, Cerah, Hujan)");
+      return;
+    }
+    _known.pop_back();
+    bilangan(key, out, 0, 2);
+  }
+
+  void unknown_keys() {
+    for (auto it = _obj.begin(); it != _obj.end(); ++it) {
+      if (std::find(_known.begin(), _known.end(), it.key()) == _known.end()) warn(it.key(), "is not a field");
+    }
+  }
+
+ private:
+  const json& _obj;
+  std::string_view _sumber;
+  std::vector<std::string>& _warnings;
+  std::vector<std::string> _known;
+};
+
+std::optional<std::vector<EventKampung>>& daftar_dimuat() {
+  static std::optional<std::vector<EventKampung>> records;
+  return records;
+}
+
+int indeks_fase() {
+  const GameCalendar* cal = GameCalendar::instance.get();
+  return cal ? static_cast<int>(cal->phase) : 0;
+}
+
+}  // namespace
+
+std::optional<EventKampung> EventKampung::dari_json(const json& j, std::string_view sumber,
+                                                    std::vector<std::string>& warnings) {
+  if (!j.is_object()) return std::nullopt;
+  auto id_it = j.find("id");
+  if (id_it == j.end() || !id_it->is_string() || id_it->get_ref<const std::string&>().empty()) return std::nullopt;
+
+  EventKampung e;
+  Pembaca r(j, sumber, warnings);
+  r.teks("id", e.id);
+  r.teks("nama", e.nama);
+  r.teks("deskripsi", e.deskripsi);
+  r.musim("musim", e.musim);
+  r.bilangan("hari", e.hari, 1, GameCalendar::DAYS_PER_SEASON);
+  r.bilangan("fase", e.fase, 0, FASE_PAGI | FASE_SIANG | FASE_MALAM);
+  r.jalur("map_asli", e.map_asli);
+  r.jalur("map_event", e.map_event);
+  r.daftar("npc_tetap", e.npc_tetap, false);
+  r.teks("pembawa_acara", e.pembawa_acara);
+  r.pecahan("peluang_hadir", e.peluang_hadir, 0.0, 1.0);
+  r.teks("sms_sehari_sebelum", e.sms_sehari_sebelum);
+  r.teks("sms_hari_h", e.sms_hari_h);
+  r.jalur("musik", e.musik);
+  r.jalur("dialog_pembuka", e.dialog_pembuka);
+  r.jalur("dialog_juara", e.dialog_juara);
+  r.jalur("dialog_biasa", e.dialog_biasa);
+  r.jalur("dialog_kelelahan", e.dialog_kelelahan);
+  r.jalur("dialog_pembawa_selesai", e.dialog_pembawa_selesai);
+  r.jalur("dialog_npc_selesai", e.dialog_npc_selesai);
+  r.jalur("dialog_lewatkan", e.dialog_lewatkan);
+  r.daftar("tahan_cutscene_peta", e.tahan_cutscene_peta, true);
+  r.benar("angkot_langsung", e.angkot_langsung);
+  r.jalur("angkot_dari", e.angkot_dari);
+  r.jalur("angkot_tujuan_biasa", e.angkot_tujuan_biasa);
+  r.teks("angkot_spawn", e.angkot_spawn);
+  r.daftar("minigame", e.minigame, false);
+  r.bilangan("skor_juara", e.skor_juara, 0, 1000);
+  r.bilangan("hadiah_juara", e.hadiah_juara, 0, int64_t{1} << 40);
+  r.bilangan("hadiah_peserta", e.hadiah_peserta, 0, int64_t{1} << 40);
+  r.bilangan("poin_relasi", e.poin_relasi, 0, 1000);
+  r.unknown_keys();
+  return e;
+}
+
+std::vector<EventKampung> EventKampung::muat_folder(std::string_view folder) {
+  std::string dir(folder);
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  std::vector<EventKampung> out;
+  for (const std::string& name : eng::Resources::list_dir(dir)) {
+    if (!name.ends_with(".json")) continue;
+    const std::string path = dir + "/" + name;
+    std::optional<json> j = eng::Resources::load_json(path);
+    if (!j) continue;  // the loader has logged why
+    std::vector<std::string> warnings;
+    std::optional<EventKampung> e = dari_json(*j, path, warnings);
+    for (const std::string& w : warnings) eng::log::warn(AREA, w);
+    if (!e) {
+      eng::log::warn(AREA, path + ": not an event record (no \"id\"); skipped");
+      continue;
+    }
+    out.push_back(std::move(*e));
+  }
+  return out;
+}
+
+const std::vector<EventKampung>& EventKampung::semua() {
+  auto& records = daftar_dimuat();
+  if (!records) records = muat_folder(FOLDER);
+  return *records;
+}
+
+void EventKampung::set_records(std::vector<EventKampung> records) { daftar_dimuat() = std::move(records); }
+
+void EventKampung::reset() { daftar_dimuat().reset(); }
+
+int EventKampung::_tahun() {
+  const GameCalendar* cal = GameCalendar::instance.get();
+  return cal ? cal->year : 1;
+}
+
+std::string EventKampung::kunci_selesai() const { return eng::formatv("event_%s_t%d", id, _tahun()); }
+
+bool EventKampung::sudah_selesai() const { return GameFlags::has(kunci_selesai()); }
+
+bool EventKampung::hadir(std::string_view npc_id) const {
+  if (std::find(npc_tetap.begin(), npc_tetap.end(), npc_id) != npc_tetap.end()) return false;
+  if (npc_id == pembawa_acara || peluang_hadir >= 1.0) return true;
+  const std::string key = eng::formatv("%s_%d_%s", id, _tahun(), std::string(npc_id));
+  eng::RandomNumberGenerator rng(eng::stable_hash(key));
+  return rng.randf() < peluang_hadir;
+}
+
+const EventKampung* EventKampung::cari_id(std::string_view event_id) {
+  for (const EventKampung& e : semua()) {
+    if (e.id == event_id) return &e;
+  }
+  return nullptr;
+}
+
+const EventKampung* EventKampung::cari(int musim_ke, int hari_ke) {
+  for (const EventKampung& e : semua()) {
+    if (e.musim == musim_ke && e.hari == hari_ke) return &e;
+  }
+  return nullptr;
+}
+
+const EventKampung* EventKampung::hari_ini() {
+  const GameCalendar* cal = GameCalendar::instance.get();
+  return cal ? cari(static_cast<int>(cal->season), cal->day) : nullptr;
+}
+
+bool EventKampung::wajib_tidur() { return GameFlags::has(FLAG_WAJIB_TIDUR); }
+
+const EventKampung* EventKampung::berlangsung() {
+  const EventKampung* e = hari_ini();
+  if (!e || !(e->fase & (1 << indeks_fase())) || e->sudah_selesai() || wajib_tidur()) return nullptr;
+  return e;
+}
+
+const EventKampung* EventKampung::pasca_acara() {
+  const EventKampung* e = hari_ini();
+  if (!e || wajib_tidur() || indeks_fase() != static_cast<int>(Phase::MALAM)) return nullptr;
+  const eng::Variant* pasca = GameFlags::flags.find(FLAG_PASCA);
+  if (!pasca || !pasca->string_ptr() || *pasca->string_ptr() != e->id) return nullptr;
+  return e;
+}
+
+const EventKampung* EventKampung::aktif() {
+  if (const EventKampung* e = berlangsung()) return e;
+  return pasca_acara();
+}
+
+bool EventKampung::npc_di_acara(std::string_view npc_id) {
+  const EventKampung* e = aktif();
+  return e && e->hadir(npc_id);
+}
+
+bool EventKampung::cutscene_ditahan(std::string_view path) {
+  const EventKampung* e = hari_ini();
+  if (!e) return false;
+  if (!e->map_event.empty() && path == e->map_event) return true;
+  return std::find(e->tahan_cutscene_peta.begin(), e->tahan_cutscene_peta.end(), path) !=
+         e->tahan_cutscene_peta.end();
+}
+
+eng::Dictionary EventKampung::tujuan_angkot(std::string_view target, std::string_view dari) {
+  const EventKampung* e = berlangsung();
+  if (!e || !e->angkot_langsung || target != e->angkot_tujuan_biasa || dari != e->angkot_dari) return {};
+  return eng::Dictionary{{"map", e->map_asli}, {"spawn", e->angkot_spawn}};
+}
+
+std::string EventKampung::map_untuk(std::string_view path) {
+  const EventKampung* e = aktif();
+  if (e && !e->map_event.empty() && path == e->map_asli) return e->map_event;
+  return std::string(path);
+}
+
+}  // namespace padaro

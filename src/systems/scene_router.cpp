@@ -1,0 +1,188 @@
+#include "systems/scene_router.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/audio_player.hpp"
+#include "engine/audio_stream.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/log.hpp"
+#include "engine/map_builder.hpp"
+#include "engine/resources.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/text_format.hpp"
+#include "engine/tween.hpp"
+#include "maps/game_map.hpp"
+#include "minigame/padaro_level2.hpp"
+#include "player/player.hpp"
+#include "systems/audio_settings.hpp"
+#include "systems/event_kampung.hpp"
+
+namespace padaro {
+
+namespace {
+
+constexpr std::string_view AREA = "Router";
+
+// Hands a node detached from the tree to the end of the frame, as queue_free does for nodes in it.
+void bebaskan_nanti(std::unique_ptr<eng::Node> node) {
+  if (!node) return;
+  if (!eng::SceneTree::current()) return;  // no frame to wait for: freed here
+  node.release()->queue_free();
+}
+
+}  // namespace
+
+SceneRouter::SceneRouter() : eng::CanvasLayer("SceneRouter") {
+  set_layer(LAYER);
+  set_process_mode(eng::ProcessMode::ALWAYS);
+  fade = make_child<eng::ColorRect>("Fade");
+  fade->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  fade->set_color(eng::Color(0, 0, 0, 0));
+  fade->set_mouse_filter(eng::MouseFilter::IGNORE);
+  _sfx = make_child<eng::AudioPlayer>("SuaraPintu");
+}
+
+SceneRouter::~SceneRouter() = default;
+
+SceneRouter* SceneRouter::pastikan(eng::SceneTree& tree) {
+  if (SceneRouter* r = instance.get(); r && r->tree() == &tree) return r;
+  return tree.root()->add_child(std::make_unique<SceneRouter>());
+}
+
+void SceneRouter::_enter_tree() { instance = this; }
+
+void SceneRouter::_ready() {
+  AudioSettings::pastikan();
+  _sfx->set_bus(AudioSettings::BUS_SFX);
+  set_fade_now(false);
+}
+
+void SceneRouter::setup(eng::Node* world, Player* player) {
+  _world = world;
+  _player = player;
+}
+
+GameMap* SceneRouter::current_map() const { return _current.get(); }
+Player* SceneRouter::player() const { return _player.get(); }
+
+std::optional<SceneRouter::TitikSimpan> SceneRouter::titik_simpan() const {
+  const GameMap* map = current_map();
+  const Player* p = player();
+  if (!map || !p) return std::nullopt;
+  return TitikSimpan{map->scene_path(), p->global_position(), p->dir_index};
+}
+
+bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_id) {
+  eng::Node* world = _world.get();
+  if (!world) {
+    eng::log::error(AREA, "belum ada world; setup dulu sebelum memuat " + map_path);
+    return false;
+  }
+  const std::string asli = EventKampung::map_untuk(map_path);
+  const std::string tujuan = PadaroLevel2::map_untuk(asli);
+  eng::MapBuildResult built = eng::MapBuilder::build(tujuan);
+  if (!built.root) {
+    eng::log::error(AREA, eng::formatv("map tidak ditemukan: %s", tujuan));
+    return false;
+  }
+  if (!dynamic_cast<GameMap*>(built.root.get())) {
+    eng::log::error(AREA, eng::formatv("map %s tidak dibangun sebagai GameMap", tujuan));
+    return false;
+  }
+  auto* map = static_cast<GameMap*>(built.root.get());
+  // Saves and every test for the stall's map see the path before the level-2 redirection.
+  if (tujuan != asli) map->set_scene_path(asli);
+
+  Player* p = player();
+  std::unique_ptr<eng::Node> player_node;
+  if (p && p->parent()) player_node = p->parent()->remove_child(p);
+  if (GameMap* old = current_map(); old && old->parent()) bebaskan_nanti(old->parent()->remove_child(old));
+
+  world->add_child(std::move(built.root));
+  if (player_node) map->add_child(std::move(player_node));
+  if (p) map->place_player(*p, spawn_id);
+  _current = map;
+  map_changed.emit(map);
+  return true;
+}
+
+eng::Task<> SceneRouter::transfer(std::string map_path, std::string spawn_id, std::string sfx, bool silent) {
+  if (busy || map_path.empty()) co_return;
+  // Set before the first suspension, so a second request in the same frame is refused too.
+  busy = true;
+  eng::spawn(*this, _jalankan_transfer(std::move(map_path), std::move(spawn_id), std::move(sfx), silent));
+  if (!busy) co_return;
+  co_await transfer_finished.wait();
+}
+
+eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string spawn_id, std::string sfx,
+                                            bool silent) {
+  busy = true;
+  if (Player* p = player()) p->can_control = false;
+  fade->set_mouse_filter(eng::MouseFilter::STOP);
+  co_await _fade_ke(1.0f);
+
+  double black = min_black_time;
+  const std::string suara = silent ? std::string() : _jalur_suara(sfx.empty() ? default_sfx : sfx);
+  if (eng::AudioStream::Ref stream = suara.empty() ? nullptr : eng::AudioStream::load(suara)) {
+    _sfx->set_stream(stream);
+    _sfx->play();
+    black = std::max(black, stream->length());
+  }
+  load_map(map_path, spawn_id);
+
+  co_await eng::wait_seconds(black, eng::WaitOptions{.real_time = false, .while_paused = true});
+  co_await _fade_ke(0.0f);
+  fade->set_mouse_filter(eng::MouseFilter::IGNORE);
+  if (Player* p = player()) p->can_control = true;
+  busy = false;
+  transfer_finished.emit(current_map());
+}
+
+eng::Task<> SceneRouter::fade_out() {
+  fade->set_mouse_filter(eng::MouseFilter::STOP);
+  co_await _fade_ke(1.0f);
+}
+
+eng::Task<> SceneRouter::fade_in() {
+  co_await _fade_ke(0.0f);
+  fade->set_mouse_filter(eng::MouseFilter::IGNORE);
+}
+
+eng::Task<> SceneRouter::_fade_ke(float alpha) {
+  if (eng::Tween* old = _fade_tween.get()) old->kill();
+  _fade_tween.reset();
+  const eng::Color target{0.0f, 0.0f, 0.0f, alpha};
+  if (fade_time <= 0.0 || !tree()) {
+    fade->set_color(target);
+    co_return;
+  }
+  eng::Tween* t = tree()->create_tween(this);
+  t->tween_property(fade, &eng::ColorRect::color, &eng::ColorRect::set_color, target, fade_time);
+  _fade_tween = t;
+  // A later fade kills this one: the wait ends then too, so nobody waits on a dead tween.
+  eng::WeakRef<eng::Tween> ref(t);
+  for (;;) {
+    eng::Tween* w = ref.get();
+    if (!w || !w->is_valid()) break;
+    co_await eng::next_frame();
+  }
+}
+
+void SceneRouter::set_fade_now(bool black) {
+  if (eng::Tween* old = _fade_tween.get()) old->kill();
+  _fade_tween.reset();
+  fade->set_color(eng::Color(0.0f, 0.0f, 0.0f, black ? 1.0f : 0.0f));
+  fade->set_mouse_filter(black ? eng::MouseFilter::STOP : eng::MouseFilter::IGNORE);
+}
+
+float SceneRouter::fade_alpha() const { return fade->color().a; }
+
+std::string SceneRouter::_jalur_suara(std::string_view sfx) {
+  if (sfx.empty()) return {};
+  if (sfx.find('/') != std::string_view::npos) return eng::Resources::normalize(sfx).value_or(std::string());
+  return eng::Resources::is_safe_name(sfx) ? "assets/sfx/" + std::string(sfx) : std::string();
+}
+
+}  // namespace padaro
