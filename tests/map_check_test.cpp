@@ -13,6 +13,8 @@
 #include "engine/placeholder_node.hpp"
 #include "engine/resources.hpp"
 #include "engine/sprite2d.hpp"
+#include "maps/map_classes.hpp"
+#include "systems/world_classes.hpp"
 
 using namespace eng;
 
@@ -70,6 +72,9 @@ void expect_scene_matches_data(const MapRoot& root, const TiledMapData& data) {
 
 TEST_F(MapCheckTest, EveryMapInTheRepoBuildsCleanly) {
   use_data_root(PADARO_DATA_ROOT);
+  // The game's maps are built with the game's node classes.
+  padaro::register_map_classes();
+  padaro::register_world_classes();
   std::vector<std::string> maps;
   for (const std::string& entry : Resources::list_dir("scenes/maps")) {
     if (entry.size() > 4 && entry.ends_with(".tmj")) maps.push_back("scenes/maps/" + entry.substr(0, entry.size() - 4));

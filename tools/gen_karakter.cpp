@@ -1,0 +1,207 @@
+// Writes the player's sprite sheets: for each figure of tools/figures/karakter.json,
+// assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
+// frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings.
+// Drawn with the engine's own canvas, headless; the same files on every run. Rerun from the
+// repository root after a build (any build folder):
+//   g++ -std=c++20 -O2 -Isrc tools/gen_karakter.cpp build/default/libpadaro_engine.a
+//       $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf SDL2_mixer tomlplusplus vorbisfile) -o /tmp/gen_karakter
+//   /tmp/gen_karakter tools/figures/karakter.json assets/characters
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/canvas.hpp"
+#include "engine/color.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+
+using namespace eng;
+using nlohmann::json;
+
+namespace {
+
+constexpr int FW = 128;
+constexpr int FH = 192;
+constexpr float CX = FW / 2.0f;
+constexpr float KAKI = FH - 3.0f;  // the soles' line
+// Columns: idle 0–1, walk 2–5, run 6–9. Rows: down, left, right, up.
+constexpr int KOLOM = 10;
+constexpr const char* ARAH[4] = {"down", "left", "right", "up"};
+constexpr float PI = std::numbers::pi_v<float>;
+
+struct Gaya {
+  Color kulit, rambut, baju, celana, sepatu;
+  bool rambut_panjang = false;
+  bool rok = false;
+};
+
+Color warna(const json& j, const char* key, const char* def) {
+  return Color::html(j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : def);
+}
+
+void bentuk(Canvas& c, std::vector<Vector2> pts, Color fill, Vector2 at) {
+  for (Vector2& p : pts) p = p + at;
+  c.draw_colored_polygon(pts, fill);
+  pts.push_back(pts.front());
+  c.draw_polyline(pts, fill.darkened(0.35f), 2.0f, true);
+}
+
+void kotak(Canvas& c, float x, float y, float w, float h, Color fill, Vector2 at) {
+  bentuk(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill, at);
+}
+
+void bulat(Canvas& c, Vector2 p, float r, Color fill, Vector2 at) {
+  c.draw_circle(p + at, r, fill);
+  c.draw_circle_outline(p + at, r, fill.darkened(0.35f), 2.0f);
+}
+
+// A pose: leg lift or swing, arm swing, body bob, forward lean (all in px).
+struct Pose {
+  float kaki = 0, lengan = 0, naik = 0, condong = 0;
+};
+
+Pose pose_untuk(int kolom) {
+  if (kolom < 2) return {0, 0, kolom == 1 ? 2.0f : 0.0f, 0};
+  const bool lari = kolom >= 6;
+  const float fase = float((kolom - (lari ? 6 : 2))) * PI / 2.0f;
+  const float amp = lari ? 13.0f : 8.0f;
+  return {std::sin(fase) * amp, std::sin(fase) * amp * 1.2f, std::fabs(std::cos(fase)) * (lari ? 5.0f : 3.0f),
+          lari ? 5.0f : 0.0f};
+}
+
+void kepala_depan(Canvas& c, const Gaya& g, Vector2 at, bool belakang) {
+  const Vector2 h{CX, 50};
+  if (g.rambut_panjang) kotak(c, CX - 33, 46, 66, 46, g.rambut, at);
+  bulat(c, h, 31, belakang ? g.rambut : g.kulit, at);
+  if (belakang) return;
+  // Fringe over the forehead, eyes and a small smile.
+  bentuk(c, {{CX - 31, 46}, {CX - 26, 26}, {CX - 10, 18}, {CX + 10, 18}, {CX + 26, 26}, {CX + 31, 46}, {CX + 18, 34},
+             {CX - 4, 32}, {CX - 20, 36}},
+         g.rambut, at);
+  c.draw_circle(at + Vector2{CX - 11, 56}, 4, Color::html("#2b1d14"));
+  c.draw_circle(at + Vector2{CX + 11, 56}, 4, Color::html("#2b1d14"));
+  c.draw_arc(at + Vector2{CX, 62}, 8, 0.5f, 2.64f, 10, g.kulit.darkened(0.45f), 2.5f, true);
+}
+
+void kepala_samping(Canvas& c, const Gaya& g, Vector2 at, float s) {
+  const Vector2 h{CX, 50};
+  if (g.rambut_panjang) kotak(c, s < 0 ? CX + 2 : CX - 28, 44, 26, 48, g.rambut, at);
+  bulat(c, h, 30, g.kulit, at);
+  // Hair over the back of the head, the face toward s.
+  bentuk(c, {{CX - s * 31, 52}, {CX - s * 28, 30}, {CX - s * 12, 19}, {CX + s * 8, 19}, {CX + s * 24, 28},
+             {CX + s * 28, 38}, {CX + s * 6, 34}, {CX - s * 6, 44}, {CX - s * 14, 58}},
+         g.rambut, at);
+  c.draw_circle(at + Vector2{CX + s * 16, 56}, 4, Color::html("#2b1d14"));
+  c.draw_circle(at + Vector2{CX + s * 30, 60}, 4, g.kulit.darkened(0.1f));
+}
+
+void gambar_frame(Canvas& c, const Gaya& g, int baris, int kolom) {
+  const Pose p = pose_untuk(kolom);
+  const Vector2 at{float(kolom * FW), float(baris * FH) - p.naik};
+  const Vector2 kaki_at{float(kolom * FW), float(baris * FH)};
+  const bool samping = baris == 1 || baris == 2;
+  const float s = baris == 1 ? -1.0f : 1.0f;  // the side the figure faces
+  const Vector2 lean{samping ? s * p.condong : 0.0f, 0.0f};
+
+  if (!samping) {
+    // Legs lift in turn; the body bobs over them.
+    const float kiri = std::max(0.0f, p.kaki), kanan = std::max(0.0f, -p.kaki);
+    kotak(c, CX - 20, 128, 16, KAKI - 128 - kiri, g.celana, kaki_at);
+    kotak(c, CX + 4, 128, 16, KAKI - 128 - kanan, g.celana, kaki_at);
+    kotak(c, CX - 22, KAKI - kiri - 8, 20, 8, g.sepatu, kaki_at);
+    kotak(c, CX + 2, KAKI - kanan - 8, 20, 8, g.sepatu, kaki_at);
+    if (g.rok) bentuk(c, {{CX - 24, 120}, {CX + 24, 120}, {CX + 30, 150}, {CX - 30, 150}}, g.celana, at);
+    // Arms swing against each other, then the torso.
+    kotak(c, CX - 34, 88 + p.lengan * 0.4f, 11, 40, g.baju.darkened(0.12f), at);
+    kotak(c, CX + 23, 88 - p.lengan * 0.4f, 11, 40, g.baju.darkened(0.12f), at);
+    c.draw_circle(at + Vector2{CX - 28.5f, 131 + p.lengan * 0.4f}, 6, g.kulit);
+    c.draw_circle(at + Vector2{CX + 28.5f, 131 - p.lengan * 0.4f}, 6, g.kulit);
+    bentuk(c, {{CX - 24, 84}, {CX + 24, 84}, {CX + 26, 126}, {CX - 26, 126}}, g.baju, at);
+    kotak(c, CX - 7, 78, 14, 8, g.kulit.darkened(0.1f), at);
+    kepala_depan(c, g, at, baris == 3);
+    return;
+  }
+  // Side view: legs and arms swing forward and back.
+  const Vector2 pinggul = at + lean + Vector2{CX, 126};
+  const Vector2 bahu = at + lean + Vector2{CX, 90};
+  auto tungkai = [&](float ayun, Color col) {
+    const Vector2 telapak = kaki_at + Vector2{CX + ayun * s, KAKI - 6};
+    c.draw_line(pinggul, telapak, col.darkened(0.35f), 17.0f, true);
+    c.draw_line(pinggul, telapak, col, 13.0f, true);
+    kotak(c, telapak.x - kaki_at.x - 8 + s * 4, KAKI - 8, 16, 8, g.sepatu, kaki_at);
+  };
+  tungkai(-p.kaki, g.celana.darkened(0.15f));
+  c.draw_line(bahu, bahu + Vector2{-p.lengan * s * 0.8f, 38}, g.baju.darkened(0.3f), 11.0f, true);
+  tungkai(p.kaki, g.celana);
+  if (g.rok) bentuk(c, {{CX - 18, 120}, {CX + 18, 120}, {CX + 24, 148}, {CX - 24, 148}}, g.celana, at + lean);
+  bentuk(c, {{CX - 16, 84}, {CX + 16, 84}, {CX + 18, 126}, {CX - 18, 126}}, g.baju, at + lean);
+  kotak(c, CX - 6, 78, 12, 8, g.kulit.darkened(0.1f), at + lean);
+  const Vector2 tangan = bahu + Vector2{p.lengan * s * 0.8f, 38};
+  c.draw_line(bahu, tangan, g.baju.darkened(0.4f), 13.0f, true);
+  c.draw_line(bahu, tangan, g.baju.darkened(0.1f), 9.0f, true);
+  c.draw_circle(tangan, 6, g.kulit);
+  kepala_samping(c, g, at + lean, s);
+}
+
+json frame_record(const std::string& sheet) {
+  json anims = json::object();
+  struct Keadaan {
+    const char* nama;
+    int dari, jumlah, fps;
+  };
+  for (const Keadaan& k : {Keadaan{"idle", 0, 2, 2}, Keadaan{"walk", 2, 4, 8}, Keadaan{"run", 6, 4, 12}}) {
+    for (int b = 0; b < 4; ++b) {
+      json frames = json::array();
+      for (int i = 0; i < k.jumlah; ++i) {
+        frames.push_back({{"texture", sheet}, {"region", {(k.dari + i) * FW, b * FH, FW, FH}}});
+      }
+      anims[std::string(k.nama) + "_" + ARAH[b]] = {{"fps", k.fps}, {"loop", true}, {"frames", frames}};
+    }
+  }
+  return {{"animations", anims}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string desc_path = argc > 1 ? argv[1] : "tools/figures/karakter.json";
+  const std::string out_root = argc > 2 ? argv[2] : "assets/characters";
+  std::ifstream in(desc_path);
+  json desc = json::parse(in, nullptr, false);
+  if (!desc.is_object()) {
+    std::fprintf(stderr, "gen_karakter: cannot read %s\n", desc_path.c_str());
+    return 1;
+  }
+  for (auto& [name, d] : desc.items()) {
+    Gaya g{warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
+           warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"),
+           d.value("rambut_panjang", false), d.value("rok", false)};
+    auto renderer = SdlRenderer::create_software(FW * KOLOM, FH * 4);
+    if (!renderer) {
+      std::fprintf(stderr, "gen_karakter: no software renderer\n");
+      return 1;
+    }
+    {
+      SdlCanvas canvas(*renderer);
+      canvas.clear(Color(0, 0, 0, 0));
+      for (int b = 0; b < 4; ++b) {
+        for (int k = 0; k < KOLOM; ++k) gambar_frame(canvas, g, b, k);
+      }
+    }
+    const std::string folder = out_root + "/" + name;
+    std::filesystem::create_directories(folder);
+    const std::string sheet = "assets/characters/" + name + "/" + name + ".png";
+    if (!renderer->save_screenshot(folder + "/" + name + ".png")) {
+      std::fprintf(stderr, "gen_karakter: cannot write the sheet of %s\n", name.c_str());
+      return 1;
+    }
+    std::ofstream(folder + "/" + name + "_frames.json") << frame_record(sheet).dump(1) << "\n";
+  }
+  return 0;
+}
