@@ -1,0 +1,83 @@
+// A street map at night in the rain with the ambience and lamps, drawn by the software
+// SdlCanvas at 1280×720: the frame the weather and lighting add to. Compare its median with
+// BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/log.hpp"
+#include "engine/map_builder.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/sprite2d.hpp"
+#include "engine/viewport.hpp"
+#include "systems/ambient_fx.hpp"
+#include "systems/cuaca.hpp"
+#include "systems/day_night_cycle.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/time_light.hpp"
+#include "systems/weather_fx.hpp"
+#include "systems/world_classes.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+struct NightStreet {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  eng::SceneTree tree;
+  eng::Viewport viewport{tree, screen.get()};
+
+  NightStreet() {
+    eng::log::set_sink([](eng::log::Level, std::string_view) {});
+    padaro::register_world_classes();
+    padaro::Cuaca::paksa_aktif = true;
+    padaro::Cuaca::paksa = padaro::Cuaca::Jenis::HUJAN;
+    padaro::GameCalendar* cal = padaro::GameCalendar::pastikan(tree);
+    cal->pasang_tanggal({.phase = padaro::Phase::MALAM});
+
+    eng::MapBuildResult built = eng::MapBuilder::build("scenes/maps/jalan1");
+    std::unique_ptr<eng::Node2D> map = built.root ? std::unique_ptr<eng::Node2D>(std::move(built.root))
+                                                  : std::make_unique<eng::Node2D>("Peta");
+    map->add_to_group("game_map");
+    eng::Rect2 rect(0, 0, 1280, 720);
+    if (auto* m = dynamic_cast<eng::MapRoot*>(map.get()); m && m->base_map()) {
+      rect = eng::Rect2(m->base_map()->position(), m->base_map()->get_rect().size);
+    }
+    eng::Node2D* root = tree.root()->add_child(std::move(map));
+    if (!root->find_child("DayNightCycle")) root->add_child(std::make_unique<padaro::DayNightCycle>());
+    for (int i = 0; i < 8; ++i) {
+      auto* lamp = root->add_child(std::make_unique<padaro::TimeLight>());
+      lamp->set_position({80.0f + 150.0f * static_cast<float>(i), 300.0f + 40.0f * static_cast<float>(i % 3)});
+    }
+    auto ambience = std::make_unique<padaro::AmbientFX>();
+    ambience->setup(rect, padaro::AmbientFX::Mode::LUAR);
+    root->add_child(std::move(ambience));
+    tree.root()->add_child(std::make_unique<padaro::WeatherFX>());
+    for (int i = 0; i < 120; ++i) tree.step(FRAME);  // rain faded in, lamps lit
+  }
+  ~NightStreet() {
+    padaro::Cuaca::reset();
+    eng::log::set_sink(nullptr);
+  }
+};
+
+void BM_NightRainStreetFrame(benchmark::State& state) {
+  NightStreet s;
+  if (!s.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  eng::SdlCanvas canvas(*s.screen);
+  for (auto _ : state) {
+    s.tree.step(FRAME);
+    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+    s.viewport.draw(canvas);
+    s.screen->present();
+  }
+  state.counters["items"] = static_cast<double>(s.viewport.drawn_item_count());
+}
+BENCHMARK(BM_NightRainStreetFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
