@@ -18,7 +18,9 @@
 #include "engine/rich_text_label.hpp"
 #include "engine/task.hpp"
 #include "engine/theme.hpp"
+#include "systems/audio_settings.hpp"
 #include "systems/player_profile.hpp"
+#include "systems/sfx.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro {
@@ -166,6 +168,27 @@ TEST_F(DialogueBoxTest, TapWhileTypingShowsTheWholeLineAndASecondTapGoesOn) {
   EXPECT_TRUE(box->next_hint()->is_visible());
   tap_panel();
   EXPECT_TRUE(hasil.selesai);
+}
+
+TEST_F(DialogueBoxTest, TypingClicksOnlyWhileRevealingAndWhenSwitchedOn) {
+  struct Kasus {
+    double char_time;
+    bool ketik;
+    bool bunyi;
+  } kasus[] = {{0.05, true, true}, {0.05, false, false}, {0.0, true, false}};
+  for (const Kasus& k : kasus) {
+    Sfx::reset();
+    AudioSettings::pastikan();
+    AudioSettings::ketik = k.ketik;
+    box->char_time = k.char_time;
+    hasil = {};
+    mulai("[start]\nSatu dua tiga empat lima enam tujuh.\n");
+    run_seconds(0.3);
+    EXPECT_EQ(Sfx::sedang_bunyi() > 0, k.bunyi) << k.char_time << " " << k.ketik;
+    tap_panel();
+    tap_panel();
+    ASSERT_TRUE(hasil.selesai);
+  }
 }
 
 TEST_F(DialogueBoxTest, RefusalsAndBrokenRecords) {
