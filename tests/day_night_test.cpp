@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/map_root.hpp"
+#include "maps/game_map.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
 #include "systems/cuaca.hpp"
@@ -145,8 +146,12 @@ TEST_F(DayNightTest, RainOnlyOverOutdoorMaps) {
   EXPECT_GT(fx->emitter()->active_count(), 0);
 
   luar->queue_free();
-  map(1);
+  auto dalam = std::make_unique<padaro::GameMap>();
+  dalam->suasana = padaro::GameMap::Suasana::DALAM_RUANGAN;
+  DayNightCycle* dn = tint(root()->add_child(std::move(dalam)));
   run_seconds(1.3);
+  // Indoors the tint takes the weather at a third of its strength.
+  expect_color(dn->color_for(Phase::SIANG), 0.8215f, 0.8364f, 0.881f);
   EXPECT_DOUBLE_EQ(fx->aktif(), 0.0);
   EXPECT_FALSE(fx->emitter()->is_emitting());
 }

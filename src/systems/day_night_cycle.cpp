@@ -2,6 +2,7 @@
 
 #include "engine/map_root.hpp"
 #include "engine/scene_tree.hpp"
+#include "maps/game_map.hpp"
 #include "systems/cuaca.hpp"
 
 namespace padaro {
@@ -18,11 +19,21 @@ eng::Color campur(eng::Color a, eng::Color b, double t) {
 
 DayNightCycle::DayNightCycle() : eng::CanvasModulate("DayNightCycle") {}
 
+int DayNightCycle::suasana_dari(const eng::Node* map) {
+  if (auto* gm = dynamic_cast<const GameMap*>(map)) return static_cast<int>(gm->suasana);
+  // A map built without the game's map class: its property, by number or by name.
+  if (auto* mr = dynamic_cast<const eng::MapRoot*>(map)) {
+    const eng::Variant v = mr->map_properties().get("suasana");
+    if (v.is_int()) return static_cast<int>(v.as_int());
+    if (v.as_string() == "Dalam ruangan") return 1;
+    if (v.as_string() == "Mati") return 2;
+  }
+  return 0;
+}
+
 int DayNightCycle::suasana_peta(const eng::Node* node) {
   for (const eng::Node* n = node; n != nullptr; n = n->parent()) {
-    if (auto* map = dynamic_cast<const eng::MapRoot*>(n)) {
-      return static_cast<int>(map->map_properties().get_int("suasana", 0));
-    }
+    if (dynamic_cast<const eng::MapRoot*>(n) != nullptr) return suasana_dari(n);
   }
   return 0;
 }
@@ -33,8 +44,7 @@ eng::Color DayNightCycle::color_for(Phase p) const {
   if (cuaca == Cuaca::Jenis::CERAH) return base;
   const bool hujan = cuaca == Cuaca::Jenis::HUJAN;
   // Only the parent counts: the tint sits directly under its map root.
-  const auto* map = dynamic_cast<const eng::MapRoot*>(parent());
-  const bool dalam = map != nullptr && map->map_properties().get_int("suasana", 0) == 1;
+  const bool dalam = suasana_dari(parent()) == 1;
   const double m = dalam ? kekuatan_dalam_ruangan : 1.0;
   if (p == Phase::MALAM) {
     const eng::Color pengali = hujan ? pengali_malam_hujan : pengali_malam_mendung;

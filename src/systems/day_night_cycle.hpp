@@ -32,8 +32,9 @@ class DayNightCycle : public eng::CanvasModulate {
   // Only map tools call it; the game follows the calendar.
   void terapkan_preview();
 
-  // The suasana of the map a node belongs to (0 outdoors, 1 indoors, 2 no ambience); 0 when
-  // it is not on a map.
+  // The suasana of a map (0 outdoors, 1 indoors, 2 no ambience); 0 for a node that is not a
+  // map. suasana_peta asks the nearest map above a node.
+  static int suasana_dari(const eng::Node* map);
   static int suasana_peta(const eng::Node* node);
 
   // Settings (a map scene may override them).

@@ -11,7 +11,9 @@
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "systems/cuaca.hpp"
+#include "maps/game_map.hpp"
 #include "systems/day_night_cycle.hpp"
+#include "systems/scene_router.hpp"
 
 namespace padaro {
 
@@ -74,10 +76,13 @@ void WeatherFX::_ready() {
 
 double WeatherFX::visibilitas_diinginkan() const {
   if (!Cuaca::hujan() || tree() == nullptr) return 0.0;
-  // The loaded map's root; maps whose ambience is off count as outdoors.
-  eng::Node* map = tree()->get_first_node_in_group("game_map");
+  // The router's current map, else the loaded map's root (scenes without a router); maps
+  // whose ambience is off count as outdoors.
+  const eng::Node* map = nullptr;
+  if (SceneRouter* router = SceneRouter::instance.get()) map = router->current_map();
+  if (map == nullptr) map = tree()->get_first_node_in_group(GameMap::GROUP);
   if (map == nullptr) return 0.0;
-  return DayNightCycle::suasana_peta(map) == 1 ? 0.0 : 1.0;
+  return DayNightCycle::suasana_dari(map) == 1 ? 0.0 : 1.0;
 }
 
 void WeatherFX::_process(double delta) {
