@@ -1,8 +1,9 @@
 #pragma once
-// TimeLight: a lamp placed on a map. It glows (additively, over the tinted world) with the
-// night: its energy follows night_amount of the map's day-night tint, so lamps fade in over
+// TimeLight: a lamp placed on a map. It glows with the night, additively and on an untinted
+// layer that follows the camera (1), so the night tint does not swallow the light: its energy follows night_amount of the map's day-night tint, so lamps fade in over
 // dusk and out at dawn, with a slight flicker on a clock of its own, started at a random
 // time so that lamps flicker out of step. Without a tint node on the map it stays off.
+#include "engine/canvas_layer.hpp"
 #include "engine/color.hpp"
 #include "engine/node2d.hpp"
 #include "engine/procedural_texture.hpp"
@@ -12,6 +13,10 @@ namespace padaro {
 class TimeLight : public eng::Node2D {
  public:
   TimeLight();
+  TimeLight(const TimeLight&) = delete;
+  TimeLight& operator=(const TimeLight&) = delete;
+
+  static constexpr int LAYER_CAHAYA = 1;
 
   double energy() const { return _energy; }
   bool is_enabled() const { return _enabled; }
@@ -25,13 +30,15 @@ class TimeLight : public eng::Node2D {
 
  protected:
   void _process(double delta) override;
-  void _draw(eng::Canvas& canvas) override;
 
  private:
   double _t = 0.0;
   double _energy = 0.0;
   bool _enabled = false;
+  void _gambar(eng::Canvas& canvas);
+
   eng::ProceduralTexture _cahaya;
+  eng::Node2D* _glow = nullptr;
 };
 
 }  // namespace padaro
