@@ -98,3 +98,17 @@ TEST(Tween, LoopsAndEasesReachTheirEnds) {
     }
   }
 }
+
+TEST(Tween, ACallbackRightAfterAnIntervalAlwaysRuns) {
+  SceneTree tree;
+  // Intervals whose frames do not add up exactly to their length, in both directions.
+  for (double interval : {0.1, 0.25, 0.3, 1.0 / 3.0, 0.7}) {
+    bool called = false;
+    Tween* tw = tree.create_tween();
+    tw->tween_interval(interval);
+    tw->tween_callback([&] { called = true; });
+    tree.run_for(interval + 0.1, FRAME);
+    EXPECT_TRUE(called) << interval;
+  }
+}
+

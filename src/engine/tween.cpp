@@ -64,7 +64,9 @@ void Tween::_advance(double game_dt, double real_dt) {
       if (_dead) return;  // a callback killed it
     }
     if (_step_time + 1e-9 < length) return;
-    dt = _step_time - length;
+    // What is left of the frame goes to the next step; a step that ended a hair early by
+    // rounding must not hand it a negative time, or a callback there would be passed over.
+    dt = std::max(0.0, _step_time - length);
     _step_started = false;
     step_finished.emit(static_cast<int>(_step));
     if (++_step < _steps.size()) continue;
