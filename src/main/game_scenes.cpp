@@ -1,19 +1,35 @@
 #include "main/game_scenes.hpp"
 
 #include "engine/map_builder.hpp"
+#include "engine/scene_tree.hpp"
 #include "main/demo_scenes.hpp"
+#include "main/main.hpp"
+#include "maps/map_classes.hpp"
 #include "systems/game_calendar.hpp"
+#include "systems/music_player.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/world_classes.hpp"
 
 namespace padaro {
 
 void register_game_scenes() {
   eng::MapBuilder::register_scenes();  // "scenes/maps/…" are built from their map files
+  register_map_classes();
+  register_world_classes();
+  register_main_scene();
   register_demo_scenes();
 }
 
-void add_run_nodes(eng::SceneTree& tree) { GameCalendar::pastikan(tree); }
+// The calendar, the map router with its fade and the music player live for the whole run: a
+// slot loaded from the title needs the calendar, and the music player applies the saved
+// language and graphics settings as it enters the tree, so the first screen already has them.
+void add_run_nodes(eng::SceneTree& tree) {
+  GameCalendar::pastikan(tree);
+  if (!SceneRouter::instance) tree.root()->make_child<SceneRouter>();
+  if (!MusicPlayer::instance) tree.root()->make_child<MusicPlayer>();
+}
 
-// Until the title screen exists, the game opens on the toolkit demo.
-std::string first_scene() { return "demo/ui"; }
+// Until the title screen exists, the game starts directly in the game scene.
+std::string first_scene() { return Main::SCENE; }
 
 }  // namespace padaro

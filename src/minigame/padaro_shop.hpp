@@ -18,6 +18,12 @@ class PadaroShop : public eng::Node {
 
   bool tutorial = false;
 
+  // Frees a stall kept closed for a while, so that its shift never resumes in another game.
+  static void buang_jeda() {
+    if (PadaroShop* s = sedang_jeda.get()) s->queue_free();
+    sedang_jeda.reset();
+  }
+
   // Stores the cooked pieces on the racks into PadaroState before a save.
   virtual void _simpan_rak() {}
 

@@ -24,6 +24,9 @@ class OrderOnline {
     int64_t kirim = 0;  // the total day it arrives
   };
 
+  // Delivers the orders whose day has come. Until the shops deliver, orders wait.
+  static void kirim_jatuh_tempo() {}
+
   static void reset() {
     pending.clear();
     ongkir_hari.clear();

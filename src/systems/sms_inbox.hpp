@@ -7,6 +7,7 @@
 // schedule come with the phone.
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/node.hpp"
 #include "engine/object.hpp"
@@ -27,6 +28,13 @@ class SmsInbox : public eng::Node {
   static void reset() {
     pesan.clear();
     _terkirim.clear();
+  }
+  // Sends a message from the sender's display name, with gift items that go into the bag on
+  // arrival. Until the phone exists messages are not kept.
+  void send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah = {}) {
+    (void)dari;
+    (void)teks;
+    (void)hadiah;
   }
   static eng::Dictionary to_dict();
   // Keeps the message records that are dictionaries and the sent rows with whole-number keys.

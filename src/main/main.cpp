@@ -1,0 +1,229 @@
+#include "main/main.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cutscene/scene_director.hpp"
+#include "engine/box_container.hpp"
+#include "engine/camera2d.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/control.hpp"
+#include "engine/deferred.hpp"
+#include "engine/gui.hpp"
+#include "engine/node2d.hpp"
+#include "engine/platform.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "maps/game_map.hpp"
+#include "minigame/padaro_level2.hpp"
+#include "minigame/padaro_shop.hpp"
+#include "player/player.hpp"
+#include "systems/daily_quest.hpp"
+#include "systems/event_director.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/game_speed.hpp"
+#include "systems/order_online.hpp"
+#include "systems/pesanan_npc.hpp"
+#include "systems/save_game.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/sms_acak.hpp"
+#include "systems/sms_inbox.hpp"
+#include "systems/tagihan.hpp"
+#include "systems/tutorial_director.hpp"
+#include "systems/weather_fx.hpp"
+#include "ui/dev_panel.hpp"
+#include "ui/interact_button.hpp"
+#include "ui/inventory_button.hpp"
+#include "ui/kolom_kiri_lipat.hpp"
+#include "ui/kolom_kiri_sembunyi.hpp"
+#include "ui/login_harian_panel.hpp"
+#include "ui/malam_notif.hpp"
+#include "ui/phone_button.hpp"
+#include "ui/quest_tracker.hpp"
+#include "ui/settings_button.hpp"
+#include "ui/speed_button.hpp"
+#include "ui/status_hud.hpp"
+#include "ui/stok_notif.hpp"
+
+namespace padaro {
+
+Main::Main() : eng::Node("Main") {}
+
+void Main::set_skala_hud(double skala) {
+  skala = std::clamp(skala, 0.8, 2.0);
+  _skala_hud = std::round(skala / 0.05) * 0.05;
+  _sesuaikan_hud();
+}
+
+std::unique_ptr<Main> Main::build() {
+  auto main = std::make_unique<Main>();
+  main->make_child<eng::Node2D>("World");
+  auto* player = main->make_child<Player>();
+  player->set_name("Player");
+  auto* hud = main->make_child<eng::CanvasLayer>("HUD");
+  hud->make_child<StatusHud>()->set_name("StatusHUD");
+  hud->make_child<InteractButton>()->set_name("InteractButton");
+  return main;
+}
+
+void Main::_ready() {
+  // 1. A stall shift left closed for a while belongs to the game before this one.
+  PadaroShop::buang_jeda();
+
+  auto* hud = dynamic_cast<eng::CanvasLayer*>(find_child("HUD"));
+  if (hud) {
+    hud->add_to_group("hud");  // 2. full-screen scenes hide it
+    _bangun_hud(hud);          // 3., 4.
+  }
+  _tambah_direktur();  // 5.
+
+  // 6., 7. A game started directly uses the scene's own gender.
+  if (!SaveGame::from_title) PlayerProfile::gender = jenis_kelamin_pemain;
+  auto* player = dynamic_cast<Player*>(find_child("Player"));
+  if (player) player->apply_gender();
+
+  // 8. Before the jobs below are connected, so none runs for the restored day.
+  if (SaveGame::from_title) SaveGame::pulihkan_kalender();
+
+  // 9., 10. The router's map_changed fires here, before the autosave is connected.
+  if (SceneRouter* router = SceneRouter::instance.get()) {
+    router->setup(find_child("World"), player);
+    _muat_peta_awal(player);
+    // 11. The opening scene starts from black.
+    if (SaveGame::from_title && !GameFlags::has("intro_warisan")) router->set_fade_now(true);
+  }
+
+  // 12. The daily-login panel, now and at every new day.
+  if (SaveGame::from_title) {
+    eng::spawn(*this, LoginHarianPanel::tampilkan_jika_perlu(*tree()));
+    if (GameCalendar* cal = GameCalendar::instance.get()) {
+      cal->day_changed.connect(*this, [this](int) {
+        eng::spawn(*this, LoginHarianPanel::tampilkan_jika_perlu(*tree()));
+      });
+    }
+  }
+
+  _sambung_tugas_harian();  // 13.
+
+  tree()->close_requested.connect(*this, [this] { _minta_simpan_otomatis(); });
+  tree()->app_paused.connect(*this, [this] { _minta_simpan_otomatis(); });
+}
+
+void Main::_bangun_hud(eng::CanvasLayer* hud) {
+  auto* skala = hud->make_child<eng::Control>("HudSkala");
+  skala->set_mouse_filter(eng::MouseFilter::IGNORE);
+  _hud_skala = skala;
+  // The status display and the interact button move in, keeping their own layout.
+  for (const char* name : {"StatusHUD", "InteractButton"}) {
+    if (eng::Node* piece = hud->find_child(name)) piece->reparent(skala);
+  }
+  _sesuaikan_hud();
+  tree()->screen_resized.connect(*this, [this](eng::Vector2) { _sesuaikan_hud(); });
+
+  skala->make_child<InventoryButton>();
+  auto* kolom = skala->make_child<eng::VBoxContainer>("KolomKiri");
+  kolom->add_theme_constant_override("separation", 6);
+  kolom->set_mouse_filter(eng::MouseFilter::IGNORE);
+  kolom->set_anchors_preset(eng::LayoutPreset::TOP_LEFT);
+  kolom->make_child<KolomKiriSembunyi>();
+  auto* lipat = kolom->make_child<KolomKiriLipat>();
+  lipat->isi->make_child<MalamNotif>();
+  lipat->isi->make_child<StokNotif>();
+  skala->make_child<PhoneButton>();
+  skala->make_child<SettingsButton>();
+  skala->make_child<SpeedButton>();
+  lipat->isi->make_child<QuestTracker>();
+  skala->make_child<SmsInbox>();
+}
+
+void Main::_sesuaikan_hud() {
+  if (!_hud_skala || !tree()) return;
+  // Drawn skala times larger, yet anchored pieces keep to the edges of the visible area.
+  eng::Vector2 screen = eng::Gui::of(*tree()).screen_size();
+  float k = static_cast<float>(_skala_hud);
+  _hud_skala->set_scale({k, k});
+  _hud_skala->set_position({0, 0});
+  _hud_skala->set_size(screen / k);
+}
+
+void Main::_tambah_direktur() {
+  make_child<SceneDirector>();
+  make_child<WeatherFX>();
+  make_child<EventDirector>();
+  make_child<GameSpeed>();
+  make_child<TutorialDirector>();
+  if (_hud_skala && (eng::Platform::is_debug_build() || eng::Platform::has_feature("dev"))) {
+    _hud_skala->make_child<DevPanel>();
+  }
+}
+
+void Main::_muat_peta_awal(Player* player) {
+  SceneRouter* router = SceneRouter::instance.get();
+  const std::string pending = SaveGame::pending_map;
+  // A saved map that no longer exists falls back to the start map and its spawn.
+  if (!pending.empty() && eng::SceneRegistry::has(pending) && router->load_map(pending)) {
+    if (player) {
+      if (GameMap* map = router->current_map()) {
+        player->set_global_position(map->titik_walkable_terdekat(SaveGame::pending_pos));
+      }
+      player->dir_index = SaveGame::pending_dir;
+      player->play_anim("idle");
+      if (eng::Camera2D* cam = player->camera()) cam->reset_smoothing();
+    }
+    SaveGame::pending_map.clear();
+    return;
+  }
+  router->load_map(start_map, start_spawn);
+}
+
+void Main::_cek_quest() {
+  std::string pesan = DailyQuest::periksa_gagal();
+  if (pesan.empty()) return;
+  // Without an inbox the message is lost; the quest's own change stands.
+  if (SmsInbox* inbox = SmsInbox::instance.get()) inbox->send("Papan Quest", pesan);
+}
+
+void Main::_sambung_tugas_harian() {
+  GameCalendar* cal = GameCalendar::instance.get();
+  // Jobs marked "once at start" run one time at the end of this frame.
+  auto sekali = [this](std::function<void()> fn) { eng::call_deferred(std::move(fn), lifetime()); };
+
+  sekali([this] { _cek_quest(); });
+  sekali([] { OrderOnline::kirim_jatuh_tempo(); });
+  sekali([] { PadaroLevel2::harian(); });
+  sekali([] { PesananNpc::periksa_kedaluwarsa(); });
+  if (cal) {
+    cal->day_changed.connect(*this, [](int) { OrderOnline::kirim_jatuh_tempo(); });
+    cal->day_changed.connect(*this, [](int) { PadaroLevel2::harian(); });
+    cal->day_changed.connect(*this, [this](int) { _cek_quest(); });
+    cal->phase_changed.connect(*this, [this](Phase p) {
+      if (p == Phase::MALAM) _cek_quest();
+    });
+    cal->day_changed.connect(*this, [](int) { PesananNpc::harian(); });
+    cal->day_changed.connect(*this, [this](int) {
+      GameCalendar* c = GameCalendar::instance.get();
+      if (!c || !PlayerProfile::terapkan_jadwal(c->get_weekday())) return;
+      if (auto* p = dynamic_cast<Player*>(tree()->get_first_node_in_group("player"))) {
+        p->apply_gender();
+      }
+    });
+    cal->day_changed.connect(*this, [](int) { Tagihan::harian(); });
+    cal->day_changed.connect(*this, [](int) { SmsAcak::harian(); });
+    cal->phase_changed.connect(*this, [this](Phase) { _minta_simpan_otomatis(); });
+  }
+  if (SceneRouter* router = SceneRouter::instance.get()) {
+    router->map_changed.connect(*this, [this](GameMap*) { _minta_simpan_otomatis(); });
+  }
+}
+
+void Main::_minta_simpan_otomatis() {
+  if (!SaveGame::from_title) return;
+  eng::call_deferred([] { SaveGame::simpan_otomatis(); });
+}
+
+void register_main_scene() {
+  eng::SceneRegistry::register_scene(Main::SCENE, [] { return std::unique_ptr<eng::Node>(Main::build()); });
+}
+
+}  // namespace padaro

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/control.hpp"
+#include "engine/user_data.hpp"
+#include "main/main.hpp"
+#include "maps/game_map.hpp"
+#include "maps/map_classes.hpp"
+#include "player/player.hpp"
+#include "engine/map_builder.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/save_game.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/world_classes.hpp"
+#include "support/test_game.hpp"
+
+using namespace padaro;
+
+namespace {
+class MainSceneTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    eng::MapBuilder::register_scenes();
+    register_map_classes();
+    register_world_classes();
+    // The run's own nodes, as the program makes them before the first scene.
+    GameCalendar::pastikan(tree());
+    root()->make_child<SceneRouter>();
+  }
+  void TearDown() override {
+    SaveGame::from_title = false;
+    TestGame::TearDown();
+  }
+  Main* start() {
+    auto main = Main::build();
+    Main* m = main.get();
+    tree().change_scene_to(std::move(main), Main::SCENE);
+    step();
+    return m;
+  }
+};
+}  // namespace
+
+TEST_F(MainSceneTest, StartsOnTheStartMapWithTheHudInItsOrder) {
+  Main* main = start();
+  ASSERT_NE(SceneRouter::instance->current_map(), nullptr);
+  EXPECT_EQ(SceneRouter::instance->current_map()->map_path(), "scenes/maps/padaro");
+  EXPECT_TRUE(tree().get_first_node_in_group("hud"));
+  std::vector<std::string> names;
+  for (auto& c : main->hud_skala()->children()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"StatusHUD", "InteractButton", "InventoryButton",
+                                             "KolomKiri", "PhoneButton", "SettingsButton",
+                                             "SpeedButton", "SmsInbox"}));
+  // The directors run beside the world, in their order.
+  std::vector<std::string> root_kids;
+  for (auto& c : main->children()) root_kids.push_back(c->name());
+  EXPECT_EQ(std::vector<std::string>(root_kids.end() - 5, root_kids.end()),
+            (std::vector<std::string>{"SceneDirector", "WeatherFX", "EventDirector", "GameSpeed",
+                                      "TutorialDirector"}));
+}
+
+TEST_F(MainSceneTest, AutosavesOnPhaseChangesOnlyForAGameFromTheTitle) {
+  SaveGame::from_title = true;
+  SaveGame::slot = 1;
+  start();
+  step(2);
+  EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));  // start-up itself never saves
+  GameCalendar::instance->advance_phase();
+  step();
+  EXPECT_TRUE(eng::UserData::exists(SaveGame::path_slot(1)));
+}
+
+TEST_F(MainSceneTest, AGameStartedDirectlyNeverSaves) {
+  start();
+  GameCalendar::instance->advance_phase();
+  step(2);
+  EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));
+}
