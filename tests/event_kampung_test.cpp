@@ -25,6 +25,10 @@ namespace {
 
 class EventKampungTest : public padaro_test::TestGame {
  protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    EventKampung::reset();  // another suite may have read the records from another data root
+  }
   void TearDown() override {
     EventKampung::reset();
     TestGame::TearDown();

@@ -54,6 +54,7 @@ class RouterTest : public padaro_test::TestGame {
   void SetUp() override {
     TestGame::SetUp();
     data.emplace();
+    EventKampung::reset();
     register_map_classes();
     PetaUji satu;
     satu.grid.assign(10, std::string(20, '.'));

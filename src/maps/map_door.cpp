@@ -30,6 +30,7 @@ void MapDoor::apply_settings(MapDoor& d, const eng::TiledObject& o, eng::MapBuil
 
 void MapDoor::_enter_tree() {
   if (!otomatis) add_to_group(Interactable::GROUP);
+  set_process(otomatis);
 }
 
 bool MapDoor::can_interact(Player& player) {

@@ -10,9 +10,12 @@
 #include "engine/camera2d.hpp"
 #include "engine/input.hpp"
 #include "engine/input_event.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite_frames.hpp"
 #include "player/interactable.hpp"
+#include "systems/audio_settings.hpp"
+#include "systems/sfx.hpp"
 
 namespace padaro {
 
@@ -99,7 +102,8 @@ void Player::_berhenti() {
 
 void Player::_langkah() {
   if constexpr (!SUARA_LANGKAH_AKTIF) return;
-  // Alternates "langkah_a" and "langkah_b" once footsteps are switched on.
+  if (!AudioSettings::langkah) return;
+  Sfx::play(this, _langkah_ganjil ? "langkah_b" : "langkah_a", volume_langkah, eng::randf_range(0.94, 1.08));
   _langkah_ganjil = !_langkah_ganjil;
 }
 

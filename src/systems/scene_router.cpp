@@ -6,6 +6,7 @@
 #include "engine/audio_player.hpp"
 #include "engine/audio_stream.hpp"
 #include "engine/color_rect.hpp"
+#include "engine/deferred.hpp"
 #include "engine/log.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/resources.hpp"
@@ -23,13 +24,6 @@ namespace padaro {
 namespace {
 
 constexpr std::string_view AREA = "Router";
-
-// Hands a node detached from the tree to the end of the frame, as queue_free does for nodes in it.
-void bebaskan_nanti(std::unique_ptr<eng::Node> node) {
-  if (!node) return;
-  if (!eng::SceneTree::current()) return;  // no frame to wait for: freed here
-  node.release()->queue_free();
-}
 
 }  // namespace
 
@@ -97,7 +91,12 @@ bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_i
   Player* p = player();
   std::unique_ptr<eng::Node> player_node;
   if (p && p->parent()) player_node = p->parent()->remove_child(p);
-  if (GameMap* old = current_map(); old && old->parent()) bebaskan_nanti(old->parent()->remove_child(old));
+  if (GameMap* old = current_map(); old && old->parent()) {
+    // Out of the tree at once, so that no group holds two maps' nodes; freed at the end of the
+    // frame, as the caller may be one of its nodes.
+    _dibuang.push_back(old->parent()->remove_child(old));
+    eng::call_deferred([this] { _dibuang.clear(); }, lifetime());
+  }
 
   world->add_child(std::move(built.root));
   if (player_node) map->add_child(std::move(player_node));

@@ -8,9 +8,11 @@
 // `busy` and the player's can_control together are the world's busy lock: a transfer sets both,
 // doors, spots and popups refuse or wait meanwhile. Every time is game time, so the speed-up
 // shortens transfers; the router runs while the tree is paused, so fades never stall.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas_layer.hpp"
 #include "engine/object.hpp"
@@ -103,6 +105,8 @@ class SceneRouter : public eng::CanvasLayer {
   eng::NodeRef<eng::Node> _world;
   eng::NodeRef<Player> _player;
   eng::NodeRef<GameMap> _current;
+  // Maps taken out of the world, freed at the end of the frame.
+  std::vector<std::unique_ptr<eng::Node>> _dibuang;
   eng::AudioPlayer* _sfx = nullptr;
   eng::WeakRef<eng::Tween> _fade_tween;
 };
