@@ -13,6 +13,8 @@
 #include "engine/translation_server.hpp"
 #include "minigame/padaro_state.hpp"
 #include "systems/daily_report.hpp"
+#include "systems/cuaca.hpp"
+#include "systems/event_kampung.hpp"
 #include "systems/game_flags.hpp"
 #include "systems/inventory.hpp"
 #include "systems/player_profile.hpp"
@@ -23,6 +25,7 @@
 #include "systems/penyimpanan.hpp"
 #include "systems/review_warung.hpp"
 #include "systems/save_game.hpp"
+#include "systems/sfx.hpp"
 #include "systems/sms_inbox.hpp"
 #include "systems/audio_settings.hpp"
 #include "systems/bahasa.hpp"
@@ -43,6 +46,9 @@ void reset_all_services() {
   eng::NodeRegistry::reset();
   eng::CpuParticles2D::set_amount_scale(1.0f);
   eng::Theme::reset_default();
+  padaro::Sfx::reset();
+  padaro::Cuaca::reset();
+  padaro::EventKampung::reset();
   padaro::PadaroState::reset();
   padaro::DailyReport::reset();
   padaro::DailyReport::senyap = false;
