@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/control.hpp"
+#include "engine/log.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
 #include "maps/game_map.hpp"
@@ -76,3 +77,12 @@ TEST_F(MainSceneTest, AGameStartedDirectlyNeverSaves) {
   step(2);
   EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));
 }
+
+TEST_F(MainSceneTest, ANewGameWithNoOpeningToPlayIsNeverLeftBlack) {
+  SaveGame::from_title = true;
+  eng::log::Capture log;
+  start();
+  EXPECT_FLOAT_EQ(SceneRouter::instance->fade_alpha(), 0.0f);
+  EXPECT_TRUE(log.contains("no opening scene to play"));
+}
+

@@ -16,6 +16,10 @@ class SceneDirector : public eng::Node {
   static inline eng::NodeRef<SceneDirector> instance;
   bool playing = false;
 
+  // Whether the opening scene ("intro_warisan") can be played; until the special scenes are
+  // read there is none.
+  bool punya_pembuka() const { return false; }
+
  protected:
   void _enter_tree() override { instance = this; }
 };

@@ -10,6 +10,7 @@
 #include "engine/control.hpp"
 #include "engine/deferred.hpp"
 #include "engine/gui.hpp"
+#include "engine/log.hpp"
 #include "engine/node2d.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_registry.hpp"
@@ -90,8 +91,16 @@ void Main::_ready() {
   if (SceneRouter* router = SceneRouter::instance.get()) {
     router->setup(find_child("World"), player);
     _muat_peta_awal(player);
-    // 11. The opening scene starts from black.
-    if (SaveGame::from_title && !GameFlags::has("intro_warisan")) router->set_fade_now(true);
+    // 11. The opening scene starts from black — but only when there is an opening to play, or
+    // the game would stay black with input blocked for good.
+    if (SaveGame::from_title && !GameFlags::has("intro_warisan")) {
+      SceneDirector* director = SceneDirector::instance.get();
+      if (director && director->punya_pembuka()) {
+        router->set_fade_now(true);
+      } else {
+        eng::log::warn("Main", "no opening scene to play; the game starts without the black opening");
+      }
+    }
   }
 
   // 12. The daily-login panel, now and at every new day.
