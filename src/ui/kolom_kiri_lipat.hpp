@@ -1,20 +1,39 @@
 #pragma once
-// KolomKiriLipat: the folding notes column of the HUD's left column: a fixed upper box `atas`
-// and a foldable box `isi` for the notices and the quest note.
-// For now the two boxes only; the fold button comes with its own issue.
+// KolomKiriLipat: the fold of the HUD's left column. The notes in `isi` fold away behind one
+// small button that counts the visible ones; `atas` above the button never folds. The fold
+// state is one value for the whole run (not saved), so it survives map changes and loads.
+// Made by the game scene; it only reads the notes' own visibility, polled every fourth frame.
 #include "engine/box_container.hpp"
+#include "engine/button.hpp"
 
 namespace padaro {
 
 class KolomKiriLipat : public eng::VBoxContainer {
  public:
-  KolomKiriLipat() : eng::VBoxContainer("KolomKiriLipat") {
-    atas = make_child<eng::VBoxContainer>("Atas");
-    isi = make_child<eng::VBoxContainer>("Isi");
-  }
+  static inline bool terlipat = false;
+
+  KolomKiriLipat();
+  KolomKiriLipat(const KolomKiriLipat&) = delete;
+  KolomKiriLipat& operator=(const KolomKiriLipat&) = delete;
+
+  // The children of `isi` whose own visibility is on (a folded `isi` does not change it).
+  int hitung() const;
+  // Flips the fold and shows the result at once, as a tap on the button does.
+  void balik();
+  eng::Button* tombol() const { return _tombol; }
 
   eng::VBoxContainer* atas = nullptr;
   eng::VBoxContainer* isi = nullptr;
+
+ protected:
+  void _enter_tree() override;
+  void _process(double delta) override;
+
+ private:
+  void _segarkan(int n);
+
+  eng::Button* _tombol = nullptr;
+  int _frame = 0;
 };
 
 }  // namespace padaro

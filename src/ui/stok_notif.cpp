@@ -1,0 +1,40 @@
+#include "ui/stok_notif.hpp"
+
+#include "engine/label.hpp"
+#include "minigame/padaro_state.hpp"
+#include "minigame/shop_ui.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/game_speed.hpp"
+
+namespace padaro {
+
+bool StokNotif::stok_kurang_dasar() {
+  if (!PadaroState::_stok_siap) return false;
+  auto it = PadaroState::stok.find("nasi");
+  return it == PadaroState::stok.end() || it->second <= 0;
+}
+
+StokNotif::StokNotif() : eng::PanelContainer("StokNotif") {
+  set_mouse_filter(eng::MouseFilter::PASS);
+  add_theme_stylebox_override(
+      "panel", ShopUI::box({0.42f, 0.08f, 0.07f, 0.88f}, {1.0f, 0.68f, 0.4f, 1.0f}, 10, 2, 8));
+  auto* teks = add_child(ShopUI::label(TEKS, 14, {1.0f, 0.95f, 0.9f, 1.0f}));
+  teks->set_autowrap_mode(eng::AutowrapMode::WORD);
+  teks->set_custom_minimum_size({250, 0});
+  teks->set_mouse_filter(eng::MouseFilter::IGNORE);
+  hide();
+}
+
+bool StokNotif::perlu_tampil() {
+  const bool kurang = stok_kurang != nullptr ? stok_kurang() : stok_kurang_dasar();
+  return GameFlags::has("tutor_warung") && kurang && !GameSpeed::minigame_terbuka();
+}
+
+void StokNotif::_process(double delta) {
+  _hitung_mundur -= delta;
+  if (_hitung_mundur > 0.0) return;
+  _hitung_mundur = JEDA_CEK;
+  set_visible(perlu_tampil());
+}
+
+}  // namespace padaro
