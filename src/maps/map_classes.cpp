@@ -1,7 +1,14 @@
 #include "maps/map_classes.hpp"
 
 #include "engine/node_registry.hpp"
+#include "maps/atm_spot.hpp"
+#include "maps/bangunan_kasir.hpp"
+#include "maps/bed_spot.hpp"
+#include "maps/butik_kasir.hpp"
 #include "maps/game_map.hpp"
+#include "maps/hadiah_kasir.hpp"
+#include "maps/kafe_kasir.hpp"
+#include "maps/lemari_spot.hpp"
 #include "maps/map_door.hpp"
 #include "maps/phase_sprite.hpp"
 #include "maps/spawn_point.hpp"
@@ -14,6 +21,13 @@ void register_map_classes() {
   NodeRegistry::register_type<SpawnPoint>("SpawnPoint", SpawnPoint::apply_settings);
   NodeRegistry::register_type<PhaseSprite>("PhaseSprite", PhaseSprite::apply_settings);
   NodeRegistry::register_type<MapDoor>("MapDoor", MapDoor::apply_settings);
+  NodeRegistry::register_type<BedSpot>("BedSpot", BedSpot::apply_settings);
+  NodeRegistry::register_type<AtmSpot>("AtmSpot", KasirSpot::apply_settings);
+  NodeRegistry::register_type<BangunanKasir>("BangunanKasir", KasirSpot::apply_settings);
+  NodeRegistry::register_type<ButikKasir>("ButikKasir", KasirSpot::apply_settings);
+  NodeRegistry::register_type<HadiahKasir>("HadiahKasir", KasirSpot::apply_settings);
+  NodeRegistry::register_type<KafeKasir>("KafeKasir", KasirSpot::apply_settings);
+  NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
 }
 
 }  // namespace padaro

@@ -1,0 +1,17 @@
+#pragma once
+// AtmSpot: the spot that opens the ATM.
+#include "maps/kasir_spot.hpp"
+#include "ui/atm_panel.hpp"
+
+namespace padaro {
+
+class AtmSpot : public KasirSpot {
+ public:
+  AtmSpot() : KasirSpot("AtmSpot") {}
+
+ protected:
+  bool jendela_terbuka() const override { return AtmPanel::is_open(); }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return AtmPanel::buka(tree); }
+};
+
+}  // namespace padaro

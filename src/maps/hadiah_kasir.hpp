@@ -1,0 +1,17 @@
+#pragma once
+// HadiahKasir: the spot that opens the gift shop.
+#include "maps/kasir_spot.hpp"
+#include "ui/hadiah_panel.hpp"
+
+namespace padaro {
+
+class HadiahKasir : public KasirSpot {
+ public:
+  HadiahKasir() : KasirSpot("HadiahKasir", "Toko Hadiah Pelangi") {}
+
+ protected:
+  bool jendela_terbuka() const override { return HadiahPanel::is_open(); }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return HadiahPanel::buka(tree, judul()); }
+};
+
+}  // namespace padaro

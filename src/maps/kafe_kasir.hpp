@@ -1,0 +1,17 @@
+#pragma once
+// KafeKasir: the spot that opens the café.
+#include "maps/kasir_spot.hpp"
+#include "ui/kafe_panel.hpp"
+
+namespace padaro {
+
+class KafeKasir : public KasirSpot {
+ public:
+  KafeKasir() : KasirSpot("KafeKasir", "Kafe Kopi Senja") {}
+
+ protected:
+  bool jendela_terbuka() const override { return KafePanel::is_open(); }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return KafePanel::buka(tree, judul()); }
+};
+
+}  // namespace padaro

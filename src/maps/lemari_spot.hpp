@@ -1,0 +1,17 @@
+#pragma once
+// LemariSpot: the spot that opens the wardrobe.
+#include "maps/kasir_spot.hpp"
+#include "ui/lemari_panel.hpp"
+
+namespace padaro {
+
+class LemariSpot : public KasirSpot {
+ public:
+  LemariSpot() : KasirSpot("LemariSpot") {}
+
+ protected:
+  bool jendela_terbuka() const override { return LemariPanel::is_open(); }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return LemariPanel::buka(tree); }
+};
+
+}  // namespace padaro

@@ -1,0 +1,97 @@
+// Window spots: reach without a target map, refusal while the router is busy or the window is
+// open, the title handed to the opener, and the spots the maps may name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node_registry.hpp"
+#include "engine/signal.hpp"
+#include "maps/butik_kasir.hpp"
+#include "maps/kasir_spot.hpp"
+#include "maps/map_classes.hpp"
+#include "player/player.hpp"
+#include "support/test_game.hpp"
+#include "systems/scene_router.hpp"
+
+namespace padaro {
+namespace {
+
+// A window that stays open until the test closes it.
+struct Jendela {
+  static inline bool terbuka = false;
+  static inline std::vector<std::string> dibuka;
+  static inline eng::Signal<> ditutup;
+  static eng::Task<> buka(eng::SceneTree& /*tree*/, std::string judul) {
+    if (terbuka) co_return;
+    terbuka = true;
+    dibuka.push_back(judul);
+    co_await ditutup.wait();
+    terbuka = false;
+  }
+};
+
+class SpotUji : public KasirSpot {
+ public:
+  SpotUji() : KasirSpot("SpotUji", "Toko Uji") {}
+
+ protected:
+  bool jendela_terbuka() const override { return Jendela::terbuka; }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return Jendela::buka(tree, judul()); }
+};
+
+class KasirSpotTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    Jendela::terbuka = false;
+    Jendela::dibuka.clear();
+    player = root()->make_child<Player>();
+    router = root()->make_child<SceneRouter>();
+    spot = root()->make_child<SpotUji>();
+    spot->set_position({300, 300});
+    player->set_position({300, 320});
+    step();
+  }
+
+  Player* player = nullptr;
+  SceneRouter* router = nullptr;
+  SpotUji* spot = nullptr;
+};
+
+TEST_F(KasirSpotTest, OpensItsWindowOnceAndIsOutOfReachWhileItIsOpen) {
+  EXPECT_TRUE(spot->target_map.empty());
+  ASSERT_TRUE(spot->can_interact(*player));
+  spot->interact(*player);
+  step();
+  EXPECT_EQ(Jendela::dibuka, (std::vector<std::string>{"Toko Uji"}));
+  EXPECT_FALSE(spot->can_interact(*player));
+  spot->interact(*player);
+  step();
+  EXPECT_EQ(Jendela::dibuka.size(), 1u);
+
+  Jendela::ditutup.emit();
+  step();
+  EXPECT_TRUE(spot->can_interact(*player));
+}
+
+TEST_F(KasirSpotTest, RefusesWhileTheRouterIsBusyOrThePlayerIsAway) {
+  router->busy = true;
+  EXPECT_FALSE(spot->can_interact(*player));
+  router->busy = false;
+  player->set_position({300 + spot->interact_radius + 5, 300});
+  EXPECT_FALSE(spot->can_interact(*player));
+}
+
+TEST_F(KasirSpotTest, MapsNameEveryCounterAndTheirTitles) {
+  register_map_classes();
+  for (const char* name : {"AtmSpot", "BangunanKasir", "ButikKasir", "HadiahKasir", "KafeKasir", "LemariSpot",
+                           "BedSpot"}) {
+    EXPECT_TRUE(eng::NodeRegistry::has(name)) << name;
+  }
+  EXPECT_EQ(ButikKasir().judul(), "Toko Butik Cantika");
+}
+
+}  // namespace
+}  // namespace padaro
