@@ -40,12 +40,14 @@
 #include "ui/kolom_kiri_sembunyi.hpp"
 #include "ui/login_harian_panel.hpp"
 #include "ui/malam_notif.hpp"
+#include "ui/money_hud.hpp"
 #include "ui/phone_button.hpp"
 #include "ui/quest_tracker.hpp"
 #include "ui/settings_button.hpp"
 #include "ui/speed_button.hpp"
 #include "ui/status_hud.hpp"
 #include "ui/stok_notif.hpp"
+#include "ui/touch_joystick.hpp"
 
 namespace padaro {
 
@@ -120,6 +122,8 @@ void Main::_ready() {
 }
 
 void Main::_bangun_hud(eng::CanvasLayer* hud) {
+  hud->make_child<TouchJoystick>();
+  hud->make_child<MoneyHud>();
   auto* skala = hud->make_child<eng::Control>("HudSkala");
   skala->set_mouse_filter(eng::MouseFilter::IGNORE);
   _hud_skala = skala;

@@ -8,6 +8,7 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
 #include "systems/game_speed.hpp"
+#include "ui/settings_button.hpp"
 
 namespace padaro {
 
@@ -32,7 +33,12 @@ eng::StyleBoxFlat kotak(eng::Color isi, eng::Color garis, float tebal) {
 
 SpeedButton::SpeedButton() : eng::Button("SpeedButton") {
   set_custom_minimum_size({LEBAR, TINGGI});
-  set_size({LEBAR, TINGGI});
+  // Top right, directly left of the settings button (12 from the edges, 8 apart).
+  const float kanan = 12.0f + SettingsButton::SIZE + 8.0f;
+  set_anchor(eng::Side::LEFT, 1.0f);
+  set_anchor(eng::Side::RIGHT, 1.0f);
+  set_offsets(-kanan - LEBAR, 12.0f, -kanan, 12.0f + TINGGI);
+  set_h_grow_direction(eng::GrowDirection::BEGIN);
   set_focus_mode(eng::FocusMode::NONE);
   add_theme_font_size_override("font_size", 18);
   set_tooltip_text("Kecepatan permainan (minigame selalu x1)");
