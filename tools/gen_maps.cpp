@@ -13,7 +13,11 @@
 // a hedge): "rumput" (a grass patch), "jalan" (road), "setapak" (footpath), "bunga" (flower
 // bed) walk; "pagar_hidup" (hedge), "air" (water), "bangunan" (a building: "dinding", "atap",
 // optional "papan" sign text and "pintu" doorway columns from its left edge) and "pohon" (a
-// tree at "at" with radius "r") block. "spawns" and "doors" are objects at pixel positions.
+// tree at "at" with radius "r") block; a building's "kubah" colour puts a dome on its roof.
+// Indoors: "lantai" (floorboards) walks, "tembok" (wall) blocks, "perabot" (furniture: "warna",
+// optional "tulisan" caption) blocks. "spawns" and "doors" are objects at pixel positions;
+// "objects" are any other map objects ("nama", "kelas", "at", "layer", optional "properties"),
+// each in its layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +123,41 @@ void gambar_bunga(Canvas& c, const Rect2& r) {
   }
 }
 
+void gambar_lantai(Canvas& c, const Rect2& r, Color w) {
+  c.draw_rect(r, w);
+  // Planks run left to right, their joints staggered row by row.
+  int baris = 0;
+  for (float y = r.position.y; y < r.end().y; y += 24.0f, ++baris) {
+    c.draw_line({r.position.x, y}, {r.end().x, y}, w.darkened(0.18f), 2.0f);
+    for (float x = r.position.x + (baris % 2) * 64.0f + 40.0f; x < r.end().x; x += 128.0f) {
+      c.draw_line({x, y}, {x, std::min(y + 24.0f, r.end().y)}, w.darkened(0.18f), 2.0f);
+    }
+  }
+}
+
+void gambar_tembok(Canvas& c, const Rect2& r, Color w) {
+  isi_garis(c, r, w);
+  // The wall's foot, so a room reads as enclosed from above.
+  c.draw_rect({r.position.x, r.end().y - 10.0f, r.size.x, 10.0f}, w.darkened(0.25f));
+}
+
+void gambar_perabot(Canvas& c, const json& item, int cell, const Font* font) {
+  const Rect2 r = kotak_px(item, cell);
+  const Color w = warna(item, "warna", "#9b6b43");
+  c.draw_rect({r.position.x + 8.0f, r.position.y + 10.0f, r.size.x, r.size.y}, Color(0, 0, 0, 0.2f));
+  isi_garis(c, r, w);
+  c.draw_rect({r.position.x + 4.0f, r.position.y + 4.0f, r.size.x - 8.0f, r.size.y * 0.3f}, w.lightened(0.18f));
+  if (item.contains("tulisan") && font) {
+    const std::string teks = item["tulisan"].get<std::string>();
+    const int ukuran = 22;
+    const Vector2 ts = font->get_string_size(teks, ukuran);
+    const Rect2 label{r.center().x - ts.x / 2.0f - 10.0f, r.center().y - ts.y / 2.0f - 5.0f, ts.x + 20.0f, ts.y + 10.0f};
+    isi_garis(c, label, Color::html("#f7ecd2"));
+    c.draw_string(font, {label.position.x + 10.0f, label.position.y + 5.0f + font->get_ascent(ukuran)}, teks,
+                  HAlign::LEFT, -1.0f, ukuran, Color::html("#3a2414"));
+  }
+}
+
 void gambar_pohon(Canvas& c, Vector2 dasar, float r) {
   // Shadow, trunk, then a canopy of three leaf discs with a light one on top.
   c.push_transform(Transform2D::from(dasar + Vector2{8.0f, 4.0f}, 0.0f, {1.0f, 0.45f}));
@@ -158,6 +197,17 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   c.draw_rect({r.position.x - o, y_dinding, r.size.x + 2.0f * o, 10.0f}, atap.darkened(0.25f));
   genteng.push_back(genteng.front());
   c.draw_polyline(genteng, atap.darkened(0.4f), 2.0f, true);
+  if (item.contains("kubah")) {
+    // A dome with its finial, sitting on the middle of the roof.
+    const Color k = warna(item, "kubah", "#3f8f6b");
+    const float rk = std::min(r.size.x * 0.14f, tinggi_atap * 0.34f);
+    const Vector2 pk{r.center().x, r.position.y + tinggi_atap * 0.36f};
+    c.draw_circle(pk, rk, k);
+    c.draw_circle_outline(pk, rk, k.darkened(0.4f), 2.0f);
+    isi_garis(c, {pk.x - rk - 1.0f, pk.y, rk * 2.0f + 2.0f, rk + 2.0f}, k.darkened(0.15f));  // the drum under it
+    c.draw_line({pk.x, pk.y - rk}, {pk.x, pk.y - rk - 22.0f}, Color::html("#e8c15a"), 3.0f);
+    c.draw_circle({pk.x, pk.y - rk - 28.0f}, 7.0f, Color::html("#e8c15a"));
+  }
 
   // Doorways (dark, with a mat in front) and windows between them.
   const float h_dinding = r.end().y - y_dinding;
@@ -250,7 +300,7 @@ int jalankan(const std::string& name) {
         continue;
       }
       const json& rc = item.at("rect");
-      const bool walk = jenis != "pagar_hidup" && jenis != "air";
+      const bool walk = jenis != "pagar_hidup" && jenis != "air" && jenis != "tembok" && jenis != "perabot";
       peta.tandai(rc[0].get<int>(), rc[1].get<int>(), rc[2].get<int>(), rc[3].get<int>(), walk);
       const Rect2 r = kotak_px(item, peta.cell);
       if (jenis == "rumput") gambar_rumput(c, r, warna(item, "warna", "#82b964"));
@@ -259,6 +309,9 @@ int jalankan(const std::string& name) {
       if (jenis == "pagar_hidup") gambar_pagar(c, r, warna(item, "warna", "#3f7a3a"));
       if (jenis == "air") gambar_air(c, r, warna(item, "warna", "#3aa6a0"));
       if (jenis == "bunga") gambar_bunga(c, r);
+      if (jenis == "lantai") gambar_lantai(c, r, warna(item, "warna", "#c99a63"));
+      if (jenis == "tembok") gambar_tembok(c, r, warna(item, "warna", "#e8dcc4"));
+      if (jenis == "perabot") gambar_perabot(c, item, peta.cell, font);
     }
     auto bawah = [&](const json* it) {
       if (it->contains("at")) return (*it)["at"][1].get<float>() + 1.0f;
@@ -323,11 +376,40 @@ int jalankan(const std::string& name) {
                      {"visible", true},
                      {"properties", dp}});
   }
+  // Other objects, by layer in the order the layers first appear after Spawns and Doors.
+  std::vector<std::pair<std::string, json>> lapisan = {{"Spawns", std::move(spawns)}, {"Doors", std::move(doors)}};
+  for (const json& o : d.value("objects", json::array())) {
+    const std::string nama_lapis = o.value("layer", "Objects");
+    auto it = std::find_if(lapisan.begin(), lapisan.end(), [&](const auto& l) { return l.first == nama_lapis; });
+    if (it == lapisan.end()) it = lapisan.insert(lapisan.end(), {nama_lapis, json::array()});
+    json op = json::array();
+    const json props_objek = o.value("properties", json::object());
+    for (auto& [k, v] : props_objek.items()) {
+      // "#rrggbb" strings are colours, as Tiled writes them.
+      if (v.is_string() && v.get<std::string>().size() == 7 && v.get<std::string>()[0] == '#') {
+        op.push_back({{"name", k}, {"type", "color"}, {"value", "#ff" + v.get<std::string>().substr(1)}});
+      } else {
+        op.push_back(prop(k, v));
+      }
+    }
+    json obj = {{"id", next_id++}, {"name", o.at("nama")}, {"type", o.at("kelas")}, {"point", true},
+                {"x", o["at"][0]}, {"y", o["at"][1]}, {"width", 0}, {"height", 0}, {"rotation", 0},
+                {"visible", true}};
+    if (!op.empty()) obj["properties"] = op;
+    it->second.push_back(std::move(obj));
+  }
   std::vector<int> data(peta.jalan.begin(), peta.jalan.end());
-  auto lapis_objek = [](int id, const char* nama, json objects) {
+  auto lapis_objek = [](int id, const std::string& nama, json objects) {
     return json{{"id", id}, {"name", nama}, {"type", "objectgroup"}, {"draworder", "topdown"}, {"opacity", 1},
                 {"visible", true}, {"x", 0}, {"y", 0}, {"objects", std::move(objects)}};
   };
+  json layers = json::array();
+  layers.push_back({{"id", 1}, {"name", "BaseMap"}, {"type", "imagelayer"}, {"image", "../../" + folder + "/base.jpg"},
+                    {"offsetx", 0}, {"offsety", 0}, {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}});
+  layers.push_back({{"id", 2}, {"name", "Walkable"}, {"type", "tilelayer"}, {"width", peta.cols}, {"height", peta.rows},
+                    {"data", data}, {"opacity", 0.4}, {"visible", true}, {"x", 0}, {"y", 0}});
+  int layer_id = 3;
+  for (auto& [nama_lapis, objs] : lapisan) layers.push_back(lapis_objek(layer_id++, nama_lapis, std::move(objs)));
   json tmj = {{"compressionlevel", -1},
               {"width", peta.cols},
               {"height", peta.rows},
@@ -340,16 +422,10 @@ int jalankan(const std::string& name) {
               {"version", "1.10"},
               {"type", "map"},
               {"tilesets", json::array()},
-              {"nextlayerid", 5},
+              {"nextlayerid", layer_id},
               {"nextobjectid", next_id},
               {"properties", props},
-              {"layers",
-               {{{"id", 1}, {"name", "BaseMap"}, {"type", "imagelayer"}, {"image", "../../" + folder + "/base.jpg"},
-                 {"offsetx", 0}, {"offsety", 0}, {"opacity", 1}, {"visible", true}, {"x", 0}, {"y", 0}},
-                {{"id", 2}, {"name", "Walkable"}, {"type", "tilelayer"}, {"width", peta.cols}, {"height", peta.rows},
-                 {"data", data}, {"opacity", 0.4}, {"visible", true}, {"x", 0}, {"y", 0}},
-                lapis_objek(3, "Spawns", spawns),
-                lapis_objek(4, "Doors", doors)}}};
+              {"layers", layers}};
   std::filesystem::create_directories("scenes/maps");
   std::ofstream("scenes/maps/" + name + ".tmj") << tmj.dump(1) << "\n";
   return 0;

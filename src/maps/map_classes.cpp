@@ -28,6 +28,8 @@ void register_map_classes() {
   NodeRegistry::register_type<HadiahKasir>("HadiahKasir", KasirSpot::apply_settings);
   NodeRegistry::register_type<KafeKasir>("KafeKasir", KasirSpot::apply_settings);
   NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
+  // The room's bed until the map's object takes BedSpot's class.
+  NodeRegistry::register_placeholder("Kasur");
 }
 
 }  // namespace padaro
