@@ -11,6 +11,7 @@
 #include "maps/lemari_spot.hpp"
 #include "maps/map_door.hpp"
 #include "maps/phase_sprite.hpp"
+#include "maps/shop_door.hpp"
 #include "maps/spawn_point.hpp"
 
 namespace padaro {
@@ -21,6 +22,7 @@ void register_map_classes() {
   NodeRegistry::register_type<SpawnPoint>("SpawnPoint", SpawnPoint::apply_settings);
   NodeRegistry::register_type<PhaseSprite>("PhaseSprite", PhaseSprite::apply_settings);
   NodeRegistry::register_type<MapDoor>("MapDoor", MapDoor::apply_settings);
+  NodeRegistry::register_type<ShopDoor>("ShopDoor", ShopDoor::apply_settings);
   NodeRegistry::register_type<BedSpot>("BedSpot", BedSpot::apply_settings);
   NodeRegistry::register_type<AtmSpot>("AtmSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<BangunanKasir>("BangunanKasir", KasirSpot::apply_settings);

@@ -1,9 +1,15 @@
 #include "maps/map_door.hpp"
 
+#include <memory>
+
+#include "dialogue/dialogue_box.hpp"
+#include "dialogue/dialogue_parser.hpp"
+#include "engine/canvas_layer.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/tiled_map.hpp"
+#include "maps/door_indicator.hpp"
 #include "maps/game_map.hpp"
 #include "player/player.hpp"
 #include "systems/event_kampung.hpp"
@@ -30,7 +36,12 @@ void MapDoor::apply_settings(MapDoor& d, const eng::TiledObject& o, eng::MapBuil
 
 void MapDoor::_enter_tree() {
   if (!otomatis) add_to_group(Interactable::GROUP);
-  set_process(otomatis);
+  set_process(true);
+  if (_indicator) return;
+  auto* layer = make_child<eng::CanvasLayer>("IndikatorLayer");
+  layer->set_layer(LAYER_INDIKATOR);
+  layer->set_follow_viewport(true);
+  _indicator = layer->make_child<DoorIndicator>(this);
 }
 
 bool MapDoor::can_interact(Player& player) {
@@ -40,19 +51,45 @@ bool MapDoor::can_interact(Player& player) {
 }
 
 void MapDoor::_process(double /*delta*/) {
-  if (!otomatis || !tree()) return;
+  DoorIndicator* ind = _indicator.get();
+  if (!ind || !tree()) return;
   auto* p = dynamic_cast<Player*>(tree()->get_first_node_in_group(Player::GROUP));
   const bool near = p && can_interact(*p);
-  if (p && near && !_was_near && p->can_control) interact(*p);
-  _was_near = near;
+  ind->set_position(global_position() + arrow_offset);
+  ind->set_visible(is_visible_in_tree() && !sembunyikan_panah);
+  ind->set_near(near);
+  if (otomatis && p) {
+    if (near && !_was_near && p->can_control) interact(*p);
+    _was_near = near;
+  }
+}
+
+void MapDoor::bilang(const std::string& teks, const char* pembicara) {
+  DialogueBox* box = DialogueBox::instance.get();
+  if (!box) return;
+  eng::spawn(*box, box->start(DialogueParser::parse("[start]\n" + teks, name()), pembicara));
 }
 
 void MapDoor::interact(Player& /*player*/) {
   SceneRouter* router = SceneRouter::instance.get();
+  const GameMap* current = router ? router->current_map() : nullptr;
+  const EventKampung* acara = EventKampung::berlangsung();
+  if (acara && current && current->event_id == acara->id) {
+    if (konfirmasi_keluar && tree()) konfirmasi_keluar(*tree());
+    return;
+  }
+  if (EventKampung::pasca_acara() && current && !current->event_id.empty()) {
+    if (pulang && tree()) pulang(*tree());
+    return;
+  }
+  if (EventKampung::wajib_tidur()) {
+    bilang(TEKS_WAJIB_TIDUR, DialogueBox::PEMAIN);
+    return;
+  }
   if (!router) return;
   std::string map = target_map;
   std::string spawn = target_spawn;
-  if (const GameMap* current = router->current_map()) {
+  if (current) {
     eng::Dictionary angkot = EventKampung::tujuan_angkot(target_map, current->scene_path());
     if (!angkot.empty()) {
       map = angkot.get_string("map");
