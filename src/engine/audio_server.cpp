@@ -88,7 +88,7 @@ bool AudioServer::init() {
     return false;
   }
   // No format changes allowed: SDL converts to the device, and streams stay in one format.
-  if (Mix_OpenAudioDevice(MIX_RATE, AUDIO_S16SYS, MIX_CHANNELS, CHUNK_FRAMES, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(MIX_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, CHUNK_FRAMES, nullptr, 0) != 0) {
     log::warn(AREA, std::string("no audio device, running silent: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -179,7 +179,7 @@ AudioServer::VoiceId AudioServer::_start_voice(const int16_t* frames, size_t fra
                                                bool loop, VoiceGroup group, double gain) {
   State& st = state();
   if (!st.open || !frames || frame_count == 0) return 0;
-  const size_t bytes = frame_count * MIX_CHANNELS * sizeof(int16_t);
+  const size_t bytes = frame_count * OUTPUT_CHANNELS * sizeof(int16_t);
   if (bytes > std::numeric_limits<Uint32>::max()) return 0;
   int ch = group == VoiceGroup::MUSIC ? free_channel(0, MUSIC_VOICES) : -1;
   if (ch < 0) ch = free_channel(MUSIC_VOICES, TOTAL_CHANNELS);

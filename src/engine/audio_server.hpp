@@ -22,7 +22,7 @@ class AudioServer {
   static constexpr const char* MUSIC_BUS = "BGM";
   // Mixing format: every stream is decoded to 16-bit stereo frames at this rate.
   static constexpr int MIX_RATE = 44100;
-  static constexpr int MIX_CHANNELS = 2;
+  static constexpr int OUTPUT_CHANNELS = 2;
   static constexpr int MUSIC_VOICES = 4;  // two tracks cross-fading, with room for a quick refade
   static constexpr int EFFECT_VOICES = 24;
   // A gain at or below this counts as silence (-60 dB).
