@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/crc32.hpp"
 #include "engine/serializer.hpp"
+#include "repaired_header.hpp"
 
 namespace {
 
@@ -28,21 +28,11 @@ void check(std::span<const uint8_t> bytes) {
   if (!second || *second != *first) __builtin_trap();
 }
 
-void put_le32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check({data, size});
-  if (size >= eng::Serializer::HEADER_SIZE) {
-    std::vector<uint8_t> fixed(data, data + size);
-    std::span<const uint8_t> payload =
-        std::span<const uint8_t>(fixed).subspan(eng::Serializer::HEADER_SIZE);
-    put_le32(fixed.data() + 8, static_cast<uint32_t>(payload.size()));
-    put_le32(fixed.data() + 12, eng::crc32(payload));
-    check(fixed);
-  }
+  if (auto fixed = padaro_fuzz::with_repaired_header({data, size})) check(*fixed);
   return 0;
 }
