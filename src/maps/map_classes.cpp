@@ -8,6 +8,7 @@
 #include "maps/game_map.hpp"
 #include "maps/hadiah_kasir.hpp"
 #include "maps/kafe_kasir.hpp"
+#include "maps/later_classes.hpp"
 #include "maps/lemari_spot.hpp"
 #include "maps/map_door.hpp"
 #include "maps/phase_sprite.hpp"
@@ -32,6 +33,7 @@ void register_map_classes() {
   NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
   // The room's bed until the map's object takes BedSpot's class.
   NodeRegistry::register_placeholder("Kasur");
+  register_later_classes();
 }
 
 }  // namespace padaro
