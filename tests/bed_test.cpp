@@ -12,6 +12,7 @@
 #include "engine/rich_text_label.hpp"
 #include "maps/bed_spot.hpp"
 #include "minigame/padaro_shop.hpp"
+#include "minigame/padaro_state.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
@@ -148,13 +149,23 @@ TEST_F(BedTest, DecliningOrAPausedShiftChangesNothing) {
   EXPECT_TRUE(player->can_control);
   EXPECT_FALSE(DailyReport::tahan);
 
-  PadaroShop jeda;
-  PadaroShop::sedang_jeda = &jeda;
+  // A shift put aside in this phase sends the player back to the stall with a card.
+  auto* jeda = root()->make_child<PadaroShop>();
+  jeda->kunci_jeda = PadaroState::kunci_fase();
+  PadaroShop::sedang_jeda = jeda;
   mulai_di(Phase::SIANG);
   EXPECT_FALSE(DialogueBox::is_active());
+  ASSERT_TRUE(tap_control_with_text("Mengerti"));
   run_seconds(3);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(cal->phase, Phase::SIANG);
+  EXPECT_TRUE(PadaroShop::sedang_jeda);
+
+  // One from an earlier phase is thrown away, and the bed works again.
+  jeda->kunci_jeda = "0";
+  mulai_di(Phase::SIANG);
+  EXPECT_FALSE(PadaroShop::sedang_jeda);
+  EXPECT_TRUE(DialogueBox::is_active());
 }
 
 TEST_F(BedTest, TwoQuickUsesStartOneSleep) {

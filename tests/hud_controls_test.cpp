@@ -9,6 +9,8 @@
 #include "minigame/padaro_state.hpp"
 #include "player/interactable.hpp"
 #include "player/player.hpp"
+#include "minigame/padaro_shop.hpp"
+#include "minigame/padaro_state.hpp"
 #include "support/test_game.hpp"
 #include "systems/game_calendar.hpp"
 #include "systems/kontrol_settings.hpp"
@@ -212,6 +214,24 @@ TEST_F(HudControlsTest, StatusFollowsTheCalendar) {
   cal->phase = Phase::MALAM;
   step();
   EXPECT_FALSE(status->tombol_lewati()->is_visible());
+}
+
+TEST_F(HudControlsTest, SkipWithAPausedShiftOnlySendsThePlayerToTheStall) {
+  GameCalendar* cal = GameCalendar::pastikan(tree());
+  auto* status = hud->make_child<StatusHud>();
+  auto* jeda = root()->make_child<PadaroShop>();
+  jeda->kunci_jeda = PadaroState::kunci_fase();
+  PadaroShop::sedang_jeda = jeda;
+  step();
+  // No router here, so skipping itself is not allowed; the button still answers.
+  EXPECT_FALSE(status->tombol_lewati()->is_disabled());
+  status->tombol_lewati()->pressed.emit();
+  status->tombol_lewati()->pressed.emit();
+  step();
+  EXPECT_TRUE(tap_control_with_text("Mengerti"));
+  step();
+  EXPECT_EQ(cal->phase, Phase::PAGI);
+  PadaroShop::sedang_jeda.reset();
 }
 
 TEST_F(HudControlsTest, MoneyFollowsTheDrawerAndFlashes) {

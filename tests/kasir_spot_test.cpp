@@ -11,6 +11,13 @@
 #include "maps/butik_kasir.hpp"
 #include "maps/kasir_spot.hpp"
 #include "maps/map_classes.hpp"
+#include "maps/penyimpanan_spot.hpp"
+#include "maps/quest_board.hpp"
+#include "minigame/padaro_state.hpp"
+#include "systems/daily_quest.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+#include "ui/tanda_seru.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/scene_router.hpp"
@@ -87,10 +94,52 @@ TEST_F(KasirSpotTest, RefusesWhileTheRouterIsBusyOrThePlayerIsAway) {
 TEST_F(KasirSpotTest, MapsNameEveryCounterAndTheirTitles) {
   register_map_classes();
   for (const char* name : {"AtmSpot", "BangunanKasir", "ButikKasir", "HadiahKasir", "KafeKasir", "LemariSpot",
-                           "BedSpot"}) {
+                           "BedSpot", "PenyimpananSpot", "QuestBoard"}) {
     EXPECT_TRUE(eng::NodeRegistry::has(name)) << name;
   }
   EXPECT_EQ(ButikKasir().judul(), "Toko Butik Cantika");
+}
+
+TEST_F(KasirSpotTest, TheStorageCupboardIsThereOnlyOnceTheStallOwnsIt) {
+  auto* lemari = root()->make_child<PenyimpananSpot>();
+  lemari->set_position({300, 300});
+  step();
+  EXPECT_FALSE(lemari->is_visible());
+  EXPECT_FALSE(lemari->can_interact(*player));
+
+  PadaroState::peralatan["penyimpanan"] = 1;
+  step();
+  EXPECT_TRUE(lemari->is_visible());
+  EXPECT_TRUE(lemari->can_interact(*player));
+}
+
+TEST_F(KasirSpotTest, TheQuestBoardMarksADayWithAQuestToTake) {
+  auto* cal = root()->make_child<GameCalendar>();
+  auto* papan = root()->make_child<QuestBoard>();
+  step();
+  ASSERT_NE(papan->tanda(), nullptr);
+  EXPECT_TRUE(papan->sembunyikan_panah);
+  EXPECT_TRUE(papan->tanda()->is_visible());
+
+  struct Kasus {
+    const char* apa;
+    eng::Variant hari;
+    bool aktif;
+    bool tanda;
+  };
+  const int hari_ini = cal->get_total_day();
+  for (const Kasus& k : {Kasus{"taken today", hari_ini, false, false}, Kasus{"taken yesterday", hari_ini - 1, false, true},
+                         Kasus{"one still running", hari_ini - 1, true, false}}) {
+    GameFlags::reset();
+    GameFlags::set_flag(DailyQuest::KUNCI_HARI, k.hari);
+    if (k.aktif) {
+      eng::Dictionary q;
+      q["tipe"] = "ikan";
+      GameFlags::set_flag(DailyQuest::KUNCI, q);
+    }
+    step();
+    EXPECT_EQ(papan->tanda()->is_visible(), k.tanda) << k.apa;
+  }
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ eng::Task<> BedSpot::pakai(Player* player_ptr) {
   // An open dialogue would leave last_action from an earlier talk standing.
   if (!cal || _busy || DialogueBox::is_active()) co_return;
   // A shift paused for this phase must be resumed or closed at the stall first.
-  if (PadaroShop::sedang_jeda.get()) co_return;
+  if (PadaroShop::ada_jeda()) {
+    if (eng::SceneTree* t = tree()) co_await PadaroShop::beritahu_jeda(*t);
+    co_return;
+  }
 
   DialogueBox* box = DialogueBox::instance.get();
   if (!box) co_return;

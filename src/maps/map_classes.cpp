@@ -11,7 +11,9 @@
 #include "maps/later_classes.hpp"
 #include "maps/lemari_spot.hpp"
 #include "maps/map_door.hpp"
+#include "maps/penyimpanan_spot.hpp"
 #include "maps/phase_sprite.hpp"
+#include "maps/quest_board.hpp"
 #include "maps/shop_door.hpp"
 #include "maps/spawn_point.hpp"
 
@@ -31,6 +33,8 @@ void register_map_classes() {
   NodeRegistry::register_type<HadiahKasir>("HadiahKasir", KasirSpot::apply_settings);
   NodeRegistry::register_type<KafeKasir>("KafeKasir", KasirSpot::apply_settings);
   NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
+  NodeRegistry::register_type<PenyimpananSpot>("PenyimpananSpot", KasirSpot::apply_settings);
+  NodeRegistry::register_type<QuestBoard>("QuestBoard", KasirSpot::apply_settings);
   // The room's bed until the map's object takes BedSpot's class.
   NodeRegistry::register_placeholder("Kasur");
   register_later_classes();

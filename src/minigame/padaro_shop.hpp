@@ -4,8 +4,15 @@
 // phase. While it runs as the tutorial nothing may be saved.
 //
 // So far this holds what the save service asks of it; the stall itself comes with the stall.
+#include <string>
+
 #include "engine/node.hpp"
 #include "engine/object.hpp"
+#include "engine/task.hpp"
+
+namespace eng {
+class SceneTree;
+}
 
 namespace padaro {
 
@@ -17,6 +24,14 @@ class PadaroShop : public eng::Node {
   static inline eng::NodeRef<PadaroShop> sedang_jeda;
 
   bool tutorial = false;
+  // The phase key the stall was put aside in (PadaroState::kunci_fase).
+  std::string kunci_jeda;
+
+  // A stall put aside in this phase is waiting to be resumed. One from an earlier phase is
+  // freed here, so an old shift never comes back on a later visit.
+  static bool ada_jeda();
+  // The card that sends the player back to the stall first; returns when it is closed.
+  [[nodiscard]] static eng::Task<> beritahu_jeda(eng::SceneTree& tree);
 
   // Frees a stall kept closed for a while, so that its shift never resumes in another game.
   static void buang_jeda() {

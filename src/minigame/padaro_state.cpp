@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/bahan_minuman.hpp"
+#include "systems/game_calendar.hpp"
 #include "systems/baca_simpanan.hpp"
 
 namespace padaro {
@@ -181,6 +182,18 @@ void PadaroState::terima_receh_ke(Kas& k, int64_t jumlah) {
     sisa -= n * p;
   }
   k[100] = tambah_jenuh(k[100], sisa / 100);
+}
+
+int64_t PadaroState::jumlah_alat(const std::string& alat) {
+  const auto it = peralatan.find(alat);
+  return it == peralatan.end() ? 0 : std::max<int64_t>(it->second, 0);
+}
+
+std::string PadaroState::kunci_fase() {
+  const GameCalendar* cal = GameCalendar::instance.get();
+  if (!cal) return "0";
+  return std::to_string(cal->year) + "-" + std::to_string(int(cal->season)) + "-" + std::to_string(cal->day) +
+         "-" + std::to_string(int(cal->phase));
 }
 
 std::string PadaroState::rupiah(int64_t n) {

@@ -54,6 +54,14 @@ class PadaroState {
   static Kas kas_rapi(const eng::Variant& saved);
   static void rapikan_kas();
 
+  // --- Equipment -----------------------------------------------------------------------------
+  static bool punya(const std::string& alat) { return jumlah_alat(alat) > 0; }
+  static int64_t jumlah_alat(const std::string& alat);
+
+  // The current phase as "year-season-day-phase" ("0" without a calendar): a shift closed or put
+  // aside is stamped with it.
+  static std::string kunci_fase();
+
   // --- Texts -----------------------------------------------------------------------------------
   // "Rp 12.500", "-Rp 1.500". Not translated.
   static std::string rupiah(int64_t n);

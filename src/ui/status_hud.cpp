@@ -6,6 +6,7 @@
 
 #include "cutscene/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
+#include "minigame/padaro_shop.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
@@ -210,11 +211,15 @@ bool StatusHud::boleh_lewati() {
   if (!router || router->busy || !router->player()) return false;
   if (SceneDirector* d = SceneDirector::instance.get(); d && d->playing) return false;
   if (DialogueBox::is_active() || GameSpeed::minigame_terbuka()) return false;
-  if (EventKampung::aktif() != nullptr) return false;
+  if (EventKampung::aktif() != nullptr || PadaroShop::ada_jeda()) return false;
   return !TutorialDirector::perlu();
 }
 
 void StatusHud::_tekan_lewati() {
+  if (PadaroShop::ada_jeda()) {
+    if (eng::SceneTree* t = tree()) eng::spawn(*this, PadaroShop::beritahu_jeda(*t));
+    return;
+  }
   if (!boleh_lewati()) return;
   if (_konfirmasi <= 0.0) {
     _konfirmasi = KONFIRMASI_DETIK;
@@ -230,7 +235,7 @@ void StatusHud::_process(double delta) {
   _sambung();
   GameCalendar* cal = GameCalendar::instance.get();
   _lewati->set_visible(cal && cal->phase != Phase::MALAM);
-  _lewati->set_disabled(!boleh_lewati());
+  _lewati->set_disabled(!boleh_lewati() && !PadaroShop::ada_jeda());
   if (_konfirmasi > 0.0) {
     _konfirmasi -= delta;
     if (_konfirmasi <= 0.0) {

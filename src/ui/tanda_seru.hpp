@@ -32,6 +32,10 @@ class TandaSeru : public eng::Label {
 
   // The y of the resting position, relative to the villager.
   float tinggi_dasar() const { return _tinggi_dasar; }
+  void set_tinggi_dasar(float y) {
+    _tinggi_dasar = y;
+    set_position({X, y});
+  }
 
  protected:
   void _process(double delta) override;

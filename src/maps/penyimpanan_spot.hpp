@@ -1,0 +1,27 @@
+#pragma once
+// PenyimpananSpot: the stall's storage cupboard. It is there for the player only once the stall
+// owns the cupboard: hidden and out of reach before, shown in the same frame it is bought.
+#include "maps/kasir_spot.hpp"
+#include "minigame/padaro_state.hpp"
+#include "ui/penyimpanan_panel.hpp"
+
+namespace padaro {
+
+class PenyimpananSpot : public KasirSpot {
+ public:
+  PenyimpananSpot() : KasirSpot("PenyimpananSpot") {}
+
+  static bool dimiliki() { return PadaroState::punya("penyimpanan"); }
+
+  bool can_interact(Player& player) override { return dimiliki() && KasirSpot::can_interact(player); }
+
+ protected:
+  void _process(double delta) override {
+    set_visible(dimiliki());
+    KasirSpot::_process(delta);
+  }
+  bool jendela_terbuka() const override { return PenyimpananPanel::is_open(); }
+  eng::Task<> buka_jendela(eng::SceneTree& tree) override { return PenyimpananPanel::buka(tree); }
+};
+
+}  // namespace padaro

@@ -1,0 +1,26 @@
+#include "maps/quest_board.hpp"
+
+#include <memory>
+
+#include "systems/daily_quest.hpp"
+#include "ui/tanda_seru.hpp"
+
+namespace padaro {
+
+void QuestBoard::_enter_tree() {
+  KasirSpot::_enter_tree();
+  sembunyikan_panah = true;
+  if (!_tanda) {
+    // The same bobbing mark as an event host's, at the board's own height.
+    auto tanda = std::make_unique<TandaSeru>();
+    tanda->set_tinggi_dasar(-TINGGI_TANDA);
+    _tanda = add_child(std::move(tanda));
+  }
+}
+
+void QuestBoard::_process(double delta) {
+  KasirSpot::_process(delta);
+  if (TandaSeru* t = _tanda.get()) t->set_visible(DailyQuest::bisa_ambil());
+}
+
+}  // namespace padaro
