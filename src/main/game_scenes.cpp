@@ -1,6 +1,9 @@
 #include "main/game_scenes.hpp"
 
+#include <memory>
+
 #include "engine/map_builder.hpp"
+#include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "main/demo_scenes.hpp"
 #include "main/main.hpp"
@@ -9,6 +12,7 @@
 #include "systems/music_player.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/world_classes.hpp"
+#include "ui/title_screen.hpp"
 
 namespace padaro {
 
@@ -17,6 +21,9 @@ void register_game_scenes() {
   register_map_classes();
   register_world_classes();
   register_main_scene();
+  eng::SceneRegistry::register_scene(TitleScreen::SCENE, [] {
+    return std::unique_ptr<eng::Node>(std::make_unique<TitleScreen>());
+  });
   register_demo_scenes();
 }
 
@@ -29,7 +36,6 @@ void add_run_nodes(eng::SceneTree& tree) {
   if (!MusicPlayer::instance) tree.root()->make_child<MusicPlayer>();
 }
 
-// Until the title screen exists, the game starts directly in the game scene.
-std::string first_scene() { return Main::SCENE; }
+std::string first_scene() { return TitleScreen::SCENE; }
 
 }  // namespace padaro
