@@ -1,0 +1,355 @@
+// The settings panel: its pages from the title and in a running game, the settings it changes
+// and stores, the language switch, the player's control around it, and saving and loading
+// through it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cutscene/scene_director.hpp"
+#include "engine/audio_server.hpp"
+#include "engine/button.hpp"
+#include "engine/config_file.hpp"
+#include "engine/engine.hpp"
+#include "engine/h_slider.hpp"
+#include "engine/input_event.hpp"
+#include "engine/label.hpp"
+#include "engine/map_builder.hpp"
+#include "engine/scroll_container.hpp"
+#include "engine/translation_server.hpp"
+#include "engine/user_data.hpp"
+#include "main/main.hpp"
+#include "minigame/shop_ui.hpp"
+#include "maps/map_classes.hpp"
+#include "player/player.hpp"
+#include "support/test_game.hpp"
+#include "systems/audio_settings.hpp"
+#include "systems/bahasa.hpp"
+#include "systems/berkas_pengaturan.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/grafis_settings.hpp"
+#include "systems/kontrol_settings.hpp"
+#include "systems/save_game.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/world_classes.hpp"
+#include "ui/settings_button.hpp"
+#include "ui/settings_panel.hpp"
+
+using namespace padaro;
+
+namespace {
+
+class SettingsPanelTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    _fps = eng::Engine::max_fps;
+    _hemat = eng::Engine::power_saving;
+    platform.locale = "id_ID";
+  }
+  void TearDown() override {
+    eng::Engine::max_fps = _fps;
+    eng::Engine::power_saving = _hemat;
+    SaveGame::from_title = false;
+    TestGame::TearDown();
+  }
+
+  // The game scene as the title starts it: router, calendar, HUD with the gear.
+  Main* mulai_game() {
+    eng::MapBuilder::register_scenes();
+    register_map_classes();
+    register_world_classes();
+    GameCalendar::pastikan(tree());
+    root()->make_child<SceneRouter>();
+    auto main = Main::build();
+    Main* m = main.get();
+    tree().change_scene_to(std::move(main), Main::SCENE);
+    step(2);
+    return m;
+  }
+  Player* pemain() { return dynamic_cast<Player*>(tree().get_first_node_in_group("player")); }
+
+  void buka() {
+    eng::spawn(*root(), SettingsPanel::buka(tree()));
+    step();
+  }
+  SettingsPanel* panel() { return SettingsPanel::instance.get(); }
+  int jumlah_panel() {
+    int n = 0;
+    for (const auto& c : root()->children()) n += dynamic_cast<SettingsPanel*>(c.get()) != nullptr;
+    return n;
+  }
+  bool tampak(const std::string& teks) {
+    auto t = screen_texts();
+    return std::find(t.begin(), t.end(), teks) != t.end();
+  }
+  template <class T>
+  T* cari(const std::string& nama) {
+    if (!panel()) return nullptr;
+    for (T* c : panel()->find_descendants<T>()) {
+      if (c->name() == nama) return c;
+    }
+    return nullptr;
+  }
+  eng::Button* tombol(const std::string& teks) {
+    if (!panel()) return nullptr;
+    for (eng::Button* b : panel()->find_descendants<eng::Button>()) {
+      if (b->text() == teks || b->displayed_text() == teks) return b;
+    }
+    return nullptr;
+  }
+  void klik(eng::Vector2 at) {
+    for (auto& e : eng::emulate_touch_from_mouse(eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true}))
+      push(std::move(e));
+    step();
+    for (auto& e : eng::emulate_touch_from_mouse(eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = false}))
+      push(std::move(e));
+    step();
+  }
+  // Brings a control of the scrolled page into view and taps it.
+  bool ketuk(const std::string& teks) {
+    if (auto* gulir = cari<eng::ScrollContainer>("Gulir")) {
+      if (eng::Button* b = tombol(teks)) {
+        gulir->ensure_control_visible(b);
+        step();
+      }
+    }
+    return tap_control_with_text(teks);
+  }
+  // What the next run reads: the services forget and load the file again.
+  static void muat_ulang_pengaturan() {
+    AudioSettings::reset();
+    GrafisSettings::reset();
+    KontrolSettings::reset();
+    Bahasa::reset();
+    AudioSettings::pastikan();
+    GrafisSettings::pastikan();
+    KontrolSettings::pastikan();
+    Bahasa::pastikan();
+  }
+
+ private:
+  int _fps = 60;
+  bool _hemat = false;
+};
+
+TEST_F(SettingsPanelTest, FromTheTitleOnlyTheSettingsPagesShowAndThePlayerIsLeftAlone) {
+  for (bool kendali : {true, false}) {
+    Player* p = root()->make_child<Player>();
+    p->can_control = kendali;
+    buka();
+    ASSERT_TRUE(SettingsPanel::is_open());
+    EXPECT_FALSE(panel()->dalam_game());
+    EXPECT_EQ(panel()->layer(), SettingsPanel::LAYER);
+    EXPECT_EQ(panel()->tab(), "umum");
+    for (const char* t : {"Pengaturan", "Kontrol", "Tentang"}) EXPECT_NE(tombol(t), nullptr) << t;
+    for (const char* t : {"Stuck", "Simpan & Muat"}) EXPECT_EQ(tombol(t), nullptr) << t;
+    EXPECT_EQ(p->can_control, kendali);
+    ASSERT_TRUE(tap_control_with_text("Tutup"));
+    step();
+    EXPECT_FALSE(SettingsPanel::is_open());
+    EXPECT_EQ(jumlah_panel(), 0);
+    EXPECT_EQ(p->can_control, kendali);
+    p->queue_free();
+    step();
+  }
+}
+
+TEST_F(SettingsPanelTest, EachSectionIsStoredAndReadBackByTheNextRun) {
+  struct Kasus {
+    const char* nama;
+    const char* tab;
+    std::function<void()> ubah;
+    std::function<bool()> tersimpan;
+  };
+  const std::vector<Kasus> kasus = {
+      {"typing sound", "Pengaturan",
+       [this] { EXPECT_TRUE(ketuk("Suara ketikan dialog")); },
+       [] { return !AudioSettings::ketik; }},
+      {"power saving", "Pengaturan",
+       [this] { EXPECT_TRUE(ketuk("Mode hemat (resolusi lebih ringan)")); },
+       [] { return GrafisSettings::hemat && eng::Engine::power_saving; }},
+      {"no frame cap", "Pengaturan", [this] { EXPECT_TRUE(ketuk("Bebas")); },
+       [] { return GrafisSettings::fps_maks == 0 && eng::Engine::max_fps == 0; }},
+      {"language", "Pengaturan", [this] { EXPECT_TRUE(ketuk("English")); },
+       [] { return Bahasa::pilihan == "en"; }},
+      {"joystick side", "Kontrol", [this] { EXPECT_TRUE(ketuk("Kanan")); },
+       [] { return KontrolSettings::joystick_kanan; }},
+      {"walk through villagers", "Kontrol",
+       [this] { EXPECT_TRUE(ketuk("Tembus warga (jalan mulus)")); },
+       [] { return KontrolSettings::tembus_npc; }},
+      {"joystick size", "Kontrol",
+       [this] { cari<eng::HSlider>("SliderUkuran")->set_value(1.45); },
+       [] { return std::abs(KontrolSettings::joystick_ukuran - 1.45) < 1e-9; }},
+  };
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.nama);
+    eng::UserData::remove(pengaturan::BERKAS);
+    muat_ulang_pengaturan();
+    eng::TranslationServer::set_locale("id");
+    buka();
+    ASSERT_TRUE(tap_control_with_text(k.tab));
+    k.ubah();
+    // Written at once: a run that ends now (the app killed) keeps it.
+    muat_ulang_pengaturan();
+    EXPECT_TRUE(k.tersimpan());
+    eng::TranslationServer::set_locale("id");
+    panel()->tutup();
+    step();
+  }
+}
+
+TEST_F(SettingsPanelTest, VolumesApplyWhileSlidingAndAreStoredWhenThePanelCloses) {
+  AudioSettings::pastikan();
+  buka();
+  auto* bgm = cari<eng::HSlider>("SliderBgm");
+  ASSERT_NE(bgm, nullptr);
+  bgm->set_value(0.0);
+  EXPECT_TRUE(eng::AudioServer::is_bus_mute(AudioSettings::BUS_BGM)) << "muted at once";
+  EXPECT_TRUE(tampak("0%"));
+  cari<eng::HSlider>("SliderSfx")->set_value(0.35);
+  EXPECT_TRUE(tampak("35%"));
+  {
+    eng::ConfigFile cfg;
+    pengaturan::baca(cfg);
+    EXPECT_TRUE(cfg.get_value(AudioSettings::SEKSI, "bgm").is_nil()) << "not written while sliding";
+  }
+
+  tap_key(eng::Key::ESCAPE);  // the cancel action closes as "Tutup" does
+  step();
+  EXPECT_FALSE(SettingsPanel::is_open());
+  muat_ulang_pengaturan();
+  EXPECT_DOUBLE_EQ(AudioSettings::bgm, 0.0);
+  EXPECT_NEAR(AudioSettings::sfx, 0.35, 1e-9);
+
+  buka();
+  EXPECT_DOUBLE_EQ(cari<eng::HSlider>("SliderBgm")->value(), 0.0);
+  EXPECT_TRUE(tampak("0%"));
+}
+
+TEST_F(SettingsPanelTest, ChoicesInEffectAreMarkedAndARebuildKeepsTheScroll) {
+  GrafisSettings::pastikan();
+  buka();
+  auto* gulir = cari<eng::ScrollContainer>("Gulir");
+  ASSERT_NE(gulir, nullptr);
+  ASSERT_GT(gulir->get_v_scroll_max(), 0) << "the page is taller than its area";
+  EXPECT_FLOAT_EQ(tombol("60")->modulate().a, 1.0f);
+  EXPECT_LT(tombol("Bebas")->modulate().a, 1.0f);
+
+  gulir->ensure_control_visible(tombol("Bebas"));
+  step();
+  const int scroll = gulir->get_v_scroll();
+  ASSERT_GT(scroll, 0);
+  ASSERT_TRUE(tap_control_with_text("Bebas"));
+  step();
+  EXPECT_FLOAT_EQ(tombol("Bebas")->modulate().a, 1.0f);
+  EXPECT_LT(tombol("60")->modulate().a, 1.0f);
+  EXPECT_EQ(cari<eng::ScrollContainer>("Gulir")->get_v_scroll(), scroll);
+
+  // The other scrolled page opens where this one was left.
+  ASSERT_TRUE(tap_control_with_text("Kontrol"));
+  step();
+  EXPECT_EQ(cari<eng::ScrollContainer>("Gulir")->get_v_scroll(),
+            std::min(scroll, cari<eng::ScrollContainer>("Gulir")->get_v_scroll_max()));
+  EXPECT_FLOAT_EQ(tombol("Kiri")->modulate().a, 1.0f);
+  EXPECT_LT(tombol("Kanan")->modulate().a, 1.0f);
+}
+
+TEST_F(SettingsPanelTest, TheLanguageSwitchTranslatesTheOpenPanel) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  Bahasa::pastikan();
+  buka();
+  EXPECT_TRUE(tampak("Aktif sekarang: Bahasa Indonesia"));
+  ASSERT_TRUE(ketuk("English"));
+  step();
+  EXPECT_EQ(eng::TranslationServer::locale(), "en");
+  for (const char* t : {"Settings", "Controls", "About", "Close", "Graphics", "Active now: English"}) {
+    EXPECT_TRUE(tampak(t)) << t;
+  }
+  EXPECT_FALSE(tampak("Tutup"));
+  // The choice in effect is green, the others orange.
+  EXPECT_EQ(tombol("English")->get_theme_stylebox("normal")->bg_color, ShopUI::HIJAU);
+  EXPECT_EQ(tombol("Otomatis (ikuti HP)")->get_theme_stylebox("normal")->bg_color, ShopUI::ORANYE);
+
+  // "Automatic" follows the device, which is not English here.
+  ASSERT_TRUE(ketuk("Automatic (follow phone)"));
+  step();
+  EXPECT_EQ(Bahasa::pilihan, "auto");
+  EXPECT_TRUE(tampak("Aktif sekarang: Bahasa Indonesia"));
+  EXPECT_TRUE(tampak("Tutup"));
+}
+
+TEST_F(SettingsPanelTest, InAGameTheGearOpensOnePanelWithAllPagesAndHoldsThePlayer) {
+  mulai_game();
+  auto* gear = root()->find_descendant<SettingsButton>();
+  ASSERT_NE(gear, nullptr);
+  ASSERT_TRUE(pemain()->can_control);
+  const eng::Rect2 r = gear->get_screen_rect();
+  EXPECT_FLOAT_EQ(gear->size().x, SettingsButton::SIZE);
+  klik(r.center());
+  ASSERT_TRUE(SettingsPanel::is_open());
+  EXPECT_TRUE(panel()->dalam_game());
+  EXPECT_FALSE(pemain()->can_control);
+  for (const char* t : {"Pengaturan", "Kontrol", "Stuck", "Simpan & Muat", "Tentang"}) {
+    EXPECT_NE(tombol(t), nullptr) << t;
+  }
+  gear->pressed.emit();  // the gear again, past the dim
+  step();
+  EXPECT_EQ(jumlah_panel(), 1);
+
+  // Every page in and out.
+  for (const char* t : {"Kontrol", "Stuck", "Simpan & Muat", "Tentang", "Pengaturan"}) {
+    ASSERT_TRUE(tap_control_with_text(t)) << t;
+    EXPECT_FLOAT_EQ(tombol(t)->modulate().a, 1.0f) << t;
+  }
+  ASSERT_TRUE(tap_control_with_text("Tentang"));
+  EXPECT_TRUE(tampak("Versi 0.1b (tahap awal)"));
+
+  tap_key(eng::Key::ESCAPE);
+  step();
+  EXPECT_FALSE(SettingsPanel::is_open());
+  EXPECT_TRUE(pemain()->can_control);
+}
+
+TEST_F(SettingsPanelTest, ClosingNeverTakesControlFromAPlayerWhoGotItBackMeanwhile) {
+  mulai_game();
+  pemain()->can_control = false;  // a cutscene holds the player as the panel opens
+  buka();
+  pemain()->can_control = true;  // ... and gives control back while it is open
+  panel()->tutup();
+  step();
+  EXPECT_TRUE(pemain()->can_control);
+}
+
+TEST_F(SettingsPanelTest, ARefusedUnstuckSaysWhyAndKeepsThePanel) {
+  mulai_game();
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Stuck"));
+  ASSERT_TRUE(tap_control_with_text("Unstuck (pindah ke titik aman)"));
+  EXPECT_TRUE(SettingsPanel::is_open());
+  EXPECT_TRUE(tampak("Belum bisa sekarang (sedang adegan / minigame / transisi)."));
+}
+
+TEST_F(SettingsPanelTest, DuringACutsceneSavingAndLoadingWaitAndTheNoticeClearsItself) {
+  mulai_game();
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+  EXPECT_TRUE(tampak("Slot aktif: 1 (autosave menulis ke sini)"));
+  SceneDirector::instance->playing = true;
+  step();
+  const char* pesan = "Adegan sedang berlangsung. Tunggu sampai selesai dulu, baru bisa simpan / muat.";
+  EXPECT_TRUE(tampak(pesan));
+  EXPECT_TRUE(tombol("Simpan ke slot…")->is_disabled());
+  EXPECT_TRUE(tombol("Muat dari slot…")->is_disabled());
+
+  SceneDirector::instance->playing = false;
+  step();
+  EXPECT_FALSE(tampak(pesan));
+  EXPECT_FALSE(tombol("Simpan ke slot…")->is_disabled());
+  EXPECT_FALSE(tombol("Muat dari slot…")->is_disabled());
+}
+
+}  // namespace
