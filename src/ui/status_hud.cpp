@@ -9,6 +9,7 @@
 #include "minigame/padaro_shop.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
+#include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "systems/cuaca.hpp"
 #include "systems/event_kampung.hpp"
@@ -188,12 +189,9 @@ void StatusHud::_warnai_bar(bool pudar) {
 void StatusHud::tampilkan_hint() {
   GameCalendar* cal = GameCalendar::instance.get();
   if (!cal || !tree()) return;
-  const std::string pola = eng::TranslationServer::tr("%s  ·  Tahun %d  ·  %s");
-  const std::string musim = cal->get_season_text();
-  const std::string cuaca = Cuaca::nama(Cuaca::sekarang());
-  char buf[256];
-  std::snprintf(buf, sizeof buf, pola.c_str(), musim.c_str(), cal->year, cuaca.c_str());
-  _hint->set_text(buf);
+  // The pattern comes from the language file: fill it safely, whatever directives it holds.
+  _hint->set_text(eng::formatv(eng::TranslationServer::tr("%s  ·  Tahun %d  ·  %s"), cal->get_season_text(),
+                               cal->year, eng::TranslationServer::tr(Cuaca::nama(Cuaca::sekarang()))));
   if (eng::Tween* t = _hint_tween.get()) t->kill();
   _hint->set_modulate({1.0f, 1.0f, 1.0f, 0.0f});
   eng::Tween* t = tree()->create_tween(_hint);
