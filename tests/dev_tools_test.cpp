@@ -1,0 +1,330 @@
+// Loading a slot in play: refused (and the game untouched) while the player is between maps, in
+// a cutscene or a dialogue, or when the file is missing or damaged; otherwise every service comes
+// from the file, the calendar is announced before the map changes, the phase autosave writes the
+// current slot, and the player lands on the saved map, spot and facing.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cutscene/scene_director.hpp"
+#include "data/buff_makanan.hpp"
+#include "data/outfit_data.hpp"
+#include "dialogue/dialogue_box.hpp"
+#include "engine/animated_sprite2d.hpp"
+#include "engine/camera2d.hpp"
+#include "engine/engine.hpp"
+#include "engine/map_builder.hpp"
+#include "engine/sprite_frames.hpp"
+#include "engine/task.hpp"
+#include "engine/user_data.hpp"
+#include "main/main.hpp"
+#include "maps/game_map.hpp"
+#include "maps/map_classes.hpp"
+#include "minigame/padaro_shop.hpp"
+#include "minigame/padaro_state.hpp"
+#include "player/player.hpp"
+#include "support/test_game.hpp"
+#include "systems/daily_report.hpp"
+#include "systems/dev_tools.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/game_flags.hpp"
+#include "systems/game_speed.hpp"
+#include "systems/inventory.hpp"
+#include "systems/order_online.hpp"
+#include "systems/penyimpanan.hpp"
+#include "systems/player_profile.hpp"
+#include "systems/relationship.hpp"
+#include "systems/review_warung.hpp"
+#include "systems/save_game.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/sms_inbox.hpp"
+#include "systems/world_classes.hpp"
+
+using namespace padaro;
+using eng::Vector2;
+
+namespace {
+
+constexpr const char* SLOT_DEV = "dev_slot_1.dat";
+// Off jalan1's walkable grid, far from its spawns: only the nearest-walkable rule lands it.
+const Vector2 POS_SIMPAN{-100, 860};
+
+// Day 12 of the clear season, year 2, midday with two actions left, on jalan1 facing up-left.
+eng::Dictionary isi_slot(const std::string& map = "scenes/maps/jalan1") {
+  eng::Dictionary d{
+      {"version", SaveGame::VERSION},
+      {"gender", 0},
+      {"nama", "Budi"},
+      {"calendar", eng::Dictionary{{"day", 12}, {"season", 1}, {"phase", 1}, {"year", 2}, {"actions_left", 2}}},
+      {"inventory", eng::Dictionary{{"items", eng::Dictionary{{"ikan_lele", 4}}}}},
+      {"flags", eng::Dictionary{{"dari_slot", true}}},
+      {"pos", POS_SIMPAN},
+      {"dir", 5},
+  };
+  if (!map.empty()) d.set("map", map);
+  return d;
+}
+
+// Everything a load could change, as one value.
+eng::Dictionary keadaan() {
+  eng::Dictionary d;
+  d.set("gender", static_cast<int>(PlayerProfile::gender));
+  d.set("nama", PlayerProfile::panggilan_kustom);
+  d.set("outfit", PlayerProfile::outfit_aktif());
+  d.set("jadwal", PlayerProfile::jadwal_ke_dict());
+  d.set("calendar", GameCalendar::instance->to_dict());
+  d.set("padaro", PadaroState::to_dict());
+  d.set("items", Inventory::items_ke_dict());
+  d.set("pancing", Inventory::pancing_aktif);
+  d.set("sms", SmsInbox::to_dict());
+  d.set("relasi", Relationship::to_dict());
+  d.set("flags", GameFlags::flags);
+  d.set("laporan", DailyReport::to_dict());
+  d.set("kecepatan", GameSpeed::to_dict());
+  d.set("review", ReviewWarung::to_dict());
+  d.set("buff", BuffMakanan::to_dict());
+  d.set("order", OrderOnline::to_dict());
+  d.set("penyimpanan", Penyimpanan::to_dict());
+  d.set("slot", SaveGame::slot);
+  d.set("from_title", SaveGame::from_title);
+  d.set("pending_map", SaveGame::pending_map);
+  if (auto t = SceneRouter::instance->titik_simpan()) {
+    d.set("map", t->map);
+    d.set("pos", t->pos);
+    d.set("dir", t->dir);
+  }
+  return d;
+}
+
+class DevToolsTest : public padaro_test::TestGame {
+ public:
+  // The table cases below set the scene up through these.
+  using TestGame::root;
+  using TestGame::step;
+
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    eng::MapBuilder::register_scenes();
+    register_map_classes();
+    register_world_classes();
+    GameCalendar::pastikan(tree());
+    router = root()->make_child<SceneRouter>();
+    auto main = Main::build();
+    tree().change_scene_to(std::move(main), Main::SCENE);
+    step();
+    player = router->player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(router->current_map(), nullptr);
+    cal = GameCalendar::instance.get();
+
+    cal->actions_changed.connect([this](int n) { catat("actions:" + std::to_string(n)); });
+    cal->day_changed.connect([this](int d) { catat("day:" + std::to_string(d)); });
+    cal->phase_changed.connect([this](Phase p) { catat("phase:" + std::to_string(static_cast<int>(p))); });
+    router->map_changed.connect([this](GameMap* m) { catat("map:" + m->scene_path()); });
+  }
+  void TearDown() override {
+    PadaroShop::sedang_jeda.reset();
+    TestGame::TearDown();
+  }
+
+  void catat(std::string e) {
+    events.push_back(std::move(e));
+    frames.push_back(eng::Engine::process_frames());
+  }
+  // A stall closed for a while in this phase, kept aside as the stall does until it is resumed.
+  eng::NodeRef<PadaroShop> jeda_warung() {
+    auto* shop = root()->make_child<PadaroShop>();
+    PadaroShop::instance.reset();
+    shop->kunci_jeda = PadaroState::kunci_fase();
+    PadaroShop::sedang_jeda = shop;
+    return eng::NodeRef<PadaroShop>(shop);
+  }
+  static void tulis(const std::string& path, const eng::Dictionary& d) {
+    ASSERT_TRUE(SaveGame::_tulis_aman(path, d));
+    eng::UserData::remove(path + ".bak");
+  }
+
+ public:
+  SceneRouter* router = nullptr;
+  Player* player = nullptr;
+  GameCalendar* cal = nullptr;
+  std::vector<std::string> events;
+  std::vector<uint64_t> frames;
+};
+
+struct Tolakan {
+  const char* nama;
+  void (*siapkan)(DevToolsTest&);
+  const char* path;
+  const char* alasan;
+};
+
+void PrintTo(const Tolakan& k, std::ostream* os) { *os << k.nama; }
+
+class DevToolsTolakTest : public DevToolsTest, public ::testing::WithParamInterface<Tolakan> {};
+
+TEST_P(DevToolsTolakTest, LeavesTheRunningGameAsItWas) {
+  const Tolakan& k = GetParam();
+  tulis(SLOT_DEV, isi_slot());
+  eng::NodeRef<PadaroShop> warung = jeda_warung();
+  k.siapkan(*this);
+  if (HasFatalFailure()) return;
+  GameMap* map = router->current_map();
+  const eng::Dictionary sebelum = keadaan();
+  // Left over from an earlier failed load: a refusal must not show it again.
+  SaveGame::alasan_gagal = SaveGame::PESAN_RUSAK;
+  events.clear();
+
+  EXPECT_FALSE(DevTools::muat_path(k.path));
+  EXPECT_EQ(SaveGame::alasan_gagal, k.alasan);
+  EXPECT_TRUE(events.empty()) << events.front();
+  EXPECT_EQ(router->current_map(), map);
+  EXPECT_TRUE(keadaan() == sebelum);
+  EXPECT_EQ(PadaroShop::sedang_jeda.get(), warung.get());
+  step();
+  EXPECT_TRUE(warung);
+  EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));  // nothing was autosaved
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kasus, DevToolsTolakTest,
+    ::testing::Values(
+        Tolakan{"DoorTransfer",
+                [](DevToolsTest& t) {
+                  eng::spawn(*t.router, t.router->transfer("scenes/maps/jalan2", "", "", true));
+                  ASSERT_TRUE(t.router->busy);
+                },
+                SLOT_DEV, ""},
+        Tolakan{"Cutscene", [](DevToolsTest&) { SceneDirector::instance->playing = true; }, SLOT_DEV, ""},
+        Tolakan{"Dialogue",
+                [](DevToolsTest& t) {
+                  DialogueBox* box = DialogueBox::instance.get();
+                  if (!box) box = t.root()->make_child<DialogueBox>();
+                  DialogueData data;
+                  data.entries.emplace_back();
+                  data.entries.back().lines = {"Sebentar, ya."};
+                  eng::spawn(*box, box->start(std::move(data)));
+                  t.step();
+                  ASSERT_TRUE(DialogueBox::is_active());
+                },
+                SLOT_DEV, ""},
+        Tolakan{"MissingFile", [](DevToolsTest&) {}, "save_4.dat", ""},
+        Tolakan{"DamagedFile",
+                [](DevToolsTest&) {
+                  const std::string sampah = "bukan simpanan";
+                  ASSERT_TRUE(eng::UserData::write_bytes_direct(
+                      "save_2.dat", std::span(reinterpret_cast<const uint8_t*>(sampah.data()), sampah.size())));
+                },
+                "save_2.dat", SaveGame::PESAN_RUSAK}),
+    [](const ::testing::TestParamInfo<Tolakan>& info) { return std::string(info.param.nama); });
+
+TEST_F(DevToolsTest, LoadsEveryServiceAndLandsThePlayerOnTheSavedSpot) {
+  tulis(SLOT_DEV, isi_slot());
+  SaveGame::slot = 3;
+  eng::NodeRef<PadaroShop> warung = jeda_warung();
+  eng::Camera2D* cam = player->camera();
+  ASSERT_NE(cam, nullptr);
+
+  ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
+  // The shift left closed belonged to the old game.
+  EXPECT_FALSE(PadaroShop::sedang_jeda);
+  EXPECT_TRUE(SaveGame::alasan_gagal.empty());
+  EXPECT_EQ(PlayerProfile::gender, PlayerProfile::Gender::COWOK);
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "Budi");
+  EXPECT_EQ(Inventory::count("ikan_lele"), 4);
+  EXPECT_TRUE(GameFlags::has("dari_slot"));
+  EXPECT_EQ(cal->day, 12);
+  EXPECT_EQ(cal->season, Season::CERAH);
+  EXPECT_EQ(cal->year, 2);
+  EXPECT_EQ(cal->phase, Phase::SIANG);
+  EXPECT_EQ(cal->actions_left, 2);
+  EXPECT_EQ(SaveGame::slot, 3);  // a developer slot does not become the current slot
+  EXPECT_TRUE(SaveGame::from_title);
+  EXPECT_TRUE(SaveGame::pending_map.empty());
+  // The sheet of the loaded player, not the one the game started with.
+  EXPECT_EQ(player->sprite()->sprite_frames(),
+            eng::SpriteFrames::load(OutfitData::frames_path(PlayerProfile::outfit_aktif())));
+
+  GameMap* map = router->current_map();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->scene_path(), "scenes/maps/jalan1");
+  EXPECT_EQ(player->parent(), map);
+  const Vector2 tujuan = map->titik_walkable_terdekat(POS_SIMPAN);
+  EXPECT_NE(tujuan, POS_SIMPAN);
+  EXPECT_EQ(player->global_position(), tujuan);
+  EXPECT_EQ(player->dir_index, 5);
+  EXPECT_EQ(player->sprite()->animation().rfind("idle", 0), 0u) << player->sprite()->animation();
+  // Snapped: the view does not glide over from the spawn the map put the player on first.
+  const Vector2 pandang = cam->get_screen_center_position();
+  step();
+  EXPECT_LT(cam->get_screen_center_position().distance_to(pandang), 0.5f);
+  EXPECT_FALSE(warung);
+}
+
+TEST_F(DevToolsTest, CalendarIsAnnouncedBeforeTheMapChangesInOneFrame) {
+  tulis(SLOT_DEV, isi_slot());
+  ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
+  EXPECT_EQ(events, (std::vector<std::string>{"actions:2", "day:12", "phase:1", "map:scenes/maps/jalan1"}));
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(frames.front(), frames.back());
+}
+
+class DevToolsTanpaPetaTest : public DevToolsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DevToolsTanpaPetaTest, LeavesThePlayerWhereItStands) {
+  tulis(SLOT_DEV, isi_slot(GetParam()));
+  GameMap* map = router->current_map();
+  const Vector2 pos = player->global_position();
+  events.clear();
+
+  ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
+  EXPECT_EQ(router->current_map(), map);
+  EXPECT_EQ(player->parent(), map);
+  EXPECT_EQ(player->global_position(), pos);
+  EXPECT_EQ(events, (std::vector<std::string>{"actions:2", "day:12", "phase:1"}));
+  EXPECT_EQ(cal->day, 12);
+  EXPECT_TRUE(GameFlags::has("dari_slot"));
+  EXPECT_TRUE(SaveGame::pending_map.empty());
+}
+
+// No saved map, and a saved map that no longer exists.
+INSTANTIATE_TEST_SUITE_P(Kasus, DevToolsTanpaPetaTest, ::testing::Values("", "scenes/maps/tidak_ada"));
+
+struct Autosave {
+  const char* nama;
+  int hari_di_slot;  // days the current slot's file is ahead of the loaded day; -1: no file
+  bool ditulis;
+};
+
+void PrintTo(const Autosave& k, std::ostream* os) { *os << k.nama; }
+
+class DevToolsAutosaveTest : public DevToolsTest, public ::testing::WithParamInterface<Autosave> {};
+
+TEST_P(DevToolsAutosaveTest, PhaseAutosaveWritesTheCurrentSlotUnlessItIsFarAhead) {
+  const Autosave& k = GetParam();
+  const int dimuat = (2 - 1) * GameCalendar::DAYS_PER_YEAR + 1 * GameCalendar::DAYS_PER_SEASON + 12;
+  SaveGame::slot = 2;
+  if (k.hari_di_slot >= 0) {
+    tulis(SaveGame::path_slot(2),
+          eng::Dictionary{{"calendar", eng::Dictionary{{"day", 12 + k.hari_di_slot}, {"season", 1}, {"year", 2}}}});
+  }
+  const int sebelum = SaveGame::hari_total_file(SaveGame::path_slot(2));
+  tulis(SLOT_DEV, isi_slot());
+
+  ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(2)), sebelum);  // at the end of the frame
+  step();
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(2)), k.ditulis ? dimuat : sebelum);
+  EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kasus, DevToolsAutosaveTest,
+                         ::testing::Values(Autosave{"NoFile", -1, true}, Autosave{"OneDayAhead", 1, true},
+                                           Autosave{"TenDaysAhead", 10, false}),
+                         [](const ::testing::TestParamInfo<Autosave>& info) { return std::string(info.param.nama); });
+
+}  // namespace
