@@ -31,6 +31,7 @@
 #include "systems/bahasa.hpp"
 #include "systems/grafis_settings.hpp"
 #include "systems/kontrol_settings.hpp"
+#include "ui/info_awal.hpp"
 
 namespace padaro_test {
 
@@ -67,6 +68,7 @@ void reset_all_services() {
   padaro::Bahasa::reset();
   padaro::GrafisSettings::reset();
   padaro::KontrolSettings::reset();
+  padaro::InfoAwal::sudah_tampil = false;
 }
 
 void TestGame::SetUp() {
