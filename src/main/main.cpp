@@ -24,6 +24,7 @@
 #include "systems/game_calendar.hpp"
 #include "systems/game_flags.hpp"
 #include "systems/game_speed.hpp"
+#include "systems/muat_peta_simpanan.hpp"
 #include "systems/order_online.hpp"
 #include "systems/pesanan_npc.hpp"
 #include "systems/save_game.hpp"
@@ -92,7 +93,7 @@ void Main::_ready() {
   // 9., 10. The router's map_changed fires here, before the autosave is connected.
   if (SceneRouter* router = SceneRouter::instance.get()) {
     router->setup(find_child("World"), player);
-    _muat_peta_awal(player);
+    _muat_peta_awal();
     // 11. The opening scene starts from black — but only when there is an opening to play, or
     // the game would stay black with input blocked for good.
     if (SaveGame::from_title && !GameFlags::has("intro_warisan")) {
@@ -171,19 +172,10 @@ void Main::_tambah_direktur() {
   }
 }
 
-void Main::_muat_peta_awal(Player* player) {
+void Main::_muat_peta_awal() {
   SceneRouter* router = SceneRouter::instance.get();
-  const std::string pending = SaveGame::pending_map;
   // A saved map that no longer exists falls back to the start map and its spawn.
-  if (!pending.empty() && eng::SceneRegistry::has(pending) && router->load_map(pending)) {
-    if (player) {
-      if (GameMap* map = router->current_map()) {
-        player->set_global_position(map->titik_walkable_terdekat(SaveGame::pending_pos));
-      }
-      player->dir_index = SaveGame::pending_dir;
-      player->play_anim("idle");
-      if (eng::Camera2D* cam = player->camera()) cam->reset_smoothing();
-    }
+  if (muat_peta_simpanan(*router)) {
     SaveGame::pending_map.clear();
     return;
   }

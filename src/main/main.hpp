@@ -46,7 +46,7 @@ class Main : public eng::Node {
   void _bangun_hud(eng::CanvasLayer* hud);
   void _sesuaikan_hud();
   void _tambah_direktur();
-  void _muat_peta_awal(Player* player);
+  void _muat_peta_awal();
   void _sambung_tugas_harian();
   void _cek_quest();
   void _minta_simpan_otomatis();
