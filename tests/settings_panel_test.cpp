@@ -34,6 +34,7 @@
 #include "systems/kontrol_settings.hpp"
 #include "systems/save_game.hpp"
 #include "systems/scene_router.hpp"
+#include "systems/sfx.hpp"
 #include "systems/world_classes.hpp"
 #include "ui/settings_button.hpp"
 #include "ui/settings_panel.hpp"
@@ -228,6 +229,26 @@ TEST_F(SettingsPanelTest, VolumesApplyWhileSlidingAndAreStoredWhenThePanelCloses
   buka();
   EXPECT_DOUBLE_EQ(cari<eng::HSlider>("SliderBgm")->value(), 0.0);
   EXPECT_TRUE(tampak("0%"));
+}
+
+TEST_F(SettingsPanelTest, DraggingTheEffectsSliderPlaysOneSampleWhenLetGo) {
+  AudioSettings::pastikan();
+  buka();
+  auto* sfx = cari<eng::HSlider>("SliderSfx");
+  ASSERT_NE(sfx, nullptr);
+  const eng::Rect2 r = sfx->get_screen_rect();
+  const eng::Vector2 dari{r.position.x + r.size.x * 0.9f, r.position.y + r.size.y * 0.5f};
+  const eng::Vector2 ke{r.position.x + r.size.x * 0.3f, dari.y};
+  auto kirim = [this](eng::InputEvent e) {
+    for (auto& x : eng::emulate_touch_from_mouse(e)) push(std::move(x));
+    step();
+  };
+  kirim(eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = dari, .pressed = true});
+  kirim(eng::MouseMotionEvent{.position = ke, .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+  EXPECT_LT(AudioSettings::sfx, 0.5);
+  EXPECT_EQ(Sfx::sedang_bunyi(), 0) << "no sample while dragging";
+  kirim(eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = ke, .pressed = false});
+  EXPECT_EQ(Sfx::sedang_bunyi(), 1);
 }
 
 TEST_F(SettingsPanelTest, ChoicesInEffectAreMarkedAndARebuildKeepsTheScroll) {
