@@ -300,6 +300,7 @@ TEST_F(GameMapTest, RepoMapsAndTheirDoorsAreConsistent) {
     probe.set_walkable_area(m);
     for (SpawnPoint* s : spawns) EXPECT_TRUE(probe.can_stand(s->global_position())) << path << ": " << s->get_id();
     for (MapDoor* d : m->find_descendants<MapDoor>()) {
+      if (d->target_map.empty()) continue;  // a window spot: counter, ATM, bed, quest board
       eng::MapBuildResult target = eng::MapBuilder::build(d->target_map);
       auto* t = dynamic_cast<GameMap*>(target.root.get());
       ASSERT_NE(t, nullptr) << path << ": " << d->name() << " leads to " << d->target_map;

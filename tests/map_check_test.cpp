@@ -1,8 +1,16 @@
 // The content check of the maps: every map under scenes/maps/ builds without a single warning,
 // and its scene holds a node for each object the file lists. The same round trip runs on the
-// fixture map, so the check itself is known to work while the game has no maps yet.
+// fixture map, so the check itself is known to work while the game has no maps yet. Then the
+// village as a whole: doors land on spawns of maps that exist, spawns stand on walkable ground,
+// every ordinary map is reachable from padaro and leads back, the stall's upgrade and the event
+// fields keep their base map's ways in and out, and what the schedule reads from the map data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +21,14 @@
 #include "engine/placeholder_node.hpp"
 #include "engine/resources.hpp"
 #include "engine/sprite2d.hpp"
+#include "engine/tiled_map.hpp"
+#include "characters/character2d.hpp"
+#include "maps/game_map.hpp"
 #include "maps/map_classes.hpp"
+#include "maps/map_door.hpp"
+#include "maps/shop_door.hpp"
+#include "maps/spawn_point.hpp"
+#include "systems/event_kampung.hpp"
 #include "systems/world_classes.hpp"
 
 using namespace eng;
@@ -99,3 +114,240 @@ TEST_F(MapCheckTest, FixtureMapRoundTrip) {
   ASSERT_EQ(data.objects.size(), 3u);
   expect_scene_matches_data(*built.root, data);
 }
+
+namespace {
+
+constexpr const char* PADARO = "scenes/maps/padaro";
+constexpr const char* PADARO_LV2 = "scenes/maps/padaro_lv2";
+
+// Every map of the repository, built with the game's classes, by path.
+class VillageMapsTest : public MapCheckTest {
+ protected:
+  void SetUp() override {
+    MapCheckTest::SetUp();
+    use_data_root(PADARO_DATA_ROOT);
+    padaro::register_map_classes();
+    padaro::register_world_classes();
+    for (const std::string& entry : Resources::list_dir("scenes/maps")) {
+      if (!entry.ends_with(".tmj")) continue;
+      const std::string path = "scenes/maps/" + entry.substr(0, entry.size() - 4);
+      MapBuildResult built = MapBuilder::build(path);
+      if (dynamic_cast<padaro::GameMap*>(built.root.get())) maps[path] = std::move(built.root);
+    }
+  }
+
+  padaro::GameMap* map(const std::string& path) const {
+    auto it = maps.find(path);
+    return it == maps.end() ? nullptr : static_cast<padaro::GameMap*>(it->second.get());
+  }
+  // Doors that lead somewhere; the window spots (counters, ATM, bed, quest board) have no target.
+  static std::vector<padaro::MapDoor*> doors_of(padaro::GameMap& m) {
+    std::vector<padaro::MapDoor*> out;
+    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+      if (!d->target_map.empty()) out.push_back(d);
+    }
+    return out;
+  }
+  static std::set<std::string> spawn_ids(padaro::GameMap& m) {
+    std::set<std::string> out;
+    for (padaro::SpawnPoint* s : m.find_descendants<padaro::SpawnPoint>()) out.insert(s->get_id());
+    return out;
+  }
+  // Maps the router swaps in for another (the stall's upgrade, event fields) are reached that way.
+  bool ordinary(const std::string& path) const { return path != PADARO_LV2 && map(path)->event_id.empty(); }
+
+  std::map<std::string, std::unique_ptr<Node>> maps;
+};
+
+TEST_F(VillageMapsTest, DoorsLandOnASpawnOfTheirMapOutsideItsWalkInDoors) {
+  ASSERT_NE(map(PADARO), nullptr);
+  for (const auto& [path, node] : maps) {
+    for (padaro::MapDoor* door : doors_of(*map(path))) {
+      SCOPED_TRACE(path + " " + door->name() + " -> " + door->target_map + " / " + door->target_spawn);
+      padaro::GameMap* there = map(door->target_map);
+      ASSERT_NE(there, nullptr) << "no such map";
+      padaro::SpawnPoint* spawn = nullptr;
+      for (padaro::SpawnPoint* s : there->find_descendants<padaro::SpawnPoint>()) {
+        if (s->get_id() == door->target_spawn) spawn = s;
+      }
+      ASSERT_NE(spawn, nullptr) << "no such spawn";
+      // Arriving inside a walk-in door's reach would send the player straight on.
+      for (padaro::MapDoor* other : there->find_descendants<padaro::MapDoor>()) {
+        if (other->otomatis) {
+          EXPECT_GT(padaro::Character2D::jarak_titik(*other, *spawn), other->interact_radius) << other->name();
+        }
+      }
+    }
+  }
+}
+
+TEST_F(VillageMapsTest, SpawnsAndSpotsStandOnWalkableGround) {
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    ASSERT_NE(m.walkable(), nullptr) << path;
+    const std::vector<padaro::SpawnPoint*> spawns = m.find_descendants<padaro::SpawnPoint>();
+    EXPECT_FALSE(spawns.empty()) << path;
+    for (padaro::SpawnPoint* s : spawns) {
+      EXPECT_TRUE(m.walkable()->is_walkable_global(s->global_position())) << path << ": " << s->get_id();
+    }
+    // A door or spot a player cannot stand at is out of reach: some walkable point lies within
+    // its radius (the vertical part counts double, as the game measures reach).
+    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+      const Vector2 p = d->global_position();
+      bool reachable = false;
+      for (float dy = -d->interact_radius / 2; dy <= d->interact_radius / 2 && !reachable; dy += 8.0f) {
+        for (float dx = -d->interact_radius; dx <= d->interact_radius && !reachable; dx += 8.0f) {
+          reachable = std::hypot(dx, 2.0f * dy) <= d->interact_radius && m.walkable()->is_walkable_global(p + Vector2{dx, dy});
+        }
+      }
+      EXPECT_TRUE(reachable) << path << ": " << d->name();
+    }
+  }
+}
+
+TEST_F(VillageMapsTest, EveryOrdinaryMapIsReachableFromPadaroAndLeadsBack) {
+  ASSERT_NE(map(PADARO), nullptr);
+  std::map<std::string, std::set<std::string>> ways, back;
+  for (const auto& [path, node] : maps) {
+    for (padaro::MapDoor* d : doors_of(*map(path))) {
+      ways[path].insert(d->target_map);
+      back[d->target_map].insert(path);
+    }
+  }
+  auto reached_from = [&](std::map<std::string, std::set<std::string>>& graph) {
+    std::set<std::string> seen = {PADARO};
+    std::deque<std::string> queue = {PADARO};
+    while (!queue.empty()) {
+      const std::string at = queue.front();
+      queue.pop_front();
+      for (const std::string& next : graph[at]) {
+        if (seen.insert(next).second) queue.push_back(next);
+      }
+    }
+    return seen;
+  };
+  const std::set<std::string> forth = reached_from(ways), home = reached_from(back);
+  for (const auto& [path, node] : maps) {
+    if (!ordinary(path)) continue;
+    EXPECT_TRUE(forth.count(path)) << path << " cannot be reached from padaro";
+    EXPECT_TRUE(home.count(path)) << "no way back to padaro from " << path;
+  }
+  // Doors lead to ordinary maps only; the router swaps the variants in.
+  for (const std::string& target : forth) {
+    if (map(target)) {
+      EXPECT_TRUE(ordinary(target)) << "a door leads to " << target;
+    }
+  }
+}
+
+TEST_F(VillageMapsTest, SwappedInMapsKeepTheWaysOfTheMapTheyReplace) {
+  struct Pair {
+    std::string base, variant, event_id;
+  };
+  std::vector<Pair> pairs = {{PADARO, PADARO_LV2, ""}};
+  const std::vector<padaro::EventKampung> events = padaro::EventKampung::muat_folder(padaro::EventKampung::FOLDER);
+  ASSERT_FALSE(events.empty());
+  for (const padaro::EventKampung& e : events) {
+    if (!e.map_event.empty()) pairs.push_back({e.map_asli, e.map_event, e.id});
+    // On an event day the minibus drops the player on the field.
+    if (e.angkot_langsung) {
+      ASSERT_NE(map(e.map_asli), nullptr) << e.id;
+      EXPECT_TRUE(spawn_ids(*map(e.map_asli)).count(e.angkot_spawn)) << e.id << ": " << e.angkot_spawn;
+    }
+  }
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.variant);
+    padaro::GameMap* base = map(p.base);
+    padaro::GameMap* variant = map(p.variant);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(variant, nullptr);
+    // Every arrival at the base map lands on the variant too, and its doors go where the base's go.
+    const std::set<std::string> base_spawns = spawn_ids(*base), variant_spawns = spawn_ids(*variant);
+    EXPECT_TRUE(std::includes(variant_spawns.begin(), variant_spawns.end(), base_spawns.begin(), base_spawns.end()));
+    std::set<std::pair<std::string, std::string>> base_doors, variant_doors;
+    for (padaro::MapDoor* d : doors_of(*base)) base_doors.insert({d->target_map, d->target_spawn});
+    for (padaro::MapDoor* d : doors_of(*variant)) variant_doors.insert({d->target_map, d->target_spawn});
+    EXPECT_EQ(variant_doors, base_doors);
+    EXPECT_EQ(variant->display_name, base->display_name);
+    EXPECT_EQ(variant->event_id, p.event_id);
+    if (!p.event_id.empty()) {
+      EXPECT_TRUE(variant_spawns.count("TitikKembali"));
+      const Node* acara = variant->get_node("TitikAdegan/TitikAcara");
+      ASSERT_NE(acara, nullptr);
+      const auto* marker = dynamic_cast<const Node2D*>(acara);
+      ASSERT_NE(marker, nullptr);
+      EXPECT_TRUE(variant->walkable()->is_walkable_global(marker->global_position()));
+    }
+  }
+}
+
+TEST_F(VillageMapsTest, RideAndShortcutArrivalsExist) {
+  const std::pair<const char*, const char*> arrivals[] = {
+      {"padaro", "Awal"},           {"padaro", "DariJalan1"},       {"jalan1", "DariPadaro"},
+      {"sekolah", "DariJalan1"},    {"jalan2", "DariPadaro"},       {"taman", "DariPadaro"},
+      {"pasar", "DariJalan2"},      {"dermaga", "DariPasar"},       {"lapangan", "DariPasar"},
+      {"jalan_serba_ada", "DariLapangan"}, {"gunung1", "DariAtas"}, {"gunung2", "DariBawah"},
+      {"kamar_mc", "PintuKamar"},
+  };
+  for (const auto& [name, spawn] : arrivals) {
+    padaro::GameMap* m = map(std::string("scenes/maps/") + name);
+    ASSERT_NE(m, nullptr) << name;
+    EXPECT_TRUE(spawn_ids(*m).count(spawn)) << name << ": " << spawn;
+  }
+}
+
+TEST_F(VillageMapsTest, MapsCarryTheirNameLightAndSize) {
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    EXPECT_FALSE(m.display_name.empty()) << path;
+    EXPECT_NE(m.get_node("DayNightCycle"), nullptr) << path;
+    if (m.suasana != padaro::GameMap::Suasana::LUAR) continue;
+    // Outdoors the camera moves over a picture larger than the screen, and lamps light the night.
+    const TiledMapData data = TiledMap::read_map(path);
+    EXPECT_GT(data.width * data.tile_size.x, 1280.0f) << path;
+    EXPECT_GT(data.height * data.tile_size.y, 720.0f) << path;
+    const bool lamp = std::any_of(data.objects.begin(), data.objects.end(),
+                                  [](const TiledObject& o) { return o.class_name == "TimeLight"; });
+    EXPECT_TRUE(lamp) << path;
+  }
+}
+
+// The phone's schedule reads the place name and the shop doors' hours straight from the map data.
+TEST(VillageMapData, TheDataGivesPlaceNamesAndShopHours) {
+  const std::string previous = Engine::data_root();
+  Engine::set_data_root(PADARO_DATA_ROOT);
+  Resources::clear_cache();
+  struct Shop {
+    const char* map;
+    const char* display_name;
+    const char* door;
+    const char* nama_tempat;
+    int64_t buka_fase;
+  };
+  const Shop shops[] = {
+      {"scenes/maps/jalan1", "Jalan 1", "KeKafe", "Kafe Kopi Senja", 3},
+      {"scenes/maps/lapangan", "Lapangan", "KePuskesmas", "Puskesmas", 3},
+      {"scenes/maps/lapangan", "Lapangan", "KeTokoPerabotan", "Toko Perabotan Rumah Indah", 3},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeButik", "Toko Butik Cantika", 7},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoHadiah", "Toko Hadiah Pelangi", 3},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoBangunan", "Toko Bangunan Jaya Abadi", 3},
+  };
+  for (const Shop& s : shops) {
+    SCOPED_TRACE(std::string(s.map) + " " + s.door);
+    const TiledMapData data = TiledMap::read_map(s.map);
+    ASSERT_TRUE(data.loaded);
+    EXPECT_TRUE(data.warnings.empty());
+    EXPECT_EQ(data.properties.get_string("display_name"), s.display_name);
+    auto door = std::find_if(data.objects.begin(), data.objects.end(),
+                             [&](const TiledObject& o) { return o.name == s.door; });
+    ASSERT_NE(door, data.objects.end());
+    EXPECT_EQ(door->class_name, "ShopDoor");
+    EXPECT_EQ(door->layer, "Doors");
+    EXPECT_EQ(door->properties.get_string("nama_tempat"), s.nama_tempat);
+    EXPECT_EQ(door->properties.get_int("buka_fase", -1), s.buka_fase);
+  }
+  Engine::set_data_root(previous);
+  Resources::clear_cache();
+}
+
+}  // namespace

@@ -10,19 +10,34 @@
 // A layout: "cols", "rows" and "cell" (px) size the grid; "ground" is the grass colour;
 // "properties" are the map's settings (written with their JSON types); "items" are shapes in
 // cells, applied in order (a later shape decides a cell's walkability, so a road cuts through
-// a hedge): "rumput" (a grass patch), "jalan" (road), "setapak" (footpath), "bunga" (flower
-// bed) walk; "pagar_hidup" (hedge), "air" (water), "bangunan" (a building: "dinding", "atap",
-// optional "papan" sign text and "pintu" doorway columns from its left edge) and "pohon" (a
-// tree at "at" with radius "r") block; a building's "kubah" colour puts a dome on its roof.
-// Indoors: "lantai" (floorboards) walks, "tembok" (wall) blocks, "perabot" (furniture: "warna",
-// optional "tulisan" caption) blocks. "spawns" and "doors" are objects at pixel positions;
-// "objects" are any other map objects ("nama", "kelas", "at", "layer", optional "properties"),
-// each in its layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
+// a hedge): "rumput" (a grass patch), "rumput_tinggi" (long grass), "jalan" (road), "setapak"
+// (footpath), "bunga" (flower bed), "pasir" (sand), "lapangan" (a playing field with its lines)
+// and "dermaga" (a wooden jetty) walk; "pagar_hidup" (hedge), "pagar" (wooden fence), "air"
+// (a pond), "laut" (sea; "buih" names the shore side, "atas"/"bawah"/"kiri"/"kanan", that gets
+// the foam), "lereng" (a mountain slope), "bangunan" (a building: "dinding", "atap", optional
+// "papan" sign text and "pintu" doorway columns from its left edge) and "lapak" (a market stall
+// with a striped awning: "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
+// "cemara" true draws a pine), "batu" (a rock at "at", radius "r"), "plang" (a signpost at
+// "at" with "tulisan") and "lampu" (a street lamp at "at") block around their foot; a
+// building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
+// "tembok" (wall) blocks, "perabot" (furniture: "warna", optional "tulisan" caption) blocks.
+// Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
+// and "layangan" (a kite at "at", "warna").
+// "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
+// may name a subclass such as ShopDoor, whose further "properties" follow); "objects" are any
+// other map objects ("nama", "kelas", "at", "layer", optional "properties"), each in its layer:
+// "Root" puts it under the map's root, "Spawns" and "Doors" join those.
+//
+// "dasar" names another layout this one varies (an event's or an upgrade's copy of a map): its
+// settings, items, spawns, doors and objects come first; an item with the "id" of a base item
+// takes its place, a spawn, door or object with a base one's "nama" replaces it, the rest is
+// added after the base's; "hapus" lists base spawns, doors and objects to leave out.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,6 +259,257 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   }
 }
 
+void gambar_cemara(Canvas& c, Vector2 dasar, float r) {
+  // A pine: shadow, a short trunk and three stacked tiers, darker at the bottom.
+  c.push_transform(Transform2D::from(dasar + Vector2{8.0f, 4.0f}, 0.0f, {1.0f, 0.45f}));
+  c.draw_circle({}, r * 0.75f, Color(0, 0, 0, 0.22f));
+  c.pop_transform();
+  isi_garis(c, {dasar.x - r * 0.12f, dasar.y - r * 0.55f, r * 0.24f, r * 0.55f}, Color::html("#6b4a2e"));
+  const Color daun = Color::html("#2f6b45");
+  for (int i = 0; i < 3; ++i) {
+    const float lebar = r * (0.95f - 0.22f * i), bawah = dasar.y - r * (0.4f + 0.62f * i);
+    std::vector<Vector2> segitiga = {{dasar.x - lebar, bawah}, {dasar.x, bawah - r * 1.05f}, {dasar.x + lebar, bawah}};
+    const Color w = daun.lightened(0.08f * i);
+    c.draw_colored_polygon(segitiga, w);
+    segitiga.push_back(segitiga.front());
+    c.draw_polyline(segitiga, w.darkened(0.35f), 2.0f, true);
+  }
+}
+
+void gambar_rumput_tinggi(Canvas& c, const Rect2& r, Color w) {
+  isi_garis(c, r, w);
+  // Tufts in a fixed pattern: three blades each, so the patch reads as uncut grass.
+  int baris = 0;
+  for (float y = r.position.y + 22.0f; y < r.end().y - 4.0f; y += 20.0f, ++baris) {
+    for (float x = r.position.x + 10.0f + (baris % 2) * 11.0f; x < r.end().x - 8.0f; x += 22.0f) {
+      const Color daun = w.darkened(0.22f);
+      c.draw_line({x, y}, {x - 5.0f, y - 14.0f}, daun, 2.0f, true);
+      c.draw_line({x, y}, {x, y - 17.0f}, daun, 2.0f, true);
+      c.draw_line({x, y}, {x + 5.0f, y - 14.0f}, daun, 2.0f, true);
+    }
+  }
+}
+
+void gambar_pasir(Canvas& c, const Rect2& r, Color w) {
+  c.draw_rect(r, w);
+  int baris = 0;
+  for (float y = r.position.y + 12.0f; y < r.end().y; y += 28.0f, ++baris) {
+    for (float x = r.position.x + 10.0f + (baris % 2) * 17.0f; x < r.end().x; x += 34.0f) {
+      c.draw_circle({x, y}, 2.5f, w.darkened(0.14f));
+    }
+  }
+}
+
+void gambar_laut(Canvas& c, const Rect2& r, Color w, const std::string& buih) {
+  c.draw_rect(r, w);
+  // Rows of short wave crests, staggered; the shore side gets a band of foam.
+  int baris = 0;
+  for (float y = r.position.y + 30.0f; y < r.end().y - 10.0f; y += 44.0f, ++baris) {
+    for (float x = r.position.x + 20.0f + (baris % 2) * 60.0f; x + 40.0f < r.end().x; x += 120.0f) {
+      c.draw_arc({x + 20.0f, y + 12.0f}, 20.0f, -2.4f, -0.7f, 8, w.lightened(0.28f), 3.0f, true);
+    }
+  }
+  const Color putih = Color::html("#f4f1e8");
+  auto scallops = [&](Vector2 a, Vector2 b, Vector2 ke_laut) {
+    const float panjang = (b - a).length();
+    const Vector2 arah = (b - a) / panjang;
+    for (float t = 12.0f; t < panjang; t += 28.0f) c.draw_circle(a + arah * t + ke_laut * 4.0f, 11.0f, putih);
+  };
+  if (buih == "atas") scallops(r.position, {r.end().x, r.position.y}, {0, 1});
+  if (buih == "bawah") scallops({r.position.x, r.end().y}, r.end(), {0, -1});
+  if (buih == "kiri") scallops(r.position, {r.position.x, r.end().y}, {1, 0});
+  if (buih == "kanan") scallops({r.end().x, r.position.y}, r.end(), {-1, 0});
+}
+
+void gambar_lereng(Canvas& c, const Rect2& r, Color w) {
+  // Terraces of the slope from dark at the foot to light at the top, with a cliff shadow at the
+  // foot and scattered shrubs and stones, so it never reads as open ground.
+  c.draw_rect(r, w);
+  const int pita = std::max(1, static_cast<int>(r.size.y / 48.0f));
+  for (int i = 0; i < pita; ++i) {
+    const float y = r.position.y + r.size.y * i / pita;
+    const Color t = w.lightened(0.12f * (pita - 1 - i) / std::max(1, pita - 1)).darkened(0.1f * i / pita);
+    c.draw_rect({r.position.x, y, r.size.x, r.size.y / pita + 1.0f}, t);
+    c.draw_line({r.position.x, y}, {r.end().x, y}, t.darkened(0.2f), 2.0f);
+  }
+  c.draw_rect({r.position.x, r.end().y - 12.0f, r.size.x, 12.0f}, w.darkened(0.4f));
+  uint32_t acak = 2166136261u ^ static_cast<uint32_t>(r.position.x * 7 + r.position.y * 13 + r.size.x);
+  auto berikut = [&] {
+    acak = acak * 1664525u + 1013904223u;
+    return (acak >> 8) / float(1 << 24);
+  };
+  const int jumlah = static_cast<int>(r.size.x * r.size.y / 9000.0f);
+  for (int i = 0; i < jumlah; ++i) {
+    const Vector2 p{r.position.x + 16.0f + berikut() * (r.size.x - 32.0f), r.position.y + 16.0f + berikut() * (r.size.y - 40.0f)};
+    if (berikut() < 0.5f) {
+      c.draw_circle(p, 9.0f, Color::html("#4f7a3a"));
+      c.draw_circle(p + Vector2{-4.0f, -3.0f}, 4.0f, Color::html("#6e9a4f"));
+    } else {
+      c.draw_circle(p, 7.0f, Color::html("#8d8a80"));
+      c.draw_circle_outline(p, 7.0f, Color::html("#5e5b53"), 2.0f);
+    }
+  }
+}
+
+void gambar_lapangan(Canvas& c, const Rect2& r, Color w) {
+  // Mown stripes, the white lines, the centre circle and a goal at each end.
+  const float lebar = 64.0f;
+  int i = 0;
+  for (float x = r.position.x; x < r.end().x; x += lebar, ++i) {
+    c.draw_rect({x, r.position.y, std::min(lebar, r.end().x - x), r.size.y}, i % 2 ? w.darkened(0.06f) : w);
+  }
+  const Color garis = Color(1, 1, 1, 0.85f);
+  const Rect2 dalam = r.grown(-24.0f);
+  c.draw_rect(dalam, garis, false, 4.0f);
+  c.draw_line({dalam.center().x, dalam.position.y}, {dalam.center().x, dalam.end().y}, garis, 4.0f);
+  c.draw_circle_outline(dalam.center(), std::min(dalam.size.y * 0.18f, 110.0f), garis, 4.0f);
+  const float tinggi_gawang = std::min(dalam.size.y * 0.3f, 160.0f);
+  for (float x : {dalam.position.x, dalam.end().x}) {
+    const float arah = x == dalam.position.x ? 1.0f : -1.0f;
+    c.draw_rect({std::min(x, x + arah * 90.0f), dalam.center().y - tinggi_gawang, 90.0f, tinggi_gawang * 2.0f}, garis,
+                false, 4.0f);
+    c.draw_line({x, dalam.center().y - tinggi_gawang * 0.45f}, {x, dalam.center().y + tinggi_gawang * 0.45f},
+                Color::html("#f4f1e8"), 10.0f);
+  }
+}
+
+void gambar_dermaga(Canvas& c, const Rect2& r, Color w) {
+  // Posts under the deck, then planks across its length.
+  const bool mendatar = r.size.x >= r.size.y;
+  c.draw_rect({r.position.x + 6.0f, r.position.y + 10.0f, r.size.x, r.size.y}, Color(0, 0, 0, 0.25f));
+  isi_garis(c, r, w);
+  const float panjang = mendatar ? r.size.x : r.size.y;
+  for (float t = 0.0f; t < panjang; t += 18.0f) {
+    if (mendatar) {
+      c.draw_line({r.position.x + t, r.position.y}, {r.position.x + t, r.end().y}, w.darkened(0.25f), 2.0f);
+    } else {
+      c.draw_line({r.position.x, r.position.y + t}, {r.end().x, r.position.y + t}, w.darkened(0.25f), 2.0f);
+    }
+  }
+  for (float t = 40.0f; t < panjang; t += 96.0f) {
+    for (float s : {0.0f, 1.0f}) {
+      const Vector2 p = mendatar ? Vector2{r.position.x + t, s ? r.end().y : r.position.y}
+                                 : Vector2{s ? r.end().x : r.position.x, r.position.y + t};
+      c.draw_circle(p, 8.0f, w.darkened(0.4f));
+    }
+  }
+}
+
+void gambar_pagar_kayu(Canvas& c, const Rect2& r, Color w) {
+  const bool mendatar = r.size.x >= r.size.y;
+  const Color gelap = w.darkened(0.35f);
+  if (mendatar) {
+    for (float dy : {0.3f, 0.65f}) {
+      c.draw_rect({r.position.x, r.position.y + r.size.y * dy, r.size.x, 6.0f}, w);
+      c.draw_rect({r.position.x, r.position.y + r.size.y * dy + 6.0f, r.size.x, 2.0f}, gelap);
+    }
+    for (float x = r.position.x + 6.0f; x < r.end().x; x += 40.0f) isi_garis(c, {x, r.position.y, 8.0f, r.size.y}, w);
+  } else {
+    for (float dx : {0.3f, 0.65f}) c.draw_rect({r.position.x + r.size.x * dx, r.position.y, 6.0f, r.size.y}, w);
+    for (float y = r.position.y + 6.0f; y < r.end().y; y += 40.0f) isi_garis(c, {r.position.x, y, r.size.x, 8.0f}, w);
+  }
+}
+
+void gambar_batu(Canvas& c, Vector2 dasar, float r) {
+  c.push_transform(Transform2D::from(dasar + Vector2{6.0f, 2.0f}, 0.0f, {1.0f, 0.45f}));
+  c.draw_circle({}, r, Color(0, 0, 0, 0.22f));
+  c.pop_transform();
+  const Color w = Color::html("#8f8b80");
+  std::vector<Vector2> bentuk = {{dasar.x - r, dasar.y},           {dasar.x - r * 0.8f, dasar.y - r * 0.9f},
+                                 {dasar.x - r * 0.1f, dasar.y - r * 1.3f}, {dasar.x + r * 0.75f, dasar.y - r * 0.95f},
+                                 {dasar.x + r, dasar.y}};
+  c.draw_colored_polygon(bentuk, w);
+  std::vector<Vector2> terang = {{dasar.x - r * 0.7f, dasar.y - r * 0.8f}, {dasar.x - r * 0.1f, dasar.y - r * 1.18f},
+                                 {dasar.x + r * 0.3f, dasar.y - r * 0.9f}, {dasar.x - r * 0.3f, dasar.y - r * 0.55f}};
+  c.draw_colored_polygon(terang, w.lightened(0.25f));
+  bentuk.push_back(bentuk.front());
+  c.draw_polyline(bentuk, w.darkened(0.4f), 2.0f, true);
+}
+
+void gambar_label(Canvas& c, const Font* font, Vector2 pusat, const std::string& teks, int ukuran) {
+  const Vector2 ts = font->get_string_size(teks, ukuran);
+  const Rect2 papan{pusat.x - ts.x / 2.0f - 14.0f, pusat.y - ts.y / 2.0f - 7.0f, ts.x + 28.0f, ts.y + 14.0f};
+  isi_garis(c, papan, Color::html("#6b4328"));
+  c.draw_rect(papan.grown(-4.0f), Color::html("#f7ecd2"));
+  c.draw_string(font, {papan.position.x + 14.0f, papan.position.y + 7.0f + font->get_ascent(ukuran)}, teks, HAlign::LEFT,
+                -1.0f, ukuran, Color::html("#3a2414"));
+}
+
+void gambar_plang(Canvas& c, const Font* font, Vector2 dasar, const std::string& teks) {
+  // A signpost: a post on its shadow and a board at head height.
+  c.draw_rect({dasar.x - 4.0f + 6.0f, dasar.y - 4.0f, 12.0f, 6.0f}, Color(0, 0, 0, 0.2f));
+  isi_garis(c, {dasar.x - 5.0f, dasar.y - 86.0f, 10.0f, 86.0f}, Color::html("#7a5232"));
+  if (font) gambar_label(c, font, {dasar.x, dasar.y - 96.0f}, teks, 20);
+}
+
+void gambar_lapak(Canvas& c, const json& item, int cell, const Font* font) {
+  const Rect2 r = kotak_px(item, cell);
+  const Color w = warna(item, "warna", "#d9534f");
+  c.draw_rect({r.position.x + 10.0f, r.position.y + 14.0f, r.size.x, r.size.y}, Color(0, 0, 0, 0.18f));
+  // The counter with goods on it, the posts, then the striped awning over the back half.
+  const float y_meja = r.position.y + r.size.y * 0.55f;
+  isi_garis(c, {r.position.x + 6.0f, y_meja, r.size.x - 12.0f, r.end().y - y_meja}, Color::html("#9b6b43"));
+  const Color barang[] = {Color::html("#e8c15a"), Color::html("#e86f7d"), Color::html("#7fb26a"), Color::html("#f4f1e8")};
+  int i = 0;
+  for (float x = r.position.x + 22.0f; x < r.end().x - 16.0f; x += 26.0f) c.draw_circle({x, y_meja + 10.0f}, 9.0f, barang[i++ % 4]);
+  for (float x : {r.position.x + 8.0f, r.end().x - 16.0f}) isi_garis(c, {x, r.position.y + 20.0f, 8.0f, y_meja - r.position.y}, Color::html("#6b4a2e"));
+  const float h_atap = r.size.y * 0.5f;
+  const float belang = std::max(24.0f, r.size.x / 8.0f);
+  int k = 0;
+  for (float x = r.position.x - 6.0f; x < r.end().x + 6.0f; x += belang, ++k) {
+    const float lebar = std::min(belang, r.end().x + 6.0f - x);
+    c.draw_rect({x, r.position.y, lebar, h_atap}, k % 2 ? Color::html("#f7f2e6") : w);
+    c.draw_circle({x + lebar / 2.0f, r.position.y + h_atap}, lebar / 2.0f, k % 2 ? Color::html("#f7f2e6") : w);
+  }
+  c.draw_rect({r.position.x - 6.0f, r.position.y, r.size.x + 12.0f, h_atap}, w.darkened(0.4f), false, 2.0f);
+  if (item.contains("papan") && font) {
+    gambar_label(c, font, {r.center().x, r.position.y + h_atap * 0.45f}, item["papan"].get<std::string>(), 22);
+  }
+}
+
+void gambar_lampu(Canvas& c, Vector2 dasar) {
+  // A street lamp: its foot, the pole and a warm lantern; the glow itself is the map's light.
+  c.push_transform(Transform2D::from(dasar + Vector2{4.0f, 0.0f}, 0.0f, {1.0f, 0.45f}));
+  c.draw_circle({}, 14.0f, Color(0, 0, 0, 0.22f));
+  c.pop_transform();
+  isi_garis(c, {dasar.x - 4.0f, dasar.y - 112.0f, 8.0f, 112.0f}, Color::html("#4a4a52"));
+  isi_garis(c, {dasar.x - 12.0f, dasar.y - 6.0f, 24.0f, 8.0f}, Color::html("#4a4a52"));
+  isi_garis(c, {dasar.x - 11.0f, dasar.y - 134.0f, 22.0f, 24.0f}, Color::html("#f6d77a"));
+  c.draw_rect({dasar.x - 14.0f, dasar.y - 140.0f, 28.0f, 7.0f}, Color::html("#4a4a52"));
+}
+
+void gambar_bendera(Canvas& c, Vector2 a, Vector2 b) {
+  // A sagging string of pennants.
+  const Color warna_bendera[] = {Color::html("#e84a4a"), Color::html("#f4f1e8"), Color::html("#f2cc5c"), Color::html("#4a8fe8")};
+  const int n = std::max(2, static_cast<int>((b - a).length() / 36.0f));
+  std::vector<Vector2> tali;
+  for (int i = 0; i <= n; ++i) {
+    const float t = float(i) / n;
+    tali.push_back(a.lerp(b, t) + Vector2{0.0f, 40.0f * 4.0f * t * (1.0f - t)});
+  }
+  c.draw_polyline(tali, Color::html("#5a4636"), 2.0f, true);
+  for (int i = 0; i < n; ++i) {
+    const Vector2 p = tali[size_t(i)], q = tali[size_t(i) + 1];
+    std::vector<Vector2> seg = {p, q, (p + q) / 2.0f + Vector2{0.0f, 26.0f}};
+    c.draw_colored_polygon(seg, warna_bendera[i % 4]);
+  }
+}
+
+void gambar_layangan(Canvas& c, Vector2 p, Color w) {
+  // A diamond kite with its cross sticks, a tail of bows and a string down to the ground.
+  c.draw_line(p + Vector2{0.0f, 40.0f}, p + Vector2{-120.0f, 260.0f}, Color(1, 1, 1, 0.6f), 1.5f, true);
+  std::vector<Vector2> badan = {p + Vector2{0.0f, -44.0f}, p + Vector2{30.0f, -6.0f}, p + Vector2{0.0f, 40.0f}, p + Vector2{-30.0f, -6.0f}};
+  c.draw_colored_polygon(badan, w);
+  c.draw_line(badan[0], badan[2], w.darkened(0.45f), 2.0f, true);
+  c.draw_line(badan[1], badan[3], w.darkened(0.45f), 2.0f, true);
+  badan.push_back(badan.front());
+  c.draw_polyline(badan, w.darkened(0.45f), 2.0f, true);
+  for (int i = 1; i <= 4; ++i) {
+    const Vector2 e = p + Vector2{8.0f * std::sin(i * 1.3f), 40.0f + 16.0f * i};
+    c.draw_circle(e, 4.0f, i % 2 ? Color::html("#f4f1e8") : w.lightened(0.2f));
+  }
+}
+
 json prop(const std::string& name, const json& value) {
   json p = {{"name", name}, {"value", value}};
   if (value.is_boolean()) {
@@ -258,14 +524,74 @@ json prop(const std::string& name, const json& value) {
   return p;
 }
 
-int jalankan(const std::string& name) {
-  const std::string desc_path = "tools/layouts/" + name + ".json";
-  std::ifstream in(desc_path);
-  const json d = json::parse(in, nullptr, false);
+// A layout with its base layout folded in (see the header); none when a file is unreadable or
+// the bases loop.
+std::optional<json> baca_layout(const std::string& name, int kedalaman = 0) {
+  const std::string path = "tools/layouts/" + name + ".json";
+  std::ifstream in(path);
+  json d = json::parse(in, nullptr, false);
   if (!d.is_object()) {
-    std::fprintf(stderr, "gen_maps: cannot read %s\n", desc_path.c_str());
-    return 1;
+    std::fprintf(stderr, "gen_maps: cannot read %s\n", path.c_str());
+    return std::nullopt;
   }
+  if (!d.contains("dasar")) return d;
+  if (kedalaman > 4) {
+    std::fprintf(stderr, "gen_maps: %s: bases nest too deep\n", path.c_str());
+    return std::nullopt;
+  }
+  std::optional<json> dasar = baca_layout(d["dasar"].get<std::string>(), kedalaman + 1);
+  if (!dasar) return std::nullopt;
+  json hasil = *dasar;
+  for (auto& [k, v] : d.items()) {
+    if (k == "dasar" || k == "hapus" || k == "items" || k == "spawns" || k == "doors" || k == "objects") continue;
+    if (k == "properties" && hasil.contains("properties")) {
+      for (auto& [pk, pv] : v.items()) hasil["properties"][pk] = pv;
+    } else {
+      hasil[k] = v;
+    }
+  }
+  auto gabung = [&](const char* daftar, const char* kunci) {
+    json& tujuan = hasil[daftar];
+    if (!tujuan.is_array()) tujuan = json::array();
+    for (const json& x : d.value(daftar, json::array())) {
+      auto sama = std::find_if(tujuan.begin(), tujuan.end(), [&](const json& y) {
+        return x.contains(kunci) && y.contains(kunci) && x[kunci] == y[kunci];
+      });
+      if (sama != tujuan.end()) {
+        *sama = x;
+      } else {
+        tujuan.push_back(x);
+      }
+    }
+  };
+  // "hapus" drops the base's spawns, doors and objects of those names.
+  for (const json& nama : d.value("hapus", json::array())) {
+    for (const char* daftar : {"spawns", "doors", "objects"}) {
+      json& isi = hasil[daftar];
+      if (!isi.is_array()) continue;
+      isi.erase(std::remove_if(isi.begin(), isi.end(), [&](const json& y) { return y.value("nama", "") == nama; }),
+                isi.end());
+    }
+  }
+  gabung("items", "id");
+  gabung("spawns", "nama");
+  gabung("doors", "nama");
+  gabung("objects", "nama");
+  return hasil;
+}
+
+// Shapes that stand up from the ground (drawn back to front by their foot after the ground)
+// and the ones drawn over everything.
+bool berdiri(const std::string& jenis) {
+  return jenis == "pohon" || jenis == "bangunan" || jenis == "batu" || jenis == "plang" || jenis == "lapak" ||
+         jenis == "lampu";
+}
+bool di_atas(const std::string& jenis) { return jenis == "bendera" || jenis == "layangan"; }
+
+int jalankan(const std::string& name) {
+  const std::optional<json> layout = baca_layout(name);
+  if (!layout) return 1;
+  const json& d = *layout;
   Peta peta;
   peta.cols = d.at("cols").get<int>();
   peta.rows = d.at("rows").get<int>();
@@ -282,32 +608,51 @@ int jalankan(const std::string& name) {
   {
     SdlCanvas c(*renderer);
     c.clear(warna(d, "ground", "#8fc46e"));
-    std::vector<const json*> tinggi;  // buildings and trees, drawn back to front after the ground
+    std::vector<const json*> tinggi;  // standing shapes, drawn back to front after the ground
+    std::vector<const json*> atas;    // bunting and kites, drawn last
     for (const json& item : d.at("items")) {
       const std::string jenis = item.at("jenis").get<std::string>();
-      if (jenis == "pohon") {
-        const float r = item.value("r", 2.0f);
-        const int cx = item["at"][0].get<int>(), cy = item["at"][1].get<int>();
-        const int ri = static_cast<int>(std::ceil(r));
-        peta.tandai(cx - ri, cy - ri * 2, ri * 2 + 1, ri * 2 + 1, false);
-        tinggi.push_back(&item);
+      if (di_atas(jenis)) {
+        atas.push_back(&item);
         continue;
       }
-      if (jenis == "bangunan") {
-        const json& rc = item.at("rect");
-        peta.tandai(rc[0].get<int>(), rc[1].get<int>(), rc[2].get<int>(), rc[3].get<int>(), false);
+      if (item.contains("at")) {
+        // Round things block the cells around their foot.
+        const float r = item.value("r", jenis == "plang" ? 0.4f : 2.0f);
+        const int cx = item["at"][0].get<int>(), cy = item["at"][1].get<int>();
+        const int ri = static_cast<int>(std::ceil(r));
+        if (jenis == "pohon") {
+          peta.tandai(cx - ri, cy - ri * 2, ri * 2 + 1, ri * 2 + 1, false);
+        } else if (jenis == "batu") {
+          peta.tandai(cx - ri + 1, cy - ri + 1, ri * 2 - 1, ri, false);
+        } else {
+          peta.tandai(cx, cy, 1, 1, false);
+        }
         tinggi.push_back(&item);
         continue;
       }
       const json& rc = item.at("rect");
-      const bool walk = jenis != "pagar_hidup" && jenis != "air" && jenis != "tembok" && jenis != "perabot";
+      const bool walk = jenis == "rumput" || jenis == "rumput_tinggi" || jenis == "jalan" || jenis == "setapak" ||
+                        jenis == "bunga" || jenis == "pasir" || jenis == "lapangan" || jenis == "dermaga" ||
+                        jenis == "lantai";
       peta.tandai(rc[0].get<int>(), rc[1].get<int>(), rc[2].get<int>(), rc[3].get<int>(), walk);
+      if (berdiri(jenis)) {
+        tinggi.push_back(&item);
+        continue;
+      }
       const Rect2 r = kotak_px(item, peta.cell);
       if (jenis == "rumput") gambar_rumput(c, r, warna(item, "warna", "#82b964"));
+      if (jenis == "rumput_tinggi") gambar_rumput_tinggi(c, r, warna(item, "warna", "#6fa84f"));
       if (jenis == "jalan") gambar_jalan(c, r, warna(item, "warna", "#d8c08e"), true);
       if (jenis == "setapak") gambar_jalan(c, r, warna(item, "warna", "#c9a66b"), false);
+      if (jenis == "pasir") gambar_pasir(c, r, warna(item, "warna", "#eed9a4"));
+      if (jenis == "lapangan") gambar_lapangan(c, r, warna(item, "warna", "#7cb95a"));
+      if (jenis == "dermaga") gambar_dermaga(c, r, warna(item, "warna", "#a8744a"));
       if (jenis == "pagar_hidup") gambar_pagar(c, r, warna(item, "warna", "#3f7a3a"));
+      if (jenis == "pagar") gambar_pagar_kayu(c, r, warna(item, "warna", "#a8744a"));
       if (jenis == "air") gambar_air(c, r, warna(item, "warna", "#3aa6a0"));
+      if (jenis == "laut") gambar_laut(c, r, warna(item, "warna", "#2f9bb0"), item.value("buih", ""));
+      if (jenis == "lereng") gambar_lereng(c, r, warna(item, "warna", "#7f8f56"));
       if (jenis == "bunga") gambar_bunga(c, r);
       if (jenis == "lantai") gambar_lantai(c, r, warna(item, "warna", "#c99a63"));
       if (jenis == "tembok") gambar_tembok(c, r, warna(item, "warna", "#e8dcc4"));
@@ -319,12 +664,27 @@ int jalankan(const std::string& name) {
     };
     std::stable_sort(tinggi.begin(), tinggi.end(), [&](const json* a, const json* b) { return bawah(a) < bawah(b); });
     for (const json* it : tinggi) {
+      const std::string jenis = (*it)["jenis"].get<std::string>();
       if (it->contains("at")) {
         const Vector2 dasar{((*it)["at"][0].get<float>() + 0.5f) * peta.cell, ((*it)["at"][1].get<float>() + 1.0f) * peta.cell};
-        gambar_pohon(c, dasar, it->value("r", 2.0f) * peta.cell);
+        const float r = it->value("r", 2.0f) * peta.cell;
+        if (jenis == "pohon" && it->value("cemara", false)) gambar_cemara(c, dasar, r);
+        if (jenis == "pohon" && !it->value("cemara", false)) gambar_pohon(c, dasar, r);
+        if (jenis == "batu") gambar_batu(c, dasar, r);
+        if (jenis == "plang") gambar_plang(c, font, dasar, it->value("tulisan", ""));
+        if (jenis == "lampu") gambar_lampu(c, dasar);
+      } else if (jenis == "lapak") {
+        gambar_lapak(c, *it, peta.cell, font);
       } else {
         gambar_bangunan(c, *it, peta.cell, font);
       }
+    }
+    for (const json* it : atas) {
+      auto titik = [&](const char* k) {
+        return Vector2{(*it)[k][0].get<float>() * peta.cell, (*it)[k][1].get<float>() * peta.cell};
+      };
+      if ((*it)["jenis"] == "bendera") gambar_bendera(c, titik("dari"), titik("ke"));
+      if ((*it)["jenis"] == "layangan") gambar_layangan(c, titik("at"), warna(*it, "warna", "#e84a4a"));
     }
   }
   const std::string folder = "assets/maps/" + name;
@@ -364,9 +724,11 @@ int jalankan(const std::string& name) {
     dp.push_back(prop("target_spawn", p.value("target_spawn", "")));
     dp.push_back(prop("interact_radius", p.value("interact_radius", 80.0)));
     if (p.value("otomatis", false)) dp.push_back(prop("otomatis", true));
+    const json lebih = p.value("properties", json::object());
+    for (auto& [k, v] : lebih.items()) dp.push_back(prop(k, v));
     doors.push_back({{"id", next_id++},
                      {"name", p.at("nama")},
-                     {"type", "MapDoor"},
+                     {"type", p.value("kelas", "MapDoor")},
                      {"point", true},
                      {"x", p["at"][0]},
                      {"y", p["at"][1]},

@@ -4,6 +4,22 @@
 
 namespace padaro {
 
-void register_later_classes() {}
+void register_later_classes() {
+  using eng::NodeRegistry;
+  // The stall's entrance on padaro and its level-2 copy.
+  NodeRegistry::register_placeholder("ShopEntrance");
+  // Jobs and lessons: mowing in the park and sweeping the field (job_id), labouring on Jalan
+  // Serba Ada, the hiragana class at the school.
+  NodeRegistry::register_placeholder("KerjaSpot");
+  NodeRegistry::register_placeholder("KuliSpot");
+  NodeRegistry::register_placeholder("KelasSpot");
+  // Filing papers for the doctor at the health post.
+  NodeRegistry::register_placeholder("BantuTirtoSpot");
+  // Fishing from the jetty, netting insects on the mountain top.
+  NodeRegistry::register_placeholder("FishingSpot");
+  NodeRegistry::register_placeholder("BugSpot");
+  // The points scenes walk villagers to, under TitikAdegan (an event field's TitikAcara).
+  NodeRegistry::register_placeholder("CutsceneMarker");
+}
 
 }  // namespace padaro
