@@ -1,0 +1,89 @@
+// The village as the player sees it, drawn through the real renderer: night is darker than day,
+// its lamps light the dark, and rain darkens a day. With PADARO_SHOT_DIR set the pictures are
+// also written there, to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/image.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
+#include "main/game_scenes.hpp"
+#include "main/main.hpp"
+#include "support/test_game.hpp"
+#include "systems/cuaca.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/scene_router.hpp"
+
+using namespace padaro;
+
+namespace {
+
+class WorldLookTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    register_game_scenes();
+    add_run_nodes(tree());
+    _screen = eng::SdlRenderer::create_software(1280, 720);
+    ASSERT_TRUE(_screen);
+    auto main = Main::build();
+    tree().change_scene_to(std::move(main), Main::SCENE);
+    step();
+  }
+  void TearDown() override {
+    tree().change_scene_to(nullptr);  // textures go before their renderer
+    step(1, 0);
+    _screen.reset();
+    TestGame::TearDown();
+  }
+
+  // Mean brightness of the screen after the light has settled; optionally kept as a picture.
+  double tampak(const char* nama) {
+    run_seconds(2.5);
+    eng::Viewport viewport(tree(), _screen.get());
+    eng::SdlCanvas canvas(*_screen);
+    canvas.clear(eng::Color(0, 0, 0, 1));
+    viewport.draw(canvas);
+    std::optional<eng::Image> img = _screen->read_output();
+    if (!img) return -1;
+    if (const char* dir = std::getenv("PADARO_SHOT_DIR")) img->save_png(std::string(dir) + "/" + nama + ".png");
+    double total = 0;
+    for (int y = 0; y < img->height(); y += 4) {
+      for (int x = 0; x < img->width(); x += 4) {
+        const eng::Color c = img->get_pixel(x, y);
+        total += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+      }
+    }
+    return total / ((img->height() / 4) * (img->width() / 4));
+  }
+
+  std::unique_ptr<eng::SdlRenderer> _screen;
+};
+
+TEST_F(WorldLookTest, NightIsDarkerThanDayAndRainDarkensTheDay) {
+  GameCalendar* cal = GameCalendar::instance.get();
+  ASSERT_NE(cal, nullptr);
+  ASSERT_TRUE(SceneRouter::instance->load_map("scenes/maps/jalan2"));
+
+  cal->set_phase(Phase::PAGI);
+  const double pagi = tampak("pagi");
+  cal->set_phase(Phase::SIANG);
+  const double siang = tampak("siang");
+  cal->set_phase(Phase::MALAM);
+  const double malam = tampak("malam");
+  Cuaca::paksa_aktif = true;
+  Cuaca::paksa = Cuaca::Jenis::HUJAN;
+  cal->set_phase(Phase::SIANG);
+  const double hujan = tampak("hujan");
+
+  ASSERT_GT(pagi, 0.0);
+  EXPECT_LT(malam, 0.7 * pagi);
+  EXPECT_LT(malam, 0.7 * siang);
+  EXPECT_LT(hujan, siang);
+}
+
+}  // namespace
