@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/label.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/scroll_container.hpp"
+#include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
@@ -38,6 +40,7 @@
 #include "systems/world_classes.hpp"
 #include "ui/settings_button.hpp"
 #include "ui/settings_panel.hpp"
+#include "ui/slot_panel.hpp"
 
 using namespace padaro;
 
@@ -120,6 +123,30 @@ class SettingsPanelTest : public padaro_test::TestGame {
     }
     return tap_control_with_text(teks);
   }
+  // The slot panel the save page opened, and a slot's card or a button on it.
+  SlotPanel* panel_slot() { return root()->find_descendant<SlotPanel>(); }
+  eng::Button* di_kartu(int n, const std::string& nama = {}) {
+    SlotPanel* sp = panel_slot();
+    if (!sp) return nullptr;
+    for (auto* b : sp->find_descendants<eng::Button>()) {
+      if (b->name() != eng::formatv("Slot%d", n)) continue;
+      if (nama.empty()) return b;
+      for (auto* c : b->find_descendants<eng::Button>()) {
+        if (c->name() == nama) return c;
+      }
+    }
+    return nullptr;
+  }
+  // Through the save page: the button, then slot n on the slot panel.
+  void lewat_slot(const std::string& tombol_halaman, int n) {
+    ASSERT_TRUE(tap_control_with_text(tombol_halaman));
+    step(2);
+    eng::Button* kartu = di_kartu(n);
+    ASSERT_NE(kartu, nullptr) << "slot " << n;
+    klik(kartu->get_screen_rect().center());
+    step(2);
+  }
+
   // What the next run reads: the services forget and load the file again.
   static void muat_ulang_pengaturan() {
     AudioSettings::reset();
@@ -371,6 +398,85 @@ TEST_F(SettingsPanelTest, DuringACutsceneSavingAndLoadingWaitAndTheNoticeClearsI
   EXPECT_FALSE(tampak(pesan));
   EXPECT_FALSE(tombol("Simpan ke slot…")->is_disabled());
   EXPECT_FALSE(tombol("Muat dari slot…")->is_disabled());
+}
+
+TEST_F(SettingsPanelTest, SavingIntoAChosenSlotMakesItActiveAndAFailedSaveKeepsTheOldOne) {
+  mulai_game();
+  ASSERT_EQ(SaveGame::slot, 1);
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+
+  // The disk refuses both the temporary file and the direct write.
+  std::filesystem::create_directory(*eng::UserData::path("save_3.dat.tmp"));
+  eng::UserData::fail_next_write(eng::UserData::FailStep::WRITE);
+  lewat_slot("Simpan ke slot…", 3);
+  EXPECT_EQ(SaveGame::slot, 1);
+  EXPECT_TRUE(tampak("Gagal menyimpan (sedang tutorial / ada gangguan)."));
+  EXPECT_TRUE(tampak("Slot aktif: 1 (autosave menulis ke sini)"));
+
+  lewat_slot("Simpan ke slot…", 4);
+  EXPECT_EQ(SaveGame::slot, 4) << "later autosaves go to the slot saved into";
+  EXPECT_TRUE(SaveGame::has_save(4));
+  EXPECT_TRUE(tampak("Tersimpan di slot 4."));
+  EXPECT_TRUE(tampak("Slot aktif: 4 (autosave menulis ke sini)"));
+  EXPECT_TRUE(SettingsPanel::is_open());
+}
+
+TEST_F(SettingsPanelTest, LoadingInPlaceClosesThePanelAndARefusalKeepsTheSlotAndSaysWhy) {
+  mulai_game();
+  ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(1)));
+  ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(2)));
+  const std::string rusak = "bukan simpanan";
+  ASSERT_TRUE(eng::UserData::write_bytes_direct(
+      SaveGame::path_slot(3), std::span(reinterpret_cast<const uint8_t*>(rusak.data()), rusak.size())));
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+
+  // The running slot cannot be deleted from the load panel.
+  ASSERT_TRUE(tap_control_with_text("Muat dari slot…"));
+  step(2);
+  ASSERT_NE(di_kartu(1, "Hapus"), nullptr);
+  EXPECT_TRUE(di_kartu(1, "Hapus")->is_disabled());
+  EXPECT_FALSE(di_kartu(2, "Hapus")->is_disabled());
+  klik(di_kartu(3)->get_screen_rect().center());
+  step(2);
+  EXPECT_EQ(SaveGame::slot, 1);
+  EXPECT_TRUE(tampak(SaveGame::PESAN_RUSAK));
+
+  // Refused between maps: the waiting notice, not the last file's complaint.
+  SceneRouter::instance->busy = true;
+  lewat_slot("Muat dari slot…", 2);
+  EXPECT_EQ(SaveGame::slot, 1);
+  EXPECT_TRUE(tampak("Belum bisa memuat sekarang (sedang adegan / transisi). Coba lagi sebentar."));
+  EXPECT_FALSE(tampak(SaveGame::PESAN_RUSAK));
+  EXPECT_TRUE(SettingsPanel::is_open());
+  SceneRouter::instance->busy = false;
+
+  lewat_slot("Muat dari slot…", 2);
+  step();
+  EXPECT_FALSE(SettingsPanel::is_open());
+  EXPECT_EQ(SaveGame::slot, 2);
+  ASSERT_NE(pemain(), nullptr);
+  EXPECT_TRUE(pemain()->can_control);
+}
+
+TEST_F(SettingsPanelTest, ASlotPickedAfterThePanelWasClosedUnderItIsDropped) {
+  mulai_game();
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+  ASSERT_TRUE(tap_control_with_text("Simpan ke slot…"));
+  step(2);
+  ASSERT_NE(panel_slot(), nullptr);
+  tap_key(eng::Key::ESCAPE);  // the slot panel leaves the cancel key alone
+  step();
+  EXPECT_FALSE(SettingsPanel::is_open());
+  EXPECT_TRUE(pemain()->can_control);
+
+  klik(di_kartu(5)->get_screen_rect().center());
+  step(2);
+  EXPECT_EQ(panel_slot(), nullptr) << "the slot panel is answered and gone";
+  EXPECT_FALSE(SaveGame::has_save(5));
+  EXPECT_EQ(SaveGame::slot, 1);
 }
 
 }  // namespace
