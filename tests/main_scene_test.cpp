@@ -12,6 +12,7 @@
 #include "systems/save_game.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/world_classes.hpp"
+#include "dialogue/dialogue_box.hpp"
 #include "support/test_game.hpp"
 
 using namespace padaro;
@@ -58,6 +59,8 @@ TEST_F(MainSceneTest, StartsOnTheStartMapWithTheHudInItsOrder) {
   EXPECT_EQ(std::vector<std::string>(root_kids.end() - 5, root_kids.end()),
             (std::vector<std::string>{"SceneDirector", "WeatherFX", "EventDirector", "GameSpeed",
                                       "TutorialDirector"}));
+  // Doors, the bed and villagers speak through the scene's own dialogue box.
+  EXPECT_NE(DialogueBox::instance.get(), nullptr);
 }
 
 TEST_F(MainSceneTest, AutosavesOnPhaseChangesOnlyForAGameFromTheTitle) {

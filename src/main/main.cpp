@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cutscene/scene_director.hpp"
+#include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/camera2d.hpp"
 #include "engine/canvas_layer.hpp"
@@ -68,6 +69,8 @@ std::unique_ptr<Main> Main::build() {
   auto* hud = main->make_child<eng::CanvasLayer>("HUD");
   hud->make_child<StatusHud>()->set_name("StatusHUD");
   hud->make_child<InteractButton>()->set_name("InteractButton");
+  // The one dialogue window: doors, the bed and villagers all speak through it.
+  main->make_child<DialogueBox>();
   return main;
 }
 
