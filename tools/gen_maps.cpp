@@ -14,9 +14,10 @@
 // (footpath), "bunga" (flower bed), "pasir" (sand), "lapangan" (a playing field with its lines)
 // and "dermaga" (a wooden jetty) walk; "pagar_hidup" (hedge), "pagar" (wooden fence), "air"
 // (a pond), "laut" (sea; "buih" names the shore side, "atas"/"bawah"/"kiri"/"kanan", that gets
-// the foam), "lereng" (a mountain slope), "bangunan" (a building: "dinding", "atap", optional
-// "papan" sign text and "pintu" doorway columns from its left edge) and "lapak" (a market stall
-// with a striped awning: "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
+// the foam), "lereng" (a mountain slope; "puncak" peaks rise from it, "salju" caps them with
+// snow), "bangunan" (a building: "dinding", "atap", optional "papan" sign text and "pintu"
+// doorway columns from its left edge) and "lapak" (a market stall with a striped awning:
+// "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
 // "cemara" true draws a pine), "batu" (a rock at "at", radius "r"), "plang" (a signpost at
 // "at" with "tulisan") and "lampu" (a street lamp at "at") block around their foot; a
 // building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
@@ -321,9 +322,10 @@ void gambar_laut(Canvas& c, const Rect2& r, Color w, const std::string& buih) {
   if (buih == "kanan") scallops({r.end().x, r.position.y}, r.end(), {-1, 0});
 }
 
-void gambar_lereng(Canvas& c, const Rect2& r, Color w) {
-  // Terraces of the slope from dark at the foot to light at the top, with a cliff shadow at the
-  // foot and scattered shrubs and stones, so it never reads as open ground.
+void gambar_lereng(Canvas& c, const Rect2& r, Color w, int puncak, bool salju) {
+  // Terraces of the slope from light at the top to dark at the foot, a cliff shadow at the
+  // foot, optional peaks rising from it (lit on the left, shaded on the right, snow on top),
+  // then shrubs and stones, so it never reads as open ground.
   c.draw_rect(r, w);
   const int pita = std::max(1, static_cast<int>(r.size.y / 48.0f));
   for (int i = 0; i < pita; ++i) {
@@ -332,21 +334,48 @@ void gambar_lereng(Canvas& c, const Rect2& r, Color w) {
     c.draw_rect({r.position.x, y, r.size.x, r.size.y / pita + 1.0f}, t);
     c.draw_line({r.position.x, y}, {r.end().x, y}, t.darkened(0.2f), 2.0f);
   }
-  c.draw_rect({r.position.x, r.end().y - 12.0f, r.size.x, 12.0f}, w.darkened(0.4f));
   uint32_t acak = 2166136261u ^ static_cast<uint32_t>(r.position.x * 7 + r.position.y * 13 + r.size.x);
   auto berikut = [&] {
     acak = acak * 1664525u + 1013904223u;
     return (acak >> 8) / float(1 << 24);
   };
-  const int jumlah = static_cast<int>(r.size.x * r.size.y / 9000.0f);
+  const float kaki = r.end().y - 16.0f;
+  for (int i = 0; i < puncak; ++i) {
+    const float lebar = r.size.x / puncak;
+    const float tengah = r.position.x + lebar * (i + 0.5f) + (berikut() - 0.5f) * lebar * 0.3f;
+    const float atas = r.position.y + 8.0f + berikut() * r.size.y * 0.25f;
+    const float kiri = tengah - lebar * 0.75f, kanan = tengah + lebar * 0.75f;
+    const Color batu = w.darkened(0.12f);
+    const std::vector<Vector2> sisi_terang = {{kiri, kaki}, {tengah, atas}, {tengah + lebar * 0.08f, kaki}};
+    const std::vector<Vector2> sisi_gelap = {{tengah + lebar * 0.08f, kaki}, {tengah, atas}, {kanan, kaki}};
+    c.draw_colored_polygon(sisi_terang, batu.lightened(0.12f));
+    c.draw_colored_polygon(sisi_gelap, batu.darkened(0.18f));
+    std::vector<Vector2> garis = {{kiri, kaki}, {tengah, atas}, {kanan, kaki}};
+    c.draw_polyline(garis, batu.darkened(0.4f), 2.0f, true);
+    if (salju) {
+      const float t = 0.28f;
+      const Vector2 kiri_salju{tengah + (kiri - tengah) * t, atas + (kaki - atas) * t};
+      const Vector2 kanan_salju{tengah + (kanan - tengah) * t, atas + (kaki - atas) * t};
+      const std::vector<Vector2> topi = {kiri_salju, {tengah, atas}, kanan_salju,
+                                         {tengah + (kanan_salju.x - tengah) * 0.4f, kanan_salju.y - 10.0f},
+                                         {tengah, kanan_salju.y + 6.0f},
+                                         {tengah - (tengah - kiri_salju.x) * 0.45f, kiri_salju.y - 12.0f}};
+      c.draw_colored_polygon(topi, Color::html("#f4f6f2"));
+    }
+  }
+  c.draw_rect({r.position.x, r.end().y - 12.0f, r.size.x, 12.0f}, w.darkened(0.4f));
+  const int jumlah = static_cast<int>(r.size.x * r.size.y / 14000.0f);
   for (int i = 0; i < jumlah; ++i) {
-    const Vector2 p{r.position.x + 16.0f + berikut() * (r.size.x - 32.0f), r.position.y + 16.0f + berikut() * (r.size.y - 40.0f)};
-    if (berikut() < 0.5f) {
-      c.draw_circle(p, 9.0f, Color::html("#4f7a3a"));
-      c.draw_circle(p + Vector2{-4.0f, -3.0f}, 4.0f, Color::html("#6e9a4f"));
+    const Vector2 p{r.position.x + 20.0f + berikut() * (r.size.x - 40.0f),
+                    r.position.y + r.size.y * 0.45f + berikut() * (r.size.y * 0.55f - 30.0f)};
+    if (berikut() < 0.6f) {
+      c.draw_circle(p + Vector2{4.0f, 5.0f}, 15.0f, Color(0, 0, 0, 0.18f));
+      c.draw_circle(p, 15.0f, Color::html("#4f7a3a"));
+      c.draw_circle(p + Vector2{-5.0f, -5.0f}, 7.0f, Color::html("#6e9a4f"));
     } else {
-      c.draw_circle(p, 7.0f, Color::html("#8d8a80"));
-      c.draw_circle_outline(p, 7.0f, Color::html("#5e5b53"), 2.0f);
+      c.draw_circle(p, 11.0f, Color::html("#8d8a80"));
+      c.draw_circle(p + Vector2{-3.0f, -3.0f}, 5.0f, Color::html("#a9a59a"));
+      c.draw_circle_outline(p, 11.0f, Color::html("#5e5b53"), 2.0f);
     }
   }
 }
@@ -652,7 +681,9 @@ int jalankan(const std::string& name) {
       if (jenis == "pagar") gambar_pagar_kayu(c, r, warna(item, "warna", "#a8744a"));
       if (jenis == "air") gambar_air(c, r, warna(item, "warna", "#3aa6a0"));
       if (jenis == "laut") gambar_laut(c, r, warna(item, "warna", "#2f9bb0"), item.value("buih", ""));
-      if (jenis == "lereng") gambar_lereng(c, r, warna(item, "warna", "#7f8f56"));
+      if (jenis == "lereng") {
+        gambar_lereng(c, r, warna(item, "warna", "#7f8f56"), item.value("puncak", 0), item.value("salju", false));
+      }
       if (jenis == "bunga") gambar_bunga(c, r);
       if (jenis == "lantai") gambar_lantai(c, r, warna(item, "warna", "#c99a63"));
       if (jenis == "tembok") gambar_tembok(c, r, warna(item, "warna", "#e8dcc4"));
