@@ -330,6 +330,18 @@ TEST_F(SettingsPanelTest, TheLanguageSwitchTranslatesTheOpenPanel) {
   EXPECT_TRUE(tampak("Tutup"));
 }
 
+TEST_F(SettingsPanelTest, ALanguageSwitchInPlayAlsoRedoesTheHudLinesFilledInCode) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  mulai_game();
+  ASSERT_TRUE(tampak("Pagi Hari"));
+  buka();
+  ASSERT_TRUE(ketuk("English"));
+  step();
+  EXPECT_TRUE(tampak("Morning"));
+  EXPECT_TRUE(tampak("Day 1, Monday"));
+  EXPECT_FALSE(tampak("Pagi Hari"));
+}
+
 TEST_F(SettingsPanelTest, InAGameTheGearOpensOnePanelWithAllPagesAndHoldsThePlayer) {
   mulai_game();
   auto* gear = root()->find_descendant<SettingsButton>();

@@ -139,6 +139,8 @@ void StatusHud::_sambung() {
   cal->day_changed.connect(*this, [this](int) { segarkan(false); });
   cal->season_changed.connect(*this, [this](Season) { tampilkan_hint(); });
   cal->actions_changed.connect(*this, [this](int) { _warnai_bar(true); });
+  // The phase and date lines are filled in code: a language switch in the settings redoes them.
+  eng::TranslationServer::locale_changed().connect(*this, [this] { segarkan(false); });
   segarkan(false);
   tampilkan_hint();
 }
