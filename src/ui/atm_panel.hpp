@@ -1,21 +1,10 @@
 #pragma once
 // AtmPanel: the ATM.
 // For now it never opens; the window comes with its own issue.
-#include <string>
-
-#include "engine/scene_tree.hpp"
-#include "engine/task.hpp"
+#include "ui/jendela_nanti.hpp"
 
 namespace padaro {
 
-class AtmPanel {
- public:
-  static bool is_open() { return false; }
-  // Shows the window on the overlay layer 15 until it is closed; nothing while it is open.
-  static eng::Task<> buka(eng::SceneTree& tree) {
-    (void)tree;
-    co_return;
-  }
-};
+class AtmPanel : public JendelaNanti {};
 
 }  // namespace padaro

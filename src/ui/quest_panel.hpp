@@ -1,19 +1,10 @@
 #pragma once
 // QuestPanel: the quest board's window: today's offers and the running quest.
 // For now it never opens; the window comes with its own issue.
-#include "engine/scene_tree.hpp"
-#include "engine/task.hpp"
+#include "ui/jendela_nanti.hpp"
 
 namespace padaro {
 
-class QuestPanel {
- public:
-  static bool is_open() { return false; }
-  // Shows the window on the overlay layer 15 until it is closed; nothing while it is open.
-  static eng::Task<> buka(eng::SceneTree& tree) {
-    (void)tree;
-    co_return;
-  }
-};
+class QuestPanel : public JendelaNanti {};
 
 }  // namespace padaro
