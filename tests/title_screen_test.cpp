@@ -1,23 +1,37 @@
 // The title screen: its menu follows the save slots, the character pick and the name entry go
 // back and forth as a player expects, and the roads into a game leave the right slot behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/animated_sprite2d.hpp"
 #include "engine/button.hpp"
+#include "engine/engine.hpp"
 #include "engine/line_edit.hpp"
+#include "engine/script_player.hpp"
+#include "engine/gui.hpp"
 #include "engine/scene_registry.hpp"
+#include "engine/user_data.hpp"
 #include "engine/utf8_text.hpp"
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
+#include "maps/game_map.hpp"
+#include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/game_calendar.hpp"
 #include "systems/game_version.hpp"
 #include "systems/save_game.hpp"
 #include "systems/scene_router.hpp"
+#include "systems/slot_nama.hpp"
 #include "ui/info_awal.hpp"
 #include "ui/slot_panel.hpp"
 #include "ui/title_screen.hpp"
@@ -26,6 +40,35 @@ namespace padaro {
 namespace {
 
 using Gender = PlayerProfile::Gender;
+
+// Pins a file the way a locked memory card or a read-only folder would: nobody, root included,
+// can delete it until the pin is taken out. Not every file system can do it; ok() says.
+class BerkasTerkunci {
+ public:
+  explicit BerkasTerkunci(std::filesystem::path path) : _path(std::move(path)) { _ok = _atur(true); }
+  ~BerkasTerkunci() {
+    if (_ok) _atur(false);
+  }
+  BerkasTerkunci(const BerkasTerkunci&) = delete;
+  BerkasTerkunci& operator=(const BerkasTerkunci&) = delete;
+  bool ok() const { return _ok; }
+
+ private:
+  bool _atur(bool kunci) {
+    const int fd = ::open(_path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool jadi = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (jadi) {
+      flags = kunci ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      jadi = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return jadi;
+  }
+  std::filesystem::path _path;
+  bool _ok = false;
+};
 
 class TitleScreenTest : public padaro_test::TestGame {
  protected:
@@ -67,6 +110,41 @@ class TitleScreenTest : public padaro_test::TestGame {
   eng::AnimatedSprite2D* karakter(const char* kartu) {
     eng::Node* k = title()->get_node(std::string("PilihKarakter/Tengah/Panel/Isi/Kartu/") + kartu);
     return k ? k->find_descendant<eng::AnimatedSprite2D>() : nullptr;
+  }
+  // A click on the control's centre, as the window sends it.
+  void ketuk(eng::Control* c) {
+    ASSERT_NE(c, nullptr);
+    eng::Gui::of(tree()).update_layout();
+    const eng::Vector2 at = c->get_screen_rect().center();
+    for (const eng::InputEvent& e : {eng::InputEvent(eng::MouseMotionEvent{.position = at}),
+                                     eng::InputEvent(eng::MouseButtonEvent{.position = at, .pressed = true})}) {
+      for (eng::InputEvent& t : eng::emulate_touch_from_mouse(e)) push(std::move(t));
+    }
+    step();
+    for (eng::InputEvent& t : eng::emulate_touch_from_mouse(
+             eng::MouseButtonEvent{.position = at, .pressed = false})) {
+      push(std::move(t));
+    }
+    step();
+  }
+  // Slot n's card in the open slot panel.
+  eng::Button* kartu_slot(int n) {
+    SlotPanel* panel = root()->find_descendant<SlotPanel>();
+    if (!panel) return nullptr;
+    for (eng::Button* b : panel->find_descendants<eng::Button>()) {
+      if (b->name() == "Slot" + std::to_string(n) && b->is_visible_in_tree()) return b;
+    }
+    return nullptr;
+  }
+  // Answers a chain of questions with their second, acting button: "Timpa (1/3)"...
+  void konfirmasi(const char* kata, int langkah) {
+    for (int i = 1; i <= langkah; ++i) {
+      run_seconds(0.3);
+      const std::string teks = std::string(kata) + " (" + std::to_string(i) + "/" +
+                               std::to_string(langkah) + ")";
+      ASSERT_TRUE(tap_control_with_text(teks)) << teks;
+    }
+    step();
   }
   void ketik(const std::string& text) {
     push(eng::KeyEvent{.key = eng::Key::NONE, .pressed = true, .text = text});
@@ -230,6 +308,199 @@ TEST_F(TitleScreenTest, MulaiStaysOffForABlankName) {
   EXPECT_FALSE(mulai->is_disabled());
   tap_key(eng::Key::BACKSPACE);
   EXPECT_TRUE(mulai->is_disabled()) << "back to blanks";
+}
+
+TEST_F(TitleScreenTest, ANewGameTakesItsSlotAndLeavesNoOldFileThere) {
+  struct Kasus {
+    int slot;
+    bool terisi;  // a used slot asks three times and loses its name
+  } kasus[] = {{2, false}, {3, true}};
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.slot);
+    SaveGame::delete_slot(0);
+    if (k.terisi) {
+      simpan_di(k.slot);
+      SlotNama::atur(k.slot, "Warung Lama");
+    }
+    buka();
+    ke_isi_nama("Cowok");
+    ketik(" Ani  Sri ");  // blanks before, between and after
+    ASSERT_TRUE(tap_control_with_text("Mulai!"));
+    ketuk(kartu_slot(k.slot));
+    if (k.terisi) konfirmasi("Timpa", 3);
+    step(2);
+    EXPECT_EQ(tree().current_scene_path(), Main::SCENE);
+    EXPECT_EQ(PlayerProfile::gender, Gender::COWOK);
+    EXPECT_EQ(PlayerProfile::panggilan_kustom, "Ani Sri");
+    EXPECT_EQ(SaveGame::slot, k.slot);
+    EXPECT_TRUE(SaveGame::from_title);
+    EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(k.slot)));
+    EXPECT_EQ(SlotNama::ambil(k.slot), "");
+    SaveGame::from_title = false;  // the next round starts from a fresh title
+  }
+}
+
+TEST_F(TitleScreenTest, CancellingTheSlotPanelKeepsTheNameEntry) {
+  buka();
+  ke_isi_nama("Cewek");
+  ketik("Rina");
+  tap_key(eng::Key::ENTER);  // Enter does what "Mulai!" does
+  ASSERT_NE(root()->find_descendant<SlotPanel>(), nullptr);
+  ASSERT_TRUE(tap_control_with_text("Batal"));
+  step();
+  EXPECT_EQ(root()->find_descendant<SlotPanel>(), nullptr);
+  EXPECT_TRUE(tampak("Siapa namamu?"));
+  EXPECT_EQ(kolom_nama()->text(), "Rina");
+  EXPECT_FALSE(SaveGame::from_title);
+  EXPECT_EQ(tree().current_scene_path(), TitleScreen::SCENE);
+
+  // And the entry still works afterwards.
+  ASSERT_TRUE(tap_control_with_text("Mulai!"));
+  EXPECT_NE(root()->find_descendant<SlotPanel>(), nullptr);
+}
+
+// A slot whose old file cannot be deleted would keep the old game's later day beside the new
+// game, and the autosave, which never writes an earlier day over a later one, would refuse
+// every save of the new game: the game must not start there.
+TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotEmpty) {
+  simpan_di(2);
+  BerkasTerkunci kunci(eng::UserData::root() / SaveGame::path_slot(2));
+  if (!kunci.ok()) GTEST_SKIP() << "this file system cannot pin a file";
+  buka();
+  ke_isi_nama("Cowok");
+  ketik("Budi");
+  ASSERT_TRUE(tap_control_with_text("Mulai!"));
+  ketuk(kartu_slot(2));
+  konfirmasi("Timpa", 3);
+  run_seconds(0.5);
+  EXPECT_TRUE(tampak("Gagal Memulai"));
+  EXPECT_EQ(tree().current_scene_path(), TitleScreen::SCENE);
+  EXPECT_FALSE(SaveGame::from_title);
+  EXPECT_EQ(PlayerProfile::gender, Gender::CEWEK) << "nothing was reset";
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "");
+
+  ASSERT_TRUE(tap_control_with_text("Mengerti"));
+  step();
+  EXPECT_TRUE(tampak("Siapa namamu?")) << "back to the name entry, to pick another slot";
+  ASSERT_TRUE(tap_control_with_text("Mulai!"));
+  ketuk(kartu_slot(4));
+  step(2);
+  EXPECT_EQ(tree().current_scene_path(), Main::SCENE);
+  EXPECT_EQ(SaveGame::slot, 4);
+}
+
+TEST_F(TitleScreenTest, LanjutkanLoadsTheChosenSlot) {
+  PlayerProfile::panggilan_kustom = "Rina";
+  simpan_di(4);
+  PlayerProfile::reset();
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan"));
+  ketuk(kartu_slot(4));
+  step(2);
+  EXPECT_EQ(tree().current_scene_path(), Main::SCENE);
+  EXPECT_EQ(SaveGame::slot, 4);
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "Rina");
+  EXPECT_TRUE(SaveGame::from_title);
+}
+
+TEST_F(TitleScreenTest, ASlotThatCannotBeReadIsReportedAndTheTitleStays) {
+  const std::vector<uint8_t> rusak = {'b', 'u', 'k', 'a', 'n', ' ', 's', 'a', 'v', 'e'};
+  ASSERT_TRUE(eng::UserData::write_bytes_direct(SaveGame::path_slot(2), rusak));
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan"));
+  ketuk(kartu_slot(2));
+  run_seconds(0.5);
+  EXPECT_TRUE(tampak("Gagal Memuat"));
+  EXPECT_TRUE(tampak(SaveGame::PESAN_RUSAK));
+  ASSERT_TRUE(tap_control_with_text("Mengerti"));
+  step();
+  EXPECT_EQ(tree().current_scene_path(), TitleScreen::SCENE);
+  EXPECT_FALSE(SaveGame::from_title);
+  EXPECT_NE(tombol("Lanjutkan"), nullptr);
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan")) << "the menu works again";
+  EXPECT_NE(root()->find_descendant<SlotPanel>(), nullptr);
+}
+
+TEST_F(TitleScreenTest, DeletingSlotsInTheContinuePanelRebuildsTheTitle) {
+  simpan_di(1);
+  TitleScreen* awal = buka();
+
+  // Cancelling with nothing deleted keeps this title.
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan"));
+  ASSERT_TRUE(tap_control_with_text("Batal"));
+  step(2);
+  EXPECT_EQ(title(), awal);
+
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan"));
+  ASSERT_TRUE(tap_control_with_text("Hapus"));
+  konfirmasi("Hapus", 4);
+  run_seconds(0.3);
+  ASSERT_TRUE(tap_control_with_text("Batal"));
+  step(2);
+  ASSERT_NE(title(), nullptr);
+  EXPECT_NE(title(), awal) << "reloaded";
+  ASSERT_NE(tombol("Lanjutkan"), nullptr);
+  EXPECT_TRUE(tombol("Lanjutkan")->is_disabled());
+  EXPECT_TRUE(tampak("Belum ada data simpanan"));
+}
+
+// The scripted run the game is checked with, played here through the same input path: from
+// the title into a new game in slot 1, through a door (the autosave), a few steps on, and the
+// slot loaded again from the settings: the player is back where the door left her.
+TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
+  InfoAwal::sudah_tampil = false;
+  add_run_nodes(tree());
+  const std::string path = eng::Engine::data_root() + "/tests/fixtures/scripts/title_new_game_door_load.txt";
+  std::string isi;
+  {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) isi.append(buf, n);
+    std::fclose(f);
+  }
+  std::string error;
+  std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi, &error);
+  ASSERT_TRUE(sp) << error;
+  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
+    eng::Control* c = eng::Gui::of(t).find_control_showing(text);
+    if (!c) return std::nullopt;
+    return c->get_screen_rect().center();
+  };
+
+  tree().change_scene(first_scene());
+  std::optional<eng::Vector2> setelah_pintu;
+  for (int i = 0; i < 60 * 60 && !sp->finished() && !sp->wants_quit(); ++i) {
+    sp->before_frame(tree());
+    step();
+    for (const std::string& shot : sp->take_shots()) {
+      // Where the door put the player, before the steps that the load takes back.
+      if (shot == "title_07_door.png") {
+        auto* p = dynamic_cast<Player*>(tree().get_first_node_in_group("player"));
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(eng::UserData::exists(SaveGame::path_slot(1))) << "the door autosaved";
+        setelah_pintu = p->global_position();
+      }
+      if (shot == "title_08_settings.png") {
+        auto* p = dynamic_cast<Player*>(tree().get_first_node_in_group("player"));
+        ASSERT_TRUE(p && setelah_pintu);
+        EXPECT_GT(p->global_position().x, setelah_pintu->x + 100) << "walked on before loading";
+      }
+    }
+  }
+  ASSERT_TRUE(sp->wants_quit()) << "the script ran to its end";
+  ASSERT_TRUE(setelah_pintu);
+  EXPECT_EQ(tree().current_scene_path(), Main::SCENE);
+  EXPECT_EQ(SaveGame::slot, 1);
+  EXPECT_EQ(PlayerProfile::gender, Gender::CEWEK);
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "Siti");
+  ASSERT_NE(SceneRouter::instance->current_map(), nullptr);
+  EXPECT_EQ(SceneRouter::instance->current_map()->map_path(), "scenes/maps/jalan2");
+  auto* p = dynamic_cast<Player*>(tree().get_first_node_in_group("player"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_NEAR(p->global_position().x, setelah_pintu->x, 1.0f) << "loaded back to the door";
+  EXPECT_NEAR(p->global_position().y, setelah_pintu->y, 1.0f);
 }
 
 TEST_F(TitleScreenTest, AsksForTheFirstRunCardOnceTheTitleStands) {

@@ -382,7 +382,7 @@ void TitleScreen::_coba_mulai() {
 Task<> TitleScreen::_mulai_baru(std::string nama) {
   _sibuk = true;
   const int n = co_await SlotPanel::pilih(*tree(), SlotPanel::Mode::BARU);
-  if (n == 0) {  // "Batal": the name entry stays as it was
+  if (n == 0 || !_choice) {  // "Batal": the name entry stays as it was
     _sibuk = false;
     co_return;
   }
