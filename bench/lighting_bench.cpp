@@ -37,7 +37,7 @@ struct NightStreet {
     padaro::GameCalendar* cal = padaro::GameCalendar::pastikan(tree);
     cal->pasang_tanggal({.phase = padaro::Phase::MALAM});
 
-    eng::MapBuildResult built = eng::MapBuilder::build("scenes/maps/jalan1");
+    eng::MapBuildResult built = eng::MapBuilder::build("scenes/maps/jalan2");
     std::unique_ptr<eng::Node2D> map = built.root ? std::unique_ptr<eng::Node2D>(std::move(built.root))
                                                   : std::make_unique<eng::Node2D>("Peta");
     map->add_to_group("game_map");
@@ -47,7 +47,9 @@ struct NightStreet {
     }
     eng::Node2D* root = tree.root()->add_child(std::move(map));
     if (!root->find_child("DayNightCycle")) root->add_child(std::make_unique<padaro::DayNightCycle>());
-    for (int i = 0; i < 8; ++i) {
+    // Jalan 2 brings its own lamps; a map without any gets a row of them.
+    const int extra_lamps = root->find_descendant<padaro::TimeLight>() ? 0 : 8;
+    for (int i = 0; i < extra_lamps; ++i) {
       auto* lamp = root->add_child(std::make_unique<padaro::TimeLight>());
       lamp->set_position({80.0f + 150.0f * static_cast<float>(i), 300.0f + 40.0f * static_cast<float>(i % 3)});
     }
