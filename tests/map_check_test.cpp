@@ -22,6 +22,7 @@
 #include "engine/resources.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/tiled_map.hpp"
+#include "engine/walkable_grid.hpp"
 #include "characters/character2d.hpp"
 #include "maps/game_map.hpp"
 #include "maps/map_classes.hpp"
@@ -181,26 +182,59 @@ TEST_F(VillageMapsTest, DoorsLandOnASpawnOfTheirMapOutsideItsWalkInDoors) {
   }
 }
 
-TEST_F(VillageMapsTest, SpawnsAndSpotsStandOnWalkableGround) {
+// One walkable area holds every spawn and reaches every door and spot, so wherever the player
+// arrives, everything on the map is in walking distance.
+TEST_F(VillageMapsTest, SpawnsDoorsAndSpotsShareOneWalkableArea) {
   for (const auto& [path, node] : maps) {
     padaro::GameMap& m = *map(path);
-    ASSERT_NE(m.walkable(), nullptr) << path;
+    const WalkableGrid* grid = m.walkable();
+    ASSERT_NE(grid, nullptr) << path;
     const std::vector<padaro::SpawnPoint*> spawns = m.find_descendants<padaro::SpawnPoint>();
-    EXPECT_FALSE(spawns.empty()) << path;
+    ASSERT_FALSE(spawns.empty()) << path;
     for (padaro::SpawnPoint* s : spawns) {
-      EXPECT_TRUE(m.walkable()->is_walkable_global(s->global_position())) << path << ": " << s->get_id();
+      EXPECT_TRUE(grid->is_walkable_global(s->global_position())) << path << ": " << s->get_id();
     }
-    // A door or spot a player cannot stand at is out of reach: some walkable point lies within
-    // its radius (the vertical part counts double, as the game measures reach).
-    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+    // The area around the first spawn, cell by cell.
+    const int w = grid->width(), h = grid->height();
+    std::vector<char> area(size_t(w) * size_t(h), 0);
+    const auto start = grid->global_to_cell(spawns.front()->global_position());
+    if (!grid->is_walkable_cell(start)) continue;
+    std::deque<std::pair<int, int>> queue = {{start.x, start.y}};
+    area[size_t(start.y * w + start.x)] = 1;
+    while (!queue.empty()) {
+      const auto [x, y] = queue.front();
+      queue.pop_front();
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || area[size_t(ny * w + nx)] || !grid->is_walkable_cell(nx, ny)) continue;
+        area[size_t(ny * w + nx)] = 1;
+        queue.push_back({nx, ny});
+      }
+    }
+    auto in_area = [&](Vector2 p) {
+      const auto c = grid->global_to_cell(p);
+      return c.x >= 0 && c.y >= 0 && c.x < w && c.y < h && area[size_t(c.y * w + c.x)];
+    };
+    for (padaro::SpawnPoint* s : spawns) EXPECT_TRUE(in_area(s->global_position())) << path << ": " << s->get_id() << " is cut off";
+    // A door or spot is in reach from some point of the area (vertical distance counts double,
+    // as the game measures reach).
+    // Spots whose classes come later stand in the "Doors" layer as placeholders with their radius.
+    std::vector<std::pair<const Node2D*, float>> spots;
+    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) spots.push_back({d, d->interact_radius});
+    for (const PlaceholderNode* ph : m.find_descendants<PlaceholderNode>()) {
+      if (ph->properties().has("interact_radius")) {
+        spots.push_back({ph, static_cast<float>(ph->properties().get_float("interact_radius", 80.0))});
+      }
+    }
+    for (const auto& [d, r] : spots) {
       const Vector2 p = d->global_position();
       bool reachable = false;
-      for (float dy = -d->interact_radius / 2; dy <= d->interact_radius / 2 && !reachable; dy += 8.0f) {
-        for (float dx = -d->interact_radius; dx <= d->interact_radius && !reachable; dx += 8.0f) {
-          reachable = std::hypot(dx, 2.0f * dy) <= d->interact_radius && m.walkable()->is_walkable_global(p + Vector2{dx, dy});
+      for (float dy = -r / 2; dy <= r / 2 && !reachable; dy += 4.0f) {
+        for (float dx = -r; dx <= r && !reachable; dx += 4.0f) {
+          reachable = std::hypot(dx, 2.0f * dy) <= r && in_area(p + Vector2{dx, dy});
         }
       }
-      EXPECT_TRUE(reachable) << path << ": " << d->name();
+      EXPECT_TRUE(reachable) << path << ": " << d->name() << " is out of reach";
     }
   }
 }
