@@ -35,8 +35,6 @@ void register_map_classes() {
   NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<PenyimpananSpot>("PenyimpananSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<QuestBoard>("QuestBoard", KasirSpot::apply_settings);
-  // The room's bed until the map's object takes BedSpot's class.
-  NodeRegistry::register_placeholder("Kasur");
   register_later_classes();
 }
 
