@@ -317,12 +317,15 @@ TEST_F(VillageMapsTest, SwappedInMapsKeepTheWaysOfTheMapTheyReplace) {
 
 TEST_F(VillageMapsTest, RideAndShortcutArrivalsExist) {
   const std::pair<const char*, const char*> arrivals[] = {
-      {"padaro", "Awal"},           {"padaro", "DariJalan1"},       {"jalan1", "DariPadaro"},
-      {"sekolah", "DariJalan1"},    {"jalan2", "DariPadaro"},       {"taman", "DariPadaro"},
-      {"pasar", "DariJalan2"},      {"dermaga", "DariPasar"},       {"lapangan", "DariPasar"},
-      {"jalan_serba_ada", "DariLapangan"}, {"gunung1", "DariAtas"}, {"gunung2", "DariBawah"},
-      {"kamar_mc", "PintuKamar"},
+      {"padaro", "Awal"},         {"padaro", "DariJalan1"},  {"jalan1", "DariPadaro"},
+      {"sekolah", "DariJalan1"},  {"jalan2", "DariPadaro"},  {"taman", "DariPadaro"},
+      {"pasar", "DariJalan2"},    {"dermaga", "DariPasar"},  {"lapangan", "DariPasar"},
+      {"gunung1", "DariAtas"},    {"gunung2", "DariBawah"},  {"jalan_serba_ada", "DariLapangan"},
+      {"kamar_mc", "PintuKamar"}, {"kafe", "DariLuar"},      {"puskesmas", "DariLuar"},
+      {"butik", "DariLuar"},      {"toko_hadiah", "DariLuar"}, {"toko_bangunan", "DariLuar"},
+      {"toko_perabotan", "DariLuar"},
   };
+
   for (const auto& [name, spawn] : arrivals) {
     padaro::GameMap* m = map(std::string("scenes/maps/") + name);
     ASSERT_NE(m, nullptr) << name;
