@@ -15,9 +15,9 @@
 // and "dermaga" (a wooden jetty) walk; "pagar_hidup" (hedge), "pagar" (wooden fence), "air"
 // (a pond), "laut" (sea; "buih" names the shore side, "atas"/"bawah"/"kiri"/"kanan", that gets
 // the foam), "lereng" (a mountain slope; "puncak" peaks rise from it, "salju" caps them with
-// snow), "bangunan" (a building: "dinding", "atap", optional "papan" sign text and "pintu"
-// doorway columns from its left edge) and "lapak" (a market stall with a striped awning:
-// "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
+// snow), "bangunan" (a building: "dinding", "atap", optional "papan" sign text, "pintu"
+// doorway columns from its left edge and "pintu_tutup" closed doors) and "lapak" (a market
+// stall with a striped awning: "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
 // "cemara" true draws a pine), "batu" (a rock at "at", radius "r"), "plang" (a signpost at
 // "at" with "tulisan") and "lampu" (a street lamp at "at") block around their foot; a
 // building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
@@ -235,6 +235,17 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   for (float x : pintu) {
     isi_garis(c, {x, r.end().y - h_dinding * 0.78f, lebar_pintu, h_dinding * 0.78f}, Color::html("#3a2a22"));
     isi_garis(c, {x - 8.0f, r.end().y + 2.0f, lebar_pintu + 16.0f, 14.0f}, Color::html("#9b6b43"));
+  }
+  // Closed doors of houses that are not entered: a wooden panel with a knob, no dark gap or mat.
+  if (item.contains("pintu_tutup")) {
+    for (const json& p : item["pintu_tutup"]) {
+      const float x = r.position.x + p.get<float>() * cell;
+      pintu.push_back(x);
+      const Rect2 daun{x, r.end().y - h_dinding * 0.72f, lebar_pintu, h_dinding * 0.72f - 6.0f};
+      isi_garis(c, daun, Color::html("#9b6b43"));
+      c.draw_rect(daun.grown(-7.0f), Color::html("#8a5a3a"), false, 2.0f);
+      c.draw_circle({daun.end().x - 11.0f, daun.center().y + 4.0f}, 4.0f, Color::html("#e8c15a"));
+    }
   }
   const float w_jendela = cell * 1.4f, h_jendela = h_dinding * 0.38f;
   for (float x = r.position.x + cell * 0.8f; x + w_jendela < r.end().x - cell * 0.5f; x += cell * 2.6f) {
