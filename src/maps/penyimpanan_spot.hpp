@@ -1,5 +1,5 @@
 #pragma once
-// PenyimpananSpot: the stall's storage cupboard. It is there for the player only once the stall
+// PenyimpananSpot: the storage cupboard in the bedroom. It is there for the player only once the stall
 // owns the cupboard: hidden and out of reach before, shown in the same frame it is bought.
 #include "maps/kasir_spot.hpp"
 #include "minigame/padaro_state.hpp"
