@@ -99,4 +99,25 @@ TEST_F(PadaroStateTest, LoadingRepairsAndTypeChecks) {
   EXPECT_EQ(PadaroState::to_dict(), saved);
 }
 
+TEST_F(PadaroStateTest, TheDrawerGetsItsOpeningFloatOncePerGame) {
+  PadaroState::siapkan_kas();
+  EXPECT_EQ(PadaroState::total_kas(), 50000);
+  EXPECT_EQ(PadaroState::kas.size(), PadaroState::PECAHAN.size());
+  EXPECT_EQ(PadaroState::kas[100], 10);
+
+  // Run dry: never refilled in the same game, and not after a save and load either.
+  PadaroState::kas = {};
+  PadaroState::siapkan_kas();
+  EXPECT_EQ(PadaroState::total_kas(), 0);
+  PadaroState::from_dict(PadaroState::to_dict());
+  PadaroState::siapkan_kas();
+  EXPECT_EQ(PadaroState::total_kas(), 0);
+
+  // A drawer that already holds money is marked set up and kept as it is.
+  PadaroState::reset();
+  PadaroState::kas = {{20000, 1}};
+  PadaroState::siapkan_kas();
+  EXPECT_EQ(PadaroState::total_kas(), 20000);
+}
+
 }  // namespace

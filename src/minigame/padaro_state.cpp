@@ -184,6 +184,29 @@ void PadaroState::terima_receh_ke(Kas& k, int64_t jumlah) {
   k[100] = tambah_jenuh(k[100], sisa / 100);
 }
 
+PadaroState::Kas PadaroState::modal_awal() {
+  Kas k;
+  for (int64_t d : PECAHAN) k[d] = 0;
+  k[100] = 10;
+  k[500] = 8;
+  k[1000] = 10;
+  k[2000] = 5;
+  k[5000] = 3;
+  k[10000] = 1;
+  return k;
+}
+
+void PadaroState::siapkan_kas(const Kas& modal) {
+  if (_kas_siap) return;
+  _kas_siap = true;
+  if (total_kas() != 0) return;
+  kas.clear();
+  for (int64_t d : PECAHAN) {
+    const auto it = modal.find(d);
+    kas[d] = it == modal.end() ? 0 : std::max<int64_t>(it->second, 0);
+  }
+}
+
 int64_t PadaroState::jumlah_alat(const std::string& alat) {
   const auto it = peralatan.find(alat);
   return it == peralatan.end() ? 0 : std::max<int64_t>(it->second, 0);

@@ -53,6 +53,11 @@ class PadaroState {
   // bad entries turned into small change or dropped. The slot panel reads a slot's cash with it.
   static Kas kas_rapi(const eng::Variant& saved);
   static void rapikan_kas();
+  // The opening float: 10 x 100, 8 x 500, 10 x 1000, 5 x 2000, 3 x 5000, 1 x 10000 (50,000).
+  static Kas modal_awal();
+  // Sets up the drawer once per game: an empty drawer gets the float, and once set up it is
+  // never refilled, even when it runs dry. Everything that shows or moves cash calls it first.
+  static void siapkan_kas(const Kas& modal = modal_awal());
 
   // --- Equipment -----------------------------------------------------------------------------
   static bool punya(const std::string& alat) { return jumlah_alat(alat) > 0; }

@@ -61,6 +61,9 @@ MoneyHud::MoneyHud() : eng::PanelContainer("MoneyHUD") {
   _label = baris->add_child(std::move(label));
 }
 
+// The drawer holds its opening float before the first showing.
+void MoneyHud::_enter_tree() { PadaroState::siapkan_kas(); }
+
 void MoneyHud::_process(double /*delta*/) {
   _segarkan();
   _tata();

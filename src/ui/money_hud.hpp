@@ -25,6 +25,7 @@ class MoneyHud : public eng::PanelContainer {
   int64_t ditampilkan() const { return _tampil; }
 
  protected:
+  void _enter_tree() override;
   void _process(double delta) override;
 
  private:
