@@ -19,8 +19,8 @@ struct RichTextStyle {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  std::optional<Color> color;
-  std::optional<Color> bgcolor;
+  std::optional<Color> color{};
+  std::optional<Color> bgcolor{};
   HAlign align = HAlign::LEFT;
   bool operator==(const RichTextStyle&) const = default;
 };
