@@ -8,6 +8,7 @@
 
 #include "dialogue/dialogue_box.hpp"
 #include "engine/rich_text_label.hpp"
+#include "engine/translation_server.hpp"
 #include "maps/shop_door.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
@@ -162,6 +163,35 @@ TEST_F(ShopDoorTest, WeekdaySentenceGroupsDaysWithTheSameHours) {
     shop->buka_hari = c.hari;
     EXPECT_EQ(shop->teks_jadwal(), c.teks);
   }
+}
+
+// The schedule is map data filled into translated sentences: whatever it reads ("Sunday: open
+// all day." looks like a line spoken by someone called Sunday), it is shown as the narrator's text, in the player's language.
+TEST_F(ShopDoorTest, ClosedMessageIsShownAsWrittenInThePlayersLanguage) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  shop->nama_tempat = "Kafe Kopi Senja";
+  shop->jadwal_per_hari = true;
+  shop->buka_hari = {0, 0, 0, 0, 0, 0, 7};  // a Sunday market
+  pada(0, Phase::PAGI);
+  const std::string jadwal = shop->teks_jadwal();
+  EXPECT_EQ(jadwal, "Sunday: open all day. Monday, Tuesday, Wednesday, Thursday, Friday, and Saturday: closed.");
+  EXPECT_EQ(pesan(), "Sorry, Kopi Senja Café is closed right now.");
+  EXPECT_EQ(box->speaker(), DialogueBox::NARASI);
+  box->advance();
+  step(2);
+  EXPECT_EQ(box->text_label()->text(), jadwal);
+  EXPECT_EQ(box->speaker(), DialogueBox::NARASI);
+  box->advance();
+  step(2);
+  EXPECT_FALSE(box->is_open);
+
+  // Nor is a place's name from the map, which opens the coming-soon line.
+  shop->segera_hadir = true;
+  shop->nama_tempat = "Pasar: Malam";
+  EXPECT_EQ(pesan(), "Pasar: Malam is coming soon. Stay tuned!");
+  EXPECT_EQ(box->speaker(), DialogueBox::NARASI);
+  eng::TranslationServer::set_locale("id");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "dialogue/dialogue_box.hpp"
-#include "dialogue/dialogue_parser.hpp"
+#include "dialogue/dialogue_data.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/scene_tree.hpp"
@@ -67,7 +67,18 @@ void MapDoor::_process(double /*delta*/) {
 void MapDoor::bilang(const std::string& teks, const char* pembicara) {
   DialogueBox* box = DialogueBox::instance.get();
   if (!box) return;
-  eng::spawn(*box, box->start(DialogueParser::parse("[start]\n" + teks, name()), pembicara));
+  // Built by hand, not parsed: the text holds place names and schedules from the map and from
+  // the language file, and "Minggu: tutup." must not become a line spoken by someone called
+  // Minggu. Each line of the text is a page.
+  DialogueData data;
+  DialogueEntry& entry = data.entries.emplace_back();
+  for (size_t from = 0;;) {
+    const size_t at = teks.find('\n', from);
+    entry.lines.push_back(teks.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  eng::spawn(*box, box->start(std::move(data), pembicara));
 }
 
 void MapDoor::interact(Player& /*player*/) {
