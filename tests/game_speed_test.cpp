@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/label.hpp"
+#include "engine/style_box_flat.hpp"
 #include "engine/scene_tree.hpp"
 #include "minigame/padaro_shop.hpp"
 #include "support/test_game.hpp"
@@ -115,6 +117,44 @@ TEST_F(GameSpeedTest, PressOutsideClosesTheMenu) {
   step();
   EXPECT_FALSE(button->is_menu_open());
   EXPECT_FALSE(GameSpeed::aktif);
+}
+
+}  // namespace
+
+namespace {
+
+// The look must hold in every state of the button and keep the option titles clear of their
+// subtitles: a touch leaves the pointer resting on the button, so its hover look is what the
+// player sees after choosing.
+TEST_F(GameSpeedTest, ButtonLookHoldsInEveryStateAndOptionTitlesClearTheirSubtitles) {
+  auto* button = root()->add_child(std::make_unique<padaro::SpeedButton>());
+  step(2);
+  const eng::Color emas{1.0f, 0.82f, 0.3f, 1.0f};
+  for (bool x2 : {false, true}) {
+    SCOPED_TRACE(x2 ? "x2" : "x1");
+    GameSpeed::aktif = x2;
+    step();
+    for (const char* state : {"normal", "hover", "pressed"}) {
+      SCOPED_TRACE(state);
+      const eng::StyleBoxFlat* s = button->get_theme_stylebox(state);
+      ASSERT_NE(s, nullptr);
+      EXPECT_GT(s->border_width[0], 0.0f);
+      EXPECT_EQ(s->border_color == emas, x2);
+    }
+    button->buka_menu();
+    for (const char* name : {"OpsiX1", "OpsiX2"}) {
+      SCOPED_TRACE(name);
+      auto* opsi = button->get_node_as<eng::Button>(std::string("Menu/Opsi/") + name);
+      ASSERT_NE(opsi, nullptr);
+      auto* sub = dynamic_cast<eng::Label*>(opsi->find_child("Sub"));
+      ASSERT_NE(sub, nullptr);
+      const eng::StyleBoxFlat* s = opsi->get_theme_stylebox("normal");
+      ASSERT_NE(s, nullptr);
+      // The title is centred in the box's content area, which must end above the subtitle.
+      EXPECT_LE(opsi->size().y - s->get_content_margin(eng::Side::BOTTOM), sub->position().y);
+    }
+    button->tutup_menu();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ const eng::Color EMAS{1.0f, 0.82f, 0.3f, 1.0f};
 const eng::Color PUTIH{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float OPSI_LEBAR = 170.0f;
 constexpr float OPSI_TINGGI = 50.0f;
+constexpr float SUB_Y = OPSI_TINGGI - 20.0f;  // top of an option's subtitle
 
 eng::StyleBoxFlat kotak(eng::Color isi, eng::Color garis, float tebal) {
   eng::StyleBoxFlat s;
@@ -80,7 +81,7 @@ eng::Button* SpeedButton::_buat_opsi(eng::Node& kolom, const char* judul, int ka
   sub->set_mouse_filter(eng::MouseFilter::IGNORE);
   sub->set_auto_translate(false);
   sub->add_theme_font_size_override("font_size", 12);
-  sub->set_position({10.0f, OPSI_TINGGI - 20.0f});
+  sub->set_position({10.0f, SUB_Y});
   sub->set_size({OPSI_LEBAR - 20.0f, 16.0f});
   b->add_child(std::move(sub));
   eng::Button* p = kolom.add_child(std::move(b));
@@ -121,8 +122,13 @@ void SpeedButton::_segarkan_menu() {
   _sub_x1->set_text(x2 ? biasa_teks : biasa_teks + "  ✓");
   // The fast option has no subtitle of its own, only the check mark.
   _sub_x2->set_text(x2 ? "  ✓" : "");
-  const auto terpilih = kotak({0.3f, 0.36f, 0.5f, 1.0f}, EMAS, 1.0f);
-  const auto polos = kotak({0.16f, 0.18f, 0.24f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}, 0.0f);
+  auto terpilih = kotak({0.3f, 0.36f, 0.5f, 1.0f}, EMAS, 1.0f);
+  auto polos = kotak({0.16f, 0.18f, 0.24f, 1.0f}, {0.16f, 0.18f, 0.24f, 1.0f}, 0.0f);
+  // The title sits above the subtitle line instead of running through it.
+  for (eng::StyleBoxFlat* s : {&terpilih, &polos}) {
+    s->content_margin[static_cast<int>(eng::Side::TOP)] = 2.0f;
+    s->content_margin[static_cast<int>(eng::Side::BOTTOM)] = OPSI_TINGGI - SUB_Y;
+  }
   _opsi_x1->add_theme_stylebox_override("normal", x2 ? polos : terpilih);
   _opsi_x2->add_theme_stylebox_override("normal", x2 ? terpilih : polos);
 }
@@ -136,7 +142,11 @@ void SpeedButton::_segarkan_tampilan() {
   add_theme_color_override("font_color", teks);
   add_theme_color_override("font_hover_color", teks);
   add_theme_color_override("font_pressed_color", teks);
-  add_theme_stylebox_override("normal", kotak({0.1f, 0.12f, 0.18f, 0.85f}, x2 ? EMAS : eng::Color{0.5f, 0.55f, 0.65f, 1.0f}, 2.0f));
+  // Every state keeps the border: a touch leaves the pointer resting on the button.
+  const eng::Color garis = x2 ? EMAS : eng::Color{0.5f, 0.55f, 0.65f, 1.0f};
+  add_theme_stylebox_override("normal", kotak({0.1f, 0.12f, 0.18f, 0.85f}, garis, 2.0f));
+  add_theme_stylebox_override("hover", kotak({0.16f, 0.18f, 0.26f, 0.9f}, garis, 2.0f));
+  add_theme_stylebox_override("pressed", kotak({0.06f, 0.07f, 0.1f, 0.9f}, garis, 2.0f));
   if (is_menu_open()) _segarkan_menu();
 }
 
