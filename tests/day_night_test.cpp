@@ -140,6 +140,11 @@ TEST_F(DayNightTest, RainOnlyOverOutdoorMaps) {
   EXPECT_DOUBLE_EQ(fx->aktif(), 0.0);  // no map: no rain
 
   eng::MapRoot* luar = map(2);  // ambience off counts as outdoors
+  // The first frame of rain already has the screen full of drops (run ahead by a second of
+  // 0.9 s lives), not a first row at the top.
+  step();
+  ASSERT_TRUE(fx->emitter()->is_emitting());
+  EXPECT_GT(fx->emitter()->active_count(), fx->jumlah_tetes / 2);
   run_seconds(1.3);
   EXPECT_DOUBLE_EQ(fx->aktif(), 1.0);
   EXPECT_TRUE(fx->emitter()->is_emitting());

@@ -100,7 +100,15 @@ void WeatherFX::_process(double delta) {
   _aktif = mau > _aktif ? std::min(mau, _aktif + langkah) : std::max(mau, _aktif - langkah);
   _akar->set_modulate({1.0f, 1.0f, 1.0f, static_cast<float>(_aktif)});
   const bool emit = _aktif > 0.01;
-  if (emit != _hujan->is_emitting()) _hujan->set_emitting(emit);
+  if (emit != _hujan->is_emitting()) {
+    // Rain starting over an empty sky is run ahead, so the screen is full of drops at once
+    // rather than filling from the top edge.
+    if (emit && _hujan->active_count() == 0) {
+      _hujan->restart();
+    } else {
+      _hujan->set_emitting(emit);
+    }
+  }
 
   const double paling_lama = std::max(jeda_kilat.x, jeda_kilat.y);
   if (_aktif > 0.9 && paling_lama > 0.0) {
