@@ -364,6 +364,7 @@ TEST_F(TitleScreenTest, CancellingTheSlotPanelKeepsTheNameEntry) {
 // every save of the new game: the game must not start there.
 TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotEmpty) {
   simpan_di(2);
+  SlotNama::atur(2, "Warung Lama");
   BerkasTerkunci kunci(eng::UserData::root() / SaveGame::path_slot(2));
   if (!kunci.ok()) GTEST_SKIP() << "this file system cannot pin a file";
   buka();
@@ -378,6 +379,7 @@ TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotEmpty) {
   EXPECT_FALSE(SaveGame::from_title);
   EXPECT_EQ(PlayerProfile::gender, Gender::CEWEK) << "nothing was reset";
   EXPECT_EQ(PlayerProfile::panggilan_kustom, "");
+  EXPECT_EQ(SlotNama::ambil(2), "Warung Lama") << "the old game stays, and keeps its name";
 
   ASSERT_TRUE(tap_control_with_text("Mengerti"));
   step();

@@ -1,7 +1,9 @@
 #include "ui/title_screen.hpp"
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/animated_sprite2d.hpp"
@@ -27,6 +29,7 @@
 #include "systems/cloud_save.hpp"
 #include "systems/game_version.hpp"
 #include "systems/save_game.hpp"
+#include "systems/slot_nama.hpp"
 #include "ui/info_awal.hpp"
 #include "ui/info_kartu.hpp"
 #include "ui/settings_panel.hpp"
@@ -381,6 +384,10 @@ void TitleScreen::_coba_mulai() {
 
 Task<> TitleScreen::_mulai_baru(std::string nama) {
   _sibuk = true;
+  // The panel drops the name of a used slot it was told to overwrite; if that slot then keeps
+  // its old game after all, the game gets its name back.
+  std::array<std::string, SaveGame::SLOT_JUMLAH + 1> nama_slot;
+  for (int i = 1; i <= SaveGame::SLOT_JUMLAH; ++i) nama_slot[static_cast<size_t>(i)] = SlotNama::ambil(i);
   const int n = co_await SlotPanel::pilih(*tree(), SlotPanel::Mode::BARU);
   if (n == 0 || !_choice) {  // "Batal": the name entry stays as it was
     _sibuk = false;
@@ -391,6 +398,8 @@ Task<> TitleScreen::_mulai_baru(std::string nama) {
   // day over a later one, would keep refusing to save the new game.
   if (!SaveGame::delete_slot(n)) {
     log::warn("TitleScreen", formatv("slot %d could not be emptied for a new game", n));
+    const std::string& lama = nama_slot[static_cast<size_t>(n)];
+    if (!lama.empty() && SaveGame::has_save(n)) SlotNama::atur(n, lama);
     co_await InfoKartu::tampilkan(
         *tree(), "Gagal Memulai",
         formatv(TranslationServer::tr("Simpanan lama di slot %d tidak bisa dihapus, jadi game "
