@@ -110,6 +110,34 @@ TEST_F(AmbientTest, DayChangeFadesToTheNewDaysTargets) {
   EXPECT_FALSE(a->emitter(Efek::KUNANG)->is_emitting());
 }
 
+// Effects that switch on later than the map's creation are in full swing at once, as those
+// on from the start are: the leaves at the first clear morning, the fireflies at dusk.
+TEST_F(AmbientTest, EffectsSwitchingOnLaterStartInFullSwing) {
+  GameCalendar* cal = GameCalendar::pastikan(tree());
+  Cuaca::paksa_aktif = true;
+  Cuaca::paksa = Jenis::HUJAN;
+  cal->pasang_tanggal({.phase = Phase::PAGI});
+  AmbientFX* a = ambience(Mode::LUAR);
+  run_seconds(8.0);  // every particle effect is off: the air has emptied
+  for (Efek e : {Efek::DAUN, Efek::DEBU, Efek::KUNANG}) ASSERT_EQ(a->emitter(e)->active_count(), 0);
+
+  struct Case {
+    Jenis cuaca;
+    Phase fase;
+    Efek efek;
+    int jumlah;
+  };
+  for (const Case& c : {Case{Jenis::CERAH, Phase::SIANG, Efek::DAUN, 14},
+                        Case{Jenis::CERAH, Phase::SIANG, Efek::DEBU, 40},
+                        Case{Jenis::MENDUNG, Phase::MALAM, Efek::KUNANG, 50}}) {
+    SCOPED_TRACE(int(c.efek));
+    Cuaca::paksa = c.cuaca;
+    cal->set_phase(c.fase);
+    step();
+    EXPECT_GT(a->emitter(c.efek)->active_count(), c.jumlah / 2);
+  }
+}
+
 TEST_F(AmbientTest, PowerSavingHalvesParticleCounts) {
   struct Case {
     bool hemat;

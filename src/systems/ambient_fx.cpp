@@ -184,7 +184,14 @@ void AmbientFX::_apply(Phase phase, bool instant) {
   for (Efek e : {Efek::DAUN, Efek::DEBU, Efek::KUNANG}) {
     if (eng::CpuParticles2D* p = emitter(e)) {
       const bool on = target(e) > 0.0;
-      if (p->is_emitting() != on) p->set_emitting(on);
+      if (p->is_emitting() == on) continue;
+      // An effect switching on with nothing left in the air is run ahead, so it is in full
+      // swing as it fades in (fireflies at dusk, leaves at dawn) rather than trickling in.
+      if (on && p->active_count() == 0) {
+        p->restart();
+      } else {
+        p->set_emitting(on);
+      }
     }
   }
   _tampilkan();
