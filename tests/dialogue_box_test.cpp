@@ -287,5 +287,43 @@ TEST_F(DialogueBoxTest, LongLinesGetASmallerFont) {
   EXPECT_EQ(box->text_label()->get_theme_font_size("bold_font_size"), ukuran);
 }
 
+// A villager or a bed that asked for the dialogue goes away with its map while the box is up:
+// the box must close rather than hold the player frozen under a dialogue nobody plays.
+TEST_F(DialogueBoxTest, AnAskerFreedMidDialogueClosesTheBox) {
+  int selesai = 0;
+  box->finished.connect([&] { ++selesai; });
+  struct Kasus {
+    const char* nama;
+    const char* teks;
+  } kasus[] = {
+      {"waiting for a tap", "[start]\nBu Lala: Halo.\nLagi.\n"},
+      {"asking choices", "[start]\nKamu: Mau?\n- Ya\n- Tidak\n"},
+  };
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.nama);
+    auto* penanya = root()->add_child(std::make_unique<eng::Node>("Penanya"));
+    Hasil h;
+    eng::spawn(*penanya, mainkan(box, DialogueParser::parse(k.teks, "test"), {}, &h));
+    step();
+    ASSERT_TRUE(DialogueBox::is_active());
+    const int sebelum = selesai;
+    penanya->queue_free();
+    step();
+    EXPECT_FALSE(h.selesai);
+    EXPECT_FALSE(DialogueBox::is_active());
+    EXPECT_FALSE(box->root_panel()->is_visible());
+    EXPECT_FALSE(box->name_tag()->is_visible());
+    EXPECT_FALSE(box->next_hint()->is_visible());
+    EXPECT_FALSE(box->choices()->is_visible());
+    EXPECT_EQ(selesai, sebelum + 1);
+    EXPECT_TRUE(screen_texts().empty());
+  }
+  // The next dialogue plays normally.
+  mulai("[start]\nSudah.\n");
+  EXPECT_EQ(line(), "Sudah.");
+  tap_panel();
+  EXPECT_TRUE(hasil.selesai);
+}
+
 }  // namespace
 }  // namespace padaro

@@ -86,5 +86,48 @@ TEST_F(InfoKartuTest, PilihWithoutASecondLabelIsAOneButtonCardAnsweringZero) {
   EXPECT_EQ(j.nilai, 0);
 }
 
+eng::Task<> beri_tahu_di(eng::SceneTree& tree, int layer_, Jawaban* out) {
+  co_await InfoKartu::tampilkan(tree, "Info", "Isi.", "Mengerti", layer_);
+  out->selesai = true;
+}
+
+// Cards stacked without awaiting: a tap reaches only the card on top, the higher layer number
+// or, at equal numbers, the later card, and the card below stays up until its own turn.
+TEST_F(InfoKartuTest, StackedCardsAnswerTopFirst) {
+  struct Kasus {
+    int pertama, kedua;
+    bool kedua_di_atas;
+  } kasus[] = {{60, 28, false}, {28, 60, true}, {28, 28, true}};
+  for (const Kasus& k : kasus) {
+    Jawaban a, b;
+    eng::spawn(*root(), beri_tahu_di(tree(), k.pertama, &a));
+    eng::spawn(*root(), beri_tahu_di(tree(), k.kedua, &b));
+    run_seconds(0.3);
+    ASSERT_TRUE(tap_control_with_text("Mengerti"));
+    Jawaban& atas = k.kedua_di_atas ? b : a;
+    Jawaban& bawah = k.kedua_di_atas ? a : b;
+    EXPECT_TRUE(atas.selesai) << k.pertama << "/" << k.kedua;
+    EXPECT_FALSE(bawah.selesai) << k.pertama << "/" << k.kedua;
+    step();
+    ASSERT_TRUE(tap_control_with_text("Mengerti"));
+    EXPECT_TRUE(bawah.selesai);
+    step();
+  }
+}
+
+// A panel that asked a question is freed before the answer (its map or scene went away): the
+// card goes with it instead of staying over the screen with a button that no longer answers.
+TEST_F(InfoKartuTest, ACardGoesWhenItsAskerIsFreed) {
+  auto* penanya = root()->add_child(std::make_unique<eng::Node>("Penanya"));
+  Jawaban j;
+  eng::spawn(*penanya, tanya(tree(), "Batal", "Timpa", 60, &j));
+  run_seconds(0.3);
+  ASSERT_NE(layer_kartu(), nullptr);
+  penanya->queue_free();
+  step();
+  EXPECT_EQ(layer_kartu(), nullptr);
+  EXPECT_FALSE(j.selesai);
+}
+
 }  // namespace
 }  // namespace padaro

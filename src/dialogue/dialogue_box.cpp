@@ -178,6 +178,14 @@ void DialogueBox::pasang_tema() {
 
 eng::Task<> DialogueBox::start(std::optional<DialogueData> data, std::string default_speaker) {
   if (is_open || !data) co_return;
+  // Closes the box when this dialogue is dropped half-way (its caller was freed), so that the
+  // player is never left frozen under a dialogue nobody plays on.
+  struct Penutup {
+    eng::NodeRef<DialogueBox> box;
+    ~Penutup() {
+      if (box && box->is_open) box->_tutup();
+    }
+  } penutup{this};
   is_open = true;
   _keadaan = Keadaan::DIAM;
   _root->show();
@@ -222,9 +230,15 @@ eng::Task<> DialogueBox::start(std::optional<DialogueData> data, std::string def
     id = choice.next_id;
   }
 
+  _tutup();
+}
+
+void DialogueBox::_tutup() {
   _root->hide();
   _name_tag->hide();
   _hint->hide();
+  _pilihan->hide();
+  _hapus_tombol();
   if (_bustup_tween) _bustup_tween->kill();
   _bustup->hide();
   _bustup->set_texture(nullptr);
@@ -233,7 +247,8 @@ eng::Task<> DialogueBox::start(std::optional<DialogueData> data, std::string def
   _npc_id.clear();
   _keadaan = Keadaan::TUTUP;
   is_open = false;
-  finished.emit();
+  // Not while the scene is being torn down: listeners may already be half gone.
+  if (is_inside_tree()) finished.emit();
 }
 
 void DialogueBox::_tampilkan_pembicara(const std::string& speaker) {

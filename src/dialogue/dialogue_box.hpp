@@ -10,7 +10,8 @@
 //
 // The box builds its own layout (Root panel, Bustup, NameTag/Name, Text, NextHint, Choices).
 // Typing runs in _process and the dialogue coroutine waits only on the box's own signals, so a
-// box freed mid-dialogue leaves its caller suspended rather than resuming on a dead node.
+// box freed mid-dialogue leaves its caller suspended rather than resuming on a dead node. A
+// caller freed mid-dialogue (its villager or spot went with the map) closes the box.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,6 +119,7 @@ class DialogueBox : public eng::CanvasLayer {
   void _tanya(const std::vector<DialogueChoice>& choices);
   void _pilih(int index);
   void _hapus_tombol();
+  void _tutup();
   std::string _isi(std::string_view text) const;  // translated, placeholders filled
 
   eng::Control* _layar = nullptr;

@@ -25,11 +25,16 @@ Task<int> buka(SceneTree& tree, std::unique_ptr<InfoKartu> kartu, int layer_) {
   auto layer = std::make_unique<CanvasLayer>("InfoKartu");
   layer->set_layer(layer_);
   NodeRef<InfoKartu> ref = layer->add_child(std::move(kartu));
-  NodeRef<CanvasLayer> layer_ref = tree.root()->add_child(std::move(layer));
+  // Frees the layer however this ends: answered, or dropped because the asker was freed (a
+  // card left behind would cover the screen with a button that answers nobody).
+  struct Pembuang {
+    NodeRef<CanvasLayer> layer;
+    ~Pembuang() {
+      if (layer) layer->queue_free();
+    }
+  } pembuang{tree.root()->add_child(std::move(layer))};
   co_await ref->selesai.wait();
-  const int hasil = ref ? ref->hasil : 0;
-  if (layer_ref) layer_ref->queue_free();
-  co_return hasil;
+  co_return ref ? ref->hasil : 0;
 }
 
 }  // namespace
