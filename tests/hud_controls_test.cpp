@@ -145,6 +145,28 @@ TEST_F(HudControlsTest, JoystickIgnoresMouseEmulatedAndCoveredTouches) {
   panel->set_mouse_filter(eng::MouseFilter::IGNORE);
   EXPECT_FALSE(j->tertutup_panel(base));
 
+  // A full-screen scene hides the HUD: the thumb lets go, and touches reach the scene instead.
+  touch(base, true);
+  ASSERT_TRUE(j->is_held());
+  hud->hide();
+  step();
+  EXPECT_FALSE(j->is_held());
+  expect_strengths(0, 0, 0, 0);
+  auto* scene_tap = root()->make_child<eng::Node>("Adegan");
+  struct Hitung : eng::Node {
+    Hitung() : eng::Node("Hitung") { set_process_unhandled_input(true); }
+    void _unhandled_input(const eng::InputEvent& e) override { sampai += e.as<TouchEvent>() != nullptr; }
+    int sampai = 0;
+  };
+  auto* hitung = scene_tap->add_child(std::make_unique<Hitung>());
+  touch(base, true);
+  touch(base, false);
+  EXPECT_FALSE(j->is_held());
+  EXPECT_EQ(hitung->sampai, 2);
+  hud->show();
+  step();
+  EXPECT_TRUE(j->is_visible_in_tree());
+
   // Hidden for a contest: a held thumb lets go and the joystick disappears.
   touch(base, true);
   ASSERT_TRUE(j->is_held());

@@ -82,6 +82,19 @@ void TouchJoystick::_hitung_istirahat() {
   }
 }
 
+// A full-screen scene hides the HUD: touches then belong to the scene in front, not to a
+// joystick nobody can see.
+bool TouchJoystick::_hud_tersembunyi() const {
+  for (const eng::Node* n = parent(); n; n = n->parent()) {
+    if (auto* item = dynamic_cast<const eng::CanvasItem*>(n)) {
+      if (!item->is_visible()) return true;
+    } else if (auto* layer = dynamic_cast<const eng::CanvasLayer*>(n)) {
+      return !layer->is_visible();
+    }
+  }
+  return false;
+}
+
 bool TouchJoystick::_terblokir() const { return sembunyi || DialogueBox::is_active(); }
 
 bool TouchJoystick::tertutup_panel(eng::Vector2 screen_point) const {
@@ -91,12 +104,12 @@ bool TouchJoystick::tertutup_panel(eng::Vector2 screen_point) const {
 
 void TouchJoystick::_process(double /*delta*/) {
   const bool blok = _terblokir();
-  if (blok && _finger >= 0) _lepas();
+  if ((blok || _hud_tersembunyi()) && _finger >= 0) _lepas();
   set_visible(!blok);
 }
 
 void TouchJoystick::_input(const eng::InputEvent& event) {
-  if (_terblokir()) {
+  if (_terblokir() || _hud_tersembunyi()) {
     if (_finger >= 0) _lepas();
     return;
   }

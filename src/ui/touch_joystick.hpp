@@ -43,6 +43,7 @@ class TouchJoystick : public eng::Control, public KontrolSisi {
 
  private:
   bool _terblokir() const;
+  bool _hud_tersembunyi() const;
   void _hitung_istirahat();
   void _ikuti(eng::Vector2 local);
   void _lepas();
