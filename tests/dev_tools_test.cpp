@@ -108,11 +108,7 @@ class DevToolsTest : public padaro_test::TestGame {
  protected:
   void SetUp() override {
     TestGame::SetUp();
-    eng::MapBuilder::register_scenes();
-    register_map_classes();
-    register_world_classes();
-    GameCalendar::pastikan(tree());
-    router = root()->make_child<SceneRouter>();
+    router = siapkan_dunia();
     auto main = Main::build();
     tree().change_scene_to(std::move(main), Main::SCENE);
     step();

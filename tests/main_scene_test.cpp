@@ -22,12 +22,7 @@ class MainSceneTest : public padaro_test::TestGame {
  protected:
   void SetUp() override {
     TestGame::SetUp();
-    eng::MapBuilder::register_scenes();
-    register_map_classes();
-    register_world_classes();
-    // The run's own nodes, as the program makes them before the first scene.
-    GameCalendar::pastikan(tree());
-    root()->make_child<SceneRouter>();
+    siapkan_dunia();
   }
   void TearDown() override {
     SaveGame::from_title = false;

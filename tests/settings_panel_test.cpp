@@ -63,11 +63,7 @@ class SettingsPanelTest : public padaro_test::TestGame {
 
   // The game scene as the title starts it: router, calendar, HUD with the gear.
   Main* mulai_game() {
-    eng::MapBuilder::register_scenes();
-    register_map_classes();
-    register_world_classes();
-    GameCalendar::pastikan(tree());
-    root()->make_child<SceneRouter>();
+    siapkan_dunia();
     auto main = Main::build();
     Main* m = main.get();
     tree().change_scene_to(std::move(main), Main::SCENE);

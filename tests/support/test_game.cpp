@@ -6,6 +6,7 @@
 #include "engine/deferred.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/map_builder.hpp"
 #include "engine/input_map.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/random_number_generator.hpp"
@@ -19,6 +20,10 @@
 #include "systems/inventory.hpp"
 #include "systems/player_profile.hpp"
 #include "systems/relationship.hpp"
+#include "systems/game_calendar.hpp"
+#include "systems/scene_router.hpp"
+#include "systems/world_classes.hpp"
+#include "maps/map_classes.hpp"
 #include "data/buff_makanan.hpp"
 #include "systems/game_speed.hpp"
 #include "systems/order_online.hpp"
@@ -114,5 +119,13 @@ void TestGame::press_action(const std::string& action, float strength) {
   eng::Input::action_press(action, strength);
 }
 void TestGame::release_action(const std::string& action) { eng::Input::action_release(action); }
+
+padaro::SceneRouter* TestGame::siapkan_dunia() {
+  eng::MapBuilder::register_scenes();
+  padaro::register_map_classes();
+  padaro::register_world_classes();
+  padaro::GameCalendar::pastikan(tree());
+  return root()->make_child<padaro::SceneRouter>();
+}
 
 }  // namespace padaro_test

@@ -14,6 +14,10 @@
 #include "engine/scene_tree.hpp"
 #include "support/temp_user_dir.hpp"
 
+namespace padaro {
+class SceneRouter;
+}
+
 namespace padaro_test {
 
 // Puts every engine and game service back to its start state.
@@ -42,6 +46,10 @@ class TestGame : public ::testing::Test {
   void tap_key(eng::Key key);
   void press_action(const std::string& action, float strength = 1.0f);
   void release_action(const std::string& action);
+
+  // The game's map and world classes, and the run's own nodes as the program makes them before
+  // the first scene (the calendar, then the map router). Returns the router.
+  padaro::SceneRouter* siapkan_dunia();
 
   eng::Platform::Fake platform;
 
