@@ -269,6 +269,22 @@ TEST_F(DevToolsTest, CalendarIsAnnouncedBeforeTheMapChangesInOneFrame) {
   EXPECT_EQ(frames.front(), frames.back());
 }
 
+TEST_F(DevToolsTest, ASlotWithNoDateStartsOnTheFirstMorningNotOnTheRunningDate) {
+  eng::Dictionary isi = isi_slot();
+  isi.erase("calendar");
+  tulis(SLOT_DEV, isi);
+  cal->pasang_tanggal({.day = 20, .season = Season::HUJAN, .year = 3, .phase = Phase::MALAM, .actions_left = 1});
+  ASSERT_EQ(cal->day, 20);
+
+  ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
+  EXPECT_EQ(cal->day, 1);
+  EXPECT_EQ(cal->season, Season::PANAS);
+  EXPECT_EQ(cal->year, 1);
+  EXPECT_EQ(cal->phase, Phase::PAGI);
+  EXPECT_EQ(cal->actions_left, cal->jatah_action());
+  EXPECT_TRUE(GameFlags::has("dari_slot"));
+}
+
 class DevToolsTanpaPetaTest : public DevToolsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DevToolsTanpaPetaTest, LeavesThePlayerWhereItStands) {

@@ -259,6 +259,9 @@ void SaveGame::muat_data(const eng::Dictionary& data) {
     // Kept all the same: the calendar that appears later gets the date at the scene's start.
     kalender_dimuat = kalender;
   } else {
+    // A slot with no date (an old or hand-made file) starts on the first morning, as its game
+    // did; keeping the running date would carry the previous game's days into this one.
+    if (GameCalendar* cal = GameCalendar::instance.get()) cal->reset();
     kalender_dimuat.clear();
   }
 
