@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/map_root.hpp"
@@ -145,6 +146,15 @@ TEST_F(DayNightTest, RainOnlyOverOutdoorMaps) {
   step();
   ASSERT_TRUE(fx->emitter()->is_emitting());
   EXPECT_GT(fx->emitter()->active_count(), fx->jumlah_tetes / 2);
+  // Each streak lies along its own fall, slanted with the rain, not upright.
+  int miring_salah = 0;
+  for (const auto& drop : fx->emitter()->particles()) {
+    if (!drop.active) continue;
+    const eng::Vector2 panjang{-std::sin(drop.angle), std::cos(drop.angle)};
+    const eng::Vector2 arah = drop.velocity.normalized();
+    if (panjang.x * arah.x + panjang.y * arah.y < std::cos(3.0 * 3.14159265 / 180.0)) ++miring_salah;
+  }
+  EXPECT_EQ(miring_salah, 0);
   run_seconds(1.3);
   EXPECT_DOUBLE_EQ(fx->aktif(), 1.0);
   EXPECT_TRUE(fx->emitter()->is_emitting());

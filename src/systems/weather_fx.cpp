@@ -66,6 +66,10 @@ void WeatherFX::_ready() {
   p.set_emission_shape(eng::CpuParticles2D::EmissionShape::RECTANGLE);
   p.set_direction(eng::Vector2{static_cast<float>(miring), 1.0f}.normalized());
   p.set_spread(2.0f);
+  // The streak is painted upright: turn it onto the slant it falls along, or the drops seem
+  // to slide sideways.
+  const auto condong = static_cast<float>(-std::atan(miring) * 180.0 / PI);
+  p.set_angle(condong, condong);
   p.set_gravity({0.0f, 0.0f});
   p.set_initial_velocity(kecepatan.x, kecepatan.y);
   p.set_color(warna);
