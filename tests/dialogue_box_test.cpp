@@ -325,5 +325,29 @@ TEST_F(DialogueBoxTest, AnAskerFreedMidDialogueClosesTheBox) {
   EXPECT_TRUE(hasil.selesai);
 }
 
+// A follow-up started from `finished` (a tutorial hint after a talk, say) plays like any other:
+// the closing of the first dialogue must not shut the one that has just opened.
+TEST_F(DialogueBoxTest, ADialogueStartedWhenTheLastOneClosesStaysUp) {
+  Hasil kedua;
+  bool sekali = false;
+  box->finished.connect([&] {
+    if (sekali) return;
+    sekali = true;
+    eng::spawn(*root(), mainkan(box, DialogueParser::parse("[start]\nKedua.\n-> @lanjut"), {}, &kedua));
+  });
+  mulai("[start]\nPertama.\n");
+  tap_panel();
+  EXPECT_TRUE(hasil.selesai);
+  ASSERT_TRUE(DialogueBox::is_active());
+  EXPECT_TRUE(box->root_panel()->is_visible());
+  EXPECT_EQ(line(), "Kedua.");
+  EXPECT_TRUE(box->next_hint()->is_visible());
+
+  tap_panel();
+  EXPECT_TRUE(kedua.selesai);
+  EXPECT_FALSE(DialogueBox::is_active());
+  EXPECT_EQ(box->last_action, "lanjut");
+}
+
 }  // namespace
 }  // namespace padaro

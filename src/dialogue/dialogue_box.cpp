@@ -230,6 +230,9 @@ eng::Task<> DialogueBox::start(std::optional<DialogueData> data, std::string def
     id = choice.next_id;
   }
 
+  // Ended normally: a listener of `finished` may open the next dialogue at once, which the
+  // guard must not take for this one still being open.
+  penutup.box.reset();
   _tutup();
 }
 
