@@ -115,6 +115,24 @@ TEST_F(InfoKartuTest, StackedCardsAnswerTopFirst) {
   }
 }
 
+// The open stall pauses the world, and the settings and slot panels run over a paused game
+// too; their cards must still fade in, not block the screen while staying invisible.
+TEST_F(InfoKartuTest, ACardOverAPausedGameShowsAndAnswers) {
+  tree().set_pause(true);
+  Jawaban j;
+  eng::spawn(*root(), tanya(tree(), "Batal", "Timpa", 60, &j));
+  run_seconds(0.3);
+  ASSERT_NE(layer_kartu(), nullptr);
+  auto* kartu = layer_kartu()->find_child("InfoKartu");
+  ASSERT_NE(kartu, nullptr);
+  EXPECT_FLOAT_EQ(dynamic_cast<InfoKartu&>(*kartu).modulate().a, 1.0f);
+  ASSERT_TRUE(tap_control_with_text("Timpa"));
+  EXPECT_EQ(j.nilai, 1);
+  step();
+  EXPECT_EQ(layer_kartu(), nullptr);
+  tree().set_pause(false);
+}
+
 // A panel that asked a question is freed before the answer (its map or scene went away): the
 // card goes with it instead of staying over the screen with a button that no longer answers.
 TEST_F(InfoKartuTest, ACardGoesWhenItsAskerIsFreed) {

@@ -24,6 +24,9 @@ constexpr Color JUDUL_WARNA = ShopUI::ORANYE.darkened(0.35f);
 Task<int> buka(SceneTree& tree, std::unique_ptr<InfoKartu> kartu, int layer_) {
   auto layer = std::make_unique<CanvasLayer>("InfoKartu");
   layer->set_layer(layer_);
+  // Askers run over a paused world too (the open stall, panels over the calendar); a paused
+  // card would never fade in and would block the screen unseen.
+  layer->set_process_mode(ProcessMode::ALWAYS);
   NodeRef<InfoKartu> ref = layer->add_child(std::move(kartu));
   // Frees the layer however this ends: answered, or dropped because the asker was freed (a
   // card left behind would cover the screen with a button that answers nobody).
