@@ -155,7 +155,14 @@ TEST_F(BedTest, DecliningOrAPausedShiftChangesNothing) {
   PadaroShop::sedang_jeda = jeda;
   mulai_di(Phase::SIANG);
   EXPECT_FALSE(DialogueBox::is_active());
+  // The interact key pressed again under the card asks nothing more.
+  EXPECT_FALSE(bed->can_interact(*player));
+  bed->interact(*player);
+  step();
   ASSERT_TRUE(tap_control_with_text("Mengerti"));
+  step(2);
+  EXPECT_FALSE(tap_control_with_text("Mengerti")) << "a second card was stacked";
+  EXPECT_FALSE(bed->is_busy());
   run_seconds(3);
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(cal->phase, Phase::SIANG);

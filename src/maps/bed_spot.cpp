@@ -68,7 +68,10 @@ eng::Task<> BedSpot::pakai(Player* player_ptr) {
   if (!cal || _busy || DialogueBox::is_active()) co_return;
   // A shift paused for this phase must be resumed or closed at the stall first.
   if (PadaroShop::ada_jeda()) {
+    // Taken while the card is up: the interact key would otherwise stack a card per press.
+    _busy = true;
     if (eng::SceneTree* t = tree()) co_await PadaroShop::beritahu_jeda(*t);
+    _busy = false;
     co_return;
   }
 
