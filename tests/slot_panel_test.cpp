@@ -395,10 +395,11 @@ TEST_F(SlotPanelTest, TheNameEditorKeepsThePanelBelowFromTaps) {
 }
 
 // Every mode, with the longest texts a card can hold, in both languages: nothing reaches past
-// the screen and no text is wider than the room it was given. PADARO_SHOT_DIR=folder also
-// writes each screen as a picture to look at.
+// the screen, no text is wider than the room it was given, and nothing on a card lies past its
+// edge. PADARO_SHOT_DIR=folder also writes each screen as a picture to look at.
 TEST_F(SlotPanelTest, EveryModeFitsTheScreen) {
-  for (int n = 1; n <= 4; ++n) tulis_slot(n, 28, 2, 2, 19999);
+  // A drawer of billions: the longest second line there is, beside the time and the buttons.
+  for (int n = 1; n <= 4; ++n) tulis_slot(n, 28, 2, 2, 1'999'999);
   ASSERT_TRUE(SlotNama::atur(1, std::string(SlotNama::MAKS, 'W')));
   ASSERT_TRUE(SlotNama::atur(3, "Padaro Utama"));
   auto layar = eng::SdlRenderer::create_software(1280, 720);
@@ -429,6 +430,17 @@ TEST_F(SlotPanelTest, EveryModeFitsTheScreen) {
         if (auto* l = dynamic_cast<eng::Label*>(c)) {
           EXPECT_LE(l->get_minimum_size().x, l->size().x + 0.5f)
               << nama << ": " << l->displayed_text();
+        }
+      }
+      for (int n = 1; n <= SaveGame::SLOT_JUMLAH; ++n) {
+        eng::Button* k = kartu(n);
+        if (!k) continue;
+        const eng::Rect2 rk = k->get_screen_rect();
+        for (auto* c : k->find_descendants<eng::Control>()) {
+          const eng::Rect2 r = c->get_screen_rect();
+          if (!c->is_visible_in_tree() || r.size.x <= 0) continue;
+          EXPECT_TRUE(rk.has_point(r.position) && rk.has_point(r.end() - eng::Vector2(1, 1)))
+              << nama << ": " << c->path() << " past the edge of slot " << n << "'s card";
         }
       }
       if (!folder || !layar) return;

@@ -115,6 +115,26 @@ std::unique_ptr<Button> tombol_kecil(std::string text, Color color) {
   return b;
 }
 
+// A slot card: one wide button with its row of parts (badge, texts, time and small buttons)
+// laid over it. A long second line (a drawer of billions, a longer language) widens the card,
+// and with it the panel, which then shrinks to the screen, instead of pushing the time and the
+// buttons out past the card's edge.
+class KartuSlot : public Button {
+ public:
+  static constexpr float TEPI_X = 12;
+  static constexpr float TEPI_Y = 8;
+
+  explicit KartuSlot(std::string name) : Button(std::move(name)) {}
+  NodeRef<Control> baris;
+
+ protected:
+  Vector2 _get_minimum_size() const override {
+    Vector2 m = Button::_get_minimum_size();
+    if (const Control* b = baris.get()) m.x = std::max(m.x, b->get_combined_minimum_size().x + 2 * TEPI_X);
+    return m;
+  }
+};
+
 // The layer that dims the screen and centres a card: a full-screen root taking every pointer
 // event, so nothing below can be touched.
 Control* latar(Node& induk, float gelap) {
@@ -313,7 +333,7 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
   const bool aktif = n == SaveGame::slot;
   _ada[static_cast<size_t>(n)] = ada;
 
-  auto kartu = std::make_unique<Button>(formatv("Slot%d", n));
+  auto kartu = std::make_unique<KartuSlot>(formatv("Slot%d", n));
   kartu->set_custom_minimum_size({0, TINGGI_KARTU});
   kartu->set_focus_mode(FocusMode::NONE);
   ShopUI::warnai(*kartu, ada ? KARTU_ISI : KARTU_KOSONG);
@@ -323,10 +343,11 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
   // Everything on the card lets the tap through to it, except its own small buttons.
   auto baris = std::make_unique<HBoxContainer>("Baris");
   baris->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  baris->set_offsets(12, 8, -12, -8);
+  baris->set_offsets(KartuSlot::TEPI_X, KartuSlot::TEPI_Y, -KartuSlot::TEPI_X, -KartuSlot::TEPI_Y);
   baris->add_theme_constant_override("separation", 14);
   baris->set_mouse_filter(MouseFilter::IGNORE);
   HBoxContainer* b = kartu->add_child(std::move(baris));
+  kartu->baris = b;
 
   const Color warna_lencana = !ada ? ABU : aktif ? ShopUI::HIJAU : ShopUI::ORANYE;
   auto lencana = ShopUI::panel(warna_lencana, warna_lencana.darkened(0.25f), 12, 2, 0);
