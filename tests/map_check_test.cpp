@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/image.hpp"
 #include "engine/log.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/node_registry.hpp"
@@ -287,6 +288,12 @@ TEST_F(VillageMapsTest, SwappedInMapsKeepTheWaysOfTheMapTheyReplace) {
     if (e.angkot_langsung) {
       ASSERT_NE(map(e.map_asli), nullptr) << e.id;
       EXPECT_TRUE(spawn_ids(*map(e.map_asli)).count(e.angkot_spawn)) << e.id << ": " << e.angkot_spawn;
+      // The minibus is rerouted only from the door the event names: its stop's usual way on.
+      ASSERT_NE(map(e.angkot_dari), nullptr) << e.id;
+      const std::vector<padaro::MapDoor*> stop = doors_of(*map(e.angkot_dari));
+      EXPECT_TRUE(std::any_of(stop.begin(), stop.end(),
+                              [&](padaro::MapDoor* d) { return d->target_map == e.angkot_tujuan_biasa; }))
+          << e.id << ": no door on " << e.angkot_dari << " leads to " << e.angkot_tujuan_biasa;
     }
   }
   for (const Pair& p : pairs) {
@@ -330,6 +337,119 @@ TEST_F(VillageMapsTest, RideAndShortcutArrivalsExist) {
     padaro::GameMap* m = map(std::string("scenes/maps/") + name);
     ASSERT_NE(m, nullptr) << name;
     EXPECT_TRUE(spawn_ids(*m).count(spawn)) << name << ": " << spawn;
+  }
+}
+
+// The ride's road tree, the phone's map and its "you are here" card know the village by these
+// names, roads and buildings; a door that leads to the wrong neighbour, or a building whose way
+// out ends on another street, would leave them showing one village and the feet walking another.
+TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
+  using S = padaro::GameMap::Suasana;
+  struct Place {
+    const char* map;
+    const char* display_name;
+    S suasana;
+    std::set<std::string> leads_to;
+  };
+  const Place places[] = {
+      {"sekolah", "Sekolah", S::LUAR, {"jalan1"}},
+      {"jalan1", "Jalan 1", S::LUAR, {"sekolah", "padaro", "kafe"}},
+      {"padaro", "Padaro", S::LUAR, {"jalan1", "jalan2", "taman"}},
+      {"jalan2", "Jalan 2", S::LUAR, {"padaro", "pasar", "kamar_mc", "gunung1"}},
+      {"taman", "Taman", S::LUAR, {"padaro"}},
+      {"pasar", "Pasar", S::LUAR, {"jalan2", "lapangan", "dermaga"}},
+      {"dermaga", "Pantai (Dermaga)", S::LUAR, {"pasar"}},
+      {"lapangan", "Lapangan", S::LUAR, {"pasar", "jalan_serba_ada", "puskesmas", "toko_perabotan"}},
+      {"jalan_serba_ada", "Jalan Serba Ada", S::LUAR, {"lapangan", "butik", "toko_hadiah", "toko_bangunan"}},
+      {"gunung1", "Kaki Gunung", S::LUAR, {"jalan2", "gunung2"}},
+      {"gunung2", "Puncak Gunung", S::LUAR, {"gunung1"}},
+      // Buildings count as the street they stand on, so their one way out leads back there.
+      {"kafe", "Kafe Kopi Senja", S::DALAM_RUANGAN, {"jalan1"}},
+      {"puskesmas", "Puskesmas", S::DALAM_RUANGAN, {"lapangan"}},
+      {"toko_perabotan", "Toko Perabotan Rumah Indah", S::DALAM_RUANGAN, {"lapangan"}},
+      {"butik", "Toko Butik Cantika", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
+      {"toko_hadiah", "Toko Hadiah Pelangi", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
+      {"toko_bangunan", "Toko Bangunan Jaya Abadi", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
+      {"kamar_mc", "Kamar", S::DALAM_RUANGAN, {"jalan2"}},
+  };
+  std::set<std::string> listed;
+  for (const Place& p : places) {
+    const std::string path = std::string("scenes/maps/") + p.map;
+    listed.insert(path);
+    SCOPED_TRACE(path);
+    padaro::GameMap* m = map(path);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->display_name, p.display_name);
+    EXPECT_EQ(m->suasana, p.suasana);
+    std::set<std::string> leads_to;
+    for (padaro::MapDoor* d : doors_of(*m)) leads_to.insert(d->target_map.substr(std::string("scenes/maps/").size()));
+    EXPECT_EQ(leads_to, p.leads_to);
+  }
+  for (const auto& [path, node] : maps) {
+    if (!ordinary(path)) continue;
+    EXPECT_TRUE(listed.count(path)) << path << " is a place the ride and the phone map do not know";
+  }
+}
+
+// Rides, the developers' teleport, the rescue of a stuck player and an event's return point put
+// the player on spawns that no door names; none of them may stand where a walk-in door would send
+// the player straight on.
+TEST_F(VillageMapsTest, NoSpawnStandsInAWalkInDoorsReach) {
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    for (padaro::SpawnPoint* s : m.find_descendants<padaro::SpawnPoint>()) {
+      for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+        if (!d->otomatis) continue;
+        EXPECT_GT(padaro::Character2D::jarak_titik(*d, *s), d->interact_radius)
+            << path << ": " << s->get_id() << " in " << d->name();
+      }
+    }
+  }
+}
+
+// A walk-in door where a road or path runs off the picture shows its arrow pointing the way on,
+// off that edge, so the player can tell which way leads on rather than to a spot below the arrow.
+TEST_F(VillageMapsTest, WalkInDoorsAtThePicturesEdgePointOffIt) {
+  int edge_doors = 0;
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    const Rect2 r = m.global_rect();
+    const float near = 96.0f;
+    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+      if (!d->otomatis) continue;
+      const Vector2 p = d->global_position();
+      float off_edge = NAN;
+      if (p.x - r.position.x <= near) off_edge = 180.0f;
+      if (r.end().x - p.x <= near) off_edge = 0.0f;
+      if (p.y - r.position.y <= near) off_edge = -90.0f;
+      if (r.end().y - p.y <= near) off_edge = 90.0f;
+      if (std::isnan(off_edge)) continue;
+      ++edge_doors;
+      // 180 and -180 are the same way.
+      const float diff = std::fmod(std::fabs(d->arrow_angle - off_edge), 360.0f);
+      EXPECT_TRUE(diff < 0.5f || diff > 359.5f) << path << ": " << d->name() << " points at " << d->arrow_angle;
+    }
+  }
+  EXPECT_GT(edge_doors, 0);
+}
+
+// The insect netting draws its meadow from the mountain top's picture: a strip 611 px tall from
+// 330 px down, so the picture must reach at least 941 px; and the spot that opens it is there.
+TEST_F(VillageMapsTest, TheMountainTopsPictureHoldsTheNettingMeadow) {
+  padaro::GameMap* top = map("scenes/maps/gunung2");
+  ASSERT_NE(top, nullptr);
+  const TiledMapData data = TiledMap::read_map("scenes/maps/gunung2");
+  EXPECT_EQ(data.base_image, "assets/maps/gunung2/base.jpg");
+  const auto picture = Image::load(std::string(PADARO_DATA_ROOT) + "/assets/maps/gunung2/base.jpg");
+  ASSERT_TRUE(picture);
+  EXPECT_GE(picture->height(), 330 + 611);
+  // The strip's width follows the screen's shape: a 16:9 screen takes 1086 px of it.
+  EXPECT_GE(picture->width(), 1086);
+  const Node* spot = top->get_node("Doors/CariSerangga");
+  ASSERT_NE(spot, nullptr);
+  const auto* ph = dynamic_cast<const PlaceholderNode*>(spot);
+  if (ph) {
+    EXPECT_EQ(ph->class_name(), "BugSpot");
   }
 }
 

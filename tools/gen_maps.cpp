@@ -25,7 +25,8 @@
 // Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
 // and "layangan" (a kite at "at", "warna").
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
-// may name a subclass such as ShopDoor, whose further "properties" follow); "objects" are any
+// may name a subclass such as ShopDoor, whose further "properties" follow; a walk-in door within
+// three cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
 // other map objects ("nama", "kelas", "at", "layer", optional "properties"), each in its layer:
 // "Root" puts it under the map's root, "Spawns" and "Doors" join those.
 //
@@ -767,6 +768,17 @@ int jalankan(const std::string& name) {
     dp.push_back(prop("interact_radius", p.value("interact_radius", 80.0)));
     if (p.value("otomatis", false)) dp.push_back(prop("otomatis", true));
     const json lebih = p.value("properties", json::object());
+    // A walk-in door where a road runs off the picture points its arrow off that edge, the way
+    // on; elsewhere the arrow points down at the door, the door class's default.
+    if (p.value("otomatis", false) && !lebih.contains("arrow_angle")) {
+      const float x = p["at"][0].get<float>(), y = p["at"][1].get<float>(), tepi = 3.0f * float(peta.cell);
+      std::optional<float> arah;
+      if (x <= tepi) arah = 180.0f;
+      if (float(W) - x <= tepi) arah = 0.0f;
+      if (y <= tepi) arah = -90.0f;
+      if (float(H) - y <= tepi) arah = 90.0f;
+      if (arah && *arah != 90.0f) dp.push_back(prop("arrow_angle", *arah));
+    }
     for (auto& [k, v] : lebih.items()) dp.push_back(prop(k, v));
     doors.push_back({{"id", next_id++},
                      {"name", p.at("nama")},
