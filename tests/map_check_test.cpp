@@ -391,6 +391,56 @@ TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
   }
 }
 
+// Where each job, lesson, shop counter and outing is taken: the phone's map lists them on these
+// places, and a spot of the wrong class or with the other chore's job would open the wrong thing
+// without any other check noticing while the spots are still stand-ins.
+TEST(VillageMapData, SpotsStandOnTheMapsThatOfferThem) {
+  const std::string previous = Engine::data_root();
+  Engine::set_data_root(PADARO_DATA_ROOT);
+  Resources::clear_cache();
+  struct Spot {
+    const char* map;
+    const char* name;
+    const char* class_name;
+    const char* job_id;  // KerjaSpot's chore
+  };
+  const Spot spots[] = {
+      {"padaro", "PintuWarung", "ShopEntrance", nullptr},
+      {"padaro_lv2", "PintuWarung", "ShopEntrance", nullptr},
+      {"sekolah", "KelasHiragana", "KelasSpot", nullptr},
+      {"jalan2", "PapanQuest", "QuestBoard", nullptr},
+      {"taman", "PotongRumput", "KerjaSpot", "rumput"},
+      {"pasar", "ATM", "AtmSpot", nullptr},
+      {"dermaga", "TempatMancing", "FishingSpot", nullptr},
+      {"lapangan", "SapuLapangan", "KerjaSpot", "sapu"},
+      {"jalan_serba_ada", "KerjaKuli", "KuliSpot", nullptr},
+      {"gunung2", "CariSerangga", "BugSpot", nullptr},
+      {"puskesmas", "MejaBerkas", "BantuTirtoSpot", nullptr},
+      {"kafe", "Kasir", "KafeKasir", nullptr},
+      {"butik", "Kasir", "ButikKasir", nullptr},
+      {"toko_hadiah", "Kasir", "HadiahKasir", nullptr},
+      {"toko_bangunan", "Kasir", "BangunanKasir", nullptr},
+      {"kamar_mc", "Kasur", "BedSpot", nullptr},
+      {"kamar_mc", "Lemari", "LemariSpot", nullptr},
+      {"kamar_mc", "Penyimpanan", "PenyimpananSpot", nullptr},
+  };
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(std::string(s.map) + " " + s.name);
+    const TiledMapData data = TiledMap::read_map(std::string("scenes/maps/") + s.map);
+    ASSERT_TRUE(data.loaded);
+    auto spot = std::find_if(data.objects.begin(), data.objects.end(),
+                             [&](const TiledObject& o) { return o.name == s.name; });
+    ASSERT_NE(spot, data.objects.end());
+    EXPECT_EQ(spot->class_name, s.class_name);
+    EXPECT_EQ(spot->layer, "Doors");
+    if (s.job_id) {
+      EXPECT_EQ(spot->properties.get_string("job_id"), s.job_id);
+    }
+  }
+  Engine::set_data_root(previous);
+  Resources::clear_cache();
+}
+
 // Rides, the developers' teleport, the rescue of a stuck player and an event's return point put
 // the player on spawns that no door names; none of them may stand where a walk-in door would send
 // the player straight on.
