@@ -381,6 +381,9 @@ TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->display_name, p.display_name);
     EXPECT_EQ(m->suasana, p.suasana);
+    // Readers of the stored data that build no map (the villager locator: indoors keep villagers
+    // in the rain) take the setting as its number.
+    EXPECT_EQ(TiledMap::read_map(path).properties.get_int("suasana", -1), static_cast<int64_t>(p.suasana));
     std::set<std::string> leads_to;
     for (padaro::MapDoor* d : doors_of(*m)) leads_to.insert(d->target_map.substr(std::string("scenes/maps/").size()));
     EXPECT_EQ(leads_to, p.leads_to);
