@@ -2,8 +2,10 @@
 // and its scene holds a node for each object the file lists. The same round trip runs on the
 // fixture map, so the check itself is known to work while the game has no maps yet. Then the
 // village as a whole: doors land on spawns of maps that exist, spawns stand on walkable ground,
-// every ordinary map is reachable from padaro and leads back, the stall's upgrade and the event
-// fields keep their base map's ways in and out, and what the schedule reads from the map data.
+// every ordinary map is reachable from padaro and leads back, its doors join exactly the places
+// the ride and the phone map know, the stall's upgrade and the event fields keep their base map's
+// ways in and out, each spot stands where its job or shop is, and what the schedule reads from
+// the map data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
