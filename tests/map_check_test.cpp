@@ -464,12 +464,16 @@ TEST_F(VillageMapsTest, NoSpawnStandsInAWalkInDoorsReach) {
 
 // A walk-in door where a road or path runs off the picture shows its arrow pointing the way on,
 // off that edge, so the player can tell which way leads on rather than to a spot below the arrow.
+// At the top of a picture the arrow also stays clear of the status display that covers the top
+// middle of the screen while the camera rests against the picture's top.
 TEST_F(VillageMapsTest, WalkInDoorsAtThePicturesEdgePointOffIt) {
   int edge_doors = 0;
   for (const auto& [path, node] : maps) {
     padaro::GameMap& m = *map(path);
     const Rect2 r = m.global_rect();
-    const float near = 96.0f;
+    const float near = 256.0f;
+    // The status pill with its action bars and skip button, in screen pixels from the top.
+    const float status_bottom = 140.0f;
     for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
       if (!d->otomatis) continue;
       const Vector2 p = d->global_position();
@@ -480,6 +484,11 @@ TEST_F(VillageMapsTest, WalkInDoorsAtThePicturesEdgePointOffIt) {
       if (r.end().y - p.y <= near) off_edge = 90.0f;
       if (std::isnan(off_edge)) continue;
       ++edge_doors;
+      if (off_edge == -90.0f) {
+        // The arrow's tip, bobbing 6 px, above the door's point by the indicator's offset.
+        const float tip = p.y + d->arrow_offset.y - 18.0f - 6.0f - r.position.y;
+        EXPECT_GE(tip, status_bottom) << path << ": " << d->name() << "'s arrow is under the status display";
+      }
       // 180 and -180 are the same way.
       const float diff = std::fmod(std::fabs(d->arrow_angle - off_edge), 360.0f);
       EXPECT_TRUE(diff < 0.5f || diff > 359.5f) << path << ": " << d->name() << " points at " << d->arrow_angle;

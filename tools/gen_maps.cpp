@@ -26,7 +26,7 @@
 // and "layangan" (a kite at "at", "warna").
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
 // may name a subclass such as ShopDoor, whose further "properties" follow; a walk-in door within
-// three cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
+// eight cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
 // other map objects ("nama", "kelas", "at", "layer", optional "properties"), each in its layer:
 // "Root" puts it under the map's root, "Spawns" and "Doors" join those.
 //
@@ -771,7 +771,7 @@ int jalankan(const std::string& name) {
     // A walk-in door where a road runs off the picture points its arrow off that edge, the way
     // on; elsewhere the arrow points down at the door, the door class's default.
     if (p.value("otomatis", false) && !lebih.contains("arrow_angle")) {
-      const float x = p["at"][0].get<float>(), y = p["at"][1].get<float>(), tepi = 3.0f * float(peta.cell);
+      const float x = p["at"][0].get<float>(), y = p["at"][1].get<float>(), tepi = 8.0f * float(peta.cell);
       std::optional<float> arah;
       if (x <= tepi) arah = 180.0f;
       if (float(W) - x <= tepi) arah = 0.0f;
