@@ -15,7 +15,7 @@
 #include "systems/ambient_fx.hpp"
 #include "systems/cuaca.hpp"
 #include "systems/day_night_cycle.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/time_light.hpp"
 #include "systems/weather_fx.hpp"
 #include "systems/world_classes.hpp"

@@ -12,9 +12,9 @@
 #include "engine/serializer.hpp"
 #include "repaired_header.hpp"
 #include "minigame/padaro_state.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/inventory.hpp"
-#include "systems/player_profile.hpp"
+#include "core/game_calendar.hpp"
+#include "core/inventory.hpp"
+#include "core/player_profile.hpp"
 #include "systems/relationship.hpp"
 #include "systems/save_game.hpp"
 

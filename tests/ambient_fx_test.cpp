@@ -15,9 +15,9 @@
 #include "systems/confetti_fx.hpp"
 #include "systems/cuaca.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/grafis_settings.hpp"
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 
 namespace {
 

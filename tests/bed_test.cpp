@@ -16,7 +16,7 @@
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/scene_router.hpp"
 
 namespace padaro {

@@ -8,7 +8,7 @@
 
 #include "support/test_game.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace {
 

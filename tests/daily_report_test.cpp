@@ -3,7 +3,7 @@
 #include "minigame/padaro_state.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 using padaro::DailyReport;
 using padaro::GameCalendar;

@@ -12,7 +12,7 @@
 #include "support/test_game.hpp"
 #include "systems/cuaca.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/time_light.hpp"
 #include "systems/weather_fx.hpp"
 #include "systems/world_classes.hpp"

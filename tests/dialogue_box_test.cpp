@@ -19,8 +19,8 @@
 #include "engine/task.hpp"
 #include "engine/theme.hpp"
 #include "systems/audio_settings.hpp"
-#include "systems/player_profile.hpp"
-#include "systems/sfx.hpp"
+#include "core/player_profile.hpp"
+#include "core/sfx.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro {

@@ -15,8 +15,8 @@
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 
 using namespace padaro;
 using nlohmann::json;

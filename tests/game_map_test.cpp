@@ -21,7 +21,7 @@
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "systems/cuaca.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/world_classes.hpp"
 
 using namespace padaro;

@@ -12,7 +12,7 @@
 #include "minigame/padaro_shop.hpp"
 #include "minigame/padaro_state.hpp"
 #include "support/test_game.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/kontrol_settings.hpp"
 #include "ui/interact_button.hpp"
 #include "ui/money_hud.hpp"

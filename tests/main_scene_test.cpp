@@ -8,7 +8,7 @@
 #include "maps/map_classes.hpp"
 #include "player/player.hpp"
 #include "engine/map_builder.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/save_game.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/world_classes.hpp"

@@ -15,8 +15,8 @@
 #include "player/interactable.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
-#include "systems/game_flags.hpp"
-#include "systems/player_profile.hpp"
+#include "core/game_flags.hpp"
+#include "core/player_profile.hpp"
 
 using namespace padaro;
 using eng::Vector2;

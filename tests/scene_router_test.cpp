@@ -18,8 +18,8 @@
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "systems/scene_router.hpp"
 
 using namespace padaro;

@@ -13,8 +13,8 @@
 #include "player/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 
 using namespace padaro;
 

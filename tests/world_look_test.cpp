@@ -15,7 +15,7 @@
 #include "main/main.hpp"
 #include "support/test_game.hpp"
 #include "systems/cuaca.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/scene_router.hpp"
 
 using namespace padaro;

@@ -18,7 +18,7 @@
 #include "maps/spawn_point.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/world_classes.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

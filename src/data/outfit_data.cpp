@@ -1,6 +1,6 @@
 #include "data/outfit_data.hpp"
 
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 namespace padaro {
 

@@ -26,8 +26,8 @@
 #include "minigame/shop_ui.hpp"
 #include "systems/audio_settings.hpp"
 #include "systems/confetti_fx.hpp"
-#include "systems/player_profile.hpp"
-#include "systems/sfx.hpp"
+#include "core/player_profile.hpp"
+#include "core/sfx.hpp"
 #include "ui/emote_bubble.hpp"
 
 namespace padaro {

@@ -7,7 +7,7 @@
 #include "engine/scene_registry.hpp"
 #include "maps/map_classes.hpp"
 #include "player/player.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/scene_router.hpp"
 
 namespace padaro {

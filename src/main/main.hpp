@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/node.hpp"
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 namespace eng {
 class CanvasLayer;

@@ -8,7 +8,7 @@
 #include "dialogue/dialogue_data.hpp"
 #include "engine/task.hpp"
 #include "maps/map_door.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

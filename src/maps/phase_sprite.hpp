@@ -6,7 +6,7 @@
 
 #include "engine/signal.hpp"
 #include "engine/sprite2d.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace eng {
 class MapBuildContext;

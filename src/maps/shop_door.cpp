@@ -7,7 +7,7 @@
 #include "engine/tiled_map.hpp"
 #include "engine/translation_server.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

@@ -1,7 +1,7 @@
 #include "minigame/padaro_level2.hpp"
 
 #include "minigame/padaro_state.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

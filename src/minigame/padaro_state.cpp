@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "data/bahan_minuman.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/baca_simpanan.hpp"
+#include "core/game_calendar.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

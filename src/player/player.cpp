@@ -15,7 +15,7 @@
 #include "engine/sprite_frames.hpp"
 #include "player/interactable.hpp"
 #include "systems/audio_settings.hpp"
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 
 namespace padaro {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "characters/character2d.hpp"
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 namespace eng {
 class Camera2D;

@@ -17,7 +17,7 @@
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
 #include "engine/vector2.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

@@ -7,7 +7,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 
 namespace padaro {
 

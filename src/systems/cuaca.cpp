@@ -7,7 +7,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

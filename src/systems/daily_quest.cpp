@@ -1,7 +1,7 @@
 #include "systems/daily_quest.hpp"
 
-#include "systems/game_calendar.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

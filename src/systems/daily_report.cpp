@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "minigame/padaro_state.hpp"
-#include "systems/baca_simpanan.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/baca_simpanan.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

@@ -1,6 +1,6 @@
 #include "systems/dani_polisi.hpp"
 
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

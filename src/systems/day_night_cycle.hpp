@@ -8,7 +8,7 @@
 #include "engine/color.hpp"
 #include "engine/object.hpp"
 #include "engine/tween.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

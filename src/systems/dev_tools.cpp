@@ -5,7 +5,7 @@
 #include "engine/user_data.hpp"
 #include "minigame/padaro_shop.hpp"
 #include "player/player.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/muat_peta_simpanan.hpp"
 #include "systems/save_game.hpp"
 #include "systems/scene_router.hpp"

@@ -11,8 +11,8 @@
 #include "engine/resources.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

@@ -1,6 +1,6 @@
 #include "systems/order_online.hpp"
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

@@ -1,6 +1,6 @@
 #include "systems/penyimpanan.hpp"
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

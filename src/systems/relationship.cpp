@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

@@ -1,6 +1,6 @@
 #include "systems/review_warung.hpp"
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

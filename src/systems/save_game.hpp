@@ -17,7 +17,7 @@
 
 #include "engine/variant.hpp"
 #include "engine/vector2.hpp"
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 namespace padaro {
 

@@ -2,7 +2,7 @@
 
 #include "engine/config_file.hpp"
 #include "engine/utf8_text.hpp"
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 #include "systems/save_game.hpp"
 
 namespace padaro {

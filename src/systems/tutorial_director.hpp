@@ -2,7 +2,7 @@
 // TutorialDirector: starts the stall tutorial once the opening is over.
 // For now it only answers whether the tutorial is due; running it comes with its own issue.
 #include "engine/node.hpp"
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

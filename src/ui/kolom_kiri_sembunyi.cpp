@@ -1,7 +1,7 @@
 #include "ui/kolom_kiri_sembunyi.hpp"
 
 #include "engine/canvas_item.hpp"
-#include "systems/game_speed.hpp"
+#include "core/game_speed.hpp"
 
 namespace padaro {
 

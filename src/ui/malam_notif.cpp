@@ -2,7 +2,7 @@
 
 #include "engine/label.hpp"
 #include "minigame/shop_ui.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace padaro {
 

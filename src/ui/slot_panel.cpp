@@ -14,9 +14,9 @@
 #include "engine/translation_server.hpp"
 #include "minigame/padaro_state.hpp"
 #include "minigame/shop_ui.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/save_game.hpp"
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 #include "systems/slot_nama.hpp"
 #include "ui/info_kartu.hpp"
 

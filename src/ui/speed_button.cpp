@@ -7,7 +7,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
-#include "systems/game_speed.hpp"
+#include "core/game_speed.hpp"
 #include "ui/settings_button.hpp"
 
 namespace padaro {

@@ -13,8 +13,8 @@
 #include "engine/translation_server.hpp"
 #include "systems/cuaca.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/game_speed.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_speed.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/tutorial_director.hpp"
 

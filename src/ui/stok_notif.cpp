@@ -3,8 +3,8 @@
 #include "engine/label.hpp"
 #include "minigame/padaro_state.hpp"
 #include "minigame/shop_ui.hpp"
-#include "systems/game_flags.hpp"
-#include "systems/game_speed.hpp"
+#include "core/game_flags.hpp"
+#include "core/game_speed.hpp"
 
 namespace padaro {
 

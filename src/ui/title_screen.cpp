@@ -27,7 +27,7 @@
 #include "minigame/shop_ui.hpp"
 #include "systems/cloud_alur.hpp"
 #include "systems/cloud_save.hpp"
-#include "systems/game_version.hpp"
+#include "core/game_version.hpp"
 #include "systems/save_game.hpp"
 #include "systems/slot_nama.hpp"
 #include "ui/info_awal.hpp"

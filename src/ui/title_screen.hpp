@@ -15,7 +15,7 @@
 
 #include "engine/control.hpp"
 #include "engine/task.hpp"
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 namespace eng {
 class AnimatedSprite2D;

@@ -13,8 +13,8 @@
 #include "engine/node.hpp"
 #include "engine/object.hpp"
 #include "engine/tween.hpp"
-#include "systems/game_calendar.hpp"
-#include "systems/music_config.hpp"
+#include "core/game_calendar.hpp"
+#include "core/music_config.hpp"
 
 namespace padaro {
 

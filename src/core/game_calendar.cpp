@@ -1,4 +1,4 @@
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,5 +1,5 @@
 // Music: the override stack over the world track and the cross-fades between tracks.
-#include "systems/music_player.hpp"
+#include "core/music_player.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/audio_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
 #include "systems/dani_polisi.hpp"
-#include "systems/game_flags.hpp"
-#include "systems/inventory.hpp"
-#include "systems/player_profile.hpp"
+#include "core/game_flags.hpp"
+#include "core/inventory.hpp"
+#include "core/player_profile.hpp"
 #include "systems/relationship.hpp"
 
 using padaro::DaniPolisi;

@@ -1,4 +1,4 @@
-#include "systems/game_flags.hpp"
+#include "core/game_flags.hpp"
 
 namespace padaro {
 

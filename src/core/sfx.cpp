@@ -1,4 +1,4 @@
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "systems/player_profile.hpp"
+#include "core/player_profile.hpp"
 
 #include "data/npc_data.hpp"
 #include "data/outfit_data.hpp"

@@ -1,6 +1,6 @@
 // The speed-up: in force only by choice and while no minigame holds the world, and the HUD
 // button that switches it.
-#include "systems/game_speed.hpp"
+#include "core/game_speed.hpp"
 
 #include <gtest/gtest.h>
 

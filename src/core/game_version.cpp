@@ -1,4 +1,4 @@
-#include "systems/game_version.hpp"
+#include "core/game_version.hpp"
 
 namespace padaro {
 

@@ -1,8 +1,8 @@
-#include "systems/inventory.hpp"
+#include "core/inventory.hpp"
 
 #include <algorithm>
 
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 namespace padaro {
 

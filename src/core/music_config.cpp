@@ -1,4 +1,4 @@
-#include "systems/music_config.hpp"
+#include "core/music_config.hpp"
 
 #include <algorithm>
 #include <cmath>

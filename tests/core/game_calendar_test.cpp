@@ -8,7 +8,7 @@
 #include "engine/translation_server.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 
 using padaro::GameCalendar;
 using padaro::Phase;

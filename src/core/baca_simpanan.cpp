@@ -1,4 +1,4 @@
-#include "systems/baca_simpanan.hpp"
+#include "core/baca_simpanan.hpp"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Sound effects: the voice limit and the per-name spacing on the real clock.
-#include "systems/sfx.hpp"
+#include "core/sfx.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "systems/music_player.hpp"
+#include "core/music_player.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "engine/scene_tree.hpp"
 #include "systems/audio_settings.hpp"
 #include "systems/bahasa.hpp"
-#include "systems/game_calendar.hpp"
+#include "core/game_calendar.hpp"
 #include "systems/grafis_settings.hpp"
 
 namespace padaro {

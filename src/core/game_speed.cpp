@@ -1,4 +1,4 @@
-#include "systems/game_speed.hpp"
+#include "core/game_speed.hpp"
 
 #include <cmath>
 
