@@ -22,7 +22,7 @@
 #include "core/player_profile.hpp"
 #include "systems/relationship.hpp"
 #include "systems/review_warung.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "systems/sms_inbox.hpp"
 
 namespace {

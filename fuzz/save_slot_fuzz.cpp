@@ -16,7 +16,7 @@
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
 #include "systems/relationship.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "player/player.hpp"
 #include "engine/map_builder.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
 #include "systems/world_classes.hpp"
 #include "dialogue/dialogue_box.hpp"

@@ -34,7 +34,7 @@
 #include "core/game_calendar.hpp"
 #include "systems/grafis_settings.hpp"
 #include "systems/kontrol_settings.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
 #include "core/sfx.hpp"
 #include "systems/world_classes.hpp"

@@ -29,8 +29,8 @@
 #include "engine/user_data.hpp"
 #include "engine/viewport.hpp"
 #include "support/test_game.hpp"
-#include "systems/save_game.hpp"
-#include "systems/slot_nama.hpp"
+#include "save/save_game.hpp"
+#include "save/slot_nama.hpp"
 
 namespace padaro {
 namespace {

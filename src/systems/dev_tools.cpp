@@ -6,8 +6,8 @@
 #include "minigame/padaro_shop.hpp"
 #include "player/player.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/muat_peta_simpanan.hpp"
-#include "systems/save_game.hpp"
+#include "save/muat_peta_simpanan.hpp"
+#include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
 
 namespace padaro {

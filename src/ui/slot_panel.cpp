@@ -15,9 +15,9 @@
 #include "minigame/padaro_state.hpp"
 #include "minigame/shop_ui.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "core/sfx.hpp"
-#include "systems/slot_nama.hpp"
+#include "save/slot_nama.hpp"
 #include "ui/info_kartu.hpp"
 
 namespace padaro {

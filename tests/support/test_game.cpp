@@ -29,7 +29,7 @@
 #include "systems/order_online.hpp"
 #include "systems/penyimpanan.hpp"
 #include "systems/review_warung.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "core/sfx.hpp"
 #include "systems/sms_inbox.hpp"
 #include "systems/audio_settings.hpp"

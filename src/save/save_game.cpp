@@ -1,4 +1,4 @@
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -26,7 +26,7 @@
 #include "systems/relationship.hpp"
 #include "systems/review_warung.hpp"
 #include "systems/scene_router.hpp"
-#include "systems/slot_nama.hpp"
+#include "save/slot_nama.hpp"
 #include "systems/sms_inbox.hpp"
 
 namespace padaro {

@@ -1,10 +1,10 @@
-#include "systems/muat_peta_simpanan.hpp"
+#include "save/muat_peta_simpanan.hpp"
 
 #include "engine/camera2d.hpp"
 #include "engine/scene_registry.hpp"
 #include "maps/game_map.hpp"
 #include "player/player.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
 
 namespace padaro {

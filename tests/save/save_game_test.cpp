@@ -28,9 +28,9 @@
 #include "core/player_profile.hpp"
 #include "systems/relationship.hpp"
 #include "systems/review_warung.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
-#include "systems/slot_nama.hpp"
+#include "save/slot_nama.hpp"
 #include "systems/sms_inbox.hpp"
 
 using namespace padaro;

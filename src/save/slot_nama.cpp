@@ -1,9 +1,9 @@
-#include "systems/slot_nama.hpp"
+#include "save/slot_nama.hpp"
 
 #include "engine/config_file.hpp"
 #include "engine/utf8_text.hpp"
 #include "core/player_profile.hpp"
-#include "systems/save_game.hpp"
+#include "save/save_game.hpp"
 
 namespace padaro {
 
