@@ -16,7 +16,7 @@
 #include "systems/cuaca.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/grafis_settings.hpp"
+#include "settings/grafis_settings.hpp"
 #include "core/sfx.hpp"
 
 namespace {

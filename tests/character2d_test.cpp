@@ -14,7 +14,7 @@
 #include "engine/sprite_frames.hpp"
 #include "player/player.hpp"
 #include "support/test_game.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 
 using namespace padaro;
 using eng::Vector2;

@@ -18,7 +18,7 @@
 #include "engine/rich_text_label.hpp"
 #include "engine/task.hpp"
 #include "engine/theme.hpp"
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
 #include "support/test_game.hpp"

@@ -13,7 +13,7 @@
 #include "minigame/padaro_state.hpp"
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 #include "ui/interact_button.hpp"
 #include "ui/money_hud.hpp"
 #include "ui/status_hud.hpp"

@@ -10,7 +10,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/transform2d.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 #include "ui/emote_bubble.hpp"
 
 namespace padaro {

@@ -6,10 +6,10 @@
 #include "engine/audio_stream.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
-#include "systems/audio_settings.hpp"
-#include "systems/bahasa.hpp"
+#include "settings/audio_settings.hpp"
+#include "settings/bahasa.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/grafis_settings.hpp"
+#include "settings/grafis_settings.hpp"
 
 namespace padaro {
 

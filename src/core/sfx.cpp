@@ -6,7 +6,7 @@
 #include "engine/platform.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 
 namespace padaro {
 

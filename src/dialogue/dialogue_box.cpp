@@ -24,7 +24,7 @@
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
 #include "minigame/shop_ui.hpp"
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 #include "systems/confetti_fx.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"

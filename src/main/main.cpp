@@ -45,7 +45,7 @@
 #include "ui/money_hud.hpp"
 #include "ui/phone_button.hpp"
 #include "ui/quest_tracker.hpp"
-#include "ui/settings_button.hpp"
+#include "settings/settings_button.hpp"
 #include "ui/speed_button.hpp"
 #include "ui/status_hud.hpp"
 #include "ui/stok_notif.hpp"

@@ -14,7 +14,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite_frames.hpp"
 #include "player/interactable.hpp"
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 #include "core/sfx.hpp"
 
 namespace padaro {

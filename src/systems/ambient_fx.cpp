@@ -12,7 +12,7 @@
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
 #include "systems/cuaca.hpp"
-#include "systems/grafis_settings.hpp"
+#include "settings/grafis_settings.hpp"
 
 namespace padaro {
 

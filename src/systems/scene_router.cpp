@@ -16,7 +16,7 @@
 #include "maps/game_map.hpp"
 #include "minigame/padaro_level2.hpp"
 #include "player/player.hpp"
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 #include "systems/event_kampung.hpp"
 
 namespace padaro {

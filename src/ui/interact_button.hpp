@@ -4,7 +4,7 @@
 #include "engine/button.hpp"
 #include "engine/object.hpp"
 #include "engine/node2d.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 
 namespace padaro {
 

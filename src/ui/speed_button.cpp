@@ -8,7 +8,7 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
 #include "core/game_speed.hpp"
-#include "ui/settings_button.hpp"
+#include "settings/settings_button.hpp"
 
 namespace padaro {
 

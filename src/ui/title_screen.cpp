@@ -32,7 +32,7 @@
 #include "save/slot_nama.hpp"
 #include "ui/info_awal.hpp"
 #include "ui/info_kartu.hpp"
-#include "ui/settings_panel.hpp"
+#include "settings/settings_panel.hpp"
 #include "ui/slot_panel.hpp"
 
 namespace padaro {

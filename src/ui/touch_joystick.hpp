@@ -5,7 +5,7 @@
 // the stick's strength. Only one finger steers; other fingers reach other controls.
 #include "engine/control.hpp"
 #include "engine/vector2.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 
 namespace padaro {
 

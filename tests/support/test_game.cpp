@@ -32,10 +32,10 @@
 #include "save/save_game.hpp"
 #include "core/sfx.hpp"
 #include "systems/sms_inbox.hpp"
-#include "systems/audio_settings.hpp"
-#include "systems/bahasa.hpp"
-#include "systems/grafis_settings.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/audio_settings.hpp"
+#include "settings/bahasa.hpp"
+#include "settings/grafis_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 #include "ui/info_awal.hpp"
 
 namespace padaro_test {

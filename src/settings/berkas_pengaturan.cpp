@@ -1,4 +1,4 @@
-#include "systems/berkas_pengaturan.hpp"
+#include "settings/berkas_pengaturan.hpp"
 
 #include <algorithm>
 #include <cmath>

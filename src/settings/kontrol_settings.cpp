@@ -1,10 +1,10 @@
-#include "systems/kontrol_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene_tree.hpp"
-#include "systems/berkas_pengaturan.hpp"
+#include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
 

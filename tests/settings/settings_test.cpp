@@ -9,11 +9,11 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "support/test_game.hpp"
-#include "systems/audio_settings.hpp"
-#include "systems/bahasa.hpp"
-#include "systems/berkas_pengaturan.hpp"
-#include "systems/grafis_settings.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/audio_settings.hpp"
+#include "settings/bahasa.hpp"
+#include "settings/berkas_pengaturan.hpp"
+#include "settings/grafis_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 
 using namespace padaro;
 using eng::AudioServer;

@@ -1,9 +1,9 @@
-#include "systems/bahasa.hpp"
+#include "settings/bahasa.hpp"
 
 #include "engine/platform.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
-#include "systems/berkas_pengaturan.hpp"
+#include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
 

@@ -1,4 +1,4 @@
-#include "ui/settings_panel.hpp"
+#include "settings/settings_panel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +19,14 @@
 #include "engine/translation_server.hpp"
 #include "minigame/shop_ui.hpp"
 #include "player/player.hpp"
-#include "systems/audio_settings.hpp"
-#include "systems/bahasa.hpp"
+#include "settings/audio_settings.hpp"
+#include "settings/bahasa.hpp"
 #include "save/cloud_alur.hpp"
 #include "save/cloud_save.hpp"
 #include "systems/dev_tools.hpp"
 #include "core/game_version.hpp"
-#include "systems/grafis_settings.hpp"
-#include "systems/kontrol_settings.hpp"
+#include "settings/grafis_settings.hpp"
+#include "settings/kontrol_settings.hpp"
 #include "save/save_game.hpp"
 #include "systems/scene_router.hpp"
 #include "core/sfx.hpp"

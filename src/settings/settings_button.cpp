@@ -1,4 +1,4 @@
-#include "ui/settings_button.hpp"
+#include "settings/settings_button.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +7,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/task.hpp"
-#include "ui/settings_panel.hpp"
+#include "settings/settings_panel.hpp"
 
 namespace padaro {
 

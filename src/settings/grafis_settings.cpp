@@ -1,10 +1,10 @@
-#include "systems/grafis_settings.hpp"
+#include "settings/grafis_settings.hpp"
 
 #include <cstdint>
 
 #include "engine/engine.hpp"
 #include "engine/platform.hpp"
-#include "systems/berkas_pengaturan.hpp"
+#include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
 

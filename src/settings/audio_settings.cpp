@@ -1,10 +1,10 @@
-#include "systems/audio_settings.hpp"
+#include "settings/audio_settings.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio_server.hpp"
-#include "systems/berkas_pengaturan.hpp"
+#include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
 
