@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/map_root.hpp"
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
 #include "systems/cuaca.hpp"

@@ -10,7 +10,7 @@
 #include "engine/signal.hpp"
 #include "maps/butik_kasir.hpp"
 #include "maps/kasir_spot.hpp"
-#include "maps/map_classes.hpp"
+#include "world/map_classes.hpp"
 #include "maps/penyimpanan_spot.hpp"
 #include "maps/quest_board.hpp"
 #include "minigame/padaro_state.hpp"
@@ -18,9 +18,9 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "ui/tanda_seru.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/test_game.hpp"
 #include "systems/cuaca.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 using namespace padaro;
 

@@ -5,10 +5,10 @@
 #include "engine/deferred.hpp"
 #include "engine/node2d.hpp"
 #include "engine/scene_registry.hpp"
-#include "maps/map_classes.hpp"
-#include "player/player.hpp"
+#include "world/map_classes.hpp"
+#include "world/player.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

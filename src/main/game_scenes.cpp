@@ -7,10 +7,10 @@
 #include "engine/scene_tree.hpp"
 #include "main/demo_scenes.hpp"
 #include "main/main.hpp"
-#include "maps/map_classes.hpp"
+#include "world/map_classes.hpp"
 #include "core/game_calendar.hpp"
 #include "core/music_player.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "systems/world_classes.hpp"
 #include "ui/title_screen.hpp"
 

@@ -1,9 +1,9 @@
 #include "maps/kasir_spot.hpp"
 
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 #include "engine/scene_tree.hpp"
-#include "player/player.hpp"
-#include "systems/scene_router.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/task.hpp"
-#include "maps/map_door.hpp"
+#include "world/map_door.hpp"
 
 namespace eng {
 class SceneTree;

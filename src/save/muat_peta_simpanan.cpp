@@ -2,10 +2,10 @@
 
 #include "engine/camera2d.hpp"
 #include "engine/scene_registry.hpp"
-#include "maps/game_map.hpp"
-#include "player/player.hpp"
+#include "world/game_map.hpp"
+#include "world/player.hpp"
 #include "save/save_game.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -25,7 +25,7 @@
 #include "systems/penyimpanan.hpp"
 #include "systems/relationship.hpp"
 #include "systems/review_warung.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"
 #include "systems/sms_inbox.hpp"
 

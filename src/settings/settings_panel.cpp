@@ -18,7 +18,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "minigame/shop_ui.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"
 #include "save/cloud_alur.hpp"
@@ -28,9 +28,9 @@
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
 #include "save/save_game.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "core/sfx.hpp"
-#include "systems/unstuck.hpp"
+#include "world/unstuck.hpp"
 #include "ui/slot_panel.hpp"
 
 namespace padaro {

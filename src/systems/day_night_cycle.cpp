@@ -2,7 +2,7 @@
 
 #include "engine/map_root.hpp"
 #include "engine/scene_tree.hpp"
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 #include "systems/cuaca.hpp"
 
 namespace padaro {

@@ -4,11 +4,11 @@
 #include "dialogue/dialogue_box.hpp"
 #include "engine/user_data.hpp"
 #include "minigame/padaro_shop.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "core/game_calendar.hpp"
 #include "save/muat_peta_simpanan.hpp"
 #include "save/save_game.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -11,9 +11,9 @@
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "systems/cuaca.hpp"
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 #include "systems/day_night_cycle.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -2,8 +2,8 @@
 
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"
-#include "player/interactable.hpp"
-#include "player/player.hpp"
+#include "world/interactable.hpp"
+#include "world/player.hpp"
 
 namespace padaro {
 

@@ -15,7 +15,7 @@
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_speed.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "systems/tutorial_director.hpp"
 
 namespace padaro {

@@ -29,7 +29,7 @@
 #include "systems/relationship.hpp"
 #include "systems/review_warung.hpp"
 #include "save/save_game.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"
 #include "systems/sms_inbox.hpp"
 

@@ -9,17 +9,17 @@
 #include "dialogue/dialogue_box.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/viewport.hpp"
-#include "maps/door_indicator.hpp"
-#include "maps/game_map.hpp"
-#include "maps/map_classes.hpp"
-#include "maps/map_door.hpp"
-#include "player/player.hpp"
+#include "world/door_indicator.hpp"
+#include "world/game_map.hpp"
+#include "world/map_classes.hpp"
+#include "world/map_door.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 using namespace padaro;
 using eng::Vector2;

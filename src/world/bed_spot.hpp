@@ -7,7 +7,7 @@
 
 #include "dialogue/dialogue_data.hpp"
 #include "engine/task.hpp"
-#include "maps/map_door.hpp"
+#include "world/map_door.hpp"
 #include "core/game_calendar.hpp"
 
 namespace padaro {

@@ -1,4 +1,4 @@
-#include "maps/shop_door.hpp"
+#include "world/shop_door.hpp"
 
 #include <algorithm>
 #include <vector>

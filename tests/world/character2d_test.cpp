@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/input.hpp"
 #include "engine/map_root.hpp"
 #include "engine/sprite_frames.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "settings/kontrol_settings.hpp"
 

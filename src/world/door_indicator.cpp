@@ -1,4 +1,4 @@
-#include "maps/door_indicator.hpp"
+#include "world/door_indicator.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
-#include "maps/map_door.hpp"
-#include "player/player.hpp"
+#include "world/map_door.hpp"
+#include "world/player.hpp"
 
 namespace padaro {
 

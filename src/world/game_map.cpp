@@ -1,4 +1,4 @@
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +13,11 @@
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/viewport.hpp"
-#include "maps/spawn_point.hpp"
-#include "player/player.hpp"
+#include "world/spawn_point.hpp"
+#include "world/player.hpp"
 #include "systems/ambient_fx.hpp"
 #include "systems/cuaca.hpp"
-#include "systems/pedestrians.hpp"
+#include "world/pedestrians.hpp"
 
 namespace padaro {
 

@@ -1,4 +1,4 @@
-#include "maps/phase_sprite.hpp"
+#include "world/phase_sprite.hpp"
 
 #include <algorithm>
 #include <memory>

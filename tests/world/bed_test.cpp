@@ -10,14 +10,14 @@
 #include "dialogue/dialogue_box.hpp"
 #include "engine/label.hpp"
 #include "engine/rich_text_label.hpp"
-#include "maps/bed_spot.hpp"
+#include "world/bed_spot.hpp"
 #include "minigame/padaro_shop.hpp"
 #include "minigame/padaro_state.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "maps/map_door.hpp"
+#include "world/map_door.hpp"
 
 namespace padaro {
 

@@ -1,15 +1,15 @@
-#include "maps/bed_spot.hpp"
+#include "world/bed_spot.hpp"
 
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
 #include "minigame/padaro_shop.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "ui/daily_report_panel.hpp"
 
 namespace padaro {

@@ -1,4 +1,4 @@
-#include "maps/spawn_point.hpp"
+#include "world/spawn_point.hpp"
 
 #include "engine/map_build_context.hpp"
 #include "engine/tiled_map.hpp"

@@ -15,7 +15,7 @@
 #include "engine/node2d.hpp"
 #include "engine/object.hpp"
 #include "engine/vector2.hpp"
-#include "player/interactable.hpp"
+#include "world/interactable.hpp"
 
 namespace eng {
 class MapBuildContext;

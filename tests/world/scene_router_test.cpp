@@ -10,17 +10,17 @@
 #include "engine/color_rect.hpp"
 #include "engine/log.hpp"
 #include "engine/task.hpp"
-#include "maps/game_map.hpp"
-#include "maps/map_classes.hpp"
+#include "world/game_map.hpp"
+#include "world/map_classes.hpp"
 #include "minigame/padaro_level2.hpp"
 #include "minigame/padaro_state.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 using namespace padaro;
 using eng::Vector2;

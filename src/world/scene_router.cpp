@@ -1,4 +1,4 @@
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -13,9 +13,9 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tween.hpp"
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 #include "minigame/padaro_level2.hpp"
-#include "player/player.hpp"
+#include "world/player.hpp"
 #include "settings/audio_settings.hpp"
 #include "systems/event_kampung.hpp"
 

@@ -1,4 +1,4 @@
-#include "maps/later_classes.hpp"
+#include "world/later_classes.hpp"
 
 #include "engine/node_registry.hpp"
 

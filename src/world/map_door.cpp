@@ -1,4 +1,4 @@
-#include "maps/map_door.hpp"
+#include "world/map_door.hpp"
 
 #include <memory>
 
@@ -9,11 +9,11 @@
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/tiled_map.hpp"
-#include "maps/door_indicator.hpp"
-#include "maps/game_map.hpp"
-#include "player/player.hpp"
+#include "world/door_indicator.hpp"
+#include "world/game_map.hpp"
+#include "world/player.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

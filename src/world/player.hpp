@@ -9,7 +9,7 @@
 // it stands on owns it and hands it on to the next map (the map router moves it).
 #include <string>
 
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 #include "core/player_profile.hpp"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 
 #include <algorithm>
 #include <cmath>

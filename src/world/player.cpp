@@ -1,4 +1,4 @@
-#include "player/player.hpp"
+#include "world/player.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -13,7 +13,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite_frames.hpp"
-#include "player/interactable.hpp"
+#include "world/interactable.hpp"
 #include "settings/audio_settings.hpp"
 #include "core/sfx.hpp"
 

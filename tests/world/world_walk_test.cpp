@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "characters/character2d.hpp"
+#include "world/character2d.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/node2d.hpp"
-#include "maps/game_map.hpp"
-#include "maps/map_classes.hpp"
-#include "maps/map_door.hpp"
-#include "maps/spawn_point.hpp"
-#include "player/player.hpp"
+#include "world/game_map.hpp"
+#include "world/map_classes.hpp"
+#include "world/map_door.hpp"
+#include "world/spawn_point.hpp"
+#include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/scene_router.hpp"
+#include "world/scene_router.hpp"
 #include "systems/world_classes.hpp"
 
 using namespace padaro;

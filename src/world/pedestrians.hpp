@@ -8,7 +8,7 @@
 #include "engine/node2d.hpp"
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
-#include "maps/game_map.hpp"
+#include "world/game_map.hpp"
 
 namespace padaro {
 
