@@ -12,13 +12,13 @@
 #include "engine/sdl_renderer.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/viewport.hpp"
-#include "systems/ambient_fx.hpp"
-#include "systems/cuaca.hpp"
-#include "systems/day_night_cycle.hpp"
+#include "weather/ambient_fx.hpp"
+#include "weather/cuaca.hpp"
+#include "weather/day_night_cycle.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/time_light.hpp"
-#include "systems/weather_fx.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/time_light.hpp"
+#include "weather/weather_fx.hpp"
+#include "weather/world_classes.hpp"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
 #include "systems/sms_inbox.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 
 using namespace padaro;
 using eng::Vector2;

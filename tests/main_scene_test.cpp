@@ -11,7 +11,7 @@
 #include "core/game_calendar.hpp"
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "support/test_game.hpp"
 

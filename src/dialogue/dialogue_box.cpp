@@ -25,7 +25,7 @@
 #include "engine/utf8_text.hpp"
 #include "minigame/shop_ui.hpp"
 #include "settings/audio_settings.hpp"
-#include "systems/confetti_fx.hpp"
+#include "weather/confetti_fx.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
 #include "ui/emote_bubble.hpp"

@@ -11,7 +11,7 @@
 #include "core/game_calendar.hpp"
 #include "core/music_player.hpp"
 #include "world/scene_router.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 #include "ui/title_screen.hpp"
 
 namespace padaro {

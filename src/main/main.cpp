@@ -34,7 +34,7 @@
 #include "systems/sms_inbox.hpp"
 #include "systems/tagihan.hpp"
 #include "systems/tutorial_director.hpp"
-#include "systems/weather_fx.hpp"
+#include "weather/weather_fx.hpp"
 #include "ui/dev_panel.hpp"
 #include "ui/interact_button.hpp"
 #include "ui/inventory_button.hpp"

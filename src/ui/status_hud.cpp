@@ -11,7 +11,7 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_speed.hpp"

@@ -15,8 +15,8 @@
 #include "engine/viewport.hpp"
 #include "world/spawn_point.hpp"
 #include "world/player.hpp"
-#include "systems/ambient_fx.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/ambient_fx.hpp"
+#include "weather/cuaca.hpp"
 #include "world/pedestrians.hpp"
 
 namespace padaro {

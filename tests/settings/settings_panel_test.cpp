@@ -37,7 +37,7 @@
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
 #include "core/sfx.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 #include "settings/settings_button.hpp"
 #include "settings/settings_panel.hpp"
 #include "ui/slot_panel.hpp"

@@ -20,9 +20,9 @@
 #include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 
 using namespace padaro;
 using eng::Vector2;

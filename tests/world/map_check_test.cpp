@@ -33,7 +33,7 @@
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
 #include "systems/event_kampung.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 
 using namespace eng;
 

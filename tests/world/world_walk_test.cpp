@@ -20,7 +20,7 @@
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 
 using namespace padaro;
 

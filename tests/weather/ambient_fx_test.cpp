@@ -1,6 +1,6 @@
 // Ambience and confetti: which effects show for the map, phase and weather, the power-saving
 // particle counts, and the confetti layers' timing.
-#include "systems/ambient_fx.hpp"
+#include "weather/ambient_fx.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/recording_canvas.hpp"
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
-#include "systems/weather_fx.hpp"
+#include "weather/weather_fx.hpp"
 #include "support/test_game.hpp"
-#include "systems/confetti_fx.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/confetti_fx.hpp"
+#include "weather/cuaca.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "settings/grafis_settings.hpp"

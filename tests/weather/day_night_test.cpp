@@ -1,5 +1,5 @@
 // Day-night lighting: the tint per phase and weather, its transitions, the lamps and the rain.
-#include "systems/day_night_cycle.hpp"
+#include "weather/day_night_cycle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include "world/game_map.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "systems/event_kampung.hpp"
 #include "core/game_calendar.hpp"
-#include "systems/time_light.hpp"
-#include "systems/weather_fx.hpp"
-#include "systems/world_classes.hpp"
+#include "weather/time_light.hpp"
+#include "weather/weather_fx.hpp"
+#include "weather/world_classes.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/tiled_map.hpp"

@@ -14,7 +14,7 @@
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
 #include "support/test_game.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
 

@@ -1,11 +1,11 @@
-#include "systems/world_classes.hpp"
+#include "weather/world_classes.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/node_registry.hpp"
-#include "systems/day_night_cycle.hpp"
-#include "systems/time_light.hpp"
+#include "weather/day_night_cycle.hpp"
+#include "weather/time_light.hpp"
 
 namespace padaro {
 

@@ -1,4 +1,4 @@
-#include "systems/ambient_fx.hpp"
+#include "weather/ambient_fx.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "settings/grafis_settings.hpp"
 
 namespace padaro {

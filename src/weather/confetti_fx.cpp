@@ -1,4 +1,4 @@
-#include "systems/confetti_fx.hpp"
+#include "weather/confetti_fx.hpp"
 
 #include <memory>
 

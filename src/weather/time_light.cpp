@@ -1,4 +1,4 @@
-#include "systems/time_light.hpp"
+#include "weather/time_light.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/viewport.hpp"
 #include "engine/render_context.hpp"
-#include "systems/day_night_cycle.hpp"
+#include "weather/day_night_cycle.hpp"
 
 namespace padaro {
 

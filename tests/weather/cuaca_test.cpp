@@ -1,6 +1,6 @@
 // The weather rule: clear outside the rainy season and on event days, two rainy weekdays a
 // week in the rainy season, the same in every run.
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
-#include "systems/day_night_cycle.hpp"
+#include "weather/day_night_cycle.hpp"
 
 #include "engine/map_root.hpp"
 #include "engine/scene_tree.hpp"
 #include "world/game_map.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 
 namespace padaro {
 

@@ -1,4 +1,4 @@
-#include "systems/weather_fx.hpp"
+#include "weather/weather_fx.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "engine/scene_tree.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
-#include "systems/cuaca.hpp"
+#include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
-#include "systems/day_night_cycle.hpp"
+#include "weather/day_night_cycle.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {
