@@ -17,7 +17,7 @@
 #include "systems/daily_quest.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "ui/tanda_seru.hpp"
+#include "hud/tanda_seru.hpp"
 #include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "world/scene_router.hpp"

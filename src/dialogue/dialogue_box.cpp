@@ -28,7 +28,7 @@
 #include "weather/confetti_fx.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
-#include "ui/emote_bubble.hpp"
+#include "hud/emote_bubble.hpp"
 
 namespace padaro {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "systems/daily_quest.hpp"
-#include "ui/tanda_seru.hpp"
+#include "hud/tanda_seru.hpp"
 
 namespace padaro {
 

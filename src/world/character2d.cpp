@@ -11,7 +11,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/transform2d.hpp"
 #include "settings/kontrol_settings.hpp"
-#include "ui/emote_bubble.hpp"
+#include "hud/emote_bubble.hpp"
 
 namespace padaro {
 

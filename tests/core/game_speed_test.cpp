@@ -14,7 +14,7 @@
 #include "engine/scene_tree.hpp"
 #include "minigame/padaro_shop.hpp"
 #include "support/test_game.hpp"
-#include "ui/speed_button.hpp"
+#include "hud/speed_button.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "engine/recording_canvas.hpp"
 #include "support/test_game.hpp"
 #include "ui/emas_outline.hpp"
-#include "ui/hud_icon.hpp"
-#include "ui/tanda_seru.hpp"
-#include "ui/tinggi_balon.hpp"
+#include "hud/hud_icon.hpp"
+#include "hud/tanda_seru.hpp"
+#include "hud/tinggi_balon.hpp"
 
 using eng::Node2D;
 using eng::Vector2;

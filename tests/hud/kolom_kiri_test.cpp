@@ -12,10 +12,10 @@
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "ui/kolom_kiri_lipat.hpp"
-#include "ui/kolom_kiri_sembunyi.hpp"
-#include "ui/malam_notif.hpp"
-#include "ui/stok_notif.hpp"
+#include "hud/kolom_kiri_lipat.hpp"
+#include "hud/kolom_kiri_sembunyi.hpp"
+#include "hud/malam_notif.hpp"
+#include "hud/stok_notif.hpp"
 
 namespace {
 

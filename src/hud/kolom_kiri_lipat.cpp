@@ -1,4 +1,4 @@
-#include "ui/kolom_kiri_lipat.hpp"
+#include "hud/kolom_kiri_lipat.hpp"
 
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"

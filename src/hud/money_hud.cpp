@@ -1,4 +1,4 @@
-#include "ui/money_hud.hpp"
+#include "hud/money_hud.hpp"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/hud_icon.hpp"
+#include "hud/hud_icon.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/interact_button.hpp"
+#include "hud/interact_button.hpp"
 
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"

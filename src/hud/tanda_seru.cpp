@@ -1,10 +1,10 @@
-#include "ui/tanda_seru.hpp"
+#include "hud/tanda_seru.hpp"
 
 #include <cmath>
 #include <memory>
 
 #include "engine/platform.hpp"
-#include "ui/tinggi_balon.hpp"
+#include "hud/tinggi_balon.hpp"
 
 namespace padaro {
 

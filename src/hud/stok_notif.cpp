@@ -1,4 +1,4 @@
-#include "ui/stok_notif.hpp"
+#include "hud/stok_notif.hpp"
 
 #include "engine/label.hpp"
 #include "minigame/padaro_state.hpp"

@@ -1,4 +1,4 @@
-#include "ui/touch_joystick.hpp"
+#include "hud/touch_joystick.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/kolom_kiri_sembunyi.hpp"
+#include "hud/kolom_kiri_sembunyi.hpp"
 
 #include "engine/canvas_item.hpp"
 #include "core/game_speed.hpp"

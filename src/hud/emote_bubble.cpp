@@ -1,4 +1,4 @@
-#include "ui/emote_bubble.hpp"
+#include "hud/emote_bubble.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "ui/tinggi_balon.hpp"
+#include "hud/tinggi_balon.hpp"
 
 namespace padaro {
 

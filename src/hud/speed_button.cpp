@@ -1,4 +1,4 @@
-#include "ui/speed_button.hpp"
+#include "hud/speed_button.hpp"
 
 #include <memory>
 

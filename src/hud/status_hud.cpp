@@ -1,4 +1,4 @@
-#include "ui/status_hud.hpp"
+#include "hud/status_hud.hpp"
 
 #include <cstdio>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "engine/object.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/tween.hpp"
-#include "ui/hud_icon.hpp"
+#include "hud/hud_icon.hpp"
 
 namespace padaro {
 

@@ -9,8 +9,8 @@
 #include "engine/recording_canvas.hpp"
 #include "engine/viewport.hpp"
 #include "support/test_game.hpp"
-#include "ui/emote_bubble.hpp"
-#include "ui/tinggi_balon.hpp"
+#include "hud/emote_bubble.hpp"
+#include "hud/tinggi_balon.hpp"
 
 using eng::Node2D;
 using padaro::EmoteBubble;

@@ -1,4 +1,4 @@
-#include "ui/malam_notif.hpp"
+#include "hud/malam_notif.hpp"
 
 #include "engine/label.hpp"
 #include "minigame/shop_ui.hpp"

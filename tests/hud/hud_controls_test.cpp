@@ -14,10 +14,10 @@
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
 #include "settings/kontrol_settings.hpp"
-#include "ui/interact_button.hpp"
-#include "ui/money_hud.hpp"
-#include "ui/status_hud.hpp"
-#include "ui/touch_joystick.hpp"
+#include "hud/interact_button.hpp"
+#include "hud/money_hud.hpp"
+#include "hud/status_hud.hpp"
+#include "hud/touch_joystick.hpp"
 
 using namespace padaro;
 using eng::DragEvent;
