@@ -16,7 +16,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_speed.hpp"
 #include "world/scene_router.hpp"
-#include "systems/tutorial_director.hpp"
+#include "shell/tutorial_director.hpp"
 
 namespace padaro {
 

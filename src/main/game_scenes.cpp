@@ -12,7 +12,7 @@
 #include "core/music_player.hpp"
 #include "world/scene_router.hpp"
 #include "weather/world_classes.hpp"
-#include "ui/title_screen.hpp"
+#include "shell/title_screen.hpp"
 
 namespace padaro {
 

@@ -23,7 +23,7 @@
 #include "settings/bahasa.hpp"
 #include "save/cloud_alur.hpp"
 #include "save/cloud_save.hpp"
-#include "systems/dev_tools.hpp"
+#include "shell/dev_tools.hpp"
 #include "core/game_version.hpp"
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
@@ -31,7 +31,7 @@
 #include "world/scene_router.hpp"
 #include "core/sfx.hpp"
 #include "world/unstuck.hpp"
-#include "ui/slot_panel.hpp"
+#include "shell/slot_panel.hpp"
 
 namespace padaro {
 

@@ -40,7 +40,7 @@
 #include "weather/world_classes.hpp"
 #include "settings/settings_button.hpp"
 #include "settings/settings_panel.hpp"
-#include "ui/slot_panel.hpp"
+#include "shell/slot_panel.hpp"
 
 using namespace padaro;
 

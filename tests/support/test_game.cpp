@@ -36,7 +36,7 @@
 #include "settings/bahasa.hpp"
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
-#include "ui/info_awal.hpp"
+#include "shell/info_awal.hpp"
 
 namespace padaro_test {
 

@@ -1,4 +1,4 @@
-#include "systems/dev_tools.hpp"
+#include "shell/dev_tools.hpp"
 
 #include "cutscene/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"

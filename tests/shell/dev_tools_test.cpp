@@ -28,7 +28,7 @@
 #include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "systems/daily_report.hpp"
-#include "systems/dev_tools.hpp"
+#include "shell/dev_tools.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"

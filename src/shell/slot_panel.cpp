@@ -1,4 +1,4 @@
-#include "ui/slot_panel.hpp"
+#include "shell/slot_panel.hpp"
 
 #include <algorithm>
 #include <string>

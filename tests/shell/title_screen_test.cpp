@@ -32,9 +32,9 @@
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"
-#include "ui/info_awal.hpp"
-#include "ui/slot_panel.hpp"
-#include "ui/title_screen.hpp"
+#include "shell/info_awal.hpp"
+#include "shell/slot_panel.hpp"
+#include "shell/title_screen.hpp"
 
 namespace padaro {
 namespace {

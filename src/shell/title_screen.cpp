@@ -1,4 +1,4 @@
-#include "ui/title_screen.hpp"
+#include "shell/title_screen.hpp"
 
 #include <array>
 #include <cmath>
@@ -30,10 +30,10 @@
 #include "core/game_version.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
-#include "ui/info_awal.hpp"
+#include "shell/info_awal.hpp"
 #include "ui/info_kartu.hpp"
 #include "settings/settings_panel.hpp"
-#include "ui/slot_panel.hpp"
+#include "shell/slot_panel.hpp"
 
 namespace padaro {
 

@@ -1,6 +1,6 @@
 // The save-slot panel: what each card shows, the confirmation chains before an overwrite or a
 // deletion, naming slots, and a deletion the device refuses.
-#include "ui/slot_panel.hpp"
+#include "shell/slot_panel.hpp"
 
 #include <fcntl.h>
 #include <linux/fs.h>

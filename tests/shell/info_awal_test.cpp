@@ -1,5 +1,5 @@
 // The first-run card: once per run, over the title, and nothing below it can be used meanwhile.
-#include "ui/info_awal.hpp"
+#include "shell/info_awal.hpp"
 
 #include <gtest/gtest.h>
 

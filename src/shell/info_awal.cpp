@@ -1,4 +1,4 @@
-#include "ui/info_awal.hpp"
+#include "shell/info_awal.hpp"
 
 #include <memory>
 #include <utility>
