@@ -23,7 +23,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "settings/audio_settings.hpp"
 #include "weather/confetti_fx.hpp"
 #include "core/player_profile.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

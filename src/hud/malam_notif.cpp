@@ -1,7 +1,7 @@
 #include "hud/malam_notif.hpp"
 
 #include "engine/label.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "core/game_calendar.hpp"
 
 namespace padaro {

@@ -2,7 +2,7 @@
 
 #include "engine/label.hpp"
 #include "minigame/padaro_state.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
 

@@ -11,7 +11,7 @@
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
-#include "minigame/mini_gfx.hpp"
+#include "widgets/mini_gfx.hpp"
 
 namespace padaro {
 

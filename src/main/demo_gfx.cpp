@@ -7,7 +7,7 @@
 #include "engine/canvas.hpp"
 #include "engine/canvas_item.hpp"
 #include "engine/scene_tree.hpp"
-#include "minigame/mini_gfx.hpp"
+#include "widgets/mini_gfx.hpp"
 
 namespace padaro {
 

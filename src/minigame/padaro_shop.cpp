@@ -1,7 +1,7 @@
 #include "minigame/padaro_shop.hpp"
 
 #include "minigame/padaro_state.hpp"
-#include "ui/info_kartu.hpp"
+#include "widgets/info_kartu.hpp"
 
 namespace padaro {
 

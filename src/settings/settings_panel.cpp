@@ -17,7 +17,7 @@
 #include "engine/scroll_container.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "world/player.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"

@@ -14,7 +14,7 @@
 #include "engine/task.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

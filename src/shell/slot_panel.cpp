@@ -13,12 +13,12 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "minigame/padaro_state.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "core/game_calendar.hpp"
 #include "save/save_game.hpp"
 #include "core/sfx.hpp"
 #include "save/slot_nama.hpp"
-#include "ui/info_kartu.hpp"
+#include "widgets/info_kartu.hpp"
 
 namespace padaro {
 

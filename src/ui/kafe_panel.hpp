@@ -1,7 +1,7 @@
 #pragma once
 // KafePanel: the café.
 // For now it never opens; the window comes with its own issue.
-#include "ui/jendela_nanti.hpp"
+#include "widgets/jendela_nanti.hpp"
 
 namespace padaro {
 

@@ -7,7 +7,7 @@
 #include "engine/node2d.hpp"
 #include "engine/recording_canvas.hpp"
 #include "support/test_game.hpp"
-#include "ui/emas_outline.hpp"
+#include "widgets/emas_outline.hpp"
 #include "hud/hud_icon.hpp"
 #include "hud/tanda_seru.hpp"
 #include "hud/tinggi_balon.hpp"

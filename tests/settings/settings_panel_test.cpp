@@ -24,7 +24,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 #include "world/map_classes.hpp"
 #include "world/player.hpp"
 #include "support/test_game.hpp"

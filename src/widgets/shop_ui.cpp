@@ -1,4 +1,4 @@
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 
 #include <string_view>
 #include <utility>

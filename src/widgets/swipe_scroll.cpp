@@ -1,4 +1,4 @@
-#include "ui/swipe_scroll.hpp"
+#include "widgets/swipe_scroll.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "engine/texture.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
-#include "minigame/mini_gfx.hpp"
+#include "widgets/mini_gfx.hpp"
 #include "support/temp_data_root.hpp"
 
 using eng::Color;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/theme.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/emas_outline.hpp"
+#include "widgets/emas_outline.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/info_kartu.hpp"
+#include "widgets/info_kartu.hpp"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "engine/panel_container.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/tween.hpp"
-#include "minigame/shop_ui.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

@@ -7,7 +7,7 @@
 #include "engine/canvas_layer.hpp"
 #include "engine/task.hpp"
 #include "support/test_game.hpp"
-#include "ui/info_kartu.hpp"
+#include "widgets/info_kartu.hpp"
 
 namespace padaro {
 namespace {

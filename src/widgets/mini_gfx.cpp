@@ -1,4 +1,4 @@
-#include "minigame/mini_gfx.hpp"
+#include "widgets/mini_gfx.hpp"
 
 #include <algorithm>
 #include <array>

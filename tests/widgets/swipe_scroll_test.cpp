@@ -8,7 +8,7 @@
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "support/test_game.hpp"
-#include "ui/swipe_scroll.hpp"
+#include "widgets/swipe_scroll.hpp"
 
 using namespace eng;
 using padaro::SwipeScroll;
