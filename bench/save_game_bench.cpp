@@ -20,7 +20,7 @@
 #include "systems/order_online.hpp"
 #include "systems/penyimpanan.hpp"
 #include "core/player_profile.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 #include "systems/review_warung.hpp"
 #include "save/save_game.hpp"
 #include "systems/sms_inbox.hpp"

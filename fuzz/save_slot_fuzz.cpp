@@ -15,7 +15,7 @@
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 #include "save/save_game.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "core/player_profile.hpp"
 
-#include "data/npc_data.hpp"
+#include "villagers/npc_data.hpp"
 #include "data/outfit_data.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
 #include "systems/dani_polisi.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 
 namespace padaro {
 

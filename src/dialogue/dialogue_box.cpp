@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "data/npc_data.hpp"
+#include "villagers/npc_data.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/color_rect.hpp"

@@ -23,7 +23,7 @@
 #include "core/inventory.hpp"
 #include "systems/order_online.hpp"
 #include "systems/penyimpanan.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 #include "systems/review_warung.hpp"
 #include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/marker2d.hpp"
-#include "npc/npc_waypoint.hpp"
+#include "villagers/npc_waypoint.hpp"
 
 namespace eng {
 class MapBuildContext;

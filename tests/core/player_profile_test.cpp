@@ -10,7 +10,7 @@
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 
 using padaro::DaniPolisi;
 using padaro::GameFlags;

@@ -19,7 +19,7 @@
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 #include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
 #include "weather/world_classes.hpp"

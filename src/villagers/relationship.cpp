@@ -1,4 +1,4 @@
-#include "systems/relationship.hpp"
+#include "villagers/relationship.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Speaker and sender names resolve to villager ids by the table's name rule.
 #include <gtest/gtest.h>
 
-#include "data/npc_data.hpp"
+#include "villagers/npc_data.hpp"
 
 namespace padaro {
 namespace {

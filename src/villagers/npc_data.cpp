@@ -1,4 +1,4 @@
-#include "data/npc_data.hpp"
+#include "villagers/npc_data.hpp"
 
 #include "engine/resources.hpp"
 
