@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "minigame/padaro_shop.hpp"
 #include "engine/scene_tree.hpp"
@@ -12,7 +12,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "weather/cuaca.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_speed.hpp"
 #include "world/scene_router.hpp"

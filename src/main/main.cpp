@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/camera2d.hpp"
@@ -21,7 +21,7 @@
 #include "minigame/padaro_shop.hpp"
 #include "world/player.hpp"
 #include "systems/daily_quest.hpp"
-#include "systems/event_director.hpp"
+#include "story/event_director.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"

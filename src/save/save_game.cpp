@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "data/buff_makanan.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"

@@ -1,6 +1,6 @@
 #include "shell/dev_tools.hpp"
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/user_data.hpp"
 #include "minigame/padaro_shop.hpp"

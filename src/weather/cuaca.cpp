@@ -6,7 +6,7 @@
 
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 
 namespace padaro {

@@ -12,7 +12,7 @@
 #include "world/door_indicator.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

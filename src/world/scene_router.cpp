@@ -17,7 +17,7 @@
 #include "minigame/padaro_level2.hpp"
 #include "world/player.hpp"
 #include "settings/audio_settings.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 
 namespace padaro {
 

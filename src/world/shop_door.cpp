@@ -6,7 +6,7 @@
 #include "engine/map_build_context.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/translation_server.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 
 namespace padaro {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "data/buff_makanan.hpp"
 #include "engine/config_file.hpp"
 #include "engine/log.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "engine/audio_server.hpp"
 #include "engine/button.hpp"
 #include "engine/config_file.hpp"

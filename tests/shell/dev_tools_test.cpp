@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cutscene/scene_director.hpp"
+#include "story/scene_director.hpp"
 #include "data/buff_makanan.hpp"
 #include "data/outfit_data.hpp"
 #include "dialogue/dialogue_box.hpp"

@@ -15,7 +15,7 @@
 #include "minigame/padaro_state.hpp"
 #include "systems/daily_report.hpp"
 #include "weather/cuaca.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"

@@ -14,7 +14,7 @@
 #include "support/test_game.hpp"
 #include "weather/confetti_fx.hpp"
 #include "weather/cuaca.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "settings/grafis_settings.hpp"
 #include "core/sfx.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/test_game.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
 #include "weather/cuaca.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "weather/time_light.hpp"
 #include "weather/weather_fx.hpp"

@@ -32,7 +32,7 @@
 #include "world/map_door.hpp"
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "weather/world_classes.hpp"
 
 using namespace eng;

@@ -16,7 +16,7 @@
 #include "world/player.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "world/scene_router.hpp"

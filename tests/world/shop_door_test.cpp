@@ -12,7 +12,7 @@
 #include "world/shop_door.hpp"
 #include "world/player.hpp"
 #include "support/test_game.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 

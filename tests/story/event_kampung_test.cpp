@@ -14,7 +14,7 @@
 #include "engine/resources.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 

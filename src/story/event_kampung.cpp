@@ -1,4 +1,4 @@
-#include "systems/event_kampung.hpp"
+#include "story/event_kampung.hpp"
 
 #include <algorithm>
 #include <cmath>
