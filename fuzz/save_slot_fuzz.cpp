@@ -11,7 +11,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/serializer.hpp"
 #include "repaired_header.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"

@@ -13,7 +13,7 @@
 #include "world/map_classes.hpp"
 #include "maps/penyimpanan_spot.hpp"
 #include "maps/quest_board.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "systems/daily_quest.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"

@@ -8,7 +8,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 
 namespace padaro {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 
 namespace padaro {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
 

@@ -7,7 +7,7 @@
 #include "engine/gui.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
 

@@ -6,7 +6,7 @@
 
 #include "story/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"

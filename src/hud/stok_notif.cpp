@@ -1,7 +1,7 @@
 #include "hud/stok_notif.hpp"
 
 #include "engine/label.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"

@@ -2,7 +2,7 @@
 // PenyimpananSpot: the storage cupboard in the bedroom. It is there for the player only once the stall
 // owns the cupboard: hidden and out of reach before, shown in the same frame it is bought.
 #include "maps/kasir_spot.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "ui/penyimpanan_panel.hpp"
 
 namespace padaro {

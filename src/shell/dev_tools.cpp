@@ -3,7 +3,7 @@
 #include "story/scene_director.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/user_data.hpp"
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 #include "world/player.hpp"
 #include "core/game_calendar.hpp"
 #include "save/muat_peta_simpanan.hpp"

@@ -12,7 +12,7 @@
 #include "engine/line_edit.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 #include "core/game_calendar.hpp"
 #include "save/save_game.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/baca_simpanan.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 #include "core/game_flags.hpp"
 
 namespace padaro {

@@ -6,11 +6,11 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 #include "world/player.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 #include "world/scene_router.hpp"
-#include "ui/daily_report_panel.hpp"
+#include "stall/daily_report_panel.hpp"
 
 namespace padaro {
 

@@ -14,7 +14,7 @@
 #include "engine/text_format.hpp"
 #include "engine/tween.hpp"
 #include "world/game_map.hpp"
-#include "minigame/padaro_level2.hpp"
+#include "stall/padaro_level2.hpp"
 #include "world/player.hpp"
 #include "settings/audio_settings.hpp"
 #include "story/event_kampung.hpp"

@@ -7,7 +7,7 @@
 #include "engine/input_event.hpp"
 #include "engine/translation_server.hpp"
 #include "support/test_game.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 #include "core/game_calendar.hpp"
 
 using padaro::GameCalendar;

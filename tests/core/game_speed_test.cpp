@@ -12,7 +12,7 @@
 #include "engine/label.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/scene_tree.hpp"
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 #include "support/test_game.hpp"
 #include "hud/speed_button.hpp"
 

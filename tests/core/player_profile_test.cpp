@@ -5,7 +5,7 @@
 #include "data/outfit_data.hpp"
 #include "engine/translation_server.hpp"
 #include "support/test_game.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 #include "systems/dani_polisi.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"

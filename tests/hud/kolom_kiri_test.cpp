@@ -7,8 +7,8 @@
 
 #include "engine/box_container.hpp"
 #include "engine/translation_server.hpp"
-#include "minigame/padaro_shop.hpp"
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_shop.hpp"
+#include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"

@@ -1,4 +1,4 @@
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 
 #include <algorithm>
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 

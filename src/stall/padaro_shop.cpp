@@ -1,6 +1,6 @@
-#include "minigame/padaro_shop.hpp"
+#include "stall/padaro_shop.hpp"
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "widgets/info_kartu.hpp"
 
 namespace padaro {

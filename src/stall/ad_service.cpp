@@ -1,4 +1,4 @@
-#include "systems/ad_service.hpp"
+#include "stall/ad_service.hpp"
 
 #include "engine/random_number_generator.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
 
 using padaro::PadaroState;

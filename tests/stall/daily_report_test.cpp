@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 #include "core/game_calendar.hpp"
 
 using padaro::DailyReport;

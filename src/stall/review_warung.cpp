@@ -1,4 +1,4 @@
-#include "systems/review_warung.hpp"
+#include "stall/review_warung.hpp"
 
 #include "core/baca_simpanan.hpp"
 

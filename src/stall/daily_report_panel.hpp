@@ -4,7 +4,7 @@
 // own issue.
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
-#include "systems/daily_report.hpp"
+#include "stall/daily_report.hpp"
 
 namespace padaro {
 

@@ -6,7 +6,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/task.hpp"
 #include "support/test_game.hpp"
-#include "systems/ad_service.hpp"
+#include "stall/ad_service.hpp"
 
 using padaro::AdService;
 using padaro_test::TestGame;

@@ -1,6 +1,6 @@
-#include "minigame/padaro_level2.hpp"
+#include "stall/padaro_level2.hpp"
 
-#include "minigame/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
 #include "core/game_flags.hpp"
 
 namespace padaro {
