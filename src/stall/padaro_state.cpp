@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "data/bahan_minuman.hpp"
+#include "drinks/bahan_minuman.hpp"
 #include "core/game_calendar.hpp"
 #include "core/baca_simpanan.hpp"
 

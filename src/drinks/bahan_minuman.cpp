@@ -1,4 +1,4 @@
-#include "data/bahan_minuman.hpp"
+#include "drinks/bahan_minuman.hpp"
 
 #include <algorithm>
 #include <cstdint>
