@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/buff_makanan.hpp"
+#include "items/buff_makanan.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/user_data.hpp"
 #include "stall/padaro_state.hpp"
@@ -18,7 +18,7 @@
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
 #include "systems/order_online.hpp"
-#include "systems/penyimpanan.hpp"
+#include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
 #include "villagers/relationship.hpp"
 #include "stall/review_warung.hpp"

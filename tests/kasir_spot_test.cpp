@@ -11,7 +11,7 @@
 #include "maps/butik_kasir.hpp"
 #include "maps/kasir_spot.hpp"
 #include "world/map_classes.hpp"
-#include "maps/penyimpanan_spot.hpp"
+#include "items/penyimpanan_spot.hpp"
 #include "maps/quest_board.hpp"
 #include "stall/padaro_state.hpp"
 #include "systems/daily_quest.hpp"

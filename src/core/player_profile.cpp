@@ -1,7 +1,7 @@
 #include "core/player_profile.hpp"
 
 #include "villagers/npc_data.hpp"
-#include "data/outfit_data.hpp"
+#include "items/outfit_data.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
 #include "systems/dani_polisi.hpp"

@@ -37,7 +37,7 @@
 #include "weather/weather_fx.hpp"
 #include "shell/dev_panel.hpp"
 #include "hud/interact_button.hpp"
-#include "ui/inventory_button.hpp"
+#include "items/inventory_button.hpp"
 #include "hud/kolom_kiri_lipat.hpp"
 #include "hud/kolom_kiri_sembunyi.hpp"
 #include "shell/login_harian_panel.hpp"

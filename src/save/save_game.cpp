@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "story/scene_director.hpp"
-#include "data/buff_makanan.hpp"
+#include "items/buff_makanan.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/serializer.hpp"
@@ -22,7 +22,7 @@
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
 #include "systems/order_online.hpp"
-#include "systems/penyimpanan.hpp"
+#include "items/penyimpanan.hpp"
 #include "villagers/relationship.hpp"
 #include "stall/review_warung.hpp"
 #include "world/scene_router.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "data/outfit_data.hpp"
+#include "items/outfit_data.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/camera2d.hpp"

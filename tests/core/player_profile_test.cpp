@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/outfit_data.hpp"
+#include "items/outfit_data.hpp"
 #include "engine/translation_server.hpp"
 #include "support/test_game.hpp"
 #include "stall/daily_report.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "story/scene_director.hpp"
-#include "data/buff_makanan.hpp"
+#include "items/buff_makanan.hpp"
 #include "engine/config_file.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
@@ -24,7 +24,7 @@
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
 #include "systems/order_online.hpp"
-#include "systems/penyimpanan.hpp"
+#include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
 #include "villagers/relationship.hpp"
 #include "stall/review_warung.hpp"

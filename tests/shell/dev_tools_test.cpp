@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "story/scene_director.hpp"
-#include "data/buff_makanan.hpp"
-#include "data/outfit_data.hpp"
+#include "items/buff_makanan.hpp"
+#include "items/outfit_data.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/camera2d.hpp"
@@ -34,7 +34,7 @@
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
 #include "systems/order_online.hpp"
-#include "systems/penyimpanan.hpp"
+#include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
 #include "villagers/relationship.hpp"
 #include "stall/review_warung.hpp"

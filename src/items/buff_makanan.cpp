@@ -1,4 +1,4 @@
-#include "data/buff_makanan.hpp"
+#include "items/buff_makanan.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "systems/penyimpanan.hpp"
+#include "items/penyimpanan.hpp"
 
 #include "core/baca_simpanan.hpp"
 

@@ -1,4 +1,4 @@
-#include "data/outfit_data.hpp"
+#include "items/outfit_data.hpp"
 
 #include "core/game_flags.hpp"
 

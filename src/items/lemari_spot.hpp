@@ -1,7 +1,7 @@
 #pragma once
 // LemariSpot: the spot that opens the wardrobe.
 #include "maps/kasir_spot.hpp"
-#include "ui/lemari_panel.hpp"
+#include "items/lemari_panel.hpp"
 
 namespace padaro {
 

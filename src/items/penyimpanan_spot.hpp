@@ -3,7 +3,7 @@
 // owns the cupboard: hidden and out of reach before, shown in the same frame it is bought.
 #include "maps/kasir_spot.hpp"
 #include "stall/padaro_state.hpp"
-#include "ui/penyimpanan_panel.hpp"
+#include "items/penyimpanan_panel.hpp"
 
 namespace padaro {
 
