@@ -1,6 +1,6 @@
 #pragma once
 // LemariSpot: the spot that opens the wardrobe.
-#include "maps/kasir_spot.hpp"
+#include "shops/kasir_spot.hpp"
 #include "items/lemari_panel.hpp"
 
 namespace padaro {

@@ -1,6 +1,6 @@
 #pragma once
 // AtmSpot: the spot that opens the ATM.
-#include "maps/kasir_spot.hpp"
+#include "shops/kasir_spot.hpp"
 #include "ui/atm_panel.hpp"
 
 namespace padaro {

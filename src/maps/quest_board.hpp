@@ -2,7 +2,7 @@
 // QuestBoard: the village quest board. It shows no arrow; a bobbing "!" above it says a daily
 // quest can be taken today.
 #include "engine/object.hpp"
-#include "maps/kasir_spot.hpp"
+#include "shops/kasir_spot.hpp"
 #include "ui/quest_panel.hpp"
 
 namespace padaro {

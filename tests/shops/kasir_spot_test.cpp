@@ -8,8 +8,8 @@
 
 #include "engine/node_registry.hpp"
 #include "engine/signal.hpp"
-#include "maps/butik_kasir.hpp"
-#include "maps/kasir_spot.hpp"
+#include "shops/butik_kasir.hpp"
+#include "shops/kasir_spot.hpp"
 #include "world/map_classes.hpp"
 #include "items/penyimpanan_spot.hpp"
 #include "maps/quest_board.hpp"

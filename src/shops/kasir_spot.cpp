@@ -1,4 +1,4 @@
-#include "maps/kasir_spot.hpp"
+#include "shops/kasir_spot.hpp"
 
 #include "world/character2d.hpp"
 #include "engine/scene_tree.hpp"
