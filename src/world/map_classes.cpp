@@ -1,7 +1,7 @@
 #include "world/map_classes.hpp"
 
 #include "engine/node_registry.hpp"
-#include "maps/atm_spot.hpp"
+#include "phone/atm_spot.hpp"
 #include "shops/bangunan_kasir.hpp"
 #include "world/bed_spot.hpp"
 #include "shops/butik_kasir.hpp"

@@ -23,7 +23,7 @@
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
-#include "systems/order_online.hpp"
+#include "phone/order_online.hpp"
 #include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
 #include "villagers/relationship.hpp"
@@ -31,7 +31,7 @@
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"
-#include "systems/sms_inbox.hpp"
+#include "phone/sms_inbox.hpp"
 
 using namespace padaro;
 using eng::UserData;

@@ -33,14 +33,14 @@
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
-#include "systems/order_online.hpp"
+#include "phone/order_online.hpp"
 #include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
 #include "villagers/relationship.hpp"
 #include "stall/review_warung.hpp"
 #include "save/save_game.hpp"
 #include "world/scene_router.hpp"
-#include "systems/sms_inbox.hpp"
+#include "phone/sms_inbox.hpp"
 #include "weather/world_classes.hpp"
 
 using namespace padaro;

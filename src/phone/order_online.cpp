@@ -1,4 +1,4 @@
-#include "systems/order_online.hpp"
+#include "phone/order_online.hpp"
 
 #include "core/baca_simpanan.hpp"
 

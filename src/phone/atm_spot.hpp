@@ -1,7 +1,7 @@
 #pragma once
 // AtmSpot: the spot that opens the ATM.
 #include "shops/kasir_spot.hpp"
-#include "ui/atm_panel.hpp"
+#include "phone/atm_panel.hpp"
 
 namespace padaro {
 

@@ -1,4 +1,4 @@
-#include "systems/sms_inbox.hpp"
+#include "phone/sms_inbox.hpp"
 
 #include "core/baca_simpanan.hpp"
 
