@@ -4,7 +4,7 @@
 #include "items/outfit_data.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
-#include "systems/dani_polisi.hpp"
+#include "quests/dani_polisi.hpp"
 #include "villagers/relationship.hpp"
 
 namespace padaro {

@@ -13,7 +13,7 @@
 #include "world/map_door.hpp"
 #include "items/penyimpanan_spot.hpp"
 #include "world/phase_sprite.hpp"
-#include "maps/quest_board.hpp"
+#include "quests/quest_board.hpp"
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
 

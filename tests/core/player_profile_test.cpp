@@ -6,7 +6,7 @@
 #include "engine/translation_server.hpp"
 #include "support/test_game.hpp"
 #include "stall/daily_report.hpp"
-#include "systems/dani_polisi.hpp"
+#include "quests/dani_polisi.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"

@@ -1,8 +1,8 @@
-#include "maps/quest_board.hpp"
+#include "quests/quest_board.hpp"
 
 #include <memory>
 
-#include "systems/daily_quest.hpp"
+#include "quests/daily_quest.hpp"
 #include "hud/tanda_seru.hpp"
 
 namespace padaro {

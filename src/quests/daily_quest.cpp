@@ -1,4 +1,4 @@
-#include "systems/daily_quest.hpp"
+#include "quests/daily_quest.hpp"
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"

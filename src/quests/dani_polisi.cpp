@@ -1,4 +1,4 @@
-#include "systems/dani_polisi.hpp"
+#include "quests/dani_polisi.hpp"
 
 #include "core/game_flags.hpp"
 

@@ -3,7 +3,7 @@
 // quest can be taken today.
 #include "engine/object.hpp"
 #include "shops/kasir_spot.hpp"
-#include "ui/quest_panel.hpp"
+#include "quests/quest_panel.hpp"
 
 namespace padaro {
 
