@@ -8,7 +8,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "stall/daily_report.hpp"
 
 namespace padaro {
 
@@ -94,14 +93,14 @@ void GameCalendar::use_all_actions() {
 
 void GameCalendar::_next_day() {
   // The report is filed under the day that ends, before the date moves.
-  DailyReport::tutup_hari(get_date_text_id());
+  if (saat_tutup_hari) saat_tutup_hari(get_date_text_id());
   ++day;
   if (day > DAYS_PER_SEASON) {
     day = 1;
     if (season == Season::HUJAN) {
       season = Season::PANAS;
       year = std::min(year + 1, MAKS_TAHUN);
-      DailyReport::riwayat.clear();
+      if (saat_tahun_baru) saat_tahun_baru();
       year_changed.emit(year);
     } else {
       season = static_cast<Season>(indeks(season) + 1);

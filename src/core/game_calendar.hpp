@@ -119,6 +119,11 @@ class GameCalendar : public eng::Node {
   eng::Signal<int> year_changed;
   eng::Signal<int> actions_changed;
 
+  // Filled by the day report, which files each day as it ends (under the ending day's label)
+  // and forgets the year's days when a new year begins; the calendar knows no report itself.
+  static inline void (*saat_tutup_hari)(const std::string& label) = nullptr;
+  static inline void (*saat_tahun_baru)() = nullptr;
+
  protected:
   void _enter_tree() override;
   void _process(double delta) override;

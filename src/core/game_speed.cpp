@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/layar_penuh.hpp"
 #include "engine/engine.hpp"
-#include "stall/padaro_shop.hpp"
 
 namespace padaro {
 
@@ -12,9 +12,7 @@ GameSpeed::GameSpeed() : eng::Node("GameSpeed") {
   set_process_mode(eng::ProcessMode::ALWAYS);
 }
 
-bool GameSpeed::minigame_terbuka() {
-  return PadaroShop::instance.get() != nullptr;
-}
+bool GameSpeed::minigame_terbuka() { return LayarPenuh::ada(); }
 
 double GameSpeed::skala_diinginkan() { return aktif && !minigame_terbuka() ? KALI : 1.0; }
 

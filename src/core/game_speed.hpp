@@ -34,7 +34,7 @@ class GameSpeed : public eng::Node {
     aktif = d.get_bool("aktif", false);
   }
 
-  // True while the stall scene, a minigame or the travel minigame is open.
+  // True while a full-screen screen is open (LayarPenuh: the stall, a minigame, a ride …).
   static bool minigame_terbuka();
   // The speed-up is in force by choice (a minigame may still hold the scale at 1).
   static bool berhak() { return aktif; }

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/game_calendar.hpp"
+#include "core/kait_pengaturan.hpp"
 #include "engine/audio_stream.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
-#include "settings/audio_settings.hpp"
-#include "settings/bahasa.hpp"
-#include "core/game_calendar.hpp"
-#include "settings/grafis_settings.hpp"
 
 namespace padaro {
 
@@ -97,11 +95,11 @@ void MusicPlayer::segarkan() {
   eng::AudioStream::Ref stream = eng::AudioStream::load(target);
   // A missing file is silence; the next refresh tries again (the miss is cached, so cheaply).
   if (!stream) return;
-  AudioSettings::pastikan();
+  KaitPengaturan::pastikan_audio();
   auto node = std::make_unique<eng::AudioPlayer>("Musik");
   node->set_stream(stream);
   node->set_loop(true);
-  node->set_bus(AudioSettings::BUS_BGM);
+  node->set_bus(KaitPengaturan::BUS_BGM);
   node->set_process_mode(eng::ProcessMode::ALWAYS);
   const bool cross = fade > 0.0 && ada_lama;
   node->set_volume_db(cross ? SENYAP_DB : config.volume_db);
@@ -119,8 +117,7 @@ void MusicPlayer::segarkan() {
 
 void MusicPlayer::_enter_tree() {
   instance = this;
-  Bahasa::pastikan();
-  GrafisSettings::pastikan();
+  KaitPengaturan::pastikan_tampilan();
   if (!_config_dimuat) {
     config = MusicConfig::load();
     _config_dimuat = true;

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_calendar.hpp"
+#include "core/music_config.hpp"
 #include "engine/audio_player.hpp"
 #include "engine/node.hpp"
 #include "engine/object.hpp"
 #include "engine/tween.hpp"
-#include "core/game_calendar.hpp"
-#include "core/music_config.hpp"
 
 namespace padaro {
 

@@ -2,6 +2,8 @@
 // PlayerProfile: who the player is: gender, the chosen name, the outfit worn by each gender and
 // each gender's weekly outfit schedule, and how villagers address the player. The save service
 // writes and reads its fields key by key.
+// The forms of address are defined in villagers/player_profile_sapaan.cpp, beside the villager
+// table they read; the outfit rules in items/player_profile_outfit.cpp, beside the outfit table.
 #include <array>
 #include <string>
 #include <string_view>

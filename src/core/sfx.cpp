@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/kait_pengaturan.hpp"
 #include "engine/platform.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
-#include "settings/audio_settings.hpp"
 
 namespace padaro {
 
@@ -47,10 +47,10 @@ void Sfx::play(eng::Node* from, std::string_view name, double volume_db, double 
   }
   if (!stream) return;
 
-  AudioSettings::pastikan();
+  KaitPengaturan::pastikan_audio();
   auto player = std::make_unique<eng::AudioPlayer>("Sfx_" + key);
   player->set_stream(stream);
-  player->set_bus(AudioSettings::BUS_SFX);
+  player->set_bus(KaitPengaturan::BUS_SFX);
   player->set_volume_db(volume_db);
   player->set_pitch_scale(pitch);
   player->set_process_mode(eng::ProcessMode::ALWAYS);

@@ -5,7 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "villagers/npc_data.hpp"
+#include "core/player_profile.hpp"
+#include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/color_rect.hpp"
@@ -23,12 +24,11 @@
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
-#include "widgets/shop_ui.hpp"
-#include "settings/audio_settings.hpp"
-#include "weather/confetti_fx.hpp"
-#include "core/player_profile.hpp"
-#include "core/sfx.hpp"
 #include "hud/emote_bubble.hpp"
+#include "settings/audio_settings.hpp"
+#include "villagers/npc_data.hpp"
+#include "weather/confetti_fx.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

@@ -2,8 +2,8 @@
 // InteractButton: the HUD's touch button for what the player can act on. It shows only while
 // the player has a target, names it, and acts on it; it sits on the side away from the joystick.
 #include "engine/button.hpp"
-#include "engine/object.hpp"
 #include "engine/node2d.hpp"
+#include "engine/object.hpp"
 #include "settings/kontrol_settings.hpp"
 
 namespace padaro {

@@ -1,7 +1,7 @@
 #include "hud/kolom_kiri_sembunyi.hpp"
 
-#include "engine/canvas_item.hpp"
 #include "core/game_speed.hpp"
+#include "engine/canvas_item.hpp"
 
 namespace padaro {
 

@@ -1,8 +1,8 @@
 #include "hud/malam_notif.hpp"
 
+#include "core/game_calendar.hpp"
 #include "engine/label.hpp"
 #include "widgets/shop_ui.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

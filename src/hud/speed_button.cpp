@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "core/game_speed.hpp"
 #include "engine/box_container.hpp"
 #include "engine/deferred.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
-#include "core/game_speed.hpp"
 #include "settings/settings_button.hpp"
 
 namespace padaro {

@@ -4,19 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "story/scene_director.hpp"
+#include "core/game_calendar.hpp"
+#include "core/game_speed.hpp"
 #include "dialogue/dialogue_box.hpp"
-#include "stall/padaro_shop.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "weather/cuaca.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_speed.hpp"
-#include "world/scene_router.hpp"
 #include "shell/tutorial_director.hpp"
+#include "stall/padaro_shop.hpp"
+#include "story/event_kampung.hpp"
+#include "story/scene_director.hpp"
+#include "weather/cuaca.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -1,10 +1,10 @@
 #include "hud/stok_notif.hpp"
 
+#include "core/game_flags.hpp"
+#include "core/game_speed.hpp"
 #include "engine/label.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
-#include "core/game_flags.hpp"
-#include "core/game_speed.hpp"
 
 namespace padaro {
 

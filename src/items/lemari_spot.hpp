@@ -1,7 +1,7 @@
 #pragma once
 // LemariSpot: the spot that opens the wardrobe.
-#include "shops/kasir_spot.hpp"
 #include "items/lemari_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

@@ -1,9 +1,9 @@
 #pragma once
 // PenyimpananSpot: the storage cupboard in the bedroom. It is there for the player only once the stall
 // owns the cupboard: hidden and out of reach before, shown in the same frame it is bought.
+#include "items/penyimpanan_panel.hpp"
 #include "shops/kasir_spot.hpp"
 #include "stall/padaro_state.hpp"
-#include "items/penyimpanan_panel.hpp"
 
 namespace padaro {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "core/game_calendar.hpp"
 #include "engine/deferred.hpp"
 #include "engine/node2d.hpp"
 #include "engine/scene_registry.hpp"
 #include "world/map_classes.hpp"
 #include "world/player.hpp"
-#include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

@@ -2,17 +2,17 @@
 
 #include <memory>
 
+#include "core/game_calendar.hpp"
+#include "core/music_player.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "main/demo_scenes.hpp"
 #include "main/main.hpp"
-#include "world/map_classes.hpp"
-#include "core/game_calendar.hpp"
-#include "core/music_player.hpp"
-#include "world/scene_router.hpp"
-#include "weather/world_classes.hpp"
 #include "shell/title_screen.hpp"
+#include "weather/world_classes.hpp"
+#include "world/map_classes.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/node.hpp"
 #include "core/player_profile.hpp"
+#include "engine/node.hpp"
 
 namespace eng {
 class CanvasLayer;

@@ -1,7 +1,7 @@
 #pragma once
 // AtmSpot: the spot that opens the ATM.
-#include "shops/kasir_spot.hpp"
 #include "phone/atm_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "quests/daily_quest.hpp"
 #include "hud/tanda_seru.hpp"
+#include "quests/daily_quest.hpp"
 
 namespace padaro {
 

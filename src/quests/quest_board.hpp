@@ -2,8 +2,8 @@
 // QuestBoard: the village quest board. It shows no arrow; a bobbing "!" above it says a daily
 // quest can be taken today.
 #include "engine/object.hpp"
-#include "shops/kasir_spot.hpp"
 #include "quests/quest_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

@@ -2,9 +2,9 @@
 
 #include "engine/camera2d.hpp"
 #include "engine/scene_registry.hpp"
+#include "save/save_game.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
-#include "save/save_game.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

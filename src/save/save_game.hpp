@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/player_profile.hpp"
 #include "engine/variant.hpp"
 #include "engine/vector2.hpp"
-#include "core/player_profile.hpp"
 
 namespace padaro {
 

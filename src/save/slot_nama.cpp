@@ -1,8 +1,8 @@
 #include "save/slot_nama.hpp"
 
+#include "core/player_profile.hpp"
 #include "engine/config_file.hpp"
 #include "engine/utf8_text.hpp"
-#include "core/player_profile.hpp"
 #include "save/save_game.hpp"
 
 namespace padaro {

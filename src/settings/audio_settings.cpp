@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kait_pengaturan.hpp"
 #include "engine/audio_server.hpp"
 #include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
+
+namespace {
+// Sounds and music in core ask for these settings through their hook.
+const bool _terpasang = (KaitPengaturan::audio = &AudioSettings::pastikan, true);
+}  // namespace
 
 void AudioSettings::reset() {
   bgm = sfx = 1.0;

@@ -2,6 +2,8 @@
 // AudioSettings: the music and effect volumes and the two sound switches, kept per install in
 // the "audio" section of the settings file, and the two buses they drive ("BGM" and "SFX",
 // both sending to "Master"). Loaded on first use by whoever needs a bus.
+#include "core/kait_pengaturan.hpp"
+
 namespace padaro {
 
 class AudioSettings {
@@ -9,8 +11,8 @@ class AudioSettings {
   AudioSettings() = delete;
 
   static constexpr const char* SEKSI = "audio";
-  static constexpr const char* BUS_BGM = "BGM";
-  static constexpr const char* BUS_SFX = "SFX";
+  static constexpr const char* BUS_BGM = KaitPengaturan::BUS_BGM;
+  static constexpr const char* BUS_SFX = KaitPengaturan::BUS_SFX;
   // At or below this a volume is silence (-60 dB).
   static constexpr double SENYAP = 0.001;
 

@@ -1,11 +1,17 @@
 #include "settings/bahasa.hpp"
 
+#include "core/kait_pengaturan.hpp"
 #include "engine/platform.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
 #include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
+
+namespace {
+// Sounds and music in core ask for these settings through their hook.
+const bool _terpasang = (KaitPengaturan::bahasa = &Bahasa::pastikan, true);
+}  // namespace
 
 std::string Bahasa::_normalkan(std::string_view p) {
   return p == "id" || p == "en" ? std::string(p) : std::string("auto");

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 
+#include "core/kait_pengaturan.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform.hpp"
 #include "settings/berkas_pengaturan.hpp"
 
 namespace padaro {
+
+namespace {
+// Sounds and music in core ask for these settings through their hook.
+const bool _terpasang = (KaitPengaturan::grafis = &GrafisSettings::pastikan, true);
+}  // namespace
 
 void GrafisSettings::reset() {
   hemat = false;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/game_version.hpp"
+#include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -17,21 +19,19 @@
 #include "engine/scroll_container.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "widgets/shop_ui.hpp"
-#include "world/player.hpp"
-#include "settings/audio_settings.hpp"
-#include "settings/bahasa.hpp"
 #include "save/cloud_alur.hpp"
 #include "save/cloud_save.hpp"
-#include "shell/dev_tools.hpp"
-#include "core/game_version.hpp"
+#include "save/save_game.hpp"
+#include "settings/audio_settings.hpp"
+#include "settings/bahasa.hpp"
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
-#include "save/save_game.hpp"
-#include "world/scene_router.hpp"
-#include "core/sfx.hpp"
-#include "world/unstuck.hpp"
+#include "shell/dev_tools.hpp"
 #include "shell/slot_panel.hpp"
+#include "widgets/shop_ui.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
+#include "world/unstuck.hpp"
 
 namespace padaro {
 

@@ -1,13 +1,13 @@
 #include "shell/dev_tools.hpp"
 
-#include "story/scene_director.hpp"
+#include "core/game_calendar.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/user_data.hpp"
-#include "stall/padaro_shop.hpp"
-#include "world/player.hpp"
-#include "core/game_calendar.hpp"
 #include "save/muat_peta_simpanan.hpp"
 #include "save/save_game.hpp"
+#include "stall/padaro_shop.hpp"
+#include "story/scene_director.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "core/game_calendar.hpp"
+#include "core/sfx.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
 #include "engine/color_rect.hpp"
@@ -12,13 +14,11 @@
 #include "engine/line_edit.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "stall/padaro_state.hpp"
-#include "widgets/shop_ui.hpp"
-#include "core/game_calendar.hpp"
 #include "save/save_game.hpp"
-#include "core/sfx.hpp"
 #include "save/slot_nama.hpp"
+#include "stall/padaro_state.hpp"
 #include "widgets/info_kartu.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

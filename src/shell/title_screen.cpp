@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/game_version.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -24,16 +25,15 @@
 #include "engine/texture_rect.hpp"
 #include "engine/translation_server.hpp"
 #include "main/main.hpp"
-#include "widgets/shop_ui.hpp"
 #include "save/cloud_alur.hpp"
 #include "save/cloud_save.hpp"
-#include "core/game_version.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
-#include "shell/info_awal.hpp"
-#include "widgets/info_kartu.hpp"
 #include "settings/settings_panel.hpp"
+#include "shell/info_awal.hpp"
 #include "shell/slot_panel.hpp"
+#include "widgets/info_kartu.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 

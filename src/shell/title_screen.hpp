@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
+#include "core/player_profile.hpp"
 #include "engine/control.hpp"
 #include "engine/task.hpp"
-#include "core/player_profile.hpp"
 
 namespace eng {
 class AnimatedSprite2D;

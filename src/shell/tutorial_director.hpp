@@ -1,8 +1,8 @@
 #pragma once
 // TutorialDirector: starts the stall tutorial once the opening is over.
 // For now it only answers whether the tutorial is due; running it comes with its own issue.
-#include "engine/node.hpp"
 #include "core/game_flags.hpp"
+#include "engine/node.hpp"
 
 namespace padaro {
 

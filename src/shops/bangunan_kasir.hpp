@@ -1,7 +1,7 @@
 #pragma once
 // BangunanKasir: the spot that opens the building-supply shop.
-#include "shops/kasir_spot.hpp"
 #include "shops/bangunan_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 // ButikKasir: the spot that opens the boutique.
-#include "shops/kasir_spot.hpp"
 #include "shops/butik_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

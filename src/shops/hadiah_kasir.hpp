@@ -1,7 +1,7 @@
 #pragma once
 // HadiahKasir: the spot that opens the gift shop.
-#include "shops/kasir_spot.hpp"
 #include "shops/hadiah_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

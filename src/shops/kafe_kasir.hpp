@@ -1,7 +1,7 @@
 #pragma once
 // KafeKasir: the spot that opens the café.
-#include "shops/kasir_spot.hpp"
 #include "shops/kafe_panel.hpp"
+#include "shops/kasir_spot.hpp"
 
 namespace padaro {
 

@@ -1,7 +1,7 @@
 #include "shops/kasir_spot.hpp"
 
-#include "world/character2d.hpp"
 #include "engine/scene_tree.hpp"
+#include "world/character2d.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
 

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
-#include "stall/padaro_state.hpp"
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
+
+namespace {
+// The calendar closes each day's report and clears the year's history through these.
+const bool _terpasang = [] {
+  GameCalendar::saat_tutup_hari = &DailyReport::tutup_hari;
+  GameCalendar::saat_tahun_baru = [] { DailyReport::riwayat.clear(); };
+  return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "stall/padaro_level2.hpp"
 
-#include "stall/padaro_state.hpp"
 #include "core/game_flags.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
 

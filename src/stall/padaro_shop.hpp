@@ -6,6 +6,7 @@
 // So far this holds what the save service asks of it; the stall itself comes with the stall.
 #include <string>
 
+#include "core/layar_penuh.hpp"
 #include "engine/node.hpp"
 #include "engine/object.hpp"
 #include "engine/task.hpp"
@@ -43,10 +44,18 @@ class PadaroShop : public eng::Node {
   virtual void _simpan_rak() {}
 
  protected:
-  void _enter_tree() override { instance = this; }
+  // On screen, the stall holds the world at normal speed and hides the HUD's left column.
+  void _enter_tree() override {
+    instance = this;
+    _layar = LayarPenuh::buka("warung");
+  }
   void _exit_tree() override {
     if (instance.get() == this) instance.reset();
+    _layar.lepas();
   }
+
+ private:
+  LayarPenuh::Tiket _layar;
 };
 
 }  // namespace padaro

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "drinks/bahan_minuman.hpp"
-#include "core/game_calendar.hpp"
 #include "core/baca_simpanan.hpp"
+#include "core/game_calendar.hpp"
+#include "drinks/bahan_minuman.hpp"
 
 namespace padaro {
 

@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/resources.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
 
 namespace padaro {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/baca_simpanan.hpp"
-#include "stall/daily_report.hpp"
 #include "core/game_flags.hpp"
+#include "stall/daily_report.hpp"
 
 namespace padaro {
 

@@ -11,8 +11,8 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
-#include "weather/cuaca.hpp"
 #include "settings/grafis_settings.hpp"
+#include "weather/cuaca.hpp"
 
 namespace padaro {
 

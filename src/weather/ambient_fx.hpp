@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/cpu_particles2d.hpp"
 #include "engine/node2d.hpp"
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
 #include "engine/vector2.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

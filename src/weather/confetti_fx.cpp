@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "core/sfx.hpp"
 #include "engine/gradient.hpp"
 #include "engine/image.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
-#include "core/sfx.hpp"
 
 namespace padaro {
 

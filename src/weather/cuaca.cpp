@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
 #include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

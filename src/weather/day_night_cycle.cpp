@@ -2,8 +2,8 @@
 
 #include "engine/map_root.hpp"
 #include "engine/scene_tree.hpp"
-#include "world/game_map.hpp"
 #include "weather/cuaca.hpp"
+#include "world/game_map.hpp"
 
 namespace padaro {
 

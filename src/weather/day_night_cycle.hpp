@@ -4,11 +4,11 @@
 // weather, moving over lama_transisi seconds at each phase change, and publishes
 // night_amount (1 at night, 0 otherwise, in between while dusk or dawn runs) for the lamps.
 // Indoor maps get only a share of the weather. Joins the group "day_night".
+#include "core/game_calendar.hpp"
 #include "engine/canvas_modulate.hpp"
 #include "engine/color.hpp"
 #include "engine/object.hpp"
 #include "engine/tween.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

@@ -6,9 +6,9 @@
 
 #include "engine/canvas.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/render_context.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/viewport.hpp"
-#include "engine/render_context.hpp"
 #include "weather/day_night_cycle.hpp"
 
 namespace padaro {

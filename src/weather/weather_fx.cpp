@@ -11,8 +11,8 @@
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "weather/cuaca.hpp"
-#include "world/game_map.hpp"
 #include "weather/day_night_cycle.hpp"
+#include "world/game_map.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

@@ -1,16 +1,16 @@
 #include "world/bed_spot.hpp"
 
-#include "world/character2d.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
-#include "stall/padaro_shop.hpp"
-#include "world/player.hpp"
 #include "stall/daily_report.hpp"
-#include "world/scene_router.hpp"
 #include "stall/daily_report_panel.hpp"
+#include "stall/padaro_shop.hpp"
+#include "world/character2d.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 

@@ -5,10 +5,10 @@
 // resume or close it first.
 #include <string>
 
+#include "core/game_calendar.hpp"
 #include "dialogue/dialogue_data.hpp"
 #include "engine/task.hpp"
 #include "world/map_door.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

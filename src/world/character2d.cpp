@@ -10,8 +10,8 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/transform2d.hpp"
-#include "settings/kontrol_settings.hpp"
 #include "hud/emote_bubble.hpp"
+#include "settings/kontrol_settings.hpp"
 
 namespace padaro {
 

@@ -13,11 +13,11 @@
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/viewport.hpp"
-#include "world/spawn_point.hpp"
-#include "world/player.hpp"
 #include "weather/ambient_fx.hpp"
 #include "weather/cuaca.hpp"
 #include "world/pedestrians.hpp"
+#include "world/player.hpp"
+#include "world/spawn_point.hpp"
 
 namespace padaro {
 

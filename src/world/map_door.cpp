@@ -9,10 +9,10 @@
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/tiled_map.hpp"
+#include "story/event_kampung.hpp"
 #include "world/door_indicator.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
-#include "story/event_kampung.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

@@ -4,9 +4,9 @@
 // or night picture; without a calendar the sprite keeps the picture it was given.
 #include <string>
 
+#include "core/game_calendar.hpp"
 #include "engine/signal.hpp"
 #include "engine/sprite2d.hpp"
-#include "core/game_calendar.hpp"
 
 namespace eng {
 class MapBuildContext;

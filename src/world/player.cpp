@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "items/outfit_data.hpp"
+#include "core/sfx.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/camera2d.hpp"
@@ -13,9 +13,9 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite_frames.hpp"
-#include "world/interactable.hpp"
+#include "items/outfit_data.hpp"
 #include "settings/audio_settings.hpp"
-#include "core/sfx.hpp"
+#include "world/interactable.hpp"
 
 namespace padaro {
 

@@ -9,8 +9,8 @@
 // it stands on owns it and hands it on to the next map (the map router moves it).
 #include <string>
 
-#include "world/character2d.hpp"
 #include "core/player_profile.hpp"
+#include "world/character2d.hpp"
 
 namespace eng {
 class Camera2D;

@@ -13,11 +13,11 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tween.hpp"
-#include "world/game_map.hpp"
-#include "stall/padaro_level2.hpp"
-#include "world/player.hpp"
 #include "settings/audio_settings.hpp"
+#include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
+#include "world/game_map.hpp"
+#include "world/player.hpp"
 
 namespace padaro {
 

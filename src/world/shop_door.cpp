@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/game_calendar.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/translation_server.hpp"
 #include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
 
 namespace padaro {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
 #include "engine/engine.hpp"
 #include "engine/input_event.hpp"
 #include "engine/translation_server.hpp"
-#include "support/test_game.hpp"
 #include "stall/daily_report.hpp"
-#include "core/game_calendar.hpp"
+#include "support/test_game.hpp"
 
 using padaro::GameCalendar;
 using padaro::Phase;

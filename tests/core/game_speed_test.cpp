@@ -10,11 +10,11 @@
 
 #include "engine/engine.hpp"
 #include "engine/label.hpp"
-#include "engine/style_box_flat.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/style_box_flat.hpp"
+#include "hud/speed_button.hpp"
 #include "stall/padaro_shop.hpp"
 #include "support/test_game.hpp"
-#include "hud/speed_button.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "core/game_calendar.hpp"
 #include "engine/audio_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/test_game.hpp"
-#include "core/game_calendar.hpp"
 
 namespace {
 

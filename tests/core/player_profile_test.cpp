@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "items/outfit_data.hpp"
-#include "engine/translation_server.hpp"
-#include "support/test_game.hpp"
-#include "stall/daily_report.hpp"
-#include "quests/dani_polisi.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
+#include "engine/translation_server.hpp"
+#include "items/outfit_data.hpp"
+#include "quests/dani_polisi.hpp"
+#include "stall/daily_report.hpp"
+#include "support/test_game.hpp"
 #include "villagers/relationship.hpp"
 
 using padaro::DaniPolisi;

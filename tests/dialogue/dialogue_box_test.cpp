@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/player_profile.hpp"
+#include "core/sfx.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/box_container.hpp"
@@ -19,8 +21,6 @@
 #include "engine/task.hpp"
 #include "engine/theme.hpp"
 #include "settings/audio_settings.hpp"
-#include "core/player_profile.hpp"
-#include "core/sfx.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro {

@@ -8,9 +8,9 @@
 #include "engine/node2d.hpp"
 #include "engine/recording_canvas.hpp"
 #include "engine/viewport.hpp"
-#include "support/test_game.hpp"
 #include "hud/emote_bubble.hpp"
 #include "hud/tinggi_balon.hpp"
+#include "support/test_game.hpp"
 
 using eng::Node2D;
 using padaro::EmoteBubble;

@@ -2,22 +2,22 @@
 
 #include <cmath>
 
+#include "core/game_calendar.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/control.hpp"
 #include "engine/input.hpp"
 #include "engine/node2d.hpp"
-#include "stall/padaro_state.hpp"
-#include "world/interactable.hpp"
-#include "world/player.hpp"
-#include "stall/padaro_shop.hpp"
-#include "stall/padaro_state.hpp"
-#include "support/test_game.hpp"
-#include "core/game_calendar.hpp"
-#include "settings/kontrol_settings.hpp"
 #include "hud/interact_button.hpp"
 #include "hud/money_hud.hpp"
 #include "hud/status_hud.hpp"
 #include "hud/touch_joystick.hpp"
+#include "settings/kontrol_settings.hpp"
+#include "stall/padaro_shop.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/padaro_state.hpp"
+#include "support/test_game.hpp"
+#include "world/interactable.hpp"
+#include "world/player.hpp"
 
 using namespace padaro;
 using eng::DragEvent;

@@ -6,11 +6,11 @@
 #include "engine/color_rect.hpp"
 #include "engine/node2d.hpp"
 #include "engine/recording_canvas.hpp"
-#include "support/test_game.hpp"
-#include "widgets/emas_outline.hpp"
 #include "hud/hud_icon.hpp"
 #include "hud/tanda_seru.hpp"
 #include "hud/tinggi_balon.hpp"
+#include "support/test_game.hpp"
+#include "widgets/emas_outline.hpp"
 
 using eng::Node2D;
 using eng::Vector2;

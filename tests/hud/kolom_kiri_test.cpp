@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/box_container.hpp"
-#include "engine/translation_server.hpp"
-#include "stall/padaro_shop.hpp"
-#include "stall/padaro_state.hpp"
-#include "support/test_game.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "engine/box_container.hpp"
+#include "engine/translation_server.hpp"
 #include "hud/kolom_kiri_lipat.hpp"
 #include "hud/kolom_kiri_sembunyi.hpp"
 #include "hud/malam_notif.hpp"
 #include "hud/stok_notif.hpp"
+#include "stall/padaro_shop.hpp"
+#include "stall/padaro_state.hpp"
+#include "support/test_game.hpp"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "core/game_calendar.hpp"
+#include "dialogue/dialogue_box.hpp"
 #include "engine/control.hpp"
 #include "engine/log.hpp"
+#include "engine/map_builder.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
+#include "save/save_game.hpp"
+#include "support/test_game.hpp"
+#include "weather/world_classes.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/player.hpp"
-#include "engine/map_builder.hpp"
-#include "core/game_calendar.hpp"
-#include "save/save_game.hpp"
 #include "world/scene_router.hpp"
-#include "weather/world_classes.hpp"
-#include "dialogue/dialogue_box.hpp"
-#include "support/test_game.hpp"
 
 using namespace padaro;
 

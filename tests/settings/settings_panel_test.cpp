@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "story/scene_director.hpp"
+#include "core/game_calendar.hpp"
+#include "core/sfx.hpp"
 #include "engine/audio_server.hpp"
 #include "engine/button.hpp"
 #include "engine/config_file.hpp"
@@ -24,23 +25,22 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
-#include "widgets/shop_ui.hpp"
-#include "world/map_classes.hpp"
-#include "world/player.hpp"
-#include "support/test_game.hpp"
+#include "save/save_game.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"
 #include "settings/berkas_pengaturan.hpp"
-#include "core/game_calendar.hpp"
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
-#include "save/save_game.hpp"
-#include "world/scene_router.hpp"
-#include "core/sfx.hpp"
-#include "weather/world_classes.hpp"
 #include "settings/settings_button.hpp"
 #include "settings/settings_panel.hpp"
 #include "shell/slot_panel.hpp"
+#include "story/scene_director.hpp"
+#include "support/test_game.hpp"
+#include "weather/world_classes.hpp"
+#include "widgets/shop_ui.hpp"
+#include "world/map_classes.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 using namespace padaro;
 

@@ -8,12 +8,12 @@
 #include "engine/engine.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
-#include "support/test_game.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"
 #include "settings/berkas_pengaturan.hpp"
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
+#include "support/test_game.hpp"
 
 using namespace padaro;
 using eng::AudioServer;

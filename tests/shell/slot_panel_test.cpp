@@ -28,9 +28,9 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "engine/viewport.hpp"
-#include "support/test_game.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
+#include "support/test_game.hpp"
 
 namespace padaro {
 namespace {

@@ -13,28 +13,28 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
+#include "core/game_version.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
-#include "engine/line_edit.hpp"
-#include "engine/script_player.hpp"
 #include "engine/gui.hpp"
+#include "engine/line_edit.hpp"
 #include "engine/scene_registry.hpp"
+#include "engine/script_player.hpp"
 #include "engine/user_data.hpp"
 #include "engine/utf8_text.hpp"
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
-#include "world/game_map.hpp"
-#include "world/player.hpp"
-#include "support/test_game.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_version.hpp"
 #include "save/save_game.hpp"
-#include "world/scene_router.hpp"
 #include "save/slot_nama.hpp"
 #include "shell/info_awal.hpp"
 #include "shell/slot_panel.hpp"
 #include "shell/title_screen.hpp"
+#include "support/test_game.hpp"
+#include "world/game_map.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 namespace {

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/node_registry.hpp"
-#include "engine/signal.hpp"
-#include "shops/butik_kasir.hpp"
-#include "shops/kasir_spot.hpp"
-#include "world/map_classes.hpp"
-#include "items/penyimpanan_spot.hpp"
-#include "quests/quest_board.hpp"
-#include "stall/padaro_state.hpp"
-#include "quests/daily_quest.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "engine/node_registry.hpp"
+#include "engine/signal.hpp"
 #include "hud/tanda_seru.hpp"
-#include "world/player.hpp"
+#include "items/penyimpanan_spot.hpp"
+#include "quests/daily_quest.hpp"
+#include "quests/quest_board.hpp"
+#include "shops/butik_kasir.hpp"
+#include "shops/kasir_spot.hpp"
+#include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
+#include "world/map_classes.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

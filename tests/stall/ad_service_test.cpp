@@ -5,8 +5,8 @@
 
 #include "engine/random_number_generator.hpp"
 #include "engine/task.hpp"
-#include "support/test_game.hpp"
 #include "stall/ad_service.hpp"
+#include "support/test_game.hpp"
 
 using padaro::AdService;
 using padaro_test::TestGame;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/game_calendar.hpp"
+#include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
-#include "stall/daily_report.hpp"
-#include "core/game_calendar.hpp"
 
 using padaro::DailyReport;
 using padaro::GameCalendar;

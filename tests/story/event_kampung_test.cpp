@@ -9,14 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
+#include "story/event_kampung.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
 
 using namespace padaro;
 using nlohmann::json;

@@ -6,18 +6,18 @@
 
 #include <memory>
 
-#include "engine/scene_tree.hpp"
+#include "core/game_calendar.hpp"
+#include "core/sfx.hpp"
 #include "engine/recording_canvas.hpp"
+#include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
-#include "weather/weather_fx.hpp"
+#include "settings/grafis_settings.hpp"
+#include "story/event_kampung.hpp"
 #include "support/test_game.hpp"
 #include "weather/confetti_fx.hpp"
 #include "weather/cuaca.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "settings/grafis_settings.hpp"
-#include "core/sfx.hpp"
+#include "weather/weather_fx.hpp"
 
 namespace {
 

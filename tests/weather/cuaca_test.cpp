@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "support/test_game.hpp"
-#include "story/event_kampung.hpp"
 #include "core/game_calendar.hpp"
+#include "story/event_kampung.hpp"
+#include "support/test_game.hpp"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <cmath>
 #include <memory>
 
+#include "core/game_calendar.hpp"
+#include "engine/map_build_context.hpp"
 #include "engine/map_root.hpp"
-#include "world/game_map.hpp"
+#include "engine/node_registry.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/tiled_map.hpp"
+#include "story/event_kampung.hpp"
 #include "support/test_game.hpp"
 #include "weather/cuaca.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
 #include "weather/time_light.hpp"
 #include "weather/weather_fx.hpp"
 #include "weather/world_classes.hpp"
-#include "engine/map_build_context.hpp"
-#include "engine/node_registry.hpp"
-#include "engine/tiled_map.hpp"
+#include "world/game_map.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game_calendar.hpp"
 #include "engine/image.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -15,7 +16,6 @@
 #include "main/main.hpp"
 #include "support/test_game.hpp"
 #include "weather/cuaca.hpp"
-#include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
 
 using namespace padaro;

@@ -13,8 +13,8 @@
 #include "engine/texture.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
-#include "widgets/mini_gfx.hpp"
 #include "support/temp_data_root.hpp"
+#include "widgets/mini_gfx.hpp"
 
 using eng::Color;
 using eng::Rect2;

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/label.hpp"
 #include "engine/rich_text_label.hpp"
-#include "world/bed_spot.hpp"
+#include "stall/daily_report.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
-#include "world/player.hpp"
 #include "support/test_game.hpp"
-#include "stall/daily_report.hpp"
-#include "core/game_calendar.hpp"
+#include "world/bed_spot.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "world/character2d.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/input.hpp"
 #include "engine/map_root.hpp"
 #include "engine/sprite_frames.hpp"
-#include "world/player.hpp"
-#include "support/test_game.hpp"
 #include "settings/kontrol_settings.hpp"
+#include "support/test_game.hpp"
+#include "world/character2d.hpp"
+#include "world/player.hpp"
 
 using namespace padaro;
 using eng::Vector2;

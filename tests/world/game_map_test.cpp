@@ -6,23 +6,23 @@
 #include <memory>
 #include <string>
 
+#include "core/game_calendar.hpp"
 #include "engine/camera2d.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/resources.hpp"
+#include "support/test_game.hpp"
+#include "support/test_maps.hpp"
+#include "weather/cuaca.hpp"
+#include "weather/world_classes.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
 #include "world/phase_sprite.hpp"
-#include "world/spawn_point.hpp"
 #include "world/player.hpp"
-#include "support/test_game.hpp"
-#include "support/test_maps.hpp"
-#include "weather/cuaca.hpp"
-#include "core/game_calendar.hpp"
-#include "weather/world_classes.hpp"
+#include "world/spawn_point.hpp"
 
 using namespace padaro;
 using eng::Vector2;

@@ -26,14 +26,14 @@
 #include "engine/sprite2d.hpp"
 #include "engine/tiled_map.hpp"
 #include "engine/walkable_grid.hpp"
+#include "story/event_kampung.hpp"
+#include "weather/world_classes.hpp"
 #include "world/character2d.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
-#include "story/event_kampung.hpp"
-#include "weather/world_classes.hpp"
 
 using namespace eng;
 

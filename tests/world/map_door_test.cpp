@@ -6,19 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/viewport.hpp"
+#include "story/event_kampung.hpp"
+#include "support/test_game.hpp"
+#include "support/test_maps.hpp"
 #include "world/door_indicator.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
 #include "world/player.hpp"
-#include "support/test_game.hpp"
-#include "support/test_maps.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
 #include "world/scene_router.hpp"
 
 using namespace padaro;

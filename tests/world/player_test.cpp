@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game_flags.hpp"
+#include "core/player_profile.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/log.hpp"
 #include "engine/map_root.hpp"
 #include "engine/sprite_frames.hpp"
+#include "support/test_game.hpp"
 #include "world/interactable.hpp"
 #include "world/player.hpp"
-#include "support/test_game.hpp"
-#include "core/game_flags.hpp"
-#include "core/player_profile.hpp"
 
 using namespace padaro;
 using eng::Vector2;

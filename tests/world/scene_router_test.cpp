@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/log.hpp"
 #include "engine/task.hpp"
-#include "world/game_map.hpp"
-#include "world/map_classes.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/padaro_state.hpp"
-#include "world/player.hpp"
+#include "story/event_kampung.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
-#include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
+#include "world/game_map.hpp"
+#include "world/map_classes.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 using namespace padaro;

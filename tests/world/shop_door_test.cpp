@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/translation_server.hpp"
-#include "world/shop_door.hpp"
-#include "world/player.hpp"
-#include "support/test_game.hpp"
 #include "story/event_kampung.hpp"
-#include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
+#include "support/test_game.hpp"
+#include "world/player.hpp"
+#include "world/shop_door.hpp"
 
 using namespace padaro;
 

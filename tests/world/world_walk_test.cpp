@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "world/character2d.hpp"
+#include "core/game_calendar.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/node2d.hpp"
+#include "support/test_game.hpp"
+#include "weather/world_classes.hpp"
+#include "world/character2d.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
-#include "world/spawn_point.hpp"
 #include "world/player.hpp"
-#include "support/test_game.hpp"
-#include "core/game_calendar.hpp"
 #include "world/scene_router.hpp"
-#include "weather/world_classes.hpp"
+#include "world/spawn_point.hpp"
 
 using namespace padaro;
 
