@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/game_calendar.hpp"
 #include "engine/log.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/scene_tree.hpp"
@@ -15,7 +16,6 @@
 #include "weather/ambient_fx.hpp"
 #include "weather/cuaca.hpp"
 #include "weather/day_night_cycle.hpp"
-#include "core/game_calendar.hpp"
 #include "weather/time_light.hpp"
 #include "weather/weather_fx.hpp"
 #include "weather/world_classes.hpp"

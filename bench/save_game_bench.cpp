@@ -8,22 +8,22 @@
 #include <filesystem>
 #include <string>
 
-#include "items/buff_makanan.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/user_data.hpp"
-#include "stall/padaro_state.hpp"
-#include "stall/daily_report.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
 #include "core/inventory.hpp"
-#include "phone/order_online.hpp"
-#include "items/penyimpanan.hpp"
 #include "core/player_profile.hpp"
-#include "villagers/relationship.hpp"
-#include "stall/review_warung.hpp"
-#include "save/save_game.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/user_data.hpp"
+#include "items/buff_makanan.hpp"
+#include "items/penyimpanan.hpp"
+#include "phone/order_online.hpp"
 #include "phone/sms_inbox.hpp"
+#include "save/save_game.hpp"
+#include "stall/daily_report.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/review_warung.hpp"
+#include "villagers/relationship.hpp"
 
 namespace {
 

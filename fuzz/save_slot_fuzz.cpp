@@ -8,15 +8,15 @@
 #include <span>
 #include <vector>
 
-#include "engine/scene_tree.hpp"
-#include "engine/serializer.hpp"
-#include "repaired_header.hpp"
-#include "stall/padaro_state.hpp"
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
-#include "villagers/relationship.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/serializer.hpp"
+#include "repaired_header.hpp"
 #include "save/save_game.hpp"
+#include "stall/padaro_state.hpp"
+#include "villagers/relationship.hpp"
 
 namespace {
 
