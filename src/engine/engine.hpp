@@ -26,6 +26,8 @@ class Engine {
   // Folder holding assets/ and scenes/: $PADARO_DATA_ROOT, else the source tree it was built in.
   static const std::string& data_root();
   static void set_data_root(std::string root);
+  // The source tree this build came from, whatever data root is in use.
+  static const std::string& built_in_data_root();
 
   // Used by SceneTree only.
   static void _begin_process_frame() { ++_process_frames; }

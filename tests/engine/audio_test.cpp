@@ -161,7 +161,7 @@ TEST_F(AudioStreamTest, EveryEffectFileDecodesShort) {
 TEST_F(AudioStreamTest, LoadsWavProbesOggFirstAndRemembersMisses) {
   test_support::TempDataRoot root;
   root.write("assets/sfx/beep.wav", wav_bytes(22050, 11025));
-  std::filesystem::copy_file(std::filesystem::path(PADARO_DATA_ROOT) / "assets/sfx/tap.ogg",
+  std::filesystem::copy_file(std::filesystem::path(eng::Engine::built_in_data_root()) / "assets/sfx/tap.ogg",
                              root.prepare("assets/sfx/both.ogg"));
   root.write("assets/sfx/both.wav", wav_bytes(22050, 22050));
   root.write("assets/sfx/broken.ogg", "OggS but nothing more");

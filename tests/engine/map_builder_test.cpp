@@ -26,7 +26,7 @@ class MapBuilderTest : public testing::Test {
  protected:
   void SetUp() override {
     _previous_root = Engine::data_root();
-    Engine::set_data_root(std::string(PADARO_DATA_ROOT) + "/tests/fixtures");
+    Engine::set_data_root(eng::Engine::built_in_data_root() + "/tests/fixtures");
     Resources::clear_cache();
     NodeRegistry::reset();
   }
@@ -254,7 +254,7 @@ TEST_F(MapBuilderTest, ABadMapLoadsWithWarnings) {
 
 TEST_F(MapBuilderTest, ChangeSceneBuildsMapsByPath) {
   std::stringstream mini;
-  mini << std::ifstream(std::string(PADARO_DATA_ROOT) + "/tests/fixtures/maps/mini.tmj").rdbuf();
+  mini << std::ifstream(eng::Engine::built_in_data_root() + "/tests/fixtures/maps/mini.tmj").rdbuf();
   test_support::TempDataRoot data;
   data.write("scenes/maps/pasar.tmj", mini.str());
   MapBuilder::register_scenes();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/crc32.hpp"
+#include "engine/engine.hpp"
 #include "engine/serializer.hpp"
 
 using namespace eng;
@@ -331,7 +332,7 @@ TEST(SerializerCorrupt, RandomBytesNeverCrash) {
 TEST(SerializerFormat, MatchesTheCommittedSeedFiles) {
   const char* src = std::getenv("PADARO_SOURCE_DIR");
   const std::filesystem::path dir =
-      std::filesystem::path(src && *src ? src : PADARO_DATA_ROOT) / "fuzz/corpus/serializer_fuzz";
+      std::filesystem::path(src && *src ? src : eng::Engine::built_in_data_root()) / "fuzz/corpus/serializer_fuzz";
   const bool update = std::getenv("PADARO_UPDATE_SEEDS") != nullptr;
   Dictionary counts;
   for (int i = 0; i < 12; ++i) counts.set(i * 3, Dictionary{{"n", i}, {"f", i / 4.0}});

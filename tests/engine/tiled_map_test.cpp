@@ -18,7 +18,7 @@ class TiledMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _previous_root = Engine::data_root();
-    Engine::set_data_root(std::string(PADARO_DATA_ROOT) + "/tests/fixtures");
+    Engine::set_data_root(eng::Engine::built_in_data_root() + "/tests/fixtures");
     Resources::clear_cache();
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/po_catalog.hpp"
 #include "engine/translation_server.hpp"
@@ -151,7 +152,7 @@ TEST(PoCatalog, MalformedInputKeepsWhatItCanAndNamesTheLines) {
 
 TEST(PoCatalog, LoadsTheShippedEnglishFile) {
   std::optional<PoCatalog> cat =
-      PoCatalog::load(std::string(PADARO_DATA_ROOT) + "/assets/i18n/en.po");
+      PoCatalog::load(eng::Engine::built_in_data_root() + "/assets/i18n/en.po");
   ASSERT_TRUE(cat.has_value());
   EXPECT_TRUE(cat->errors().empty());
   EXPECT_EQ(cat->header_field("Language"), "en");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/engine.hpp"
 #include "engine/image.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/sdl_canvas.hpp"
@@ -38,7 +39,7 @@ TEST_F(DemoScreenshot, UiDemoMatchesItsPicture) {
   padaro::register_demo_scenes();
   auto shot = render_scene(tree(), "demo/ui", 5);
   ASSERT_TRUE(shot);
-  std::string golden = std::string(PADARO_DATA_ROOT) + "/tests/fixtures/golden/demo_ui.png";
+  std::string golden = eng::Engine::built_in_data_root() + "/tests/fixtures/golden/demo_ui.png";
   if (std::getenv("PADARO_UPDATE_GOLDEN")) {
     ASSERT_TRUE(shot->save_png(golden));
     GTEST_SKIP() << "wrote " << golden;

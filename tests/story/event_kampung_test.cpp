@@ -217,7 +217,7 @@ TEST_F(EventKampungTest, AttendanceIsFixedPerEventYearAndVillager) {
 }
 
 TEST_F(EventKampungTest, TheGamesRecordsReadCleanly) {
-  eng::Engine::set_data_root(PADARO_DATA_ROOT);
+  eng::Engine::set_data_root(eng::Engine::built_in_data_root());
   eng::Resources::clear_cache();
   eng::log::Capture log;
   const std::vector<EventKampung>& all = EventKampung::semua();

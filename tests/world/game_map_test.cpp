@@ -280,7 +280,7 @@ TEST_F(GameMapTest, PhaseSpriteSwitchesPicturesWithACrossFade) {
 // a spawn point it has.
 TEST_F(GameMapTest, RepoMapsAndTheirDoorsAreConsistent) {
   data.reset();
-  eng::Engine::set_data_root(PADARO_DATA_ROOT);
+  eng::Engine::set_data_root(eng::Engine::built_in_data_root());
   eng::Resources::clear_cache();
   register_world_classes();
   std::vector<std::string> maps;

@@ -90,7 +90,7 @@ void expect_scene_matches_data(const MapRoot& root, const TiledMapData& data) {
 }  // namespace
 
 TEST_F(MapCheckTest, EveryMapInTheRepoBuildsCleanly) {
-  use_data_root(PADARO_DATA_ROOT);
+  use_data_root(eng::Engine::built_in_data_root());
   // The game's maps are built with the game's node classes.
   padaro::register_map_classes();
   padaro::register_world_classes();
@@ -109,7 +109,7 @@ TEST_F(MapCheckTest, EveryMapInTheRepoBuildsCleanly) {
 }
 
 TEST_F(MapCheckTest, FixtureMapRoundTrip) {
-  use_data_root(std::string(PADARO_DATA_ROOT) + "/tests/fixtures");
+  use_data_root(eng::Engine::built_in_data_root() + "/tests/fixtures");
   for (const char* c : {"SpawnPoint", "PhaseSprite", "DayNightCycle"}) NodeRegistry::register_placeholder(c);
   MapBuildResult built = MapBuilder::build("maps/mini");
   ASSERT_NE(built.root, nullptr);
@@ -129,7 +129,7 @@ class VillageMapsTest : public MapCheckTest {
  protected:
   void SetUp() override {
     MapCheckTest::SetUp();
-    use_data_root(PADARO_DATA_ROOT);
+    use_data_root(eng::Engine::built_in_data_root());
     padaro::register_map_classes();
     padaro::register_world_classes();
     for (const std::string& entry : Resources::list_dir("scenes/maps")) {
@@ -401,7 +401,7 @@ TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
 // without any other check noticing while the spots are still stand-ins.
 TEST(VillageMapData, SpotsStandOnTheMapsThatOfferThem) {
   const std::string previous = Engine::data_root();
-  Engine::set_data_root(PADARO_DATA_ROOT);
+  Engine::set_data_root(eng::Engine::built_in_data_root());
   Resources::clear_cache();
   struct Spot {
     const char* map;
@@ -504,7 +504,7 @@ TEST_F(VillageMapsTest, TheMountainTopsPictureHoldsTheNettingMeadow) {
   ASSERT_NE(top, nullptr);
   const TiledMapData data = TiledMap::read_map("scenes/maps/gunung2");
   EXPECT_EQ(data.base_image, "assets/maps/gunung2/base.jpg");
-  const auto picture = Image::load(std::string(PADARO_DATA_ROOT) + "/assets/maps/gunung2/base.jpg");
+  const auto picture = Image::load(eng::Engine::built_in_data_root() + "/assets/maps/gunung2/base.jpg");
   ASSERT_TRUE(picture);
   EXPECT_GE(picture->height(), 330 + 611);
   // The strip's width follows the screen's shape: a 16:9 screen takes 1086 px of it.
@@ -536,7 +536,7 @@ TEST_F(VillageMapsTest, MapsCarryTheirNameLightAndSize) {
 // The phone's schedule reads the place name and the shop doors' hours straight from the map data.
 TEST(VillageMapData, TheDataGivesPlaceNamesAndShopHours) {
   const std::string previous = Engine::data_root();
-  Engine::set_data_root(PADARO_DATA_ROOT);
+  Engine::set_data_root(eng::Engine::built_in_data_root());
   Resources::clear_cache();
   struct Shop {
     const char* map;
