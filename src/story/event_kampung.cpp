@@ -13,6 +13,7 @@
 #include "engine/resources.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/text_format.hpp"
+#include "story/pembaca_rekaman.hpp"
 
 namespace padaro {
 
@@ -23,149 +24,21 @@ using nlohmann::json;
 constexpr std::string_view AREA = "EventKampung";
 constexpr const char* MUSIM_NAMA[] = {"Panas", "Cerah", "Hujan"};
 
-// Reads one record's fields, each type-checked; a bad value keeps the default with a warning.
-class Pembaca {
- public:
-  Pembaca(const json& obj, std::string_view sumber, std::vector<std::string>& warnings)
-      : _obj(obj), _sumber(sumber), _warnings(warnings) {}
-
-  void warn(const std::string& field, const std::string& msg) {
-    _warnings.push_back(std::string(_sumber) + ": '" + field + "' " + msg);
-  }
-
-  const json* find(const char* key) {
-    _known.emplace_back(key);
-    auto it = _obj.find(key);
-    return it == _obj.end() || it->is_null() ? nullptr : &*it;
-  }
-
-  void teks(const char* key, std::string& out) {
-    if (const json* v = find(key)) {
-      if (v->is_string()) {
-        out = v->get<std::string>();
-      } else {
-        warn(key, "should be a text");
+// A season by index or by name ("Panas", "Cerah", "Hujan").
+void baca_musim(PembacaRekaman& r, const char* key, int& out) {
+  const json* v = r.find(key);
+  if (v && v->is_string()) {
+    for (int i = 0; i < 3; ++i) {
+      if (v->get_ref<const std::string&>() == MUSIM_NAMA[i]) {
+        out = i;
+        return;
       }
     }
+    r.warn(key, "is not a season (Panas, Cerah, Hujan)");
+    return;
   }
-
-  // A data path ("scenes/maps/lapangan", "assets/dialogue/x.dlg"); unsafe paths are refused.
-  void jalur(const char* key, std::string& out) {
-    std::string s = out;
-    teks(key, s);
-    if (s == out) return;
-    if (s.empty()) {
-      out.clear();
-    } else if (std::optional<std::string> norm = eng::Resources::normalize(s)) {
-      out = *norm;
-    } else {
-      warn(key, "is not a safe data path: '" + s + "'");
-    }
-  }
-
-  void bilangan(const char* key, int64_t& out, int64_t lo, int64_t hi) {
-    const json* v = find(key);
-    if (!v) return;
-    std::optional<int64_t> n;
-    if (v->is_number_integer() && !(v->is_number_unsigned() && v->get<uint64_t>() > uint64_t{INT64_MAX})) {
-      n = v->get<int64_t>();
-    } else if (v->is_number_float()) {
-      const double d = v->get<double>();
-      if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) n = static_cast<int64_t>(d);
-    }
-    if (!n) {
-      warn(key, "should be a whole number");
-    } else if (*n < lo || *n > hi) {
-      warn(key, eng::formatv("is out of range (%d to %d)", lo, hi));
-    } else {
-      out = *n;
-    }
-  }
-
-  void bilangan(const char* key, int& out, int lo, int hi) {
-    int64_t v = out;
-    bilangan(key, v, lo, hi);
-    out = static_cast<int>(v);
-  }
-
-  void pecahan(const char* key, double& out, double lo, double hi) {
-    const json* v = find(key);
-    if (!v) return;
-    if (!v->is_number() || !std::isfinite(v->get<double>())) {
-      warn(key, "should be a number");
-    } else if (v->get<double>() < lo || v->get<double>() > hi) {
-      warn(key, eng::formatv("is out of range (%s to %s)", lo, hi));
-    } else {
-      out = v->get<double>();
-    }
-  }
-
-  void benar(const char* key, bool& out) {
-    if (const json* v = find(key)) {
-      if (v->is_boolean()) {
-        out = v->get<bool>();
-      } else {
-        warn(key, "should be true or false");
-      }
-    }
-  }
-
-  void daftar(const char* key, std::vector<std::string>& out, bool jalur_data) {
-    const json* v = find(key);
-    if (!v) return;
-    if (!v->is_array()) {
-      warn(key, "should be a list of texts");
-      return;
-    }
-    out.clear();
-    for (const json& item : *v) {
-      if (!item.is_string() || item.get_ref<const std::string&>().empty()) {
-        warn(key, "has an entry that is not a text; skipped");
-        continue;
-      }
-      std::string s = item.get<std::string>();
-      if (jalur_data) {
-        std::optional<std::string> norm = eng::Resources::normalize(s);
-        if (!norm) {
-          warn(key, "has an unsafe data path '" + s + "'; skipped");
-          continue;
-        }
-        s = *norm;
-      }
-      out.push_back(std::move(s));
-    }
-  }
-
-  // A season by index or by name ("Panas", "Cerah", "Hujan").
-  void musim(const char* key, int& out) {
-    const json* v = find(key);
-    if (!v) return;
-    if (v->is_string()) {
-      for (int i = 0; i < 3; ++i) {
-        if (v->get_ref<const std::string&>() == MUSIM_NAMA[i]) {
-          out = i;
-          return;
-        }
-      }
-      warn(key, "is not a season (Panas, Cerah, Hujan)");
-      return;
-    }
-    _known.pop_back();
-    bilangan(key, out, 0, 2);
-  }
-
-  void unknown_keys() {
-    for (auto it = _obj.begin(); it != _obj.end(); ++it) {
-      if (std::find(_known.begin(), _known.end(), it.key()) == _known.end()) warn(it.key(), "is not a field");
-    }
-  }
-
- private:
-  const json& _obj;
-  std::string_view _sumber;
-  std::vector<std::string>& _warnings;
-  std::vector<std::string> _known;
-};
+  r.bilangan(key, out, 0, 2);
+}
 
 std::optional<std::vector<EventKampung>>& daftar_dimuat() {
   static std::optional<std::vector<EventKampung>> records;
@@ -186,11 +59,11 @@ std::optional<EventKampung> EventKampung::dari_json(const json& j, std::string_v
   if (id_it == j.end() || !id_it->is_string() || id_it->get_ref<const std::string&>().empty()) return std::nullopt;
 
   EventKampung e;
-  Pembaca r(j, sumber, warnings);
+  PembacaRekaman r(j, sumber, warnings);
   r.teks("id", e.id);
   r.teks("nama", e.nama);
   r.teks("deskripsi", e.deskripsi);
-  r.musim("musim", e.musim);
+  baca_musim(r, "musim", e.musim);
   r.bilangan("hari", e.hari, 1, GameCalendar::DAYS_PER_SEASON);
   r.bilangan("fase", e.fase, 0, FASE_PAGI | FASE_SIANG | FASE_MALAM);
   r.jalur("map_asli", e.map_asli);
