@@ -115,7 +115,7 @@ bool UserData::_fail(std::string why) {
 
 bool UserData::_injected(FailStep step) {
   if (_fail_step != step) return false;
-  _fail_step = FailStep::NONE;
+  if (--_fail_count <= 0) _fail_step = FailStep::NONE;
   errno = EIO;
   return true;
 }

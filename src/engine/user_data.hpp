@@ -61,7 +61,12 @@ class UserData {
   // Makes the next write fail at the given step, as a full disk or a yanked card would; the
   // failure paths are otherwise hard to reach in tests running as root.
   enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME };
-  static void fail_next_write(FailStep step) { _fail_step = step; }
+  static void fail_next_write(FailStep step) { fail_writes(step, 1); }
+  // The next `count` writes fail at the step: a disk that stays full, not just one hiccup.
+  static void fail_writes(FailStep step, int count) {
+    _fail_step = count > 0 ? step : FailStep::NONE;
+    _fail_count = count;
+  }
 
  private:
   static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
@@ -72,6 +77,7 @@ class UserData {
   static inline std::filesystem::path _root_override;
   static inline std::string _error;
   static inline FailStep _fail_step = FailStep::NONE;
+  static inline int _fail_count = 0;
 };
 
 }  // namespace eng

@@ -175,14 +175,24 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
   if (UserData::exists(path)) UserData::copy(path, bak_dari(path));  // a failed backup is ignored
   if (!ganti_nama(tmp, path)) {
     // The verified temporary file stays until the slot itself is whole again: if the direct
-    // write dies halfway, loading still finds the new state in the ".tmp".
-    if (!_tulis_langsung(path, *bytes)) return false;
+    // write dies halfway, loading still finds the new state in the ".tmp". Beside a slot that
+    // still holds its game it is only clutter: that slot is what loading takes.
+    if (!_tulis_langsung(path, *bytes)) {
+      if (_slot_utuh(path)) UserData::remove(tmp);
+      return false;
+    }
     UserData::remove(tmp);
   }
   return true;
 }
 
 bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes) {
+  // Writing in place truncates the slot first: on a full disk or a kill halfway that would
+  // destroy the game it holds. Only a slot with no game to lose is written this way.
+  if (_slot_utuh(path)) {
+    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    return false;
+  }
   // Every step of the write is checked: a short write would otherwise leave a truncated slot
   // behind a reported success.
   if (!UserData::write_bytes_direct(path, bytes)) {
@@ -213,6 +223,11 @@ std::optional<eng::Dictionary> SaveGame::_baca_berkas(const std::string& name) {
   std::optional<std::vector<uint8_t>> bytes = UserData::read_bytes(name);
   if (!bytes) return std::nullopt;
   return urai(*bytes);
+}
+
+bool SaveGame::_slot_utuh(const std::string& name) {
+  std::optional<eng::Dictionary> d = _baca_berkas(name);
+  return d && !d->empty();
 }
 
 std::optional<eng::Dictionary> SaveGame::_baca_tersedia(const std::string& path) {

@@ -96,6 +96,8 @@ class SaveGame {
   static std::optional<eng::Dictionary> _baca_tersedia(const std::string& path);
   static eng::Dictionary _baca_data(const std::string& path);
   static std::optional<eng::Dictionary> _baca_berkas(const std::string& name);
+  // The file holds a game that loading would take.
+  static bool _slot_utuh(const std::string& name);
   static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes);
   static void _catat_log(std::string_view teks);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -247,23 +248,49 @@ TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
   const auto saved = isi("save_1.dat");
   GameFlags::set_flag("baru");
 
-  // No temporary file can be made: the slot is written directly, and a short write there is
-  // a failure, not a success over a truncated slot.
+  // A slot holding a game is never written in place: whatever stops the safe write, the slot
+  // stays as it was, and the save says it failed.
+  struct Gangguan {
+    const char* nama;
+    UserData::FailStep langkah;
+    int kali;
+  };
+  for (const Gangguan& g : {Gangguan{"tmp cannot open", UserData::FailStep::OPEN, 1},
+                            Gangguan{"short write", UserData::FailStep::WRITE, 1},
+                            Gangguan{"sync", UserData::FailStep::SYNC, 1},
+                            Gangguan{"close", UserData::FailStep::CLOSE, 1},
+                            Gangguan{"full disk", UserData::FailStep::WRITE, 1000}}) {
+    UserData::fail_writes(g.langkah, g.kali);
+    EXPECT_FALSE(SaveGame::save()) << g.nama;
+    UserData::fail_writes(UserData::FailStep::NONE, 0);
+    EXPECT_TRUE(isi("save_1.dat") == saved) << g.nama;
+    EXPECT_FALSE(UserData::exists("save_1.dat.tmp")) << g.nama;
+  }
   fs::create_directory(*UserData::path("save_1.dat.tmp"));
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_TRUE(isi("save_1.dat") == saved);
+  fs::remove(*UserData::path("save_1.dat.tmp"));
+
+  // A new slot, whose temporary file cannot be made, is written directly; a short write there
+  // is a failure, not a success over a truncated slot.
+  fs::create_directory(*UserData::path("save_2.dat.tmp"));
   eng::log::Capture capture;
   UserData::fail_next_write(UserData::FailStep::WRITE);
-  EXPECT_FALSE(SaveGame::save());
-  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_1.dat.tmp"));
-  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_1.dat"));
+  EXPECT_FALSE(SaveGame::save("save_2.dat"));
+  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_2.dat.tmp"));
+  EXPECT_TRUE(capture.contains("SaveGame: gagal menulis save_2.dat"));
+  // (A sync or close that fails leaves a whole slot, which the next save may not write over.)
   UserData::fail_next_write(UserData::FailStep::SYNC);
-  EXPECT_FALSE(SaveGame::save());
+  EXPECT_FALSE(SaveGame::save("save_2.dat"));
+  UserData::remove("save_2.dat");
   UserData::fail_next_write(UserData::FailStep::CLOSE);
-  EXPECT_FALSE(SaveGame::save());
-  EXPECT_TRUE(SaveGame::save());  // the direct write itself works
+  EXPECT_FALSE(SaveGame::save("save_2.dat"));
+  UserData::remove("save_2.dat");
+  EXPECT_TRUE(SaveGame::save("save_2.dat"));  // the direct write itself works
   GameFlags::reset();
-  ASSERT_TRUE(SaveGame::load_game());
+  ASSERT_TRUE(SaveGame::load_game("save_2.dat"));
   EXPECT_TRUE(GameFlags::has("baru"));
-  fs::remove(*UserData::path("save_1.dat.tmp"));
+  fs::remove(*UserData::path("save_2.dat.tmp"));
 
   // The slot cannot be replaced at all: the save fails, and the verified temporary file stays
   // for loading.
@@ -522,35 +549,74 @@ TEST_F(SaveTest, SlotNamesAreCleanedAndHostileFilesRefused) {
   EXPECT_EQ(SlotNama::ambil(1), "\xef\xbf\xbd\xef\xbf\xbd" "Baru");
 }
 
-// A save killed at any moment leaves the slot, or its temporary file, loadable.
-TEST_F(SaveTest, AKilledSaveNeverLosesTheSlot) {
+// A save killed at any moment, from each starting state, leaves a slot that loads and is never
+// older than the last save that reported success.
+enum class AwalBunuh { BIASA, TMP_GAGAL, DISK_PENUH };
+
+struct BarisBunuh {
+  const char* nama;
+  AwalBunuh awal;
+};
+
+// What the child does before its n-th save, to put the slot's files in the row's state.
+void siapkan_simpan(AwalBunuh awal, int n) {
+  switch (awal) {
+    case AwalBunuh::BIASA:
+      break;
+    case AwalBunuh::TMP_GAGAL:  // every other temporary file cannot even be opened
+      if (n % 2) UserData::fail_next_write(UserData::FailStep::OPEN);
+      break;
+    case AwalBunuh::DISK_PENUH:  // every other save meets a disk that refuses every write
+      UserData::fail_writes(UserData::FailStep::WRITE, n % 2 ? 1000 : 0);
+      break;
+  }
+}
+
+TEST_F(SaveTest, AKilledSaveNeverLosesTheLastGoodSave) {
   isi_permainan();
   for (int i = 0; i < 1000; ++i) Inventory::add("barang_" + std::to_string(i), i + 1);
   GameFlags::set_flag("putaran", 0);
   ASSERT_TRUE(SaveGame::save());
+  // The child's last save that returned true, seen by the parent after the kill.
+  void* bersama = ::mmap(nullptr, sizeof(int64_t), PROT_READ | PROT_WRITE,
+                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(bersama, MAP_FAILED);
+  auto* terakhir = static_cast<volatile int64_t*>(bersama);
 
+  const BarisBunuh baris[] = {
+      {"biasa", AwalBunuh::BIASA},
+      {"tmp tidak bisa ditulis", AwalBunuh::TMP_GAGAL},
+      {"disk penuh", AwalBunuh::DISK_PENUH},
+  };
   eng::RandomNumberGenerator rng;
   rng.seed(77);
-  for (int round = 0; round < 20; ++round) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int n = 1; n < 100000; ++n) {
-        GameFlags::set_flag("putaran", n);
-        SaveGame::save();
+  int64_t dimuat = 0;
+  for (const BarisBunuh& b : baris) {
+    for (int round = 0; round < 20; ++round) {
+      *terakhir = dimuat;
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (int n = static_cast<int>(dimuat) + 1; n < 1000000; ++n) {
+          siapkan_simpan(b.awal, n);
+          GameFlags::set_flag("putaran", n);
+          if (SaveGame::save()) *terakhir = n;
+        }
+        ::_exit(0);
       }
-      ::_exit(0);
-    }
-    ::usleep(static_cast<useconds_t>(rng.randi_range(0, 120000)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+      ::usleep(static_cast<useconds_t>(rng.randi_range(0, 120000)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ::waitpid(child, &status, 0);
 
-    GameFlags::reset();
-    ASSERT_TRUE(SaveGame::load_game()) << "round " << round;
-    EXPECT_TRUE(GameFlags::flags.get("putaran").is_int());
-    EXPECT_EQ(Inventory::count("barang_999"), 1000);
+      GameFlags::reset();
+      ASSERT_TRUE(SaveGame::load_game()) << b.nama << ", round " << round;
+      dimuat = GameFlags::flags.get("putaran").as_int();
+      EXPECT_GE(dimuat, *terakhir) << b.nama << ", round " << round;
+      EXPECT_EQ(Inventory::count("barang_999"), 1000);
+    }
   }
+  ::munmap(bersama, sizeof(int64_t));
 }
 
 }  // namespace
