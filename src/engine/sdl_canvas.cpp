@@ -76,8 +76,19 @@ void SdlCanvas::prepare_texture(SDL_Texture* texture, SDL_Color tint) {
   SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
+bool SdlCanvas::invisible(SDL_Color c) const {
+  // Multiplying by a colour of alpha 0 still darkens; mixing or adding it changes nothing.
+  return c.a == 0 && blend_mode() != BlendMode::MULTIPLY;
+}
+
 void SdlCanvas::submit(const Texture* texture) {
   if (_mesh.empty()) return;
+  const bool shows = std::any_of(_mesh.vertices.begin(), _mesh.vertices.end(),
+                                 [&](const Vertex& v) { return !invisible(sdl_color(v.color)); });
+  if (!shows) {
+    _mesh.clear();
+    return;
+  }
   _vertices.clear();
   auto add = [&](const Vertex& v) {
     _vertices.push_back({{v.position.x, v.position.y}, sdl_color(v.color), {v.uv.x, v.uv.y}});
@@ -114,6 +125,7 @@ void SdlCanvas::_draw_rect(const Rect2& rect, Color color, bool filled, float wi
     SDL_Rect r = snap(t.xform_rect(rect));
     if (r.w <= 0 || r.h <= 0) return;
     SDL_Color c = sdl_color(color);
+    if (invisible(c)) return;
     SDL_SetRenderDrawBlendMode(_renderer.sdl(), to_sdl(blend_mode()));
     SDL_SetRenderDrawColor(_renderer.sdl(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(_renderer.sdl(), &r);
@@ -218,6 +230,7 @@ void SdlCanvas::_draw_texture(const Texture& texture, const Rect2& rect, const R
 
 void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, const Rect2& src,
                                    Color modulate, bool flip_h, bool flip_v, bool transpose) {
+  if (invisible(sdl_color(modulate))) return;
   Transform2D t = to_target();
   if (!transpose && t.is_axis_aligned()) {
     SDL_Rect dst = snap(t.xform_rect(rect));
@@ -266,6 +279,7 @@ void SdlCanvas::_draw_string(const Font& font, Vector2 position, std::string_vie
   const bool upright = t.is_axis_aligned() && t.x.x > 0.0f && t.y.y > 0.0f;
   auto at = [&](float x, float y) { return origin + across * x + down * y; };
   SDL_Color tint = sdl_color(color);
+  if (invisible(tint)) return;
 
   for (const TextRun& run : line.runs) {
     if (run.face == TextRun::PLACEHOLDER) {

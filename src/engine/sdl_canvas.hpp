@@ -66,6 +66,8 @@ class SdlCanvas final : public Canvas {
   void prepare_texture(SDL_Texture* texture, SDL_Color tint);
   // Sends _mesh (untextured unless texture is given) and empties it.
   void submit(const Texture* texture = nullptr);
+  // True when nothing drawn with this colour can show (blending it changes no pixel).
+  bool invisible(SDL_Color c) const;
 
   SdlRenderer& _renderer;
   bool _software = false;
