@@ -81,11 +81,105 @@ bool SdlCanvas::invisible(SDL_Color c) const {
   return c.a == 0 && blend_mode() != BlendMode::MULTIPLY;
 }
 
+bool SdlCanvas::fill_rows() {
+  const std::vector<Vertex>& vs = _mesh.vertices;
+  if (vs.empty()) return false;
+  // The colour must be a straight function of y: flat shapes and top-to-bottom gradients.
+  auto by_y = [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; };
+  const Vertex& lo = *std::min_element(vs.begin(), vs.end(), by_y);
+  const Vertex& hi = *std::max_element(vs.begin(), vs.end(), by_y);
+  const float dy = hi.position.y - lo.position.y;
+  auto color_at = [&](float y) {
+    return dy > 1e-3f ? lo.color.lerp(hi.color, std::clamp((y - lo.position.y) / dy, 0.0f, 1.0f))
+                      : lo.color;
+  };
+  for (const Vertex& v : vs) {
+    Color want = color_at(v.position.y);
+    if (std::fabs(want.r - v.color.r) > 1e-3f || std::fabs(want.g - v.color.g) > 1e-3f ||
+        std::fabs(want.b - v.color.b) > 1e-3f || std::fabs(want.a - v.color.a) > 1e-3f) {
+      return false;
+    }
+  }
+
+  SDL_Renderer* r = _renderer.sdl();
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_Texture* target = SDL_GetRenderTarget(r)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+  } else {
+    SDL_GetRendererOutputSize(r, &bounds.w, &bounds.h);
+  }
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+
+  // Pixels whose centres fall inside a triangle, row by row. Each edge is evaluated from its
+  // upper end, so triangles sharing it split its pixels without gaps or double blending.
+  for (Rows& rows : _rows) rows.rects.clear();
+  size_t last = 0;
+  for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
+    Vector2 p[3];
+    for (size_t k = 0; k < 3; ++k) p[k] = vs[size_t(_mesh.indices[i + k])].position;
+    const float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
+    const int y0 = std::max(bounds.y, int(std::ceil(ymin - 0.5f)));
+    const int y1 = std::min(bounds.y + bounds.h, int(std::ceil(ymax - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+      const float yc = float(y) + 0.5f;
+      float xs[2];
+      int n = 0;
+      for (int e = 0; e < 3 && n < 2; ++e) {
+        Vector2 a = p[e], b = p[(e + 1) % 3];
+        if (a.y > b.y || (a.y == b.y && a.x > b.x)) std::swap(a, b);
+        if (yc >= a.y && yc < b.y) xs[n++] = a.x + (b.x - a.x) * (yc - a.y) / (b.y - a.y);
+      }
+      if (n < 2) continue;
+      const int x0 = std::max(bounds.x, int(std::ceil(std::min(xs[0], xs[1]) - 0.5f)));
+      const int x1 = std::min(bounds.x + bounds.w, int(std::ceil(std::max(xs[0], xs[1]) - 0.5f)));
+      if (x1 <= x0) continue;
+      const SDL_Color c = sdl_color(color_at(yc));
+      if (invisible(c)) continue;
+      const uint32_t key = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a;
+      if (last >= _rows.size() || _rows[last].color != key) {
+        last = 0;
+        while (last < _rows.size() && _rows[last].color != key) ++last;
+        if (last == _rows.size()) _rows.push_back(Rows{key, {}});
+      }
+      _rows[last].rects.push_back({x0, y, x1 - x0, 1});
+    }
+  }
+
+  SDL_SetRenderDrawBlendMode(r, to_sdl(blend_mode()));
+  for (Rows& rows : _rows) {
+    std::vector<SDL_Rect>& rects = rows.rects;
+    if (rects.empty()) continue;
+    // Runs that touch within a row become one rect.
+    std::sort(rects.begin(), rects.end(),
+              [](const SDL_Rect& a, const SDL_Rect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    size_t out = 0;
+    for (size_t k = 1; k < rects.size(); ++k) {
+      SDL_Rect& prev = rects[out];
+      if (rects[k].y == prev.y && rects[k].x == prev.x + prev.w) {
+        prev.w += rects[k].w;
+      } else {
+        rects[++out] = rects[k];
+      }
+    }
+    rects.resize(out + 1);
+    SDL_SetRenderDrawColor(r, uint8_t(rows.color >> 24), uint8_t(rows.color >> 16),
+                           uint8_t(rows.color >> 8), uint8_t(rows.color));
+    SDL_RenderFillRects(r, rects.data(), int(rects.size()));
+  }
+  // Colours seen once stay listed only while the list is short.
+  if (_rows.size() > 512) _rows.clear();
+  return true;
+}
+
 void SdlCanvas::submit(const Texture* texture) {
   if (_mesh.empty()) return;
   const bool shows = std::any_of(_mesh.vertices.begin(), _mesh.vertices.end(),
                                  [&](const Vertex& v) { return !invisible(sdl_color(v.color)); });
-  if (!shows) {
+  if (!shows || (!texture && _software && fill_rows())) {
     _mesh.clear();
     return;
   }

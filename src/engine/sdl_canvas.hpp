@@ -66,6 +66,9 @@ class SdlCanvas final : public Canvas {
   void prepare_texture(SDL_Texture* texture, SDL_Color tint);
   // Sends _mesh (untextured unless texture is given) and empties it.
   void submit(const Texture* texture = nullptr);
+  // Fills an untextured _mesh whose colour changes only from row to row as runs of
+  // one-pixel-high rects, one SDL call per colour. False when the mesh is not of that kind.
+  bool fill_rows();
   // True when nothing drawn with this colour can show (blending it changes no pixel).
   bool invisible(SDL_Color c) const;
 
@@ -74,6 +77,11 @@ class SdlCanvas final : public Canvas {
   std::vector<Target> _targets;
   Mesh _mesh;
   std::vector<SDL_Vertex> _vertices;
+  struct Rows {
+    uint32_t color = 0;
+    std::vector<SDL_Rect> rects;
+  };
+  std::vector<Rows> _rows;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -177,6 +178,39 @@ TEST_F(SdlCanvasTest, ShapesFillWhereExpected) {
   EXPECT_TRUE(near(px(48, 44), BLACK));
   EXPECT_TRUE(near(px(4, 55), RED));
   EXPECT_TRUE(near(px(15, 50), BLACK));  // inside the L's notch
+}
+
+// Flat shapes and top-to-bottom gradients are filled row by row: shared edges of their
+// triangles must neither leave gaps nor blend twice.
+TEST_F(SdlCanvasTest, TranslucentShapesBlendEachPixelOnce) {
+  std::vector<Vector2> ring;
+  for (int i = 0; i < 28; ++i) {
+    const float a = Canvas::TAU * float(i) / 28.0f;
+    ring.push_back(Vector2{32, 32} + Vector2{std::cos(a), std::sin(a)} * 20.0f);
+  }
+  canvas->draw_colored_polygon(ring, Color(1, 1, 1, 0.5f));
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float r = px(x, y).r, d = Vector2(float(x) + 0.5f, float(y) + 0.5f).distance_to({32, 32});
+      if (d < 19.0f) {
+        EXPECT_NEAR(r, 0.5f, 0.01f) << x << "," << y;
+      } else if (d > 20.5f) {
+        EXPECT_NEAR(r, 0.0f, 0.01f) << x << "," << y;
+      }
+      EXPECT_TRUE(r < 0.01f || std::fabs(r - 0.5f) < 0.01f) << x << "," << y;
+    }
+  }
+  // A slanted ray: opaque red at the top fading to nothing at the bottom, added.
+  canvas->clear(BLACK);
+  shot.reset();
+  canvas->set_blend_mode(BlendMode::ADD);
+  const Vector2 ray[] = {{4, 0}, {14, 0}, {40, 64}, {20, 64}};
+  const Color fade[] = {RED, RED, Color(1, 0, 0, 0), Color(1, 0, 0, 0)};
+  canvas->draw_polygon(ray, fade);
+  EXPECT_TRUE(near(px(9, 1), Color(0.98f, 0, 0)));
+  EXPECT_TRUE(near(px(20, 32), Color(0.5f, 0, 0)));
+  EXPECT_TRUE(near(px(5, 32), BLACK));  // left of the slanted edge
+  EXPECT_TRUE(near(px(30, 62), Color(0.03f, 0, 0)));
 }
 
 TEST_F(SdlCanvasTest, StyleBoxBorderFillAndShadow) {
