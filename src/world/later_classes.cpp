@@ -18,8 +18,6 @@ void register_later_classes() {
   // Fishing from the jetty, netting insects on the mountain top.
   NodeRegistry::register_placeholder("FishingSpot");
   NodeRegistry::register_placeholder("BugSpot");
-  // The points scenes walk villagers to, under TitikAdegan (an event field's TitikAcara).
-  NodeRegistry::register_placeholder("CutsceneMarker");
 }
 
 }  // namespace padaro

@@ -9,6 +9,7 @@
 #include "shops/butik_kasir.hpp"
 #include "shops/hadiah_kasir.hpp"
 #include "shops/kafe_kasir.hpp"
+#include "story/cutscene_marker.hpp"
 #include "world/bed_spot.hpp"
 #include "world/game_map.hpp"
 #include "world/later_classes.hpp"
@@ -35,6 +36,8 @@ void register_map_classes() {
   NodeRegistry::register_type<LemariSpot>("LemariSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<PenyimpananSpot>("PenyimpananSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<QuestBoard>("QuestBoard", KasirSpot::apply_settings);
+  // The points scenes walk characters to, under TitikAdegan (an event field's TitikAcara).
+  NodeRegistry::register_type<CutsceneMarker>("CutsceneMarker", CutsceneMarker::apply_settings);
   register_later_classes();
 }
 
