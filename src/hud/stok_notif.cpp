@@ -3,16 +3,9 @@
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
 #include "engine/label.hpp"
-#include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
-
-bool StokNotif::stok_kurang_dasar() {
-  if (!PadaroState::_stok_siap) return false;
-  auto it = PadaroState::stok.find("nasi");
-  return it == PadaroState::stok.end() || it->second <= 0;
-}
 
 StokNotif::StokNotif() : eng::PanelContainer("StokNotif") {
   set_mouse_filter(eng::MouseFilter::PASS);
@@ -26,7 +19,7 @@ StokNotif::StokNotif() : eng::PanelContainer("StokNotif") {
 }
 
 bool StokNotif::perlu_tampil() {
-  const bool kurang = stok_kurang != nullptr ? stok_kurang() : stok_kurang_dasar();
+  const bool kurang = stok_kurang != nullptr ? stok_kurang() : PadaroState::stok_kurang();
   return GameFlags::has("tutor_warung") && kurang && !GameSpeed::minigame_terbuka();
 }
 

@@ -3,6 +3,7 @@
 // customer for lack of stock, once the stall tutorial is done ("tutor_warung") and no minigame
 // is open. Checked on its first frame, then every half second of game time. Hidden at start.
 #include "engine/panel_container.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
 
@@ -11,10 +12,8 @@ class StokNotif : public eng::PanelContainer {
   static constexpr const char* TEKS = "Stok habis! Belanja di Pasar untuk restock.";
   static constexpr double JEDA_CEK = 0.5;
 
-  // The stall's stock test. Which dishes are fried and which are sides is the stall menu's to
-  // say; until the stall puts its own test here, a set-up stock without rice counts as short.
-  static inline bool (*stok_kurang)() = nullptr;
-  static bool stok_kurang_dasar();
+  // The stall's stock test; a test may put its own here (null means the stall's).
+  static inline bool (*stok_kurang)() = static_cast<bool (*)()>(&PadaroState::stok_kurang);
 
   StokNotif();
 

@@ -8,6 +8,8 @@
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "drinks/bahan_minuman.hpp"
+#include "engine/translation_server.hpp"
+#include "stall/padaro_menu.hpp"
 
 namespace padaro {
 
@@ -125,9 +127,12 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
   kas = kas_rapi(d.get("kas"));
 
   stok = simpanan::peta_angka(d.get("stok"));
+  for (auto& [id, n] : stok) n = std::max<int64_t>(n, 0);
   etalase = simpanan::daftar_teks(d.get("etalase"));
   if (etalase.size() > static_cast<size_t>(MAKS_NAMPAN)) etalase.resize(MAKS_NAMPAN);
+  // A price of 0 or less was never set by the player: the list price applies.
   harga = simpanan::peta_angka(d.get("harga"));
+  std::erase_if(harga, [](const auto& e) { return e.second <= 0; });
   fase_tutup = d.get_string("fase_tutup");
   _stok_siap = d.get_bool("stok_siap", false);
   rak_matang = simpanan::peta_angka(d.get("rak_matang"));
@@ -207,6 +212,138 @@ void PadaroState::siapkan_kas(const Kas& modal) {
   }
 }
 
+void PadaroState::terima_besar_ke(Kas& k, int64_t jumlah) {
+  int64_t sisa = jumlah;
+  for (auto it = PECAHAN.rbegin(); it != PECAHAN.rend() && sisa >= 100; ++it) {
+    const int64_t n = sisa / *it;
+    if (n == 0) continue;
+    k[*it] = tambah_jenuh(k[*it], n);
+    sisa -= n * *it;
+  }
+}
+
+template <class Urutan>
+bool PadaroState::_bayar(int64_t jumlah, const Urutan& urutan) {
+  if (jumlah <= 0) return true;
+  if (total_kas() < jumlah) return false;
+  int64_t diambil = 0;
+  for (int64_t p : urutan) {
+    if (diambil >= jumlah) break;
+    int64_t& ada = kas[p];
+    if (ada <= 0) continue;
+    // One note at a time while still short, done in one step.
+    const int64_t kurang = jumlah - diambil;
+    const int64_t n = std::min(ada, kurang / p + (kurang % p != 0 ? 1 : 0));
+    ada -= n;
+    diambil = tambah_jenuh(diambil, kali_jenuh(n, p));
+  }
+  terima_besar_ke(kas, diambil - jumlah);
+  return true;
+}
+
+bool PadaroState::bayar_dari_kas(int64_t jumlah) {
+  return _bayar(jumlah, std::array<int64_t, 9>{100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 100});
+}
+
+bool PadaroState::bayar_receh_dulu(int64_t jumlah) {
+  siapkan_kas();
+  return _bayar(jumlah, PECAHAN);
+}
+
+void PadaroState::terima_tunai(int64_t jumlah) {
+  siapkan_kas();
+  terima_besar_ke(kas, jumlah);
+}
+
+void PadaroState::terima_receh(int64_t jumlah) {
+  siapkan_kas();
+  terima_receh_ke(kas, jumlah);
+}
+
+void PadaroState::_catat_mutasi(const std::string& teks, int64_t jumlah) {
+  std::string waktu;
+  if (const GameCalendar* cal = GameCalendar::instance.get()) {
+    waktu = cal->get_date_text() + ", " + cal->get_phase_text();
+  }
+  mutasi.insert(mutasi.begin(), Mutasi{teks, jumlah, std::move(waktu)});
+  if (mutasi.size() > MAKS_MUTASI) mutasi.resize(MAKS_MUTASI);
+}
+
+void PadaroState::bank_masuk(int64_t jumlah, const std::string& keterangan) {
+  saldo_bank = tambah_jenuh(saldo_bank, jumlah);
+  _catat_mutasi(keterangan, jumlah);
+}
+
+bool PadaroState::bank_keluar(int64_t jumlah, const std::string& keterangan) {
+  if (saldo_bank < jumlah) return false;
+  saldo_bank = tambah_jenuh(saldo_bank, -jumlah);
+  _catat_mutasi(keterangan, -jumlah);
+  return true;
+}
+
+bool PadaroState::bayar(int64_t jumlah, std::string_view metode, const std::string& keterangan) {
+  if (metode == "qris") return bank_keluar(jumlah, keterangan);
+  return bayar_dari_kas(jumlah);
+}
+
+void PadaroState::siapkan_stok(const PadaroMenu& menu) {
+  if (_stok_siap) return;
+  _stok_siap = true;
+  for (const MenuItem& it : menu.items) stok[it.id] = std::max<int64_t>(it.stok_awal, 0);
+}
+
+bool PadaroState::ambil_stok(const std::string& id) {
+  auto it = stok.find(id);
+  if (it == stok.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
+}
+
+void PadaroState::kembalikan_stok(const std::string& id) { stok[id] = tambah_jenuh(stok[id], 1); }
+
+bool PadaroState::stok_kurang() { return stok_kurang(PadaroMenu::muat()); }
+
+bool PadaroState::stok_kurang(const PadaroMenu& menu) {
+  if (!_stok_siap) return false;
+  auto ada = [](const std::string& id) {
+    auto it = stok.find(id);
+    return it == stok.end() ? int64_t{0} : it->second;
+  };
+  if (ada(PadaroMenu::NASI) <= 0) return true;
+  const bool bisa_goreng = punya("wajan") && minyak > 0;
+  int64_t lauk = 0;
+  for (const MenuItem& it : menu.items) {
+    if (it.id == PadaroMenu::NASI || it.jenis == MenuItem::Jenis::PELENGKAP) continue;
+    if (it.jenis == MenuItem::Jenis::GORENG && !bisa_goreng) continue;
+    lauk = tambah_jenuh(lauk, ada(it.id));
+  }
+  return lauk <= 0;
+}
+
+std::string PadaroState::cek_bisa_goreng() { return minyak <= 0 ? "minyak" : ""; }
+
+void PadaroState::pakai_goreng() { minyak = std::max<int64_t>(minyak - 1, 0); }
+
+std::string PadaroState::nama_alat(const std::string& alat) {
+  static const std::map<std::string, const char*, std::less<>> NAMA = {
+      {"nampan", "nampan"},
+      {"wajan", "penggorengan"},
+      {"wadah_sambal_merah", "wadah sambal merah"},
+      {"wadah_sambal_hijau", "wadah sambal ijo"},
+      {"wadah_lalapan", "wadah lalapan"},
+      {"papan_pesanan", "papan pesanan"},
+      {"papan_jeda", "papan tutup sementara"},
+      {"stiker_qris", "sticker QRIS"},
+      {"etalase_tambahan", "etalase tambahan"},
+      {"penyimpanan", "lemari penyimpanan"},
+      {"saran_harga", "catatan pasar"},
+      {"gelas_takar", "gelas takar"},
+      {"stall_minuman", "Padaro Level 2"},
+  };
+  auto it = NAMA.find(alat);
+  return eng::TranslationServer::tr(it == NAMA.end() ? alat : std::string(it->second));
+}
+
 int64_t PadaroState::jumlah_alat(const std::string& alat) {
   const auto it = peralatan.find(alat);
   return it == peralatan.end() ? 0 : std::max<int64_t>(it->second, 0);
@@ -229,6 +366,11 @@ std::string PadaroState::rupiah(int64_t n) {
     out.push_back(digit[i]);
   }
   return (n < 0 ? "-Rp " : "Rp ") + out;
+}
+
+std::string PadaroState::singkat(int64_t n) {
+  if (n >= 1000 && n % 1000 == 0) return std::to_string(n / 1000) + "rb";
+  return std::to_string(n);
 }
 
 }  // namespace padaro

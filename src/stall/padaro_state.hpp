@@ -2,18 +2,19 @@
 // PadaroState: the economy of the player's food stall as static state: the cash drawer counted
 // note by note, the bank balance and its ledger, stock, display trays, prices, tools, oil,
 // reputation and the cooked pieces left on the racks. Saved whole under the slot key "padaro".
-//
-// So far this holds the state, its save form with the repairs applied on loading, the drawer's
-// total and the money text; the paying and receiving rules of the stall come with the stall.
+// Every part of the game that spends or earns money goes through it.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/variant.hpp"
 
 namespace padaro {
+
+class PadaroMenu;
 
 class PadaroState {
  public:
@@ -59,9 +60,44 @@ class PadaroState {
   // never refilled, even when it runs dry. Everything that shows or moves cash calls it first.
   static void siapkan_kas(const Kas& modal = modal_awal());
 
+  // Pays from the drawer, largest notes first, the change coming back largest first (it need
+  // not have been in the drawer). 0 or less succeeds at once; false, nothing taken, when the
+  // drawer holds less.
+  static bool bayar_dari_kas(int64_t jumlah);
+  // The same taking the smallest notes first (a donation from the purse); sets the drawer up.
+  static bool bayar_receh_dulu(int64_t jumlah);
+  // Takes an amount in the fewest notes; what is below 100 is lost. Sets the drawer up.
+  static void terima_tunai(int64_t jumlah);
+  // Takes an amount as small change: per 5000, 2000, 1000 and 500 half the notes that fit,
+  // the rest in 100s. Wages, prizes and envelopes pay this way. Sets the drawer up.
+  static void terima_receh(int64_t jumlah);
+
+  // --- Bank ----------------------------------------------------------------------------------
+  static void bank_masuk(int64_t jumlah, const std::string& keterangan);
+  // False, nothing changed, when the balance is short; the balance may be spent to 0.
+  static bool bank_keluar(int64_t jumlah, const std::string& keterangan);
+  // The one way to pay by a chosen method: "qris" from the bank (ledger text keterangan),
+  // anything else from the drawer. False, nothing taken, when that source is short.
+  static bool bayar(int64_t jumlah, std::string_view metode = "cash", const std::string& keterangan = "Belanja");
+
+  // --- Stock and oil ---------------------------------------------------------------------------
+  // Fills every dish of the menu with its opening stock, once per game.
+  static void siapkan_stok(const PadaroMenu& menu);
+  static bool ambil_stok(const std::string& id);
+  static void kembalikan_stok(const std::string& id);
+  // The stock can no longer serve a customer: no rice, or no dish besides the sides (a fried
+  // dish counts only while a pan and oil are there). False before the stock is set up.
+  static bool stok_kurang();
+  static bool stok_kurang(const PadaroMenu& menu);
+  // "minyak" when the oil is used up, else "".
+  static std::string cek_bisa_goreng();
+  static void pakai_goreng();
+
   // --- Equipment -----------------------------------------------------------------------------
   static bool punya(const std::string& alat) { return jumlah_alat(alat) > 0; }
   static int64_t jumlah_alat(const std::string& alat);
+  // The tool's name for the player, translated; an unknown id is shown as itself.
+  static std::string nama_alat(const std::string& alat);
 
   // The current phase as "year-season-day-phase" ("0" without a calendar): a shift closed or put
   // aside is stamped with it.
@@ -70,6 +106,8 @@ class PadaroState {
   // --- Texts -----------------------------------------------------------------------------------
   // "Rp 12.500", "-Rp 1.500". Not translated.
   static std::string rupiah(int64_t n);
+  // The short form on a drawn note: "5rb" for whole thousands, else the number.
+  static std::string singkat(int64_t n);
 
   // --- State ---------------------------------------------------------------------------------
   static inline Kas kas;
@@ -93,6 +131,13 @@ class PadaroState {
   static std::map<std::string, int64_t> _peralatan_awal();
   // Adds an amount as small change (5000 down to 100); a remainder below 100 is dropped.
   static void terima_receh_ke(Kas& kas, int64_t jumlah);
+  // Adds an amount in the fewest notes, largest first.
+  static void terima_besar_ke(Kas& kas, int64_t jumlah);
+  // Takes notes in the given order of denominations until the amount is covered, then gives
+  // the change back largest first.
+  template <class Urutan>
+  static bool _bayar(int64_t jumlah, const Urutan& urutan);
+  static void _catat_mutasi(const std::string& teks, int64_t jumlah);
 };
 
 }  // namespace padaro

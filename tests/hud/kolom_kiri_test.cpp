@@ -13,6 +13,7 @@
 #include "hud/kolom_kiri_sembunyi.hpp"
 #include "hud/malam_notif.hpp"
 #include "hud/stok_notif.hpp"
+#include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
@@ -42,7 +43,7 @@ class KolomKiriTest : public padaro_test::TestGame {
     stok = lipat->isi->add_child(std::make_unique<StokNotif>());
   }
   void TearDown() override {
-    StokNotif::stok_kurang = nullptr;
+    StokNotif::stok_kurang = static_cast<bool (*)()>(&padaro::PadaroState::stok_kurang);
     KolomKiriLipat::terlipat = false;
     TestGame::TearDown();
   }
@@ -190,18 +191,18 @@ TEST_F(KolomKiriTest, StockNoticeChecksOnItsFirstFrameThenEveryHalfSecond) {
   EXPECT_FALSE(baru->is_visible());
 }
 
-TEST(StokNotifDasar, ShortOnlyWithoutRiceOnceTheStockIsSetUp) {
-  padaro::PadaroState::reset();
-  padaro::PadaroState::_stok_siap = false;
-  padaro::PadaroState::stok.clear();
-  EXPECT_FALSE(StokNotif::stok_kurang_dasar());
-  padaro::PadaroState::_stok_siap = true;
-  EXPECT_TRUE(StokNotif::stok_kurang_dasar());
-  padaro::PadaroState::stok["nasi"] = 0;
-  EXPECT_TRUE(StokNotif::stok_kurang_dasar());
-  padaro::PadaroState::stok["nasi"] = 3;
-  EXPECT_FALSE(StokNotif::stok_kurang_dasar());
-  padaro::PadaroState::reset();
+// Unless a test puts its own, the notice asks the stall's rule, which knows fried dishes and sides.
+TEST(StokNotifDasar, TheNoticeAsksTheStallsOwnRule) {
+  padaro_test::reset_all_services();
+  padaro::GameFlags::set_flag("tutor_warung");
+  EXPECT_FALSE(StokNotif::perlu_tampil());  // stock not set up yet
+  padaro::PadaroState::siapkan_stok(padaro::PadaroMenu::muat());
+  EXPECT_FALSE(StokNotif::perlu_tampil());
+  for (auto& [id, n] : padaro::PadaroState::stok) n = id == "nasi" || id == "ayam" || id == "sambal_merah" ? 5 : 0;
+  EXPECT_FALSE(StokNotif::perlu_tampil());
+  padaro::PadaroState::minyak = 0;  // the chicken cannot be fried, and a side is no meal
+  EXPECT_TRUE(StokNotif::perlu_tampil());
+  padaro_test::reset_all_services();
 }
 
 }  // namespace
