@@ -161,6 +161,12 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
     return false;
   }
   const std::string tmp = tmp_dari(path);
+  // A slot that survives only in its temporary file (a save cut short before its rename) is
+  // made the slot again first: writing the new temporary file truncates that one copy.
+  if (UserData::exists(tmp) && !_slot_utuh(path) && _slot_utuh(tmp) && !ganti_nama(tmp, path)) {
+    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    return false;
+  }
   if (!UserData::write_bytes_direct(tmp, *bytes)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", tmp));
     UserData::remove(tmp);  // a half-written temporary file is no fallback

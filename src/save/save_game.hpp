@@ -7,7 +7,8 @@
 //
 // A slot is written through "<slot>.tmp", which is read back before it replaces the slot, after
 // the old slot was copied to "<slot>.bak"; loading falls back to the ".tmp" when the slot is
-// missing or damaged. A slot may come from another device or the cloud: every field read from
+// missing or damaged. A slot that holds a game is never written in place, and a ".tmp" that is
+// a slot's only copy becomes the slot before a new ".tmp" is written. A slot may come from another device or the cloud: every field read from
 // it is type-checked, and a field of the wrong type takes its default.
 #include <cstdint>
 #include <optional>

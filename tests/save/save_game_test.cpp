@@ -52,6 +52,10 @@ std::optional<std::vector<uint8_t>> isi(const std::string& name) {
   return UserData::read_bytes(name);
 }
 
+void pindah(const std::string& dari, const std::string& ke) {
+  std::filesystem::rename(*UserData::path(dari), *UserData::path(ke));
+}
+
 std::vector<std::string> baris_log() {
   std::vector<std::string> out;
   std::string s = UserData::read_text(SaveGame::LOG).value_or("");
@@ -270,6 +274,17 @@ TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
   EXPECT_FALSE(SaveGame::save());
   EXPECT_TRUE(isi("save_1.dat") == saved);
   fs::remove(*UserData::path("save_1.dat.tmp"));
+
+  // A slot held only in its temporary file is not truncated by the next save, even on a full
+  // disk.
+  pindah("save_1.dat", "save_1.dat.tmp");
+  UserData::fail_writes(UserData::FailStep::WRITE, 1000);
+  EXPECT_FALSE(SaveGame::save());
+  UserData::fail_writes(UserData::FailStep::NONE, 0);
+  GameFlags::reset();
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_FALSE(GameFlags::has("baru"));
+  GameFlags::set_flag("baru");
 
   // A new slot, whose temporary file cannot be made, is written directly; a short write there
   // is a failure, not a success over a truncated slot.
@@ -551,7 +566,7 @@ TEST_F(SaveTest, SlotNamesAreCleanedAndHostileFilesRefused) {
 
 // A save killed at any moment, from each starting state, leaves a slot that loads and is never
 // older than the last save that reported success.
-enum class AwalBunuh { BIASA, TMP_GAGAL, DISK_PENUH };
+enum class AwalBunuh { BIASA, TMP_SAJA, TMP_GAGAL, DISK_PENUH };
 
 struct BarisBunuh {
   const char* nama;
@@ -562,6 +577,9 @@ struct BarisBunuh {
 void siapkan_simpan(AwalBunuh awal, int n) {
   switch (awal) {
     case AwalBunuh::BIASA:
+      break;
+    case AwalBunuh::TMP_SAJA:  // the last save was cut short after its check, before its rename
+      if (UserData::exists("save_1.dat")) pindah("save_1.dat", "save_1.dat.tmp");
       break;
     case AwalBunuh::TMP_GAGAL:  // every other temporary file cannot even be opened
       if (n % 2) UserData::fail_next_write(UserData::FailStep::OPEN);
@@ -585,6 +603,7 @@ TEST_F(SaveTest, AKilledSaveNeverLosesTheLastGoodSave) {
 
   const BarisBunuh baris[] = {
       {"biasa", AwalBunuh::BIASA},
+      {"hanya tmp", AwalBunuh::TMP_SAJA},
       {"tmp tidak bisa ditulis", AwalBunuh::TMP_GAGAL},
       {"disk penuh", AwalBunuh::DISK_PENUH},
   };
