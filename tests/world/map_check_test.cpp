@@ -32,6 +32,7 @@
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
+#include "world/peta_desa.hpp"
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
 
@@ -325,70 +326,79 @@ TEST_F(VillageMapsTest, SwappedInMapsKeepTheWaysOfTheMapTheyReplace) {
 }
 
 TEST_F(VillageMapsTest, RideAndShortcutArrivalsExist) {
-  const std::pair<const char*, const char*> arrivals[] = {
-      {"padaro", "Awal"},         {"padaro", "DariJalan1"},  {"jalan1", "DariPadaro"},
-      {"sekolah", "DariJalan1"},  {"jalan2", "DariPadaro"},  {"taman", "DariPadaro"},
-      {"pasar", "DariJalan2"},    {"dermaga", "DariPasar"},  {"lapangan", "DariPasar"},
-      {"gunung1", "DariAtas"},    {"gunung2", "DariBawah"},  {"jalan_serba_ada", "DariLapangan"},
-      {"kamar_mc", "PintuKamar"}, {"kafe", "DariLuar"},      {"puskesmas", "DariLuar"},
+  std::vector<std::pair<std::string, std::string>> arrivals = {
+      {"padaro", "DariJalan1"},  {"gunung1", "DariAtas"},      {"gunung2", "DariBawah"},
+      {"kamar_mc", "PintuKamar"}, {"kafe", "DariLuar"},        {"puskesmas", "DariLuar"},
       {"butik", "DariLuar"},      {"toko_hadiah", "DariLuar"}, {"toko_bangunan", "DariLuar"},
       {"toko_perabotan", "DariLuar"},
   };
+  for (const padaro::PetaDesa::Tujuan& t : padaro::PetaDesa::TUJUAN) {
+    EXPECT_EQ(t.path, "scenes/maps/" + t.id);
+    arrivals.emplace_back(t.id, t.spawn);
+  }
 
   for (const auto& [name, spawn] : arrivals) {
-    padaro::GameMap* m = map(std::string("scenes/maps/") + name);
+    padaro::GameMap* m = map("scenes/maps/" + name);
     ASSERT_NE(m, nullptr) << name;
     EXPECT_TRUE(spawn_ids(*m).count(spawn)) << name << ": " << spawn;
   }
 }
 
-// The ride's road tree, the phone's map and its "you are here" card know the village by these
-// names, roads and buildings; a door that leads to the wrong neighbour, or a building whose way
-// out ends on another street, would leave them showing one village and the feet walking another.
+// The ride's road tree, the phone's map and its "you are here" card know the village by the
+// tables of PetaDesa; a door that leads to the wrong neighbour, or a building whose way out ends
+// on another street, would leave them showing one village and the feet walking another.
 TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
+  using padaro::PetaDesa;
   using S = padaro::GameMap::Suasana;
-  struct Place {
-    const char* map;
-    const char* display_name;
-    S suasana;
-    std::set<std::string> leads_to;
+  // Where doors lead: both ends of every connection of the phone's map, and a building's one
+  // way out and in.
+  std::map<std::string, std::set<std::string>> leads_to;
+  for (const PetaDesa::Jalan& j : PetaDesa::JALAN) {
+    leads_to[j.dari].insert(j.ke);
+    leads_to[j.ke].insert(j.dari);
+  }
+  for (const PetaDesa::Induk& i : PetaDesa::INDUK) {
+    leads_to[i.luar].insert(i.dalam);
+    leads_to[i.dalam].insert(i.luar);
+  }
+  // The ride's roads are the phone map's connections between ride maps.
+  for (const PetaDesa::Simpul& s : PetaDesa::TETANGGA) {
+    std::set<std::string> rides;
+    for (const std::string& t : leads_to[s.map]) {
+      if (PetaDesa::simpul(t)) rides.insert(t);
+    }
+    EXPECT_EQ(std::set<std::string>(s.tetangga.begin(), s.tetangga.end()), rides) << s.map;
+    EXPECT_NE(PetaDesa::tujuan(s.map), nullptr) << s.map;
+  }
+  EXPECT_EQ(PetaDesa::TETANGGA.size(), PetaDesa::TUJUAN.size());
+
+  std::vector<std::pair<std::string, std::string>> names;  // map, display name
+  for (const PetaDesa::Lokasi& l : PetaDesa::LOKASI) names.emplace_back(l.id, l.nama);
+  const std::pair<const char*, const char*> buildings[] = {
+      {"kafe", "Kafe Kopi Senja"},           {"puskesmas", "Puskesmas"},
+      {"toko_perabotan", "Toko Perabotan Rumah Indah"}, {"butik", "Toko Butik Cantika"},
+      {"toko_hadiah", "Toko Hadiah Pelangi"}, {"toko_bangunan", "Toko Bangunan Jaya Abadi"},
+      {"kamar_mc", "Kamar"},
   };
-  const Place places[] = {
-      {"sekolah", "Sekolah", S::LUAR, {"jalan1"}},
-      {"jalan1", "Jalan 1", S::LUAR, {"sekolah", "padaro", "kafe"}},
-      {"padaro", "Padaro", S::LUAR, {"jalan1", "jalan2", "taman"}},
-      {"jalan2", "Jalan 2", S::LUAR, {"padaro", "pasar", "kamar_mc", "gunung1"}},
-      {"taman", "Taman", S::LUAR, {"padaro"}},
-      {"pasar", "Pasar", S::LUAR, {"jalan2", "lapangan", "dermaga"}},
-      {"dermaga", "Pantai (Dermaga)", S::LUAR, {"pasar"}},
-      {"lapangan", "Lapangan", S::LUAR, {"pasar", "jalan_serba_ada", "puskesmas", "toko_perabotan"}},
-      {"jalan_serba_ada", "Jalan Serba Ada", S::LUAR, {"lapangan", "butik", "toko_hadiah", "toko_bangunan"}},
-      {"gunung1", "Kaki Gunung", S::LUAR, {"jalan2", "gunung2"}},
-      {"gunung2", "Puncak Gunung", S::LUAR, {"gunung1"}},
-      // Buildings count as the street they stand on, so their one way out leads back there.
-      {"kafe", "Kafe Kopi Senja", S::DALAM_RUANGAN, {"jalan1"}},
-      {"puskesmas", "Puskesmas", S::DALAM_RUANGAN, {"lapangan"}},
-      {"toko_perabotan", "Toko Perabotan Rumah Indah", S::DALAM_RUANGAN, {"lapangan"}},
-      {"butik", "Toko Butik Cantika", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
-      {"toko_hadiah", "Toko Hadiah Pelangi", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
-      {"toko_bangunan", "Toko Bangunan Jaya Abadi", S::DALAM_RUANGAN, {"jalan_serba_ada"}},
-      {"kamar_mc", "Kamar", S::DALAM_RUANGAN, {"jalan2"}},
-  };
+  for (const auto& [id, nama] : buildings) names.emplace_back(id, nama);
+  EXPECT_EQ(names.size(), PetaDesa::LOKASI.size() + PetaDesa::INDUK.size());
+
   std::set<std::string> listed;
-  for (const Place& p : places) {
-    const std::string path = std::string("scenes/maps/") + p.map;
+  for (const auto& [id, display_name] : names) {
+    const std::string path = "scenes/maps/" + id;
     listed.insert(path);
     SCOPED_TRACE(path);
     padaro::GameMap* m = map(path);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->display_name, p.display_name);
-    EXPECT_EQ(m->suasana, p.suasana);
+    const S suasana = PetaDesa::luar_dari(id) == id ? S::LUAR : S::DALAM_RUANGAN;
+    EXPECT_EQ(m->display_name, display_name);
+    EXPECT_EQ(m->suasana, suasana);
     // Readers of the stored data that build no map (the villager locator: indoors keep villagers
     // in the rain) take the setting as its number.
-    EXPECT_EQ(TiledMap::read_map(path).properties.get_int("suasana", -1), static_cast<int64_t>(p.suasana));
-    std::set<std::string> leads_to;
-    for (padaro::MapDoor* d : doors_of(*m)) leads_to.insert(d->target_map.substr(std::string("scenes/maps/").size()));
-    EXPECT_EQ(leads_to, p.leads_to);
+    EXPECT_EQ(TiledMap::read_map(path).properties.get_int("suasana", -1), static_cast<int64_t>(suasana));
+    std::set<std::string> doors;
+    for (padaro::MapDoor* d : doors_of(*m)) doors.insert(d->target_map.substr(std::string("scenes/maps/").size()));
+    EXPECT_EQ(doors, leads_to[id]);
   }
   for (const auto& [path, node] : maps) {
     if (!ordinary(path)) continue;
