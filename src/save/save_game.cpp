@@ -362,21 +362,25 @@ void SaveGame::migrasi() {
   if (!ganti_nama(LEGACY, tujuan) && UserData::copy(LEGACY, tujuan)) UserData::remove(LEGACY);
 }
 
+bool SaveGame::_ada(const std::string& path) {
+  return UserData::exists(path) || _slot_utuh(tmp_dari(path));
+}
+
 bool SaveGame::has_save(int n) {
   migrasi();
   if (n == 0) {
     for (int i = 1; i <= SLOT_JUMLAH; ++i) {
-      if (UserData::exists(path_slot(i))) return true;
+      if (_ada(path_slot(i))) return true;
     }
     return false;
   }
   if (n < 1 || n > SLOT_JUMLAH) return false;
-  return UserData::exists(path_slot(n));
+  return _ada(path_slot(n));
 }
 
 int SaveGame::slot_kosong() {
   for (int n = 1; n <= SLOT_JUMLAH; ++n) {
-    if (!UserData::exists(path_slot(n))) return n;
+    if (!_ada(path_slot(n))) return n;
   }
   return 0;
 }
@@ -388,9 +392,12 @@ bool SaveGame::delete_slot(int n) {
   bool semua_hilang = true;
   for (int i = 1; i <= SLOT_JUMLAH; ++i) {
     if (n != 0 && i != n) continue;
+    // The temporary file goes too: left behind, it would stand in for the slot.
     const std::string path = path_slot(i);
-    if (UserData::exists(path)) UserData::remove(path);
-    semua_hilang = semua_hilang && !UserData::exists(path);
+    for (const std::string& f : {path, tmp_dari(path)}) {
+      if (UserData::exists(f)) UserData::remove(f);
+    }
+    semua_hilang = semua_hilang && !_ada(path);
   }
   return semua_hilang;
 }
@@ -424,7 +431,9 @@ eng::Dictionary SaveGame::detail_slot(int n) {
                       {"fase", 0},    {"cash", 0}, {"waktu", ""}};
   if (n < 1 || n > SLOT_JUMLAH) return out;
   const std::string path = path_slot(n);
+  if (!_ada(path)) return out;
   std::optional<int64_t> mtime = UserData::modified_time(path);
+  if (!mtime) mtime = UserData::modified_time(tmp_dari(path));
   if (!mtime) return out;
   out.set("ada", true);
   // The player's own clock, as in the save log: a UTC reading would be hours off.

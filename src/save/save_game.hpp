@@ -53,12 +53,13 @@ class SaveGame {
   static bool terkunci_adegan();
 
   // --- Slot files ------------------------------------------------------------------------------
+  // A slot is there when its file is, or when its temporary file would load in its place.
   // Runs the legacy migration first. n = 0 asks for any slot.
   static bool has_save(int n = 0);
-  // The first slot without a file, 0 when all five are used.
+  // The first slot that is not there, 0 when all five are used.
   static int slot_kosong();
-  // Removes slot n's main file, or every slot's for n = 0; a number that names no slot removes
-  // nothing. True when the file (every file, for 0) is gone.
+  // Removes slot n's main and temporary files, or every slot's for n = 0; a number that names
+  // no slot removes nothing. True when the slot (every slot, for 0) is gone.
   static bool delete_slot(int n = 0);
   // The player's deletion: the slot's name, file, backup and temporary file.
   static bool hapus_slot(int n);
@@ -99,6 +100,8 @@ class SaveGame {
   static std::optional<eng::Dictionary> _baca_berkas(const std::string& name);
   // The file holds a game that loading would take.
   static bool _slot_utuh(const std::string& name);
+  // The slot at path is there, as has_save sees it.
+  static bool _ada(const std::string& path);
   static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes);
   static void _catat_log(std::string_view teks);
 };

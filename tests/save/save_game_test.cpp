@@ -521,6 +521,41 @@ TEST_F(SaveTest, SlotDetailsAreReadWithoutLoading) {
   EXPECT_EQ(SaveGame::summary("save_3.dat"), "Tgl 1 Pagi · Cash Rp 0");
 }
 
+// The slot list, the continue button and a new game see the slot that loading would load: a
+// slot held only in its temporary file is a slot; a damaged temporary file alone is none.
+TEST_F(SaveTest, ASlotHeldInItsTemporaryFileIsStillASlot) {
+  isi_permainan();
+  set_tanggal(12, Season::CERAH, 1, Phase::SIANG);
+  for (int n : {1, 2}) ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(n)));
+  pindah("save_2.dat", "save_2.dat.tmp");
+  ASSERT_TRUE(UserData::write_bytes_direct("save_3.dat.tmp", teks("PDRS rusak")));
+  ASSERT_TRUE(SaveGame::load_game("save_2.dat"));
+  platform.utc_offset_minutes = 420;
+  const int64_t t = 1767225600;
+  utimbuf times{t, t};
+  ASSERT_EQ(::utime(UserData::path("save_2.dat.tmp")->c_str(), &times), 0);
+
+  EXPECT_TRUE(SaveGame::has_save(2));
+  EXPECT_FALSE(SaveGame::has_save(3));
+  EXPECT_EQ(SaveGame::slot_kosong(), 3);
+  const eng::Dictionary d = SaveGame::detail_slot(2);
+  EXPECT_TRUE(d.get_bool("ada"));
+  EXPECT_EQ(d.get_int("hari"), 12);
+  EXPECT_EQ(d.get_int("fase"), 1);
+  EXPECT_EQ(d.get_int("cash"), 100500 + 10000);
+  EXPECT_EQ(d.get_string("waktu"), "01/01/2026 07:00");
+  EXPECT_FALSE(SaveGame::detail_slot(3).get_bool("ada"));
+
+  pindah("save_1.dat", "save_1.dat.tmp");
+  ASSERT_TRUE(UserData::remove("save_2.dat.tmp"));
+  EXPECT_TRUE(SaveGame::has_save());
+  EXPECT_EQ(SaveGame::slot_kosong(), 2);
+  // Emptying the slot for a new game takes the temporary file with it.
+  EXPECT_TRUE(SaveGame::delete_slot(1));
+  EXPECT_FALSE(SaveGame::has_save());
+  EXPECT_EQ(SaveGame::slot_kosong(), 1);
+}
+
 TEST_F(SaveTest, TheLogKeepsItsLastSixtyLines) {
   platform.unix_time = 1767225600;  // 07:00 local
   for (int i = 1; i <= 61; ++i) ASSERT_FALSE(SaveGame::hapus_slot(100 + i));

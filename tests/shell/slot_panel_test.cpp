@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +191,30 @@ TEST_F(SlotPanelTest, CardsShowEachSlotAsItsFileHoldsIt) {
   EXPECT_EQ(jawaban.slot, 2) << "loading asks nothing";
   step();
   EXPECT_EQ(panel(), nullptr);
+}
+
+// A save cut short before its rename leaves the slot only in its temporary file, which loading
+// takes: the card shows that game, and overwriting it asks first.
+TEST_F(SlotPanelTest, ASlotHeldInItsTemporaryFileShowsItsGame) {
+  tulis_slot(3, 6, 0, 2, 2);
+  std::filesystem::rename(*UserData::path("save_3.dat"), *UserData::path("save_3.dat.tmp"));
+  buka_panel(Mode::BARU);
+  EXPECT_EQ(baris(3, 1), "Tgl 6, Malam");
+  EXPECT_EQ(baris(3, 2), "Musim Panas  ·  Cash Rp 10.000");
+  ketuk(kartu(3));
+  run_seconds(0.3);
+  EXPECT_TRUE(tampak("Timpa Simpanan?"));
+  EXPECT_FALSE(jawaban.slot);
+  ketuk_teks("Batal");
+  ketuk_teks("Batal");
+  EXPECT_EQ(jawaban.slot, 0);
+  step();
+
+  jawaban = {};
+  buka_panel(Mode::MUAT);
+  EXPECT_FALSE(kartu(3)->is_disabled());
+  ketuk(kartu(3));
+  EXPECT_EQ(jawaban.slot, 3);
 }
 
 TEST_F(SlotPanelTest, EmptySlotIsTakenAtOnceForSavingAndNewGames) {
