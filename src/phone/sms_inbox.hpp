@@ -30,11 +30,14 @@ class SmsInbox : public eng::Node {
     _terkirim.clear();
   }
   // Sends a message from the sender's display name, with gift items that go into the bag on
-  // arrival. Until the phone exists messages are not kept.
-  void send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah = {}) {
+  // arrival and extra fields merged into the message (`sistem` marks a system message). Until
+  // the phone exists messages are not kept.
+  void send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah = {},
+            const eng::Dictionary& ekstra = {}) {
     (void)dari;
     (void)teks;
     (void)hadiah;
+    (void)ekstra;
   }
   static eng::Dictionary to_dict();
   // Keeps the message records that are dictionaries and the sent rows with whole-number keys.
