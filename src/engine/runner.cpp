@@ -13,6 +13,7 @@
 #include "engine/control.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
@@ -26,6 +27,7 @@ namespace eng {
 
 namespace {
 constexpr double HEADLESS_DT = 1.0 / 60.0;  // fixed, so screenshots come out the same every run
+constexpr uint64_t HEADLESS_SEED = 20260101;  // so do flickering lamps, weather and who walks by
 
 void set_headless_environment() {
   // The caller's own choice of driver wins; otherwise no window system and no sound device.
@@ -53,7 +55,10 @@ std::optional<ScriptPlayer> load_script(const std::string& path) {
 }  // namespace
 
 int run(const CommandLine& cl, const RunConfig& config) {
-  if (cl.headless) set_headless_environment();
+  if (cl.headless) {
+    set_headless_environment();
+    seed_global(HEADLESS_SEED);
+  }
 
   std::string scene = !cl.scene.empty() ? cl.scene
                       : !cl.demo.empty() ? "demo/" + cl.demo
