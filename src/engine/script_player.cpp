@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 #include "engine/input_map.hpp"
 #include "engine/log.hpp"
@@ -53,7 +54,7 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(std::string_view script, std::st
     size_t sp_pos = line.find_first_of(" \t");
     std::string_view word = line.substr(0, sp_pos);
     std::string_view rest = sp_pos == std::string_view::npos ? "" : trim(line.substr(sp_pos));
-    Command c{Op::QUIT, {}, 0, {}, line_no};
+    Command c{Op::QUIT, {}, 0, {}, {}, line_no};
     if (word == "wait") {
       double v = 0;
       bool secs = !rest.empty() && rest.back() == 's';
@@ -80,6 +81,27 @@ std::optional<ScriptPlayer> ScriptPlayer::parse(std::string_view script, std::st
       }
       c.op = Op::TAP;
       c.point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (word == "down" || word == "move" || word == "up" || word == "drag") {
+      std::vector<double> n;
+      std::string_view left = rest;
+      while (!left.empty()) {
+        size_t end = left.find_first_of(" \t");
+        double v = 0;
+        if (!to_double(left.substr(0, end), &v)) return fail(std::string(word) + ": not a number");
+        n.push_back(v);
+        left = end == std::string_view::npos ? std::string_view{} : trim(left.substr(end));
+      }
+      const bool drag = word == "drag";
+      if (n.size() != (drag ? 5u : 2u)) {
+        return fail(drag ? "drag needs X1 Y1 X2 Y2 FRAMES" : std::string(word) + " needs X Y");
+      }
+      c.op = word == "down" ? Op::DOWN : word == "move" ? Op::MOVE : word == "up" ? Op::UP : Op::DRAG;
+      c.point = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+      if (drag) {
+        if (n[4] < 1 || n[4] > 100000) return fail("drag needs 1 or more frames");
+        c.point2 = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        c.number = n[4];
+      }
     } else if (word == "tap_text" || word == "type") {
       if (rest.empty()) return fail(std::string(word) + " needs a text");
       c.op = word == "type" ? Op::TYPE : Op::TAP_TEXT;
@@ -102,6 +124,32 @@ void ScriptPlayer::_push_mouse(SceneTree& tree, const InputEvent& ev) {
   for (InputEvent& e : emulate_touch_from_mouse(ev)) tree.push_input(std::move(e));
 }
 
+void ScriptPlayer::_pointer(SceneTree& tree, Op op, Vector2 at) {
+  _pointer_at = at;
+  if (op == Op::MOVE) {
+    const uint32_t mask = _button_held ? mouse_button_mask(MouseButton::LEFT) : 0u;
+    _push_mouse(tree, MouseMotionEvent{.position = at, .button_mask = mask});
+    return;
+  }
+  tree.push_input(MouseMotionEvent{
+      .position = at, .button_mask = _button_held ? mouse_button_mask(MouseButton::LEFT) : 0u});
+  _button_held = op == Op::DOWN;
+  _push_mouse(tree, MouseButtonEvent{.button = MouseButton::LEFT, .position = at, .pressed = _button_held});
+}
+
+bool ScriptPlayer::_drag_step(SceneTree& tree) {
+  Drag& d = *_drag;
+  if (d.done < d.frames) {
+    ++d.done;
+    const float k = static_cast<float>(d.done) / static_cast<float>(d.frames);
+    _pointer(tree, Op::MOVE, d.from + (d.to - d.from) * k);
+    return true;
+  }
+  _pointer(tree, Op::UP, d.to);
+  _drag.reset();
+  return false;
+}
+
 void ScriptPlayer::before_frame(SceneTree& tree) {
   if (_release_key) tree.push_input(KeyEvent{.key = *_release_key, .pressed = false});
   if (_release_tap) {
@@ -109,6 +157,11 @@ void ScriptPlayer::before_frame(SceneTree& tree) {
   }
   _release_key.reset();
   _release_tap.reset();
+  // A drag takes one frame per step and holds the script until it is let go.
+  if (_drag) {
+    _drag_step(tree);
+    return;
+  }
   if (_wait_frames > 0) {
     --_wait_frames;
     return;
@@ -157,6 +210,15 @@ void ScriptPlayer::before_frame(SceneTree& tree) {
         _release_tap = at;
         return;
       }
+      case Op::DOWN:
+      case Op::MOVE:
+      case Op::UP:
+        _pointer(tree, c.op, c.point);
+        return;  // one pointer step per frame, as a hand moves
+      case Op::DRAG:
+        _pointer(tree, Op::DOWN, c.point);
+        _drag = Drag{c.point, c.point2, static_cast<int>(c.number), 0};
+        return;
       case Op::TYPE:
         tree.push_input(KeyEvent{.key = Key::NONE, .pressed = true, .text = c.text});
         break;

@@ -9,6 +9,9 @@
 //   key NAME           press and release a key (keydown NAME / keyup NAME for one side)
 //   tap X Y            left click at logical screen point X,Y (press, a frame, release)
 //   tap_text TEXT      click the centre of the visible control showing TEXT
+//   down X Y           press the left button at X,Y (up X Y releases it there)
+//   move X Y           move the pointer to X,Y (a hover, or a drag while the button is down)
+//   drag X1 Y1 X2 Y2 N press at X1,Y1, move to X2,Y2 over N frames, release there
 //   type TEXT          type text into the focused field
 //   shot FILE.png      save the screen after this frame is drawn
 //   quit               stop the game
@@ -29,12 +32,16 @@ class SceneTree;
 
 class ScriptPlayer {
  public:
-  enum class Op { WAIT_FRAMES, WAIT_SECONDS, PRESS, RELEASE, KEY, KEY_DOWN, KEY_UP, TAP, TAP_TEXT, TYPE, SHOT, QUIT };
+  enum class Op {
+    WAIT_FRAMES, WAIT_SECONDS, PRESS, RELEASE, KEY, KEY_DOWN, KEY_UP, TAP, TAP_TEXT,
+    DOWN, MOVE, UP, DRAG, TYPE, SHOT, QUIT
+  };
   struct Command {
     Op op;
     std::string text;  // action, key name, text or file
     double number = 0;
     Vector2 point;
+    Vector2 point2;  // where a drag ends
     int line = 0;
   };
 
@@ -44,7 +51,7 @@ class ScriptPlayer {
   // Runs the commands due before the tree's next frame.
   void before_frame(SceneTree& tree);
   bool finished() const {
-    return _next >= _commands.size() && !_release_key && !_release_tap;
+    return _next >= _commands.size() && !_release_key && !_release_tap && !_drag;
   }
   bool wants_quit() const { return _quit; }
   // Screenshot files asked for this frame; cleared by the call.
@@ -56,6 +63,15 @@ class ScriptPlayer {
 
  private:
   void _push_mouse(SceneTree& tree, const InputEvent& ev);
+  void _pointer(SceneTree& tree, Op op, Vector2 at);
+  // One frame of a drag under way; false once it has ended.
+  bool _drag_step(SceneTree& tree);
+
+  struct Drag {
+    Vector2 from, to;
+    int frames = 1;
+    int done = 0;  // frames of motion sent
+  };
 
   std::vector<Command> _commands;
   size_t _next = 0;
@@ -64,6 +80,9 @@ class ScriptPlayer {
   // Releases of a key or a tap, sent at the next frame.
   std::optional<Key> _release_key;
   std::optional<Vector2> _release_tap;
+  std::optional<Drag> _drag;
+  Vector2 _pointer_at;
+  bool _button_held = false;
   std::vector<std::string> _shots;
   bool _quit = false;
 };

@@ -31,6 +31,7 @@
 #include "engine/style_box_flat.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
+#include "main/demo_minigame.hpp"
 #include "main/demo_world.hpp"
 
 namespace padaro {
@@ -235,6 +236,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   register_world_demo();
+  register_minigame_demo();
 }
 
 }  // namespace padaro

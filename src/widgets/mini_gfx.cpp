@@ -30,6 +30,7 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* KUNCI_KAYU = "kayu";
+constexpr float LEBAR_EFEK_TEKS = 220.0f;
 
 // --- Texture cache -------------------------------------------------------------------------------
 
@@ -339,10 +340,11 @@ void MiniGfx::efek_gambar(Canvas& c, std::span<const Efek> daftar) {
   for (const Efek& e : daftar) {
     const float k = e.durasi > 0.0 ? std::clamp(float(e.umur / e.durasi), 0.0f, 1.0f) : 1.0f;
     if (e.jenis == Efek::Jenis::TEKS) {
-      const Vector2 q = e.posisi + Vector2{0.0f, -50.0f * k};
-      c.draw_string(nullptr, q + Vector2{1.0f, 2.0f}, e.teks, HAlign::CENTER, 220.0f, 24,
+      // Centred on the start point: the line is aligned in a box that begins half a box left.
+      const Vector2 q = e.posisi + Vector2{-LEBAR_EFEK_TEKS / 2, -50.0f * k};
+      c.draw_string(nullptr, q + Vector2{1.0f, 2.0f}, e.teks, HAlign::CENTER, LEBAR_EFEK_TEKS, 24,
                     Color(0, 0, 0, 0.4f * (1.0f - k)));
-      c.draw_string(nullptr, q, e.teks, HAlign::CENTER, 220.0f, 24,
+      c.draw_string(nullptr, q, e.teks, HAlign::CENTER, LEBAR_EFEK_TEKS, 24,
                     e.warna.with_alpha(1.0f - k * k));
     } else {
       const float t = float(e.umur);

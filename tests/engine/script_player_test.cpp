@@ -15,6 +15,7 @@ namespace {
 class EventLog : public Node {
  public:
   std::vector<std::string> lines;
+  bool motion = false;  // log pointer motion too
 
  protected:
   void _input(const InputEvent& ev) override {
@@ -24,6 +25,9 @@ class EventLog : public Node {
     } else if (auto* m = ev.as<MouseButtonEvent>()) {
       lines.push_back(std::string(m->pressed ? "press " : "release ") +
                       std::to_string(static_cast<int>(m->position.x)));
+    } else if (auto* mm = ev.as<MouseMotionEvent>(); mm && motion) {
+      lines.push_back(std::string(mm->button_mask ? "drag " : "hover ") +
+                      std::to_string(static_cast<int>(mm->position.x)));
     } else if (auto* t = ev.as<TouchEvent>()) {
       lines.push_back(std::string(t->pressed ? "touch" : "untouch") + (t->emulated ? " emulated" : ""));
     } else if (auto* a = ev.as<ActionEvent>()) {
@@ -45,6 +49,11 @@ TEST_F(ScriptTest, RefusesBadLinesWithTheirNumber) {
                                          {"press no_such_action", "unknown action"},
                                          {"key NotAKey", "unknown key"},
                                          {"tap 10", "tap needs X Y"},
+                                         {"down 10", "down needs X Y"},
+                                         {"move 1 2 3", "move needs X Y"},
+                                         {"up x 2", "not a number"},
+                                         {"drag 1 2 3 4", "drag needs"},
+                                         {"drag 1 2 3 4 0", "1 or more frames"},
                                          {"type", "needs a text"},
                                          {"jump 3", "unknown command"}}) {
     std::string err;
@@ -79,6 +88,31 @@ TEST_F(ScriptTest, PlaysTimedInputsFrameByFrame) {
                             "untouch emulated", "release 100", "down text:Budi #1", "action interact",
                             "shot at 11"}));                       // 0.1 s later
   EXPECT_TRUE(Input::is_action_pressed("interact"));
+}
+
+// The pointer lines move one step a frame; a move while the button is down is a drag, and a
+// drag presses, moves over its frames and lets go where it ends.
+TEST_F(ScriptTest, PointerLinesPressMoveAndReleaseFrameByFrame) {
+  std::string err;
+  auto sp = ScriptPlayer::parse("move 10 0\ndown 20 0\nmove 30 0\nup 30 0\ndrag 100 0 300 0 2\n", &err);
+  ASSERT_TRUE(sp) << err;
+  auto* log = root()->make_child<EventLog>();
+  log->motion = true;
+  std::vector<size_t> per_frame;
+  while (!sp->finished() && per_frame.size() < 20) {
+    sp->before_frame(tree());
+    step();
+    per_frame.push_back(log->lines.size());
+  }
+  EXPECT_EQ(log->lines, (std::vector<std::string>{
+                            "hover 10",
+                            "hover 20", "touch emulated", "press 20",
+                            "drag 30",
+                            "drag 30", "untouch emulated", "release 30",
+                            "hover 100", "touch emulated", "press 100",
+                            "drag 200", "drag 300",
+                            "drag 300", "untouch emulated", "release 300"}));
+  EXPECT_EQ(per_frame, (std::vector<size_t>{1, 4, 5, 8, 11, 12, 13, 16}));
 }
 
 TEST(GameWindow, LogicalScreenExpandsToTheWindowAspect) {

@@ -21,6 +21,7 @@
 #include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/penyimpanan.hpp"
+#include "minigames/mei_minigame.hpp"
 #include "phone/order_online.hpp"
 #include "phone/sms_inbox.hpp"
 #include "save/save_game.hpp"
@@ -66,6 +67,7 @@ void reset_all_services() {
   padaro::SaveGame::reset();
   padaro::GameSpeed::reset();
   padaro::LayarPenuh::reset();
+  padaro::MeiMinigame::benih_uji.reset();
   padaro::ReviewWarung::reset();
   padaro::BuffMakanan::reset();
   padaro::OrderOnline::reset();

@@ -56,6 +56,7 @@ class TestGame : public ::testing::Test {
  private:
   std::optional<test_support::TempUserDir> _user_dir;
   std::unique_ptr<eng::SceneTree> _tree;
+  bool _pointer_held = false;
 
   // --- UI (tests/support/test_game_ui.cpp) ---------------------------------------------------
  protected:
@@ -63,6 +64,11 @@ class TestGame : public ::testing::Test {
   // with the mouse as the window does (touch emulation included): press, a frame, release, a
   // frame. Among several, the one a click there would reach. False when none shows it.
   bool tap_control_with_text(const std::string& text);
+  // The left button at a screen point as the window sends it (touch emulation included); each
+  // queues its event and runs one frame. pointer_move drags while the button is held.
+  void pointer_down(eng::Vector2 at);
+  void pointer_move(eng::Vector2 at);
+  void pointer_up(eng::Vector2 at);
   // The texts shown by visible Labels, Buttons and RichTextLabels (tags stripped), in tree
   // order, empty ones left out.
   std::vector<std::string> screen_texts();

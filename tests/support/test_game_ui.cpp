@@ -26,6 +26,25 @@ bool TestGame::tap_control_with_text(const std::string& text) {
   return true;
 }
 
+void TestGame::pointer_down(eng::Vector2 at) {
+  _pointer_held = true;
+  push_mouse(tree(), eng::MouseMotionEvent{.position = at});
+  push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true});
+  step();
+}
+
+void TestGame::pointer_move(eng::Vector2 at) {
+  const uint32_t mask = _pointer_held ? eng::mouse_button_mask(eng::MouseButton::LEFT) : 0u;
+  push_mouse(tree(), eng::MouseMotionEvent{.position = at, .button_mask = mask});
+  step();
+}
+
+void TestGame::pointer_up(eng::Vector2 at) {
+  _pointer_held = false;
+  push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = false});
+  step();
+}
+
 std::vector<std::string> TestGame::screen_texts() {
   std::vector<std::string> out;
   for (eng::Control* c : root()->find_descendants<eng::Control>()) {

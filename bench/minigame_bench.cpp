@@ -1,0 +1,90 @@
+// Help minigames over an empty world, drawn by the software SdlCanvas at 1280×720, each frame
+// stepped and drawn as the game does. Read each median as a ratio to BM_PlainSdlFrame
+// (canvas_bench.cpp) from the same run. Later games add a case each.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input_event.hpp"
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/task.hpp"
+#include "engine/variant.hpp"
+#include "engine/viewport.hpp"
+#include "minigames/mei_baut.hpp"
+#include "minigames/mei_minigame.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr uint64_t BENIH = 7;
+
+eng::Task<> main_saja(eng::SceneTree& tree, std::string kunci, eng::Dictionary opsi) {
+  (void)co_await padaro::MeiMinigame::mainkan(tree, std::move(kunci), std::move(opsi));
+}
+
+struct MinigameScreen {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  eng::SceneTree tree;
+  eng::Viewport viewport{tree, screen.get()};
+
+  MinigameScreen(const std::string& kunci, eng::Dictionary opsi = {}) {
+    eng::log::set_sink([](eng::log::Level, std::string_view) {});
+    eng::seed_global(BENIH);
+    padaro::MeiMinigame::benih_uji = BENIH;
+    auto* pemanggil = tree.root()->make_child<eng::Node>("Pemanggil");
+    eng::spawn(*pemanggil, main_saja(tree, kunci, std::move(opsi)));
+    tree.step(FRAME);
+  }
+  ~MinigameScreen() {
+    padaro::MeiMinigame::benih_uji.reset();
+    eng::log::set_sink(nullptr);
+  }
+  padaro::MeiMinigame* game() const { return padaro::MeiMinigame::instance.get(); }
+  void mouse(eng::InputEvent e) {
+    for (eng::InputEvent& x : eng::emulate_touch_from_mouse(e)) tree.push_input(std::move(x));
+  }
+  eng::Vector2 layar(eng::Vector2 p) const { return game() ? game()->ke_layar(p) : p; }
+};
+
+void jalankan(benchmark::State& state, MinigameScreen& s, const std::function<void(int)>& tiap) {
+  if (!s.screen || !s.game()) {
+    state.SkipWithError("no software renderer or no game");
+    return;
+  }
+  eng::SdlCanvas canvas(*s.screen);
+  int frame = 0;
+  for (auto _ : state) {
+    tiap(frame++);
+    s.tree.step(FRAME);
+    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+    s.viewport.draw(canvas);
+    s.screen->present();
+  }
+}
+
+// The first bolt held and circled slowly (it never tightens: a full circle is 20 turns), a burst
+// of sparks and a floating text every 20 frames.
+void BM_MinigameBautFrame(benchmark::State& state) {
+  MinigameScreen s("pasang_baut", {{"putaran_per_baut", 1000.0}});
+  const eng::Vector2 pusat = padaro::MeiBaut::POSISI[0];
+  s.mouse(eng::MouseButtonEvent{.position = s.layar(pusat + eng::Vector2{40, 0}), .pressed = true});
+  jalankan(state, s, [&](int f) {
+    const float a = 0.1f * float(f);
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(pusat + eng::Vector2{40 * std::cos(a), 40 * std::sin(a)}),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+    if (f % 20 == 0) {
+      s.game()->efek_percik({430, 300});
+      s.game()->efek_teks({430, 260}, "Kencang!");
+    }
+  });
+}
+BENCHMARK(BM_MinigameBautFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "main/demo_minigame.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/color_rect.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
+#include "minigames/mei_minigame.hpp"
+#include "widgets/shop_ui.hpp"
+
+namespace padaro {
+
+namespace {
+
+constexpr const char* PREFIX = "demo/minigame/";
+constexpr uint64_t BENIH = 20261231;
+
+class MinigameDemo : public eng::Control {
+ public:
+  explicit MinigameDemo(std::string kunci) : eng::Control("MinigameDemo"), _kunci(std::move(kunci)) {}
+
+ protected:
+  void _ready() override {
+    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    auto latar = std::make_unique<eng::ColorRect>("Latar");
+    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
+    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    add_child(std::move(latar));
+    auto hasil = ShopUI::label("", 24, ShopUI::KREM);
+    hasil->set_name("Hasil");
+    hasil->set_auto_translate(false);
+    hasil->set_position({24, 24});
+    _hasil = add_child(std::move(hasil));
+    eng::seed_global(BENIH);
+    MeiMinigame::benih_uji = BENIH;
+    eng::spawn(*this, _main(*tree(), _kunci, _hasil));
+  }
+
+ private:
+  static eng::Task<> _main(eng::SceneTree& tree, std::string kunci, eng::NodeRef<eng::Label> hasil) {
+    const int b = co_await MeiMinigame::mainkan(tree, kunci);
+    const std::string teks = kunci + " selesai, " + std::to_string(b) + " bintang";
+    eng::log::info("MinigameDemo", teks);
+    if (hasil) hasil->set_text("MinigameDemo: " + teks);
+  }
+
+  std::string _kunci;
+  eng::Label* _hasil = nullptr;
+};
+
+}  // namespace
+
+void register_minigame_demo() {
+  eng::SceneRegistry::register_prefix(PREFIX, [](const std::string& path) {
+    return std::make_unique<MinigameDemo>(path.substr(std::string(PREFIX).size()));
+  });
+}
+
+}  // namespace padaro

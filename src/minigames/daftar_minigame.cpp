@@ -1,0 +1,46 @@
+// The registry of help minigames: one row per key. A later game adds its row here; a key that
+// is not built yet is simply absent, and opening it gives 0 stars.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "minigames/mei_baut.hpp"
+#include "minigames/mei_minigame.hpp"
+
+namespace padaro {
+
+namespace {
+
+template <class T>
+std::unique_ptr<MeiMinigame> buat_satu() {
+  return std::make_unique<T>();
+}
+
+using Baris = std::pair<std::string_view, std::unique_ptr<MeiMinigame> (*)()>;
+
+constexpr std::array DAFTAR{
+    Baris{"pasang_baut", &buat_satu<MeiBaut>},
+};
+
+}  // namespace
+
+std::unique_ptr<MeiMinigame> MeiMinigame::buat(std::string_view nama) {
+  for (const auto& [kunci_baris, pembuat] : DAFTAR) {
+    if (kunci_baris == nama) return pembuat();
+  }
+  return nullptr;
+}
+
+bool MeiMinigame::terdaftar(std::string_view nama) {
+  return std::any_of(DAFTAR.begin(), DAFTAR.end(), [&](const Baris& b) { return b.first == nama; });
+}
+
+std::vector<std::string> MeiMinigame::kunci() {
+  std::vector<std::string> out;
+  for (const auto& b : DAFTAR) out.emplace_back(b.first);
+  return out;
+}
+
+}  // namespace padaro
