@@ -447,6 +447,9 @@ eng::Dictionary SaveGame::detail_slot(int n) {
     out.set("musim", static_cast<int>(t.season));
     out.set("fase", static_cast<int>(t.phase));
     out.set("cash", tunai_slot(*data));
+  } else {
+    // Loading would refuse it: the panel says so rather than show a fresh day 1.
+    out.set("rusak", true);
   }
   return out;
 }

@@ -66,7 +66,8 @@ class SaveGame {
   static bool hapus_berkas(const std::string& path);
   // The total day saved in the file; 0 when it is missing, unreadable or has no calendar.
   static int hari_total_file(const std::string& path);
-  // {"ada", "hari", "musim", "fase", "cash", "waktu"} for the slot panel, read without loading.
+  // {"ada", "hari", "musim", "fase", "cash", "waktu"} for the slot panel, read without loading;
+  // a slot there that would not load also has "rusak" true.
   static eng::Dictionary detail_slot(int n);
   // "Tgl %d %s · Cash %s" for the developer panel; empty when the slot cannot be read.
   static std::string summary(const std::string& path = {});

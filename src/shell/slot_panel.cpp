@@ -29,6 +29,7 @@ constexpr Color KARTU_ISI{1.0f, 0.99f, 0.95f};
 constexpr Color KARTU_KOSONG{0.86f, 0.84f, 0.8f};
 constexpr Color ABU{0.62f, 0.6f, 0.57f};
 constexpr Color TEKS_REDUP{0.45f, 0.38f, 0.3f};
+constexpr Color TEKS_RUSAK{0.7f, 0.2f, 0.15f};
 constexpr const char* FASE[] = {"Pagi", "Siang", "Malam"};
 constexpr const char* PEMISAH = "  ·  ";
 
@@ -367,9 +368,15 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
   kolom->set_mouse_filter(MouseFilter::IGNORE);
   VBoxContainer* k = b->add_child(std::move(kolom));
 
+  const bool rusak = d.get_bool("rusak");
   std::string baris1;
   std::string baris2;
-  if (ada) {
+  if (rusak) {
+    // No date or drawer to show: the name, if any, and what loading would say.
+    const std::string nama = teks_satu_baris(SlotNama::ambil(n));
+    baris1 = nama.empty() ? tr(SaveGame::PESAN_RUSAK) : nama;
+    if (!nama.empty()) baris2 = tr(SaveGame::PESAN_RUSAK);
+  } else if (ada) {
     const std::string nama = teks_satu_baris(SlotNama::ambil(n));
     const std::string musim_kas =
         GameCalendar::nama_musim(static_cast<int>(std::clamp<int64_t>(d.get_int("musim"), 0, 2))) +
@@ -385,11 +392,14 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
     baris1 = tr("Kosong");
     baris2 = tr("Belum ada simpanan");
   }
-  auto l1 = teks_tetap(std::move(baris1), 20, ada ? ShopUI::TEKS : TEKS_REDUP);
+  const bool rusak_di_1 = rusak && baris2.empty();
+  auto l1 = teks_tetap(std::move(baris1), 20,
+                       rusak_di_1 ? TEKS_RUSAK : ada ? ShopUI::TEKS : TEKS_REDUP);
   l1->set_name("Baris1");
   k->add_child(std::move(l1));
-  auto l2 = teks_tetap(std::move(baris2), 15, TEKS_REDUP);
+  auto l2 = teks_tetap(std::move(baris2), 15, rusak ? TEKS_RUSAK : TEKS_REDUP);
   l2->set_name("Baris2");
+  l2->set_visible(!l2->text().empty());
   k->add_child(std::move(l2));
 
   if (ada) {
@@ -485,7 +495,9 @@ Task<> SlotPanel::_hapus(int n) {
   hide();
   const Dictionary d = SaveGame::detail_slot(n);
   std::string isi_slot;
-  if (d.get_bool("ada")) {
+  if (d.get_bool("rusak")) {
+    isi_slot = "\n\n" + tr(SaveGame::PESAN_RUSAK);
+  } else if (d.get_bool("ada")) {
     isi_slot = "\n\n" + formatv(tr("Isi slot: Tgl %d, %s · Cash %s"), d.get_int("hari", 1),
                                 nama_fase(d.get_int("fase")),
                                 PadaroState::rupiah(d.get_int("cash")));

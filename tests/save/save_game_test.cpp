@@ -519,6 +519,20 @@ TEST_F(SaveTest, SlotDetailsAreReadWithoutLoading) {
   EXPECT_EQ(SaveGame::summary("save_3.dat"), "");
   ASSERT_TRUE(UserData::write_bytes_direct("save_3.dat", bytes_of(eng::Dictionary{{"x", 1}})));
   EXPECT_EQ(SaveGame::summary("save_3.dat"), "Tgl 1 Pagi · Cash Rp 0");
+
+  // A slot file that loading would refuse is marked damaged; its backup is not consulted.
+  ASSERT_TRUE(UserData::copy("save_2.dat", "save_4.dat.bak"));
+  for (const std::vector<uint8_t>& broken :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>{'P', 'D', 'R', 'S', 1},
+        bytes_of(eng::Array{1, 2}), bytes_of(eng::Dictionary{})}) {
+    ASSERT_TRUE(UserData::write_bytes_direct("save_4.dat", broken));
+    d = SaveGame::detail_slot(4);
+    EXPECT_TRUE(d.get_bool("ada"));
+    EXPECT_TRUE(d.get_bool("rusak"));
+    EXPECT_EQ(d.get_int("cash"), 0);
+  }
+  EXPECT_FALSE(SaveGame::detail_slot(2).get_bool("rusak"));
+  EXPECT_FALSE(SaveGame::detail_slot(3).get_bool("rusak"));
 }
 
 // The slot list, the continue button and a new game see the slot that loading would load: a

@@ -217,6 +217,32 @@ TEST_F(SlotPanelTest, ASlotHeldInItsTemporaryFileShowsItsGame) {
   EXPECT_EQ(jawaban.slot, 3);
 }
 
+// A slot file that does not read as a save says so, instead of passing for a fresh game; it can
+// still be chosen (loading it then reports the failure) and deleted.
+TEST_F(SlotPanelTest, ADamagedSlotShowsAsDamaged) {
+  const std::string rusak = SaveGame::PESAN_RUSAK;
+  const std::string_view sampah = "PDRS rusak";
+  for (int n : {2, 4}) {
+    ASSERT_TRUE(UserData::write_bytes_direct(
+        SaveGame::path_slot(n),
+        std::span(reinterpret_cast<const uint8_t*>(sampah.data()), sampah.size())));
+  }
+  ASSERT_TRUE(SlotNama::atur(4, "Toko Utama"));
+  buka_panel(Mode::MUAT);
+  EXPECT_EQ(baris(2, 1), rusak);
+  EXPECT_EQ(baris(2, 2), "");
+  EXPECT_EQ(baris(4, 1), "Toko Utama");
+  EXPECT_EQ(baris(4, 2), rusak);
+  EXPECT_FALSE(kartu(2)->is_disabled());
+
+  ketuk(tombol(2, "Hapus"));
+  run_seconds(0.3);
+  EXPECT_TRUE(tampak("Slot 2 akan dihapus. Yakin mau menghapusnya?\n\n" + rusak));
+  ketuk_teks("Batal");
+  ketuk(kartu(2));
+  EXPECT_EQ(jawaban.slot, 2);
+}
+
 TEST_F(SlotPanelTest, EmptySlotIsTakenAtOnceForSavingAndNewGames) {
   for (Mode mode : {Mode::SIMPAN, Mode::BARU}) {
     jawaban = {};
@@ -425,6 +451,7 @@ TEST_F(SlotPanelTest, TheNameEditorKeepsThePanelBelowFromTaps) {
 TEST_F(SlotPanelTest, EveryModeFitsTheScreen) {
   // A drawer of billions: the longest second line there is, beside the time and the buttons.
   for (int n = 1; n <= 4; ++n) tulis_slot(n, 28, 2, 2, 1'999'999);
+  ASSERT_TRUE(UserData::write_bytes_direct("save_5.dat", std::vector<uint8_t>{'P', 'D', 'R'}));
   ASSERT_TRUE(SlotNama::atur(1, std::string(SlotNama::MAKS, 'W')));
   ASSERT_TRUE(SlotNama::atur(3, "Padaro Utama"));
   auto layar = eng::SdlRenderer::create_software(1280, 720);
