@@ -83,6 +83,23 @@ std::optional<Out> read_file(const fs::path& p, size_t max_bytes, std::string* e
   return out;
 }
 
+// A read of a confined path; a refused name reads as nothing.
+template <typename Out>
+std::optional<Out> read_confined(const std::optional<fs::path>& p, size_t max_bytes,
+                                 std::string* error) {
+  if (!p) {
+    *error = "refused file name";
+    return std::nullopt;
+  }
+  return read_file<Out>(*p, max_bytes, error);
+}
+
+std::optional<int64_t> mtime_of(const std::optional<fs::path>& p) {
+  struct stat st {};
+  if (!p || !stat_regular(*p, &st)) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
+}
+
 }  // namespace
 
 fs::path UserData::root() {
@@ -113,34 +130,34 @@ bool UserData::_fail(std::string why) {
   return false;
 }
 
+bool UserData::_arm() {
+  if (_fail_step == FailStep::NONE) return false;
+  if (_fail_skip > 0) {
+    --_fail_skip;
+    return false;
+  }
+  return true;
+}
+
 bool UserData::_injected(FailStep step) {
-  if (_fail_step != step) return false;
+  if (!_armed || _fail_step != step) return false;
   if (--_fail_count <= 0) _fail_step = FailStep::NONE;
+  _armed = false;
   errno = EIO;
   return true;
 }
 
 std::optional<std::vector<uint8_t>> UserData::read_bytes(std::string_view name,
                                                          size_t max_bytes) {
-  std::optional<fs::path> p = path(name);
-  if (!p) {
-    _fail("refused file name");
-    return std::nullopt;
-  }
   std::string why;
-  auto out = read_file<std::vector<uint8_t>>(*p, max_bytes, &why);
+  auto out = read_confined<std::vector<uint8_t>>(path(name), max_bytes, &why);
   if (!out) _fail(std::move(why));
   return out;
 }
 
 std::optional<std::string> UserData::read_text(std::string_view name, size_t max_bytes) {
-  std::optional<fs::path> p = path(name);
-  if (!p) {
-    _fail("refused file name");
-    return std::nullopt;
-  }
   std::string why;
-  auto out = read_file<std::string>(*p, max_bytes, &why);
+  auto out = read_confined<std::string>(path(name), max_bytes, &why);
   if (!out) _fail(std::move(why));
   return out;
 }
@@ -162,6 +179,7 @@ bool UserData::write_bytes_direct(std::string_view name, std::span<const uint8_t
 
 bool UserData::_write(const fs::path& target, const fs::path& written,
                       std::span<const uint8_t> bytes, bool atomic) {
+  _armed = _arm();
   const std::string name = target.filename().string();
   int fd = _injected(FailStep::OPEN)
                ? -1
@@ -215,8 +233,9 @@ bool UserData::copy(std::string_view from, std::string_view to) {
   return bytes && write_bytes_atomic(to, *bytes);
 }
 
-bool UserData::remove(std::string_view name) {
-  std::optional<fs::path> p = path(name);
+bool UserData::remove(std::string_view name) { return _remove_at(path(name), name); }
+
+bool UserData::_remove_at(const std::optional<fs::path>& p, std::string_view name) {
   if (!p) return _fail("refused file name");
   struct stat st {};
   if (!stat_regular(*p, &st)) return _fail(std::string(name) + " is not a file");
@@ -225,17 +244,10 @@ bool UserData::remove(std::string_view name) {
   return true;
 }
 
-bool UserData::exists(std::string_view name) {
-  std::optional<fs::path> p = path(name);
-  struct stat st {};
-  return p && stat_regular(*p, &st);
-}
+bool UserData::exists(std::string_view name) { return mtime_of(path(name)).has_value(); }
 
 std::optional<int64_t> UserData::modified_time(std::string_view name) {
-  std::optional<fs::path> p = path(name);
-  struct stat st {};
-  if (!p || !stat_regular(*p, &st)) return std::nullopt;
-  return static_cast<int64_t>(st.st_mtime);
+  return mtime_of(path(name));
 }
 
 std::vector<std::string> UserData::list() {
@@ -251,6 +263,124 @@ std::vector<std::string> UserData::list() {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// --- One folder below ------------------------------------------------------------------------
+
+std::optional<fs::path> UserData::_folder_path(Folder folder) {
+  std::optional<fs::path> dir = path(folder.name);
+  if (!dir) return std::nullopt;
+  struct stat st {};
+  if (::lstat(dir->c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return std::nullopt;
+  return dir;
+}
+
+std::optional<fs::path> UserData::path(Folder folder, std::string_view name) {
+  if (!is_valid_name(name)) return std::nullopt;
+  std::optional<fs::path> dir = _folder_path(folder);
+  if (!dir) return std::nullopt;
+  return *dir / fs::path(std::string(name));
+}
+
+std::optional<std::vector<uint8_t>> UserData::read_bytes(Folder folder, std::string_view name,
+                                                         size_t max_bytes) {
+  std::string why;
+  auto out = read_confined<std::vector<uint8_t>>(path(folder, name), max_bytes, &why);
+  if (!out) _fail(std::move(why));
+  return out;
+}
+
+std::optional<std::string> UserData::read_text(Folder folder, std::string_view name,
+                                               size_t max_bytes) {
+  std::string why;
+  auto out = read_confined<std::string>(path(folder, name), max_bytes, &why);
+  if (!out) _fail(std::move(why));
+  return out;
+}
+
+bool UserData::exists(Folder folder, std::string_view name) {
+  return mtime_of(path(folder, name)).has_value();
+}
+
+bool UserData::remove(Folder folder, std::string_view name) {
+  return _remove_at(path(folder, name), name);
+}
+
+std::optional<int64_t> UserData::modified_time(Folder folder, std::string_view name) {
+  return mtime_of(path(folder, name));
+}
+
+bool UserData::write_group_atomic(Folder folder, std::span<const NewFile> files) {
+  std::optional<fs::path> dir = _folder_path(folder);
+  if (!dir) return _fail("refused folder name");
+  struct Item {
+    fs::path target, temp, old;
+    bool armed = false;
+    bool had_old = false;
+  };
+  std::vector<Item> items;
+  for (const NewFile& f : files) {
+    if (!is_valid_name(f.name)) return _fail("refused file name");
+    const std::string n(f.name);
+    for (const Item& i : items) {
+      if (i.target.filename() == n) return _fail("a file named twice in one group: " + n);
+    }
+    items.push_back({*dir / n, *dir / ("." + n + ".tmp"), *dir / ("." + n + ".old")});
+  }
+  if (!ensure_folder(*dir) || !_folder_path(folder)) {
+    return _fail("cannot create the folder " + std::string(folder.name));
+  }
+  auto clean_up = [&] {
+    for (const Item& i : items) {
+      ::unlink(i.temp.c_str());
+      ::unlink(i.old.c_str());
+    }
+  };
+
+  // Every new content is on disk before anything is replaced, so a full disk changes nothing.
+  for (size_t k = 0; k < items.size(); ++k) {
+    if (!_write(items[k].target, items[k].temp, files[k].bytes, false)) {
+      clean_up();
+      return false;
+    }
+    items[k].armed = _armed;  // an injected rename failure waits for this file's rename
+  }
+  // A second name for each old file, so that it can be put back without writing anything.
+  for (Item& i : items) {
+    struct stat st {};
+    if (!stat_regular(i.target, &st)) continue;
+    ::unlink(i.old.c_str());
+    if (::link(i.target.c_str(), i.old.c_str()) != 0) {
+      std::string why = "cannot keep the old " + i.target.filename().string() + ": " + errno_text();
+      clean_up();
+      return _fail(std::move(why));
+    }
+    i.had_old = true;
+  }
+  for (size_t k = 0; k < items.size(); ++k) {
+    _armed = items[k].armed;
+    if (_injected(FailStep::RENAME) || ::rename(items[k].temp.c_str(), items[k].target.c_str()) != 0) {
+      std::string why = "cannot replace " + items[k].target.filename().string() + ": " + errno_text();
+      for (size_t j = 0; j < k; ++j) {
+        if (items[j].had_old) {
+          ::rename(items[j].old.c_str(), items[j].target.c_str());
+        } else {
+          ::unlink(items[j].target.c_str());
+        }
+      }
+      clean_up();
+      return _fail(std::move(why));
+    }
+  }
+  _armed = false;
+  clean_up();
+  int d = ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return _fail("cannot sync the folder " + std::string(folder.name) + ": " + errno_text());
+  bool synced = ::fsync(d) == 0 || errno == EINVAL;
+  std::string why = errno_text();
+  ::close(d);
+  if (!synced) return _fail("cannot sync the folder " + std::string(folder.name) + ": " + why);
+  return true;
 }
 
 }  // namespace eng

@@ -4,8 +4,9 @@
 //
 // Every operation takes a bare file name and confines it to the folder: names that are empty,
 // start with "." (temporary files use that), contain "/", "\", "..", NUL, or are too long are
-// refused, so nothing read from a save or typed by a player can reach a path outside. Failures
-// are values; last_error() says why.
+// refused, so nothing read from a save or typed by a player can reach a path outside. A few
+// operations also reach one folder level below, named like a file (Folder); that is as deep as
+// any name goes. Failures are values; last_error() says why.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -58,26 +59,59 @@ class UserData {
 
   static const std::string& last_error() { return _error; }
 
-  // Makes the next write fail at the given step, as a full disk or a yanked card would; the
-  // failure paths are otherwise hard to reach in tests running as root.
+  // --- One folder below ----------------------------------------------------------------------
+  // A folder inside the user folder, named by a valid bare name. It is created by the first
+  // write; a link in its place is refused, so its files stay inside the user folder.
+  struct Folder {
+    std::string_view name;
+  };
+  static std::optional<std::filesystem::path> path(Folder folder, std::string_view name);
+  static std::optional<std::vector<uint8_t>> read_bytes(Folder folder, std::string_view name,
+                                                        size_t max_bytes = MAX_READ_BYTES);
+  static std::optional<std::string> read_text(Folder folder, std::string_view name,
+                                              size_t max_bytes = MAX_READ_BYTES);
+  static bool exists(Folder folder, std::string_view name);
+  static bool remove(Folder folder, std::string_view name);
+  static std::optional<int64_t> modified_time(Folder folder, std::string_view name);
+
+  // Replaces files of the folder that belong together. Every new content is written to its
+  // temporary file and synced before any file is replaced; then they are renamed into place in
+  // order, and when one rename fails the files already replaced get their old content back (a
+  // file that was new is removed). On false every old file is as it was.
+  struct NewFile {
+    std::string_view name;
+    std::span<const uint8_t> bytes;
+  };
+  static bool write_group_atomic(Folder folder, std::span<const NewFile> files);
+
+  // Makes a write fail at the given step, as a full disk or a yanked card would; the failure
+  // paths are otherwise hard to reach in tests running as root. The first `skip` writes (each
+  // file of a group counts as one) pass untouched, so a later file can be made to fail.
   enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME };
-  static void fail_next_write(FailStep step) { fail_writes(step, 1); }
+  static void fail_next_write(FailStep step, int skip = 0) { fail_writes(step, 1, skip); }
   // The next `count` writes fail at the step: a disk that stays full, not just one hiccup.
-  static void fail_writes(FailStep step, int count) {
+  static void fail_writes(FailStep step, int count, int skip = 0) {
     _fail_step = count > 0 ? step : FailStep::NONE;
     _fail_count = count;
+    _fail_skip = skip;
   }
 
  private:
   static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
                      std::span<const uint8_t> bytes, bool atomic);
   static bool _fail(std::string why);
+  static bool _remove_at(const std::optional<std::filesystem::path>& p, std::string_view name);
+  // Decides at the start of each file written whether an injected failure applies to it.
+  static bool _arm();
   static bool _injected(FailStep step);
+  static std::optional<std::filesystem::path> _folder_path(Folder folder);
 
   static inline std::filesystem::path _root_override;
   static inline std::string _error;
   static inline FailStep _fail_step = FailStep::NONE;
   static inline int _fail_count = 0;
+  static inline int _fail_skip = 0;
+  static inline bool _armed = false;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -175,4 +176,70 @@ TEST(UserData, DirectWriteReportsEveryFailedStep) {
   std::filesystem::create_directory(dir.path() / "folder");
   EXPECT_FALSE(UserData::write_bytes_direct("folder", as_bytes("x")));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder"));
+}
+
+TEST(UserData, OneFolderBelowIsAsDeepAsNamesGo) {
+  TempUserDir dir;
+  const UserData::Folder awan{"awan"};
+  const std::string isi = "isi";
+  const UserData::NewFile satu[] = {{"a.dat", as_bytes(isi)}};
+  ASSERT_TRUE(UserData::write_group_atomic(awan, satu)) << UserData::last_error();
+  EXPECT_EQ(UserData::read_text(awan, "a.dat"), "isi");
+  EXPECT_TRUE(UserData::exists(awan, "a.dat"));
+  EXPECT_TRUE(UserData::modified_time(awan, "a.dat"));
+  EXPECT_EQ(UserData::path(awan, "a.dat"), dir.path() / "awan" / "a.dat");
+  EXPECT_FALSE(UserData::exists("a.dat")) << "the folder's files are not the user folder's";
+
+  // Neither part of the name may climb or go deeper.
+  for (const auto& [folder, name] : std::vector<std::pair<std::string, std::string>>{
+           {"..", "x"}, {"awan/lagi", "x"}, {"", "x"}, {".awan", "x"}, {"awan", "../x"},
+           {"awan", "sub/x"}, {"awan", ".x"}}) {
+    SCOPED_TRACE(folder + " + " + name);
+    const UserData::NewFile f[] = {{name, as_bytes(isi)}};
+    EXPECT_FALSE(UserData::write_group_atomic({folder}, f));
+    EXPECT_FALSE(UserData::read_bytes({folder}, name));
+    EXPECT_FALSE(UserData::path({folder}, name));
+  }
+  // A link in the folder's place could lead anywhere.
+  std::filesystem::create_directory(dir.path() / "luar");
+  std::filesystem::create_directory_symlink(dir.path() / "luar", dir.path() / "tautan");
+  EXPECT_FALSE(UserData::write_group_atomic({"tautan"}, satu));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "luar"));
+
+  EXPECT_TRUE(UserData::remove(awan, "a.dat"));
+  EXPECT_FALSE(UserData::exists(awan, "a.dat"));
+}
+
+TEST(UserData, GroupReplaceKeepsEveryOldFileWhenAnyFileFails) {
+  TempUserDir dir;
+  const UserData::Folder awan{"awan"};
+  const std::string lama_a = "lama a", lama_b = "lama b", baru(100000, 'n');
+  const UserData::NewFile lama[] = {{"a.dat", as_bytes(lama_a)}, {"b.json", as_bytes(lama_b)}};
+  const UserData::NewFile pasangan[] = {{"a.dat", as_bytes(baru)}, {"b.json", as_bytes(baru)}};
+  for (int file : {0, 1}) {
+    for (auto step : {UserData::FailStep::OPEN, UserData::FailStep::WRITE,
+                      UserData::FailStep::SYNC, UserData::FailStep::CLOSE,
+                      UserData::FailStep::RENAME}) {
+      SCOPED_TRACE(testing::Message() << "file " << file << " step " << static_cast<int>(step));
+      ASSERT_TRUE(UserData::write_group_atomic(awan, lama));
+      UserData::fail_next_write(step, file);
+      EXPECT_FALSE(UserData::write_group_atomic(awan, pasangan));
+      EXPECT_EQ(UserData::read_text(awan, "a.dat"), lama_a);
+      EXPECT_EQ(UserData::read_text(awan, "b.json"), lama_b);
+      std::vector<std::string> tersisa;
+      for (const auto& e : std::filesystem::directory_iterator(dir.path() / "awan")) {
+        tersisa.push_back(e.path().filename().string());
+      }
+      std::sort(tersisa.begin(), tersisa.end());
+      EXPECT_EQ(tersisa, (std::vector<std::string>{"a.dat", "b.json"}));
+    }
+  }
+  // A failed first upload leaves no half pair behind either.
+  ASSERT_TRUE(UserData::remove(awan, "a.dat") && UserData::remove(awan, "b.json"));
+  UserData::fail_next_write(UserData::FailStep::RENAME, 1);
+  EXPECT_FALSE(UserData::write_group_atomic(awan, pasangan));
+  EXPECT_FALSE(UserData::exists(awan, "a.dat"));
+
+  EXPECT_TRUE(UserData::write_group_atomic(awan, pasangan));
+  EXPECT_EQ(UserData::read_text(awan, "b.json"), baru);
 }

@@ -24,6 +24,8 @@
 #include "minigames/mei_minigame.hpp"
 #include "phone/order_online.hpp"
 #include "phone/sms_inbox.hpp"
+#include "save/cloud_save.hpp"
+#include "save/game_services_plugin.hpp"
 #include "save/save_game.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"
@@ -65,6 +67,8 @@ void reset_all_services() {
   padaro::PlayerProfile::reset();
   padaro::Relationship::reset();
   padaro::SaveGame::reset();
+  padaro::CloudSave::reset();
+  padaro::GameServicesPlugin::kosongkan();
   padaro::GameSpeed::reset();
   padaro::LayarPenuh::reset();
   padaro::MeiMinigame::benih_uji.reset();
