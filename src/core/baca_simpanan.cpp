@@ -1,5 +1,6 @@
 #include "core/baca_simpanan.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace padaro::simpanan {
@@ -93,5 +94,9 @@ int64_t kali_jenuh(int64_t a, int64_t b) {
   if (__builtin_mul_overflow(a, b, &r)) return (a > 0) == (b > 0) ? MAKS : MIN;
   return r;
 }
+
+int64_t uang(int64_t rupiah) { return std::clamp(rupiah, -UANG_MAKS, UANG_MAKS); }
+
+int64_t jumlah(int64_t n) { return std::min(n, JUMLAH_MAKS); }
 
 }  // namespace padaro::simpanan

@@ -12,6 +12,14 @@
 
 namespace padaro::simpanan {
 
+// The most a loaded amount may hold: no honest game comes near, and every total built from
+// them stays far from saturating and within its box on screen.
+inline constexpr int64_t UANG_MAKS = 1'000'000'000'000;  // rupiah
+inline constexpr int64_t JUMLAH_MAKS = 1'000'000;        // pieces of one kind
+// A loaded amount of money or a count, held to those limits.
+int64_t uang(int64_t rupiah);
+int64_t jumlah(int64_t n);
+
 // Borrowed views of a field, nullptr when it is missing or of another type.
 const eng::Dictionary* dict_di(const eng::Dictionary& d, const eng::Variant& key);
 const eng::Array* array_di(const eng::Dictionary& d, const eng::Variant& key);

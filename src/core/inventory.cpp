@@ -64,7 +64,7 @@ void Inventory::items_dari_dict(const eng::Variant& saved) {
   for (const auto& [k, v] : *d) {
     std::optional<int64_t> n = simpanan::angka(v);
     if (k.is_string() && !k.string_ptr()->empty() && n && *n > 0) {
-      _items.emplace_back(*k.string_ptr(), *n);
+      _items.emplace_back(*k.string_ptr(), simpanan::jumlah(*n));
     }
   }
 }

@@ -9,7 +9,7 @@ eng::Dictionary Penyimpanan::to_dict() { return simpanan::dict_angka(isi); }
 void Penyimpanan::from_dict(const eng::Dictionary& d) {
   reset();
   for (auto& [id, n] : simpanan::peta_angka(eng::Variant(d))) {
-    if (n > 0) isi.emplace(id, n);
+    if (n > 0) isi.emplace(id, simpanan::jumlah(n));
   }
 }
 

@@ -110,23 +110,25 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
   if (peralatan["wajan"] < 1) peralatan["wajan"] = 1;
 
   reputasi = d.get_int("reputasi", 0);
-  saldo_bank = d.get_int("saldo_bank", BANK_AWAL);
+  saldo_bank = simpanan::uang(d.get_int("saldo_bank", BANK_AWAL));
   if (const eng::Array* a = simpanan::array_di(d, "mutasi")) {
     for (const eng::Variant& e : *a) {
       const eng::Dictionary* m = e.dictionary_ptr();
       if (!m) continue;
-      mutasi.push_back({m->get_string("teks"), m->get_int("jumlah", 0), m->get_string("waktu")});
+      mutasi.push_back({m->get_string("teks"), simpanan::uang(m->get_int("jumlah", 0)),
+                        m->get_string("waktu")});
       if (mutasi.size() >= MAKS_MUTASI) break;
     }
   }
 
   minyak = d.get_int("minyak", MINYAK_AWAL);
   if (minyak <= 0) minyak = MINYAK_PULIH;
-  total_pendapatan = d.get_int("total_pendapatan", 0);
+  total_pendapatan = simpanan::uang(d.get_int("total_pendapatan", 0));
 
   kas = kas_rapi(d.get("kas"));
 
   stok = simpanan::peta_angka(d.get("stok"));
+  for (auto& [id, n] : stok) n = simpanan::jumlah(n);
   for (auto& [id, n] : stok) n = std::max<int64_t>(n, 0);
   etalase = simpanan::daftar_teks(d.get("etalase"));
   if (etalase.size() > static_cast<size_t>(MAKS_NAMPAN)) etalase.resize(MAKS_NAMPAN);
@@ -168,7 +170,9 @@ PadaroState::Kas PadaroState::kas_rapi(const eng::Variant& saved) {
       }
     }
   }
-  terima_receh_ke(bersih, lebih);
+  terima_receh_ke(bersih, simpanan::uang(lebih));
+  // A drawer read from a file holds no more notes of a kind than a game ever could.
+  for (auto& [p, n] : bersih) n = simpanan::jumlah(n);
   return bersih;
 }
 

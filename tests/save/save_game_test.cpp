@@ -6,9 +6,11 @@
 #include <utime.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
@@ -390,6 +392,44 @@ TEST_F(SaveTest, RestoringTheSavedDate) {
   SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Ani");
   EXPECT_TRUE(SaveGame::kalender_dimuat.empty());
   EXPECT_EQ(cal->get_total_day(), 1);
+}
+
+// A tampered slot cannot make any total run over: money and counts are held to the game's
+// maximum on loading, and the slot panel reads the same drawer.
+TEST_F(SaveTest, ATamperedSlotIsHeldToTheGameMaximum) {
+  constexpr int64_t BESAR = std::numeric_limits<int64_t>::max();
+  constexpr int64_t UANG = simpanan::UANG_MAKS;
+  constexpr int64_t JUMLAH = simpanan::JUMLAH_MAKS;
+  eng::Dictionary kas;
+  for (int64_t p : PadaroState::PECAHAN) kas.set(p, BESAR);
+  kas.set(7, BESAR);  // no such note: paid in as change
+  const eng::Dictionary tampered{
+      {"calendar", eng::Dictionary{{"day", 3}}},
+      {"padaro", eng::Dictionary{
+                     {"kas", kas},
+                     {"saldo_bank", BESAR},
+                     {"total_pendapatan", BESAR},
+                     {"stok", eng::Dictionary{{"nasi", BESAR}, {"telur", 5}}},
+                     {"mutasi", eng::Array{eng::Dictionary{{"teks", "Gaji"}, {"jumlah", -BESAR}}}},
+                 }},
+      {"inventory", eng::Dictionary{{"items", eng::Dictionary{{"bandeng", BESAR}}}}},
+      {"penyimpanan", eng::Dictionary{{"kangkung", BESAR}}},
+  };
+  ASSERT_TRUE(UserData::write_bytes_direct("save_2.dat", bytes_of(tampered)));
+  ASSERT_TRUE(SaveGame::load_game("save_2.dat"));
+
+  for (const auto& [p, n] : PadaroState::kas) EXPECT_EQ(n, JUMLAH) << "note " << p;
+  EXPECT_LE(PadaroState::total_kas(), UANG);
+  EXPECT_EQ(PadaroState::saldo_bank, UANG);
+  EXPECT_EQ(PadaroState::total_pendapatan, UANG);
+  ASSERT_EQ(PadaroState::mutasi.size(), 1u);
+  EXPECT_EQ(PadaroState::mutasi[0].jumlah, -UANG);
+  EXPECT_EQ(PadaroState::stok["nasi"], JUMLAH);
+  EXPECT_EQ(PadaroState::stok["telur"], 5);
+  EXPECT_EQ(Inventory::count("bandeng"), JUMLAH);
+  EXPECT_EQ(Penyimpanan::isi["kangkung"], JUMLAH);
+  EXPECT_EQ(SaveGame::detail_slot(2).get_int("cash"), PadaroState::total_kas());
+  EXPECT_EQ(SaveGame::summary("save_2.dat"), "Tgl 3 Pagi · Cash Rp 188.600.000.000");
 }
 
 TEST_F(SaveTest, FieldsOfTheWrongTypeTakeTheirDefaults) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/baca_simpanan.hpp"
 #include "engine/button.hpp"
 #include "engine/config_file.hpp"
 #include "engine/gui.hpp"
@@ -31,6 +32,7 @@
 #include "engine/viewport.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
+#include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro {
@@ -85,9 +87,12 @@ class SlotPanelTest : public padaro_test::TestGame {
 
   // A slot file as the game writes it: its date and a drawer of 5000 notes.
   static void tulis_slot(int n, int hari, int musim, int fase, int lembar_5000) {
+    tulis_slot(n, hari, musim, fase, eng::Dictionary{{5000, lembar_5000}});
+  }
+  static void tulis_slot(int n, int hari, int musim, int fase, eng::Dictionary kas) {
     eng::Dictionary data{
         {"calendar", eng::Dictionary{{"day", hari}, {"season", musim}, {"phase", fase}}},
-        {"padaro", eng::Dictionary{{"kas", eng::Dictionary{{5000, lembar_5000}}}}}};
+        {"padaro", eng::Dictionary{{"kas", std::move(kas)}}}};
     eng::Serializer ser;
     ASSERT_TRUE(UserData::write_bytes_direct(SaveGame::path_slot(n), *ser.encode(data)));
   }
@@ -449,8 +454,11 @@ TEST_F(SlotPanelTest, TheNameEditorKeepsThePanelBelowFromTaps) {
 // the screen, no text is wider than the room it was given, and nothing on a card lies past its
 // edge. PADARO_SHOT_DIR=folder also writes each screen as a picture to look at.
 TEST_F(SlotPanelTest, EveryModeFitsTheScreen) {
-  // A drawer of billions: the longest second line there is, beside the time and the buttons.
-  for (int n = 1; n <= 4; ++n) tulis_slot(n, 28, 2, 2, 1'999'999);
+  // The fullest drawer a slot can hold: the longest second line there is, beside the time and
+  // the buttons.
+  eng::Dictionary penuh;
+  for (int64_t p : PadaroState::PECAHAN) penuh.set(p, simpanan::JUMLAH_MAKS);
+  for (int n = 1; n <= 4; ++n) tulis_slot(n, 28, 2, 2, penuh);
   ASSERT_TRUE(UserData::write_bytes_direct("save_5.dat", std::vector<uint8_t>{'P', 'D', 'R'}));
   ASSERT_TRUE(SlotNama::atur(1, std::string(SlotNama::MAKS, 'W')));
   ASSERT_TRUE(SlotNama::atur(3, "Padaro Utama"));

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -69,10 +70,14 @@ TEST_F(PadaroStateTest, SavedDrawerIsRepairedIntoTheNineDenominations) {
   for (const Case& c : cases) {
     EXPECT_EQ(PadaroState::kas_rapi(c.saved), c.expected) << c.name;
   }
-  // A tampered drawer saturates instead of overflowing.
+  // A tampered drawer is held to the game's most notes of a kind; a total of more than an
+  // int can hold saturates instead of overflowing.
   const int64_t big = std::numeric_limits<int64_t>::max() / 2;
-  Kas huge = PadaroState::kas_rapi(eng::Dictionary{{100000, big}, {50000, big}, {7, big}});
-  EXPECT_EQ(PadaroState::total(huge), std::numeric_limits<int64_t>::max());
+  Kas tampered = PadaroState::kas_rapi(eng::Dictionary{{100000, big}, {50000, big}, {7, big}});
+  for (const auto& [p, n] : tampered) EXPECT_LE(n, padaro::simpanan::JUMLAH_MAKS) << p;
+  EXPECT_EQ(tampered[100000], padaro::simpanan::JUMLAH_MAKS);
+  EXPECT_EQ(PadaroState::total(laci({{100000, big}, {50000, big}})),
+            std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(PadaroStateTest, LoadingRepairsAndTypeChecks) {
