@@ -8,6 +8,7 @@
 
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "minigames/mei_paku.hpp"
 
 namespace padaro {
 
@@ -22,6 +23,7 @@ using Baris = std::pair<std::string_view, std::unique_ptr<MeiMinigame> (*)()>;
 
 constexpr std::array DAFTAR{
     Baris{"pasang_baut", &buat_satu<MeiBaut>},
+    Baris{"paku_kayu", &buat_satu<MeiPaku>},
 };
 
 }  // namespace

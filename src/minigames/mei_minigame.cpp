@@ -178,6 +178,8 @@ void MeiMinigame::_bangun_jendela() {
   auto label_petunjuk = ShopUI::label(petunjuk, 16, WARNA_PETUNJUK);
   label_petunjuk->set_name("Petunjuk");
   label_petunjuk->set_autowrap_mode(AutowrapMode::WORD);
+  // Three lines of a long hint still end above the header's rule.
+  label_petunjuk->add_theme_constant_override("line_spacing", -3);
   label_petunjuk->set_position({26, 60});
   label_petunjuk->set_custom_minimum_size({PETUNJUK_LEBAR, 0});
   label_petunjuk->set_size({PETUNJUK_LEBAR, 0});
