@@ -127,6 +127,8 @@ void DialogueBox::_bangun() {
   pilihan->set_v_grow_direction(GrowDirection::BEGIN);
   pilihan->set_offsets(-TEPI - 600, -PANEL_TINGGI - 16 - 24, -TEPI, -PANEL_TINGGI - 16 - 24);
   pilihan->hide();
+  // Choices show under the finger that tapped the line on.
+  pilihan->set_press_guard(ShopUI::JEDA_KETUK);
   _pilihan = _layar->add_child(std::move(pilihan));
 }
 

@@ -85,6 +85,7 @@ void Control::_on_entered() {
     });
   }
   update_minimum_size();
+  restart_press_guard();
 }
 
 void Control::_on_exiting() {
@@ -103,7 +104,28 @@ void Control::_on_visibility_changed() {
   _queue_layout();
   if (!is_visible()) {
     if (Gui* g = _gui()) g->_control_leaving(this, true);
+  } else {
+    restart_press_guard();
   }
+}
+
+void Control::set_press_guard(double seconds) {
+  _press_guard = std::max(0.0, seconds);
+  restart_press_guard();
+}
+
+void Control::restart_press_guard() {
+  if (_press_guard > 0 && is_inside_tree()) _shown_at = tree()->real_time();
+}
+
+bool Control::is_press_guarded() const {
+  if (!is_inside_tree()) return false;
+  const double now = tree()->real_time();
+  for (const Node* n = this; n; n = n->parent()) {
+    const auto* c = dynamic_cast<const Control*>(n);
+    if (c && c->_press_guard > 0 && now - c->_shown_at < c->_press_guard) return true;
+  }
+  return false;
 }
 
 Gui* Control::_gui() const {

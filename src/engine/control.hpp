@@ -129,6 +129,15 @@ class Control : public CanvasItem {
   void set_pointer_input(PointerInput input) { _pointer_input = input; }
   // Inside _gui_input or a gui_input listener: the event stops here.
   void accept_event();
+  // For seconds of real time after this control appears (enters the tree or is shown), a
+  // press that begins on it or inside it is swallowed, release included: the second tap of a
+  // double tap that opened a panel must not land on what the panel put under the finger.
+  void set_press_guard(double seconds);
+  double press_guard() const { return _press_guard; }
+  // Starts the guard again, as on appearing (a panel shown again after a card covered it).
+  void restart_press_guard();
+  // A press here now would be swallowed, by this control's guard or an ancestor's.
+  bool is_press_guarded() const;
   // A left-button or primary-finger action, from a mouse event or a real touch, as standard
   // controls read them; emulated touches and other buttons give none.
   struct Pointer {
@@ -279,6 +288,8 @@ class Control : public CanvasItem {
   float _stretch_ratio = 1.0f;
 
   MouseFilter _mouse_filter = MouseFilter::STOP;
+  double _press_guard = 0.0;
+  double _shown_at = 0.0;  // the tree's real time when it last appeared
   PointerInput _pointer_input = PointerInput::MOUSE;
   FocusMode _focus_mode = FocusMode::NONE;
   bool _clip_contents = false;

@@ -266,12 +266,22 @@ bool Gui::route(const InputEvent& event) {
       Control* target = _mouse_capture.get();
       if (!target) {
         target = control_at(b->position);
+        if (_mouse_swallowed || (_mouse_buttons == 0 && target && target->is_press_guarded())) {
+          _mouse_swallowed = true;
+          _mouse_buttons |= bit;
+          return true;
+        }
         _mouse_capture = target;
         _set_hovered(target);
         if (b->button == MouseButton::LEFT) _focus_on_press(target);
       }
       _mouse_buttons |= bit;
       return _deliver(target, event, false);
+    }
+    if (_mouse_swallowed) {
+      _mouse_buttons &= ~bit;
+      if (_mouse_buttons == 0) _mouse_swallowed = false;
+      return true;
     }
     Control* target = _mouse_capture ? _mouse_capture.get() : control_at(b->position);
     _mouse_buttons &= ~bit;
@@ -293,10 +303,16 @@ bool Gui::route(const InputEvent& event) {
     PointerKey key{t->emulated ? PointerKey::EMULATED : PointerKey::TOUCH, t->finger};
     if (t->pressed) {
       Control* hit = control_at(t->position);
+      if (hit && hit->is_press_guarded()) {
+        _captures.erase(key);
+        _swallowed.insert(key);
+        return true;
+      }
       _captures[key] = hit;
       if (!t->emulated) _focus_on_press(hit);
       return _deliver(hit, event, false);
     }
+    if (_swallowed.erase(key)) return true;
     auto it = _captures.find(key);
     Control* target = it != _captures.end() ? it->second.get() : control_at(t->position);
     if (it != _captures.end()) _captures.erase(it);
@@ -304,6 +320,7 @@ bool Gui::route(const InputEvent& event) {
   }
   if (const auto* d = event.as<DragEvent>()) {
     PointerKey key{d->emulated ? PointerKey::EMULATED : PointerKey::TOUCH, d->finger};
+    if (_swallowed.contains(key)) return true;
     auto it = _captures.find(key);
     // A finger that went down outside every control drags nothing.
     Control* target = it != _captures.end() ? it->second.get() : control_at(d->position);

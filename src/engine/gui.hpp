@@ -9,10 +9,12 @@
 // passes (PASS) and does not accept; a STOP control ends the walk and takes the event even
 // when it does not accept it (wheel events go on up to a control that accepts them). A press
 // captures its pointer: motion and the release go to the pressed control even outside it.
-// Each finger is a pointer of its own. The mouse drives hover (mouse_entered/exited). Keys go
-// to the focused control. An event is taken (the stage returns true) when a control accepted
+// Each finger is a pointer of its own. A press on a control under a fresh press guard
+// (Control::set_press_guard) is taken and goes nowhere, nor do its drags and release. The
+// mouse drives hover (mouse_entered/exited). Keys go to the focused control. An event is taken (the stage returns true) when a control accepted
 // it or a STOP control was reached.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/input_event.hpp"
@@ -104,8 +106,11 @@ class Gui : public Object {
   std::vector<WeakRef<Control>> _resized;
 
   std::map<PointerKey, WeakRef<Control>> _captures;
+  // Pointers whose press a guarded control swallowed: their drags and release go nowhere.
+  std::set<PointerKey> _swallowed;
   WeakRef<Control> _mouse_capture;
   uint32_t _mouse_buttons = 0;
+  bool _mouse_swallowed = false;
   WeakRef<Control> _hovered;
   WeakRef<Control> _focus;
   bool _accepted = false;

@@ -9,6 +9,7 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/translation_server.hpp"
 #include "settings/settings_button.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 
@@ -48,6 +49,7 @@ SpeedButton::SpeedButton() : eng::Button("SpeedButton") {
   menu->add_theme_stylebox_override("panel", kotak({0.1f, 0.12f, 0.18f, 0.95f}, {0.4f, 0.45f, 0.55f, 1.0f}, 1.0f));
   menu->set_position({LEBAR - OPSI_LEBAR - 12.0f, TINGGI + 4.0f});
   menu->hide();
+  menu->set_press_guard(ShopUI::JEDA_KETUK);
   _menu = add_child(std::move(menu));
   auto* kolom = _menu->add_child(std::make_unique<eng::VBoxContainer>("Opsi"));
   _opsi_x1 = _buat_opsi(*kolom, "x1  Normal", 1);

@@ -231,6 +231,7 @@ void SettingsPanel::_bangun_kerangka() {
   auto akar = std::make_unique<Control>("Akar");
   akar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   akar->set_mouse_filter(MouseFilter::STOP);
+  akar->set_press_guard(ShopUI::JEDA_KETUK);
   _akar = add_child(std::move(akar));
 
   // Dims the screen and takes every pointer event, so nothing below can be touched.

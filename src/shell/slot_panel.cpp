@@ -142,6 +142,7 @@ Control* latar(Node& induk, float gelap) {
   auto akar = std::make_unique<Control>("Akar");
   akar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   akar->set_mouse_filter(MouseFilter::STOP);
+  akar->set_press_guard(ShopUI::JEDA_KETUK);
   Control* a = induk.add_child(std::move(akar));
 
   auto dim = std::make_unique<ColorRect>("Dim");
@@ -466,6 +467,12 @@ void SlotPanel::_minta_ubah_nama(int n) {
   spawn(*this, _ubah_nama(n));
 }
 
+void SlotPanel::_tampil_lagi() {
+  show();
+  // Back under the finger that answered the last card.
+  if (auto* akar = dynamic_cast<Control*>(find_child("Akar"))) akar->restart_press_guard();
+}
+
 void SlotPanel::_jawab(int n) {
   if (_dijawab) return;
   _dijawab = true;
@@ -483,7 +490,7 @@ Task<> SlotPanel::_timpa(int n) {
                                   std::move(tombol), LAYER_KARTU);
     setuju = jawaban == 1;
   }
-  show();
+  _tampil_lagi();
   _sibuk = false;
   if (!setuju) co_return;
   // A new game in a used slot must not carry the old game's name.
@@ -511,7 +518,7 @@ Task<> SlotPanel::_hapus(int n) {
                                   std::move(tombol), LAYER_KARTU);
     setuju = jawaban == 1;
   }
-  show();
+  _tampil_lagi();
 
   bool gagal = false;
   if (setuju) {

@@ -61,6 +61,7 @@ class SlotPanel : public eng::CanvasLayer {
   void _minta_hapus(int n);
   void _minta_ubah_nama(int n);
   void _jawab(int n);
+  void _tampil_lagi();
   // Shrinks the panel to the visible screen when it does not fit.
   void _sesuaikan_skala();
 

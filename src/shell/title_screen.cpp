@@ -65,6 +65,7 @@ VBoxContainer* bangun_overlay(Control* title, const char* nama, Control** out) {
   auto* overlay = title->make_child<Control>(nama);
   overlay->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   overlay->set_mouse_filter(MouseFilter::STOP);
+  overlay->set_press_guard(ShopUI::JEDA_KETUK);
   auto* dim = overlay->make_child<ColorRect>("Dim");
   dim->set_color(DIM);
   dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
@@ -136,6 +137,8 @@ void TitleScreen::_bangun_menu() {
   auto* menu = make_child<CenterContainer>("Menu");
   menu->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   menu->set_mouse_filter(MouseFilter::IGNORE);
+  // Shown again under the finger that tapped "Kembali".
+  menu->set_press_guard(ShopUI::JEDA_KETUK);
   _menu = menu;
   auto* kolom = menu->make_child<VBoxContainer>("Kolom");
   kolom->add_theme_constant_override("separation", 14);

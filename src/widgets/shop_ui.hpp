@@ -33,6 +33,9 @@ class ShopUI {
   static constexpr eng::Color NONAKTIF_ISI{0.82f, 0.78f, 0.7f};
   static constexpr eng::Color NONAKTIF_TEPI{0.7f, 0.66f, 0.6f};
   static constexpr eng::Color NONAKTIF_TEKS{0.55f, 0.5f, 0.45f};
+  // Seconds a panel, card or menu takes no press after it appears: the second tap of a double
+  // tap that opened it lands on whatever it put under the finger.
+  static constexpr double JEDA_KETUK = 0.3;
   // Button colours at or above this Rec. 709 luminance carry dark text, below it white.
   static constexpr float BATAS_TERANG = 0.7f;
 

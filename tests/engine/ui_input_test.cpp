@@ -223,6 +223,42 @@ TEST_F(UiInputTest, EachFingerPressesTheButtonUnderIt) {
   EXPECT_EQ(take_log(), (Log{"Kiri pressed"}));
 }
 
+// A panel under a press guard takes no press in its first moment after appearing (neither
+// the mouse nor a finger, nor their releases, nor the world below), then works as usual; shown
+// again, it guards again.
+TEST_F(UiInputTest, AFreshlyShownPanelSwallowsEarlyPressesWithTheirReleases) {
+  auto* panel = root()->make_child<Control>("Panel");
+  panel->set_size({300, 300});
+  panel->set_press_guard(0.3);
+  auto* probe = panel->make_child<Probe>("Probe", &log, Rect2{200, 0, 100, 100}, true);
+  button(panel, "Ya", {0, 0, 100, 100});
+  step();
+  click({50, 50});
+  push(TouchEvent{.finger = 1, .position = {50, 50}, .pressed = true});
+  push(TouchEvent{.finger = 1, .position = {50, 50}, .pressed = false});
+  push(TouchEvent{.finger = 2, .position = {250, 50}, .pressed = true});
+  step();
+  // A press that was swallowed keeps its drag and release away after the guard ran out.
+  run_seconds(0.3);
+  push(DragEvent{.finger = 2, .position = {260, 60}, .relative = {10, 10}});
+  push(TouchEvent{.finger = 2, .position = {260, 60}, .pressed = false});
+  step();
+  EXPECT_EQ(take_log(), Log{});
+  EXPECT_FALSE(panel->is_press_guarded());
+  click({50, 50});
+  EXPECT_EQ(take_log(), (Log{"Ya pressed"}));
+
+  panel->hide();
+  step();
+  panel->show();
+  EXPECT_TRUE(probe->is_press_guarded());
+  click({50, 50});
+  EXPECT_EQ(take_log(), Log{});
+  run_seconds(0.3);
+  click({50, 50});
+  EXPECT_EQ(take_log(), (Log{"Ya pressed"}));
+}
+
 TEST_F(UiInputTest, TouchOnlyControlsSeeTouchesButNotTheMouse) {
   auto* stick = root()->make_child<Probe>("Stick", &log, Rect2{0, 0, 400, 400});
   stick->set_pointer_input(PointerInput::TOUCH);

@@ -16,6 +16,7 @@
 #include "engine/button.hpp"
 #include "engine/config_file.hpp"
 #include "engine/engine.hpp"
+#include "engine/gui.hpp"
 #include "engine/h_slider.hpp"
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
@@ -102,6 +103,7 @@ class SettingsPanelTest : public padaro_test::TestGame {
     return nullptr;
   }
   void klik(eng::Vector2 at) {
+    wait_until_tappable(at);
     for (auto& e : eng::emulate_touch_from_mouse(eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true}))
       push(std::move(e));
     step();
@@ -262,6 +264,7 @@ TEST_F(SettingsPanelTest, DraggingTheEffectsSliderPlaysOneSampleWhenLetGo) {
   const eng::Rect2 r = sfx->get_screen_rect();
   const eng::Vector2 dari{r.position.x + r.size.x * 0.9f, r.position.y + r.size.y * 0.5f};
   const eng::Vector2 ke{r.position.x + r.size.x * 0.3f, dari.y};
+  wait_until_tappable(sfx);
   auto kirim = [this](eng::InputEvent e) {
     for (auto& x : eng::emulate_touch_from_mouse(e)) push(std::move(x));
     step();
@@ -488,3 +491,43 @@ TEST_F(SettingsPanelTest, ASlotPickedAfterThePanelWasClosedUnderItIsDropped) {
 }
 
 }  // namespace
+
+TEST_F(SettingsPanelTest, ADoubleTapOnSaveOrLoadLeavesTheSlotUnderTheFingerAlone) {
+  struct Kasus {
+    const char* tombol;
+    bool slot_terisi;  // the load panel takes only used slots, the save panel empty ones at once
+  } kasus[] = {{"Muat dari slot…", true}, {"Simpan ke slot…", false}};
+  mulai_game();
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.tombol);
+    for (int n = 1; n <= SaveGame::SLOT_JUMLAH; ++n) {
+      if (k.slot_terisi || n == 1) {
+        ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(n)));
+      } else {
+        SaveGame::delete_slot(n);
+      }
+    }
+    SaveGame::slot = 1;
+    buka();
+    ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+    eng::Control* tombol = eng::Gui::of(tree()).find_control_showing(k.tombol);
+    ASSERT_NE(tombol, nullptr);
+    const eng::Vector2 at = tombol->get_screen_rect().center();
+    wait_until_tappable(at);
+
+    double_tap(at);
+    ASSERT_NE(panel_slot(), nullptr) << "the second tap picked the slot under the finger";
+    eng::Control* di_bawah = eng::Gui::of(tree()).control_at(at);
+    ASSERT_TRUE(di_bawah && panel_slot()->is_ancestor_of(di_bawah)) << "the second tap fell on it";
+    EXPECT_EQ(SaveGame::slot, 1);
+    EXPECT_TRUE(SettingsPanel::is_open());
+    for (int n = 2; n <= SaveGame::SLOT_JUMLAH; ++n) EXPECT_EQ(SaveGame::has_save(n), k.slot_terisi) << n;
+
+    // Tapped on purpose a moment later, the slot under the finger is taken.
+    klik(at);
+    step(2);
+    EXPECT_NE(SaveGame::slot, 1);
+    if (SettingsPanel* p = panel()) p->tutup();
+    step(2);
+  }
+}

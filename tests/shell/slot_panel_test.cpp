@@ -130,6 +130,7 @@ class SlotPanelTest : public padaro_test::TestGame {
   // A click at the control's centre, as the window sends it.
   void ketuk(eng::Control* c) {
     ASSERT_NE(c, nullptr);
+    wait_until_tappable(c);
     const eng::Vector2 at = c->get_screen_rect().center();
     for (eng::InputEvent e : {eng::InputEvent(eng::MouseMotionEvent{.position = at}),
                               eng::InputEvent(eng::MouseButtonEvent{.position = at, .pressed = true})}) {

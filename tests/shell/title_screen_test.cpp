@@ -114,6 +114,7 @@ class TitleScreenTest : public padaro_test::TestGame {
   // A click on the control's centre, as the window sends it.
   void ketuk(eng::Control* c) {
     ASSERT_NE(c, nullptr);
+    wait_until_tappable(c);
     eng::Gui::of(tree()).update_layout();
     const eng::Vector2 at = c->get_screen_rect().center();
     for (const eng::InputEvent& e : {eng::InputEvent(eng::MouseMotionEvent{.position = at}),
@@ -357,6 +358,46 @@ TEST_F(TitleScreenTest, CancellingTheSlotPanelKeepsTheNameEntry) {
   // And the entry still works afterwards.
   ASSERT_TRUE(tap_control_with_text("Mulai!"));
   EXPECT_NE(root()->find_descendant<SlotPanel>(), nullptr);
+}
+
+// The second tap of a double tap lands on the slot panel the first one opened, on whatever card
+// lies under the finger: an empty one would take the new game at once, a used one would load.
+TEST_F(TitleScreenTest, ADoubleTapOnMulaiOrLanjutkanPicksNoSlot) {
+  struct Kasus {
+    const char* tombol;
+    bool slot_terisi;
+  } kasus[] = {{"Mulai!", false}, {"Lanjutkan", true}};
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.tombol);
+    for (int n = 1; n <= SaveGame::SLOT_JUMLAH; ++n) {
+      if (k.slot_terisi) {
+        simpan_di(n);
+      } else {
+        SaveGame::delete_slot(n);
+      }
+    }
+    buka();
+    if (!k.slot_terisi) {
+      ke_isi_nama("Cewek");
+      ketik("Rina");
+    }
+    eng::Button* b = tombol(k.tombol);
+    ASSERT_NE(b, nullptr);
+    wait_until_tappable(b);
+    const eng::Vector2 at = b->get_screen_rect().center();
+
+    double_tap(at);
+    SlotPanel* panel = root()->find_descendant<SlotPanel>();
+    ASSERT_NE(panel, nullptr);
+    eng::Control* di_bawah = eng::Gui::of(tree()).control_at(at);
+    ASSERT_TRUE(di_bawah && panel->is_ancestor_of(di_bawah)) << "the second tap fell on it";
+    step(2);
+    EXPECT_EQ(tree().current_scene_path(), TitleScreen::SCENE);
+    EXPECT_FALSE(SaveGame::from_title);
+    EXPECT_NE(root()->find_descendant<SlotPanel>(), nullptr);
+    ASSERT_TRUE(tap_control_with_text("Batal"));
+    step();
+  }
 }
 
 // A slot whose old file cannot be deleted would keep the old game's later day beside the new

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/control.hpp"
 #include "engine/input_event.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_tree.hpp"
@@ -62,13 +63,22 @@ class TestGame : public ::testing::Test {
  protected:
   // Finds a visible Button, else a Label, showing text (as translated) and clicks its centre
   // with the mouse as the window does (touch emulation included): press, a frame, release, a
-  // frame. Among several, the one a click there would reach. False when none shows it.
+  // frame. Among several, the one a click there would reach. False when none shows it. It
+  // first waits until the control takes presses (wait_until_tappable).
   bool tap_control_with_text(const std::string& text);
   // The left button at a screen point as the window sends it (touch emulation included); each
   // queues its event and runs one frame. pointer_move drags while the button is held.
   void pointer_down(eng::Vector2 at);
   void pointer_move(eng::Vector2 at);
   void pointer_up(eng::Vector2 at);
+  // Steps until a press on the control (or on what lies at the screen point) is no longer
+  // swallowed by the guard of a panel that just appeared: a player reads before tapping. Tests
+  // of the early tap itself push their events without it.
+  void wait_until_tappable(eng::Control* control);
+  void wait_until_tappable(eng::Vector2 at);
+  // Two quick clicks at one point, their presses 150 ms apart (a player's double tap), and a
+  // frame after the second release.
+  void double_tap(eng::Vector2 at);
   // The texts shown by visible Labels, Buttons and RichTextLabels (tags stripped), in tree
   // order, empty ones left out.
   std::vector<std::string> screen_texts();

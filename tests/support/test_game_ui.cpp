@@ -17,6 +17,9 @@ void push_mouse(eng::SceneTree& tree, eng::InputEvent event) {
 bool TestGame::tap_control_with_text(const std::string& text) {
   eng::Control* target = eng::Gui::of(tree()).find_control_showing(text);
   if (!target) return false;
+  eng::WeakRef<eng::Control> ref(target);
+  wait_until_tappable(target);
+  if (!ref) return false;
   eng::Vector2 at = target->get_screen_rect().center();
   push_mouse(tree(), eng::MouseMotionEvent{.position = at});
   push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true});
@@ -43,6 +46,25 @@ void TestGame::pointer_up(eng::Vector2 at) {
   _pointer_held = false;
   push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = false});
   step();
+}
+
+void TestGame::wait_until_tappable(eng::Control* control) {
+  eng::WeakRef<eng::Control> ref(control);
+  for (int i = 0; i < 120 && ref && ref->is_press_guarded(); ++i) step();
+}
+
+void TestGame::wait_until_tappable(eng::Vector2 at) {
+  wait_until_tappable(eng::Gui::of(tree()).control_at(at));
+}
+
+void TestGame::double_tap(eng::Vector2 at) {
+  constexpr int JARAK = 9;  // frames between the presses
+  for (int i = 0; i < 2; ++i) {
+    push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = true});
+    step();
+    push_mouse(tree(), eng::MouseButtonEvent{.button = eng::MouseButton::LEFT, .position = at, .pressed = false});
+    step(i == 0 ? JARAK - 1 : 1);
+  }
 }
 
 std::vector<std::string> TestGame::screen_texts() {
