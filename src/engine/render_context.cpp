@@ -18,11 +18,14 @@ Texture* RenderContext::load_texture(const std::string& path) {
   auto it = _by_path.find(path);
   if (it != _by_path.end()) return it->second.get();
   std::unique_ptr<Texture> tex;
-  if (!path.empty()) {
-    if (auto img = Image::load(resolve_data_path(path))) tex = create_texture(*img);
-  }
+  if (!path.empty()) tex = create_texture_from_file(resolve_data_path(path));
   if (tex) set_texture_path(*tex, path);
   return _by_path.emplace(path, std::move(tex)).first->second.get();
+}
+
+std::unique_ptr<Texture> RenderContext::create_texture_from_file(const std::string& path) {
+  auto img = Image::load(path);
+  return img ? create_texture(*img) : nullptr;
 }
 
 bool RenderContext::save_screenshot(const std::string& path, int jpg_quality) {

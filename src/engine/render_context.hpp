@@ -35,6 +35,9 @@ class RenderContext {
   // failed stays failed. Null when missing or unreadable.
   Texture* load_texture(const std::string& path);
 
+  // A texture of the picture file at an absolute path; null when missing or unreadable.
+  virtual std::unique_ptr<Texture> create_texture_from_file(const std::string& path);
+
   // Reads the output as drawn so far (pending drawing is finished first).
   virtual std::optional<Image> read_output() = 0;
   virtual std::optional<Image> read_texture(const Texture& texture) = 0;

@@ -333,12 +333,36 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     // A mirroring transform or a negative size flips the picture.
     flip_h ^= (t.x.x < 0.0f) != (rect.size.x < 0.0f);
     flip_v ^= (t.y.y < 0.0f) != (rect.size.y < 0.0f);
-    prepare_texture(texture.sdl(), sdl_color(modulate));
+    SDL_Color tint = sdl_color(modulate);
+    // An opaque picture under an opaque tint is a plain copy, then the tint multiplied over
+    // it: SDL's copy with a colour modulation is several times slower than the two together.
+    const bool plain = texture.is_opaque() && blend_mode() == BlendMode::MIX && tint.a == 255;
+    bool tinted = plain && (tint.r != 255 || tint.g != 255 || tint.b != 255);
+    SDL_Texture* handle = texture.sdl();
+    if (tinted && _software) {
+      // Better still, the picture tinted once and kept until the tint changes.
+      if (const Texture* copy = _renderer.tinted(texture, tint)) {
+        handle = copy->sdl();
+        tinted = false;
+      }
+    }
+    if (plain) {
+      SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(handle, 255, 255, 255);
+      SDL_SetTextureAlphaMod(handle, 255);
+    } else {
+      prepare_texture(handle, tint);
+    }
     int flips = (flip_h ? SDL_FLIP_HORIZONTAL : 0) | (flip_v ? SDL_FLIP_VERTICAL : 0);
     if (flips == 0) {
-      SDL_RenderCopy(_renderer.sdl(), texture.sdl(), &from, &dst);
+      SDL_RenderCopy(_renderer.sdl(), handle, &from, &dst);
     } else {
-      SDL_RenderCopyEx(_renderer.sdl(), texture.sdl(), &from, &dst, 0.0, nullptr, SDL_RendererFlip(flips));
+      SDL_RenderCopyEx(_renderer.sdl(), handle, &from, &dst, 0.0, nullptr, SDL_RendererFlip(flips));
+    }
+    if (tinted) {
+      SDL_SetRenderDrawBlendMode(_renderer.sdl(), SDL_BLENDMODE_MUL);
+      SDL_SetRenderDrawColor(_renderer.sdl(), tint.r, tint.g, tint.b, 255);
+      SDL_RenderFillRect(_renderer.sdl(), &dst);
     }
     return;
   }

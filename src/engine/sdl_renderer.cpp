@@ -1,6 +1,32 @@
 #include "engine/sdl_renderer.hpp"
 
+#include <SDL2/SDL_image.h>
+
+#include "engine/sdl_init.hpp"
+
 namespace eng {
+namespace {
+
+bool all_opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return s->format->palette == nullptr && !SDL_HasColorKey(s);
+  if (s->format->BytesPerPixel != 4) return false;
+  const Uint32 mask = s->format->Amask;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] & mask) != mask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer), _surface(surface), _text_cache(std::make_unique<SdlTextCache>(*this)) {}
@@ -44,11 +70,96 @@ int SdlRenderer::height() const {
 
 std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  SDL_Texture* handle = SDL_CreateTextureFromSurface(_renderer, surface);
+  const bool opaque = all_opaque(surface);
+  SDL_Texture* handle = nullptr;
+  if (opaque) {
+    // Streaming, so that its pixels can be read back to tint it.
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+      handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 surface->w, surface->h);
+      if (handle && SDL_UpdateTexture(handle, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(handle);
+        handle = nullptr;
+      }
+      if (argb != surface) SDL_FreeSurface(argb);
+    }
+  }
+  if (!handle) handle = SDL_CreateTextureFromSurface(_renderer, surface);
   if (!handle) return nullptr;
   SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-  return std::unique_ptr<Texture>(new Texture(this, handle, surface->w, surface->h, false));
+  auto texture = std::unique_ptr<Texture>(new Texture(this, handle, surface->w, surface->h, false));
+  texture->_opaque = opaque;
+  return texture;
+}
+
+const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint) {
+  const uint32_t key = uint32_t(tint.r) << 16 | uint32_t(tint.g) << 8 | tint.b;
+  if (texture._tinted && texture._tinted_with == key) return texture._tinted.get();
+  if (!texture._opaque || texture._owner != this) return nullptr;
+  Uint32 format = 0;
+  int access = 0;
+  if (SDL_QueryTexture(texture._handle, &format, &access, nullptr, nullptr) != 0 ||
+      format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+    return nullptr;
+  }
+  if (!texture._tinted) {
+    SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                            texture._width, texture._height);
+    if (!handle) return nullptr;
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+    texture._tinted.reset(new Texture(this, handle, texture._width, texture._height, false));
+    texture._tinted->_opaque = true;
+  }
+  void* from = nullptr;
+  void* to = nullptr;
+  int from_pitch = 0, to_pitch = 0;
+  if (SDL_LockTexture(texture._handle, nullptr, &from, &from_pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture._tinted->_handle, nullptr, &to, &to_pitch) != 0) {
+    SDL_UnlockTexture(texture._handle);
+    return nullptr;
+  }
+  // The same rounding as SDL's colour modulation: channel * tint / 255.
+  auto mul = [](uint32_t c, uint32_t m) {
+    uint32_t x = c * m;
+    return (x + 1 + (x >> 8)) >> 8;
+  };
+  const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+  for (int y = 0; y < texture._height; ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from) + size_t(y) * size_t(from_pitch));
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) + size_t(y) * size_t(to_pitch));
+    for (int x = 0; x < texture._width; ++x) {
+      const uint32_t p = in[x];
+      out[x] = 0xff000000u | mul((p >> 16) & 0xff, tr) << 16 | mul((p >> 8) & 0xff, tg) << 8 | mul(p & 0xff, tb);
+    }
+  }
+  SDL_UnlockTexture(texture._tinted->_handle);
+  SDL_UnlockTexture(texture._handle);
+  texture._tinted_with = key;
+  return texture._tinted.get();
+}
+
+std::unique_ptr<Texture> SdlRenderer::create_texture_from_file(const std::string& path) {
+  if (!sdl_init::ensure_image()) return nullptr;
+  // Straight from the decoded file into the screen's own format: a big map picture is held
+  // once more only while it is converted, never as an extra image.
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return nullptr;
+  if (loaded->w > Image::MAX_SIDE || loaded->h > Image::MAX_SIDE) {
+    SDL_FreeSurface(loaded);
+    return nullptr;
+  }
+  const bool opaque = all_opaque(loaded);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return nullptr;
+  auto texture = create_texture_from_surface(argb);
+  SDL_FreeSurface(argb);
+  if (texture) texture->_opaque = opaque;
+  return texture;
 }
 
 std::unique_ptr<Texture> SdlRenderer::create_texture(const Image& image) {

@@ -26,9 +26,14 @@ class SdlRenderer final : public RenderContext {
   // Texture with the surface's pixels; the surface stays the caller's.
   std::unique_ptr<Texture> create_texture_from_surface(SDL_Surface* surface);
 
+  // An opaque texture multiplied by tint, kept with it until the tint changes; null when the
+  // texture's pixels cannot be read (not opaque, not made here).
+  const Texture* tinted(const Texture& texture, SDL_Color tint);
+
   int width() const override;
   int height() const override;
   std::unique_ptr<Texture> create_texture(const Image& image) override;
+  std::unique_ptr<Texture> create_texture_from_file(const std::string& path) override;
   std::unique_ptr<Texture> create_render_target(int width, int height) override;
   std::optional<Image> read_output() override;
   std::optional<Image> read_texture(const Texture& texture) override;

@@ -1,6 +1,8 @@
 #pragma once
 // A picture on the drawing side, owned by the RenderContext that made it. A texture must not
 // outlive its context. Render targets can be drawn into (Canvas::begin_target) and drawn from.
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,8 @@ class Texture {
   int height() const { return _height; }
   Vector2 size() const { return {float(_width), float(_height)}; }
   bool is_render_target() const { return _render_target; }
+  // Every pixel fully opaque: drawn as a plain copy where nothing shows through.
+  bool is_opaque() const { return _opaque; }
   // The path it was loaded by; empty for textures made from images or as targets.
   const std::string& path() const { return _path; }
 
@@ -44,7 +48,11 @@ class Texture {
   int _width = 0;
   int _height = 0;
   bool _render_target = false;
+  bool _opaque = false;
   std::string _path;
+  // The software backend's copy of an opaque picture under its last tint (0xRRGGBB).
+  mutable std::unique_ptr<Texture> _tinted;
+  mutable uint32_t _tinted_with = 0;
 };
 
 }  // namespace eng

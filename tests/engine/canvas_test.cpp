@@ -213,6 +213,25 @@ TEST_F(SdlCanvasTest, TranslucentShapesBlendEachPixelOnce) {
   EXPECT_TRUE(near(px(30, 62), Color(0.03f, 0, 0)));
 }
 
+// Opaque pictures are copied without blending and their tinted copy is kept: a new tint
+// (the day turning) must show at once, and translucent modulates still blend.
+TEST_F(SdlCanvasTest, OpaquePicturesFollowTheTint) {
+  auto tex = renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 1)));
+  ASSERT_TRUE(tex);
+  EXPECT_TRUE(tex->is_opaque());
+  canvas->clear(Color(0, 0, 1, 1));
+  canvas->set_modulate(Color(1, 0.5f, 0.5f));
+  canvas->draw_texture(*tex, {0, 0});
+  canvas->set_modulate(Color(0.5f, 1, 0.5f));
+  canvas->draw_texture(*tex, {10, 0});
+  canvas->set_modulate(Color(1, 1, 1, 0.5f));
+  canvas->draw_texture(*tex, {20, 0});
+  EXPECT_TRUE(near(px(4, 4), Color(1, 0.5f, 0.5f)));
+  EXPECT_TRUE(near(px(14, 4), Color(0.5f, 1, 0.5f)));
+  EXPECT_TRUE(near(px(24, 4), Color(0.5f, 0.5f, 1)));
+  EXPECT_FALSE(renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.9f)))->is_opaque());
+}
+
 TEST_F(SdlCanvasTest, StyleBoxBorderFillAndShadow) {
   canvas->clear(WHITE);
   StyleBoxFlat style;
