@@ -27,6 +27,18 @@ SDL_Rect snap(const Rect2& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void add(const void* data, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void add(const T& v) {
+    add(&v, sizeof v);
+  }
+};
+
 int circle_segments(float radius_px) {
   return std::clamp(int(std::ceil(Canvas::TAU * radius_px / 4.0f)), 12, 256);
 }
@@ -175,6 +187,19 @@ bool SdlCanvas::fill_rows() {
   return true;
 }
 
+template <typename Paint>
+const Texture* SdlCanvas::painted(uint64_t key, int w, int h, Paint&& paint) {
+  auto& cache = int64_t(w) * h <= PAINTED_SMALL_AREA ? _painted : _painted_big;
+  if (std::unique_ptr<Texture>* found = cache.find(key)) return found->get();
+  auto picture = _renderer.create_render_target(w, h);
+  if (!picture) return nullptr;
+  SDL_SetRenderTarget(_renderer.sdl(), picture->sdl());
+  paint();
+  SDL_SetRenderTarget(_renderer.sdl(), _targets.back().texture);
+  apply_clip();
+  return cache.put(key, std::move(picture)).get();
+}
+
 void SdlCanvas::submit(const Texture* texture) {
   if (_mesh.empty()) return;
   const bool shows = std::any_of(_mesh.vertices.begin(), _mesh.vertices.end(),
@@ -183,25 +208,65 @@ void SdlCanvas::submit(const Texture* texture) {
     _mesh.clear();
     return;
   }
-  _vertices.clear();
-  auto add = [&](const Vertex& v) {
-    _vertices.push_back({{v.position.x, v.position.y}, sdl_color(v.color), {v.uv.x, v.uv.y}});
-  };
-  // SDL's software renderer takes two neighbouring triangles that look like halves of an
-  // axis-aligned rectangle for one and fills the whole box, which is wrong for fans and turned
-  // quads. An empty triangle after each real one keeps it from pairing them.
-  if (_software) {
-    const SDL_Vertex gap{{-1e6f, -1e6f}, {0, 0, 0, 0}, {0, 0}};
-    _vertices.reserve(_mesh.indices.size() * 2);
-    for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
-      for (size_t k = 0; k < 3; ++k) add(_mesh.vertices[size_t(_mesh.indices[i + k])]);
-      _vertices.insert(_vertices.end(), 3, gap);
-    }
-  } else {
-    _vertices.reserve(_mesh.vertices.size());
-    for (const Vertex& v : _mesh.vertices) add(v);
-  }
   SDL_Renderer* r = _renderer.sdl();
+  auto build = [&](Vector2 offset) {
+    _vertices.clear();
+    auto add = [&](const Vertex& v) {
+      _vertices.push_back({{v.position.x - offset.x, v.position.y - offset.y}, sdl_color(v.color), {v.uv.x, v.uv.y}});
+    };
+    // SDL's software renderer takes two neighbouring triangles that look like halves of an
+    // axis-aligned rectangle for one and fills the whole box, which is wrong for fans and
+    // turned quads. An empty triangle after each real one keeps it from pairing them.
+    if (_software) {
+      const SDL_Vertex gap{{-1e6f, -1e6f}, {0, 0, 0, 0}, {0, 0}};
+      _vertices.reserve(_mesh.indices.size() * 2);
+      for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) add(_mesh.vertices[size_t(_mesh.indices[i + k])]);
+        _vertices.insert(_vertices.end(), 3, gap);
+      }
+    } else {
+      _vertices.reserve(_mesh.vertices.size());
+      for (const Vertex& v : _mesh.vertices) add(v);
+    }
+  };
+  if (!texture && _software) {
+    // The software rasteriser blends each triangle through a temporary surface the size of its
+    // box. Painted once without blending into a picture of the shape's box, the shape is one
+    // blended copy, and the same shape next frame costs only that copy. Triangles of a shape
+    // do not overlap, so painting them without blending loses nothing.
+    Vector2 lo = _mesh.vertices.front().position, hi = lo;
+    for (const Vertex& v : _mesh.vertices) {
+      lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+      hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    const int x0 = int(std::floor(lo.x)), y0 = int(std::floor(lo.y));
+    const int w = int(std::ceil(hi.x)) - x0, h = int(std::ceil(hi.y)) - y0;
+    if (w > 0 && h > 0 && int64_t(w) * h <= PAINTED_MAX_AREA) {
+      const Vector2 origin{float(x0), float(y0)};
+      Fnv key;
+      key.add(uint8_t(1));
+      key.add(w);
+      key.add(h);
+      for (const Vertex& v : _mesh.vertices) {
+        key.add(v.position - origin);
+        key.add(sdl_color(v.color));
+      }
+      key.add(_mesh.indices.data(), _mesh.indices.size() * sizeof(int));
+      const Texture* shape = painted(key.h, w, h, [&] {
+        build(origin);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
+      });
+      if (shape) {
+        prepare_texture(shape->sdl(), {255, 255, 255, 255});
+        const SDL_Rect dst{x0, y0, w, h};
+        SDL_RenderCopy(r, shape->sdl(), nullptr, &dst);
+        _mesh.clear();
+        return;
+      }
+    }
+  }
+  build({});
   if (texture) {
     prepare_texture(texture->sdl(), {255, 255, 255, 255});
   } else {
@@ -339,10 +404,48 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     const bool plain = texture.is_opaque() && blend_mode() == BlendMode::MIX && tint.a == 255;
     bool tinted = plain && (tint.r != 255 || tint.g != 255 || tint.b != 255);
     SDL_Texture* handle = texture.sdl();
-    if (tinted && _software) {
-      // Better still, the picture tinted once and kept until the tint changes.
-      if (const Texture* copy = _renderer.tinted(texture, tint)) {
+    if (_software && !tinted && !texture.is_render_target() && (from.w != dst.w || from.h != dst.h) &&
+        int64_t(dst.w) * dst.h <= PAINTED_MAX_AREA) {
+      // Scaled once to the size it is drawn at (lamp glows, icons), the picture is a plain
+      // copy each frame instead of SDL's scaling through temporary surfaces.
+      Fnv key;
+      key.add(uint8_t(2));
+      key.add(texture.serial());
+      key.add(from);
+      key.add(dst.w);
+      key.add(dst.h);
+      const Texture* scaled = painted(key.h, dst.w, dst.h, [&] {
+        SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(handle, 255, 255, 255);
+        SDL_SetTextureAlphaMod(handle, 255);
+        SDL_RenderCopy(_renderer.sdl(), handle, &from, nullptr);
+      });
+      if (scaled) {
+        handle = scaled->sdl();
+        from = {0, 0, dst.w, dst.h};
+      }
+    }
+    if (tinted && _software && !flip_h && !flip_v && from.w == dst.w && from.h == dst.h) {
+      // Better still, the part on screen tinted once and kept while the tint and the view
+      // stay (a map picture while the player stands; walking, it is a fast pass again).
+      SDL_Rect bounds{0, 0, 0, 0};
+      if (SDL_Texture* target = SDL_GetRenderTarget(_renderer.sdl())) {
+        SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+      } else {
+        SDL_GetRendererOutputSize(_renderer.sdl(), &bounds.w, &bounds.h);
+      }
+      if (SDL_RenderIsClipEnabled(_renderer.sdl())) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer.sdl(), &clip);
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+      }
+      SDL_Rect shown;
+      if (!SDL_IntersectRect(&dst, &bounds, &shown)) return;
+      const SDL_Rect part{from.x + shown.x - dst.x, from.y + shown.y - dst.y, shown.w, shown.h};
+      if (const Texture* copy = _renderer.tinted(texture, tint, part)) {
         handle = copy->sdl();
+        from = {0, 0, shown.w, shown.h};
+        dst = shown;
         tinted = false;
       }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/canvas.hpp"
+#include "engine/lru_cache.hpp"
 #include "engine/mesh.hpp"
 #include "engine/sdl_renderer.hpp"
 
@@ -69,6 +70,10 @@ class SdlCanvas final : public Canvas {
   // Fills an untextured _mesh whose colour changes only from row to row as runs of
   // one-pixel-high rects, one SDL call per colour. False when the mesh is not of that kind.
   bool fill_rows();
+  // A w×h picture kept under key, painted by paint (drawing into it as the current target)
+  // when missing; null when it cannot be made.
+  template <typename Paint>
+  const Texture* painted(uint64_t key, int w, int h, Paint&& paint);
   // True when nothing drawn with this colour can show (blending it changes no pixel).
   bool invisible(SDL_Color c) const;
 
@@ -82,6 +87,13 @@ class SdlCanvas final : public Canvas {
     std::vector<SDL_Rect> rects;
   };
   std::vector<Rows> _rows;
+  // Shapes rasterised once and textures scaled once, by what they look like: the software
+  // rasteriser redraws the same HUD shapes and lamp glows every frame otherwise.
+  // Small ones (HUD shapes, icons, motes) by the dozen, big ones (lamp glows) a few.
+  static constexpr int PAINTED_SMALL_AREA = 160 * 1024;
+  static constexpr int PAINTED_MAX_AREA = 600 * 600;
+  LruCache<uint64_t, std::unique_ptr<Texture>> _painted{48};
+  LruCache<uint64_t, std::unique_ptr<Texture>> _painted_big{6};
 };
 
 }  // namespace eng

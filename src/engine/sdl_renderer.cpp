@@ -96,28 +96,36 @@ std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* s
   return texture;
 }
 
-const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint) {
+const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const SDL_Rect& part) {
   const uint32_t key = uint32_t(tint.r) << 16 | uint32_t(tint.g) << 8 | tint.b;
-  if (texture._tinted && texture._tinted_with == key) return texture._tinted.get();
-  if (!texture._opaque || texture._owner != this) return nullptr;
+  const Texture* kept = texture._tinted.get();
+  if (kept && texture._tinted_with == key && texture._tinted_x == part.x && texture._tinted_y == part.y &&
+      kept->_width == part.w && kept->_height == part.h) {
+    return kept;
+  }
+  if (!texture._opaque || texture._owner != this || part.w <= 0 || part.h <= 0 || part.x < 0 ||
+      part.y < 0 || part.x + part.w > texture._width || part.y + part.h > texture._height) {
+    return nullptr;
+  }
   Uint32 format = 0;
   int access = 0;
   if (SDL_QueryTexture(texture._handle, &format, &access, nullptr, nullptr) != 0 ||
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
     return nullptr;
   }
-  if (!texture._tinted) {
+  if (!kept || kept->_width != part.w || kept->_height != part.h) {
+    texture._tinted.reset();
     SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            texture._width, texture._height);
+                                            part.w, part.h);
     if (!handle) return nullptr;
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    texture._tinted.reset(new Texture(this, handle, texture._width, texture._height, false));
+    texture._tinted.reset(new Texture(this, handle, part.w, part.h, false));
     texture._tinted->_opaque = true;
   }
   void* from = nullptr;
   void* to = nullptr;
   int from_pitch = 0, to_pitch = 0;
-  if (SDL_LockTexture(texture._handle, nullptr, &from, &from_pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture._handle, &part, &from, &from_pitch) != 0) return nullptr;
   if (SDL_LockTexture(texture._tinted->_handle, nullptr, &to, &to_pitch) != 0) {
     SDL_UnlockTexture(texture._handle);
     return nullptr;
@@ -128,10 +136,10 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint) {
     return (x + 1 + (x >> 8)) >> 8;
   };
   const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
-  for (int y = 0; y < texture._height; ++y) {
+  for (int y = 0; y < part.h; ++y) {
     const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from) + size_t(y) * size_t(from_pitch));
     auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) + size_t(y) * size_t(to_pitch));
-    for (int x = 0; x < texture._width; ++x) {
+    for (int x = 0; x < part.w; ++x) {
       const uint32_t p = in[x];
       out[x] = 0xff000000u | mul((p >> 16) & 0xff, tr) << 16 | mul((p >> 8) & 0xff, tg) << 8 | mul(p & 0xff, tb);
     }
@@ -139,6 +147,8 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint) {
   SDL_UnlockTexture(texture._tinted->_handle);
   SDL_UnlockTexture(texture._handle);
   texture._tinted_with = key;
+  texture._tinted_x = part.x;
+  texture._tinted_y = part.y;
   return texture._tinted.get();
 }
 

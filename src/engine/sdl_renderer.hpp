@@ -26,9 +26,9 @@ class SdlRenderer final : public RenderContext {
   // Texture with the surface's pixels; the surface stays the caller's.
   std::unique_ptr<Texture> create_texture_from_surface(SDL_Surface* surface);
 
-  // An opaque texture multiplied by tint, kept with it until the tint changes; null when the
-  // texture's pixels cannot be read (not opaque, not made here).
-  const Texture* tinted(const Texture& texture, SDL_Color tint);
+  // The part part of an opaque texture multiplied by tint, kept with it until the tint or the
+  // part changes; null when the texture's pixels cannot be read (not opaque, not made here).
+  const Texture* tinted(const Texture& texture, SDL_Color tint, const SDL_Rect& part);
 
   int width() const override;
   int height() const override;

@@ -27,6 +27,8 @@ class Texture {
   bool is_render_target() const { return _render_target; }
   // Every pixel fully opaque: drawn as a plain copy where nothing shows through.
   bool is_opaque() const { return _opaque; }
+  // Unique for the life of the program, unlike the address.
+  uint64_t serial() const { return _serial; }
   // The path it was loaded by; empty for textures made from images or as targets.
   const std::string& path() const { return _path; }
 
@@ -41,7 +43,9 @@ class Texture {
   friend class RenderContext;
   Texture(RenderContext* owner, SDL_Texture* handle, int width, int height, bool render_target)
       : _owner(owner), _handle(handle), _width(width), _height(height),
-        _render_target(render_target) {}
+        _render_target(render_target), _serial(++_serials) {}
+
+  static inline uint64_t _serials = 0;
 
   RenderContext* _owner = nullptr;
   SDL_Texture* _handle = nullptr;
@@ -49,10 +53,13 @@ class Texture {
   int _height = 0;
   bool _render_target = false;
   bool _opaque = false;
+  uint64_t _serial = 0;
   std::string _path;
-  // The software backend's copy of an opaque picture under its last tint (0xRRGGBB).
+  // The software backend's copy of the part of an opaque picture on screen, under its last
+  // tint (0xRRGGBB).
   mutable std::unique_ptr<Texture> _tinted;
   mutable uint32_t _tinted_with = 0;
+  mutable int _tinted_x = 0, _tinted_y = 0;
 };
 
 }  // namespace eng
