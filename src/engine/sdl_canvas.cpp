@@ -473,16 +473,30 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
   float v0 = src.position.y / float(texture.height()), v1 = src.end().y / float(texture.height());
   if (flip_h) std::swap(u0, u1);
   if (flip_v) std::swap(v0, v1);
-  const Vector2 corners[4] = {rect.position, {rect.end().x, rect.position.y}, rect.end(),
-                              {rect.position.x, rect.end().y}};
-  // Transposed, a point across the rect samples the texture down it, and the other way round.
-  const std::array<Vector2, 4> uvs =
-      transpose ? std::array<Vector2, 4>{Vector2{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}}
-                : std::array<Vector2, 4>{Vector2{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  int base = int(_mesh.vertices.size());
-  for (int i = 0; i < 4; ++i) _mesh.add_vertex(t.xform(corners[i]), modulate, uvs[size_t(i)]);
-  _mesh.add_triangle(base, base + 1, base + 2);
-  _mesh.add_triangle(base, base + 2, base + 3);
+  // SDL's software triangles crash on large ones (a turned full-screen picture): a big quad goes
+  // as a grid of pieces no larger than MAX_TEXTURED_PIECE on screen, with the same mapping.
+  const float wide = t.basis_xform({rect.size.x, 0.0f}).length(), high = t.basis_xform({0.0f, rect.size.y}).length();
+  const int nx = std::clamp(int(std::ceil(wide / MAX_TEXTURED_PIECE)), 1, 64);
+  const int ny = std::clamp(int(std::ceil(high / MAX_TEXTURED_PIECE)), 1, 64);
+  const int base = int(_mesh.vertices.size());
+  for (int j = 0; j <= ny; ++j) {
+    const float b = float(j) / float(ny);
+    for (int i = 0; i <= nx; ++i) {
+      const float a = float(i) / float(nx);
+      const Vector2 local{rect.position.x + rect.size.x * a, rect.position.y + rect.size.y * b};
+      // Transposed, a point across the rect samples the texture down it, and the other way round.
+      const Vector2 uv = transpose ? Vector2{u0 + (u1 - u0) * b, v0 + (v1 - v0) * a}
+                                   : Vector2{u0 + (u1 - u0) * a, v0 + (v1 - v0) * b};
+      _mesh.add_vertex(t.xform(local), modulate, uv);
+    }
+  }
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const int k = base + j * (nx + 1) + i;
+      _mesh.add_triangle(k, k + 1, k + nx + 2);
+      _mesh.add_triangle(k, k + nx + 2, k + nx + 1);
+    }
+  }
   submit(&texture);
 }
 

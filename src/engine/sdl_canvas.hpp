@@ -17,6 +17,9 @@ namespace eng {
 
 class SdlCanvas final : public Canvas {
  public:
+  // Textured quads turned or skewed larger than this on screen (px) are drawn in pieces.
+  static constexpr float MAX_TEXTURED_PIECE = 512.0f;
+
   explicit SdlCanvas(SdlRenderer& renderer);
   ~SdlCanvas() override;
 

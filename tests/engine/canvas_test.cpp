@@ -163,6 +163,32 @@ TEST_F(SdlCanvasTest, TextureRegionsFlipMirrorAndTranspose) {
   EXPECT_TRUE(near(px(33, 44), RED));
 }
 
+// A slightly turned full-screen picture (the opening illustration's sway): SDL's software
+// triangles crash on quads this large, so it goes in pieces that keep the picture's mapping.
+TEST(SdlCanvasLarge, TurnedFullScreenTexturesDrawInPieces) {
+  auto renderer = SdlRenderer::create_software(1280, 720);
+  ASSERT_TRUE(renderer);
+  Image img = Image::create(1280, 720, RED);
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 640; ++x) img.set_pixel(x, y, BLUE);
+  auto tex = renderer->create_texture(img);
+  ASSERT_TRUE(tex);
+  for (bool transpose : {false, true}) {
+    SdlCanvas canvas(*renderer);
+    canvas.clear(BLACK);
+    canvas.push_transform(Transform2D::from({640, 360}, 0.003f, {1.012f, 1.012f}));
+    canvas.draw_texture_rect(*tex, {-640, -360, 1280, 720}, false, WHITE, transpose);
+    canvas.pop_transform();
+    auto shot = renderer->read_output();
+    ASSERT_TRUE(shot);
+    // Transposed, the halves lie top and bottom.
+    EXPECT_TRUE(near(shot->get_pixel(200, 200), BLUE)) << transpose;
+    EXPECT_TRUE(near(shot->get_pixel(1100, 200), transpose ? BLUE : RED)) << transpose;
+    EXPECT_TRUE(near(shot->get_pixel(200, 600), transpose ? RED : BLUE)) << transpose;
+    EXPECT_TRUE(near(shot->get_pixel(1100, 600), RED)) << transpose;
+  }
+}
+
 TEST_F(SdlCanvasTest, ShapesFillWhereExpected) {
   canvas->draw_circle({16, 16}, 10, WHITE);
   canvas->draw_line({32, 8}, {60, 8}, RED, 4);
