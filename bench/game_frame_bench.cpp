@@ -7,6 +7,7 @@
 //   BM_GameFrame/padaro_pagi   a new game's first map in the morning
 //   BM_GameFrame/jalan2_malam  Jalan 2 at night in rain, lamps lit
 //   BM_GameFrame/judul         the title screen
+//   BM_GameFrame/ilustrasi     the opening illustration's first card, a line shown
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/player_profile.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
@@ -34,6 +36,7 @@
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
 #include "shell/title_screen.hpp"
+#include "story/intro_ilustrasi.hpp"
 #include "weather/ambient_fx.hpp"
 #include "weather/cuaca.hpp"
 #include "weather/time_light.hpp"
@@ -241,5 +244,15 @@ void BM_GameFrame_Judul(benchmark::State& state) {
   measure(state, g, "assets/maps/padaro/base.jpg");
 }
 BENCHMARK(BM_GameFrame_Judul)->Name("BM_GameFrame/judul")->Unit(benchmark::kMillisecond)->Iterations(21);
+
+void BM_GameFrame_Ilustrasi(benchmark::State& state) {
+  Game& g = game();
+  padaro::PlayerProfile::gender = padaro::PlayerProfile::Gender::CEWEK;
+  g.tree.change_scene_to(nullptr);
+  eng::spawn(*g.tree.root(), padaro::IntroIlustrasi::mainkan(g.tree));
+  g.steps(60 * 6);  // past the title and the first line's typing
+  measure(state, g, "assets/intro/intro1_cewe.jpg");
+}
+BENCHMARK(BM_GameFrame_Ilustrasi)->Name("BM_GameFrame/ilustrasi")->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace
