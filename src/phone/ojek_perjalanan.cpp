@@ -94,11 +94,6 @@ void OjekPerjalanan::_ready() {
   set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   set_mouse_filter(eng::MouseFilter::STOP);
 
-  _redup = make_child<eng::ColorRect>("Redup");
-  _redup->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-  _redup->set_mouse_filter(eng::MouseFilter::IGNORE);
-  _redup->set_color(Color(0, 0, 0, 0));
-
   _jendela = make_child<eng::Control>("Jendela");
   _jendela->set_size({JENDELA_W, JENDELA_H});
   _jendela->set_pivot_offset({JENDELA_W / 2, JENDELA_H / 2});
@@ -119,7 +114,7 @@ void OjekPerjalanan::_ready() {
     tween->set_process_always().set_parallel();
     tween->tween_property<Color>([this] { return _jendela->modulate(); },
                                  [this](const Color& c) { _jendela->set_modulate(c); }, Color(1, 1, 1, 1), LAMA_FADE);
-    tween->tween_property(_redup, &eng::ColorRect::color, &eng::ColorRect::set_color, Color(0, 0, 0, REDUP), LAMA_FADE);
+    tween->tween_method<float>([this](const float& a) { _redup = a; }, 0.0f, REDUP, LAMA_FADE);
   }
 }
 
@@ -130,7 +125,7 @@ eng::Task<> OjekPerjalanan::selesai_trip() {
 
 eng::Task<> OjekPerjalanan::buka_layar() {
   _jendela->hide();
-  _redup->set_color(Color(0, 0, 0, 0));
+  _redup = 0.0f;
   co_await eng::wait_seconds(JEDA_GELAP, eng::WaitOptions{.while_paused = true});
   co_await _tween_gelap(0.0f, LAMA_TERANG);
 }
@@ -202,7 +197,6 @@ void OjekPerjalanan::_process(double delta) {
   _maju(delta);
   _gerakkan(delta);
   // A fully clear veil is not drawn at all.
-  _redup->set_visible(_redup->color().a > 0.0f);
   _gelap->set_visible(_gelap->color().a > 0.0f);
 }
 

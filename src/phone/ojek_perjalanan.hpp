@@ -164,6 +164,8 @@ class OjekPerjalanan : public eng::Control {
   void _exit_tree() override;
   void _ready() override;
   void _process(double delta) override;
+  // The dim behind the window.
+  void _draw(eng::Canvas& c) override;
 
  private:
   // --- Rules (ojek_perjalanan.cpp) -------------------------------------------------------------
@@ -175,24 +177,34 @@ class OjekPerjalanan : public eng::Control {
   void _gerakkan(double dt);
   eng::Task<> _tween_gelap(float alpha, double lama);
 
-  // --- Picture (ojek_perjalanan_gambar.cpp) ----------------------------------------------------
-  struct Lukisan;  // the static layers, painted once into textures
+  // --- Picture (ojek_perjalanan_gambar.cpp, vehicles in ojek_perjalanan_motor.cpp) ------------
+  struct Lukisan;  // the layers that never change during a ride, painted once into textures
   void _gambar_panggung(eng::Canvas& c);
+  void _gambar_bingkai(eng::Canvas& c);
+  void _siapkan_lukisan(eng::Canvas& c);
+  void _lukis_latar(eng::Canvas& c) const;
+  void _lukis_gunung(eng::Canvas& c) const;
+  void _lukis_kota(eng::Canvas& c) const;
+  void _lukis_tengah(eng::Canvas& c) const;
+  void _lukis_hiasan(eng::Canvas& c, const Hiasan& h, float x) const;
   void _gambar_langit(eng::Canvas& c);
-  void _gambar_lapisan(eng::Canvas& c, const eng::Texture* tex, float geser, float ulang, float y);
-  void _gambar_jalan(eng::Canvas& c);
-  void _gambar_mobil(eng::Canvas& c);
+  void _gambar_cahaya(eng::Canvas& c);
+  void _gambar_marka(eng::Canvas& c);
   void _gambar_laju_debu(eng::Canvas& c);
-  void _gambar_motor(eng::Canvas& c);
   void _gambar_balon(eng::Canvas& c);
   void _gambar_hud(eng::Canvas& c);
-  void _lukis_lapisan();
+  void _gambar_mobil(eng::Canvas& c) const;
+  void _gambar_motor(eng::Canvas& c) const;
+  void _gambar_pengendara(eng::Canvas& c) const;
+  // Scenery colours carry the phase's light; lamps, suns and lit windows do not.
   eng::Color _tint() const;
+  eng::Color _warnai(eng::Color c) const { return c * _tint(); }
+  bool _malam() const { return _fase == Phase::MALAM; }
 
   LayarPenuh::Tiket _layar;
   eng::RandomNumberGenerator _rng;
   eng::Control* _jendela = nullptr;
-  eng::ColorRect* _redup = nullptr;
+  float _redup = 0.0f;  // the dim's opacity
   eng::ColorRect* _gelap = nullptr;
   std::unique_ptr<Lukisan> _lukisan;
 
