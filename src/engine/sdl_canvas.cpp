@@ -93,6 +93,22 @@ bool SdlCanvas::invisible(SDL_Color c) const {
   return c.a == 0 && blend_mode() != BlendMode::MULTIPLY;
 }
 
+SDL_Rect SdlCanvas::drawable() const {
+  SDL_Renderer* r = _renderer.sdl();
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_Texture* target = SDL_GetRenderTarget(r)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+  } else {
+    SDL_GetRendererOutputSize(r, &bounds.w, &bounds.h);
+  }
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(r, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return {0, 0, 0, 0};
+  }
+  return bounds;
+}
+
 bool SdlCanvas::fill_rows() {
   const std::vector<Vertex>& vs = _mesh.vertices;
   if (vs.empty()) return false;
@@ -114,17 +130,8 @@ bool SdlCanvas::fill_rows() {
   }
 
   SDL_Renderer* r = _renderer.sdl();
-  SDL_Rect bounds{0, 0, 0, 0};
-  if (SDL_Texture* target = SDL_GetRenderTarget(r)) {
-    SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
-  } else {
-    SDL_GetRendererOutputSize(r, &bounds.w, &bounds.h);
-  }
-  if (SDL_RenderIsClipEnabled(r)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(r, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
-  }
+  const SDL_Rect bounds = drawable();
+  if (bounds.w <= 0 || bounds.h <= 0) return true;
 
   // Pixels whose centres fall inside a triangle, row by row. Each edge is evaluated from its
   // upper end, so triangles sharing it split its pixels without gaps or double blending.
@@ -428,17 +435,7 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     if (tinted && _software && !flip_h && !flip_v && from.w == dst.w && from.h == dst.h) {
       // Better still, the part on screen tinted once and kept while the tint and the view
       // stay (a map picture while the player stands; walking, it is a fast pass again).
-      SDL_Rect bounds{0, 0, 0, 0};
-      if (SDL_Texture* target = SDL_GetRenderTarget(_renderer.sdl())) {
-        SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
-      } else {
-        SDL_GetRendererOutputSize(_renderer.sdl(), &bounds.w, &bounds.h);
-      }
-      if (SDL_RenderIsClipEnabled(_renderer.sdl())) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(_renderer.sdl(), &clip);
-        SDL_IntersectRect(&bounds, &clip, &bounds);
-      }
+      const SDL_Rect bounds = drawable();
       SDL_Rect shown;
       if (!SDL_IntersectRect(&dst, &bounds, &shown)) return;
       const SDL_Rect part{from.x + shown.x - dst.x, from.y + shown.y - dst.y, shown.w, shown.h};

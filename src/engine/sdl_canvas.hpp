@@ -77,6 +77,8 @@ class SdlCanvas final : public Canvas {
   // when missing; null when it cannot be made.
   template <typename Paint>
   const Texture* painted(uint64_t key, int w, int h, Paint&& paint);
+  // The pixels of the target in use that drawing can reach: its size within the clip.
+  SDL_Rect drawable() const;
   // True when nothing drawn with this colour can show (blending it changes no pixel).
   bool invisible(SDL_Color c) const;
 
