@@ -19,6 +19,7 @@
 #include "engine/viewport.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "minigames/ustad_kabel.hpp"
 
 namespace {
 
@@ -86,5 +87,29 @@ void BM_MinigameBautFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MinigameBautFrame)->Unit(benchmark::kMillisecond);
+
+// Four cables in, the fifth in hand swinging over the board, a spark burst and a floating text
+// every 20 frames; the clock set far off so the game never ends under the benchmark.
+void BM_MinigameKabelFrame(benchmark::State& state) {
+  MinigameScreen s("sambung_kabel", {{"waktu", 1.0e9}});
+  auto* kabel = dynamic_cast<padaro::UstadKabel*>(s.game());
+  if (kabel) {
+    for (int i = 0; i < 4; ++i) kabel->sambung(i, kabel->lubang_untuk(i));
+  }
+  const eng::Vector2 colok = padaro::UstadKabel::colokan(4);
+  s.mouse(eng::MouseButtonEvent{.position = s.layar(colok), .pressed = true});
+  jalankan(state, s, [&](int f) {
+    const eng::Vector2 p{430 + 200 * std::sin(0.05f * float(f)), 330 + 80 * std::cos(0.07f * float(f))};
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(p),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+    if (f % 20 == 0) {
+      s.game()->efek_percik(p);
+      s.game()->efek_teks({430, 260}, "Klik! Tersambung.");
+    }
+  });
+  state.counters["tersambung"] = kabel ? kabel->jumlah_tersambung() : 0;
+  state.counters["di_tangan"] = kabel && kabel->seret() == 4 ? 1 : 0;
+}
+BENCHMARK(BM_MinigameKabelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

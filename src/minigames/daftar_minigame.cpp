@@ -9,6 +9,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/ustad_kabel.hpp"
 
 namespace padaro {
 
@@ -24,6 +25,7 @@ using Baris = std::pair<std::string_view, std::unique_ptr<MeiMinigame> (*)()>;
 constexpr std::array DAFTAR{
     Baris{"pasang_baut", &buat_satu<MeiBaut>},
     Baris{"paku_kayu", &buat_satu<MeiPaku>},
+    Baris{"sambung_kabel", &buat_satu<UstadKabel>},
 };
 
 }  // namespace

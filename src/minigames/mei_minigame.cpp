@@ -9,7 +9,6 @@
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/center_container.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/panel_container.hpp"
@@ -148,10 +147,12 @@ void MeiMinigame::_ready() {
 }
 
 void MeiMinigame::_bangun_jendela() {
-  auto dim = std::make_unique<ColorRect>("Redup");
-  dim->set_color(Color(0, 0, 0, 0.5f));
+  // The dim leaves out what the opaque window covers: a full-screen blend is the dearest
+  // thing the software renderer draws here.
+  auto dim = std::make_unique<Control>("Redup");
   dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   dim->set_mouse_filter(MouseFilter::IGNORE);
+  dim->set_draw_callback([this](Canvas& c) { _gambar_redup(c); });
   add_child(std::move(dim));
 
   auto jendela = std::make_unique<Control>("Jendela");
@@ -269,6 +270,32 @@ void MeiMinigame::_gambar(Canvas& c) {
   }
   _gambar_dinamis(c);
   MiniGfx::efek_gambar(c, _efek);
+}
+
+void MeiMinigame::_gambar_redup(Canvas& c) const {
+  constexpr Color REDUP(0, 0, 0, 0.5f);
+  const Vector2 layar = size();
+  if (!_jendela) {
+    c.draw_rect(Rect2({}, layar), REDUP);
+    return;
+  }
+  const Rect2 w = _jendela->get_global_rect();
+  const float x0 = std::max(0.0f, w.position.x), y0 = std::max(0.0f, w.position.y);
+  const float x1 = std::min(layar.x, w.end().x), y1 = std::min(layar.y, w.end().y);
+  if (x0 >= x1 || y0 >= y1) {
+    c.draw_rect(Rect2({}, layar), REDUP);
+    return;
+  }
+  c.draw_rect(Rect2(0, 0, layar.x, y0), REDUP);
+  c.draw_rect(Rect2(0, y1, layar.x, layar.y - y1), REDUP);
+  c.draw_rect(Rect2(0, y0, x0, y1 - y0), REDUP);
+  c.draw_rect(Rect2(x1, y0, layar.x - x1, y1 - y0), REDUP);
+  // The window's rounded corners let the world show through.
+  const float r = SUDUT * _jendela->scale().x;
+  for (Vector2 p : {w.position, Vector2{w.end().x - r, w.position.y}, Vector2{w.position.x, w.end().y - r},
+                    w.end() - Vector2{r, r}}) {
+    c.draw_rect(Rect2(p, {r, r}), REDUP);
+  }
 }
 
 void MeiMinigame::_gambar_bingkai(Canvas& c) const {

@@ -156,6 +156,7 @@ class MeiMinigame : public eng::Control {
   void _paskan();
   void _gambar(eng::Canvas& c);
   void _gambar_bingkai(eng::Canvas& c) const;
+  void _gambar_redup(eng::Canvas& c) const;
   void _terima(const eng::InputEvent& event);
   void _tampilkan_kartu();
   void _kirim(int b);
