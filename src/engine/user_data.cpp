@@ -219,13 +219,31 @@ bool UserData::_write(const fs::path& target, const fs::path& written,
     return abandon("replace");
   }
   // The rename is only durable once the folder entry is synced too.
-  int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return _sync_folder(target.parent_path(), name);
+}
+
+bool UserData::_sync_folder(const fs::path& dir_path, const std::string& name) {
+  if (_injected(FailStep::FOLDER_SYNC)) {
+    return _fail("cannot sync the folder of " + name + ": " + errno_text());
+  }
+  int dir = ::open(dir_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return _fail("cannot sync the folder of " + name + ": " + errno_text());
   bool synced = ::fsync(dir) == 0 || errno == EINVAL;  // some file systems cannot sync folders
   std::string why = errno_text();
   ::close(dir);
   if (!synced) return _fail("cannot sync the folder of " + name + ": " + why);
   return true;
+}
+
+bool UserData::rename(std::string_view from, std::string_view to) {
+  std::optional<fs::path> a = path(from);
+  std::optional<fs::path> b = path(to);
+  if (!a || !b) return _fail("refused file name");
+  _armed = _arm();
+  if (_injected(FailStep::RENAME) || ::rename(a->c_str(), b->c_str()) != 0) {
+    return _fail("cannot rename " + std::string(from) + ": " + errno_text());
+  }
+  return _sync_folder(b->parent_path(), std::string(to));
 }
 
 bool UserData::copy(std::string_view from, std::string_view to) {

@@ -47,6 +47,9 @@ class UserData {
   // partial file; use this only where no old content needs protecting.
   static bool write_bytes_direct(std::string_view name, std::span<const uint8_t> bytes);
 
+  // Renames a file over another, then syncs the folder so that a power cut cannot bring the
+  // old name back. A failed folder sync also returns false, though the rename has then happened.
+  static bool rename(std::string_view from, std::string_view to);
   // Copies with a safe replace of the target.
   static bool copy(std::string_view from, std::string_view to);
   // True when a regular file was there and is now gone.
@@ -87,7 +90,7 @@ class UserData {
   // Makes a write fail at the given step, as a full disk or a yanked card would; the failure
   // paths are otherwise hard to reach in tests running as root. The first `skip` writes (each
   // file of a group counts as one) pass untouched, so a later file can be made to fail.
-  enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME };
+  enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME, FOLDER_SYNC };
   static void fail_next_write(FailStep step, int skip = 0) { fail_writes(step, 1, skip); }
   // The next `count` writes fail at the step: a disk that stays full, not just one hiccup.
   static void fail_writes(FailStep step, int count, int skip = 0) {
@@ -100,6 +103,8 @@ class UserData {
   static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
                      std::span<const uint8_t> bytes, bool atomic);
   static bool _fail(std::string why);
+  // Makes the entries of the folder durable; `name` is the file the failure message names.
+  static bool _sync_folder(const std::filesystem::path& dir, const std::string& name);
   static bool _remove_at(const std::optional<std::filesystem::path>& p, std::string_view name);
   // Decides at the start of each file written whether an injected failure applies to it.
   static bool _arm();

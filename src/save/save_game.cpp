@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
@@ -58,15 +56,6 @@ WaktuLokal waktu_lokal(int64_t unix_detik) {
 std::string tmp_dari(const std::string& path) { return path + ".tmp"; }
 std::string bak_dari(const std::string& path) { return path + ".bak"; }
 
-// A rename inside the user folder; both names are confined to it first.
-bool ganti_nama(const std::string& dari, const std::string& ke) {
-  std::optional<std::filesystem::path> a = UserData::path(dari);
-  std::optional<std::filesystem::path> b = UserData::path(ke);
-  if (!a || !b) return false;
-  std::error_code ec;
-  std::filesystem::rename(*a, *b, ec);
-  return !ec;
-}
 
 std::optional<eng::Dictionary> urai(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return std::nullopt;
@@ -163,7 +152,8 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
   const std::string tmp = tmp_dari(path);
   // A slot that survives only in its temporary file (a save cut short before its rename) is
   // made the slot again first: writing the new temporary file truncates that one copy.
-  if (UserData::exists(tmp) && !_slot_utuh(path) && _slot_utuh(tmp) && !ganti_nama(tmp, path)) {
+  if (UserData::exists(tmp) && !_slot_utuh(path) && _slot_utuh(tmp) &&
+      !UserData::rename(tmp, path)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
     return false;
   }
@@ -179,7 +169,13 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
     return _tulis_langsung(path, *bytes);
   }
   if (UserData::exists(path)) UserData::copy(path, bak_dari(path));  // a failed backup is ignored
-  if (!ganti_nama(tmp, path)) {
+  if (!UserData::rename(tmp, path)) {
+    if (!UserData::exists(tmp)) {
+      // The slot is in place, but its folder could not be synced: a power cut may still
+      // bring the old slot back, so the save is not reported as done.
+      eng::log::warn(AREA, eng::formatv("gagal menulis %s: %s", path, UserData::last_error()));
+      return false;
+    }
     // The verified temporary file stays until the slot itself is whole again: if the direct
     // write dies halfway, loading still finds the new state in the ".tmp". Beside a slot that
     // still holds its game it is only clutter: that slot is what loading takes.
@@ -359,7 +355,7 @@ void SaveGame::migrasi() {
   const int n = slot_kosong();
   if (n == 0) return;
   const std::string tujuan = path_slot(n);
-  if (!ganti_nama(LEGACY, tujuan) && UserData::copy(LEGACY, tujuan)) UserData::remove(LEGACY);
+  if (!UserData::rename(LEGACY, tujuan) && UserData::copy(LEGACY, tujuan)) UserData::remove(LEGACY);
 }
 
 bool SaveGame::_ada(const std::string& path) {

@@ -156,6 +156,27 @@ TEST(UserData, SafeReplaceKeepsTheOldFileWhenAnyStepFails) {
   EXPECT_EQ(UserData::read_text("simpan.dat"), new_text);
 }
 
+TEST(UserData, RenameStaysInTheFolderAndSyncsIt) {
+  TempUserDir dir;
+  ASSERT_TRUE(UserData::write_bytes_direct("a.tmp", as_bytes("baru")));
+  ASSERT_TRUE(UserData::write_bytes_direct("a.dat", as_bytes("lama")));
+  for (const char* nama : {"../a.dat", ".a", "", "sub/a.dat"}) {
+    EXPECT_FALSE(UserData::rename("a.tmp", nama)) << nama;
+    EXPECT_FALSE(UserData::rename(nama, "a.dat")) << nama;
+  }
+  UserData::fail_next_write(UserData::FailStep::RENAME);
+  EXPECT_FALSE(UserData::rename("a.tmp", "a.dat"));
+  EXPECT_EQ(UserData::read_text("a.dat"), "lama");
+  // A folder that cannot be synced is a failure, though the file has moved.
+  UserData::fail_next_write(UserData::FailStep::FOLDER_SYNC);
+  EXPECT_FALSE(UserData::rename("a.tmp", "a.dat"));
+  EXPECT_EQ(UserData::read_text("a.dat"), "baru");
+  EXPECT_FALSE(UserData::exists("a.tmp"));
+  EXPECT_FALSE(UserData::rename("a.tmp", "a.dat")) << "nothing left to move";
+  EXPECT_TRUE(UserData::rename("a.dat", "b.dat"));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"b.dat"});
+}
+
 TEST(UserData, SafeReplaceKeepsTheOldFileWhenTheSystemRefuses) {
   TempUserDir dir;
   ASSERT_TRUE(UserData::write_bytes_atomic("simpan.dat", as_bytes("lama")));

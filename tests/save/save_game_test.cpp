@@ -320,6 +320,19 @@ TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
   EXPECT_TRUE(GameFlags::has("paling_baru"));
 }
 
+// A slot's new name is only safe from a power cut once the folder is synced: a save whose
+// folder cannot be synced says it failed, though the slot already holds the new game.
+TEST_F(SaveTest, TheSlotsRenameReachesTheDisk) {
+  isi_permainan();
+  UserData::fail_next_write(UserData::FailStep::FOLDER_SYNC);
+  EXPECT_FALSE(SaveGame::save("save_3.dat"));
+  EXPECT_FALSE(UserData::exists("save_3.dat.tmp"));
+  GameFlags::reset();
+  ASSERT_TRUE(SaveGame::load_game("save_3.dat"));
+  EXPECT_TRUE(GameFlags::has("intro_warisan"));
+  EXPECT_TRUE(SaveGame::save("save_3.dat"));
+}
+
 TEST_F(SaveTest, AutosaveGuardsAgainstAnOlderCalendar) {
   set_tanggal(10);
   ASSERT_TRUE(SaveGame::save());
