@@ -451,24 +451,16 @@ int main(int argc, char** argv) {
     const json kecil_j = intro.value(std::string("kecil_") + g, json::object());
     kecil.baju = warna(kecil_j, "baju", "#e0a040");
     const std::string akhir = std::string("_") + g + ".jpg";
-    {
-      SdlCanvas canvas(*renderer);
-      canvas.clear(Color(0, 0, 0, 1));
-      rumah_sakit(canvas, pemain, ibu);
+    for (int nomor : {1, 2, 4}) {
+      {
+        SdlCanvas canvas(*renderer);
+        canvas.clear(Color(0, 0, 0, 1));
+        if (nomor == 1) rumah_sakit(canvas, pemain, ibu);
+        if (nomor == 2) kenangan(canvas, kecil, ibu, w, font);
+        if (nomor == 4) warung_tutup(canvas, pemain, w, font);
+      }
+      if (!simpan(*renderer, folder + "/intro" + std::to_string(nomor) + akhir)) return 1;
     }
-    if (!simpan(*renderer, folder + "/intro1" + akhir)) return 1;
-    {
-      SdlCanvas canvas(*renderer);
-      canvas.clear(Color(0, 0, 0, 1));
-      kenangan(canvas, kecil, ibu, w, font);
-    }
-    if (!simpan(*renderer, folder + "/intro2" + akhir)) return 1;
-    {
-      SdlCanvas canvas(*renderer);
-      canvas.clear(Color(0, 0, 0, 1));
-      warung_tutup(canvas, pemain, w, font);
-    }
-    if (!simpan(*renderer, folder + "/intro4" + akhir)) return 1;
   }
   return 0;
 }
