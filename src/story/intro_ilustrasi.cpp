@@ -16,10 +16,10 @@
 #include "engine/procedural_texture.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/texture_rect.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
+#include "story/gambar_goyang.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -135,9 +135,7 @@ void IntroIlustrasi::_bangun() {
   latar->set_mouse_filter(MouseFilter::IGNORE);
   _latar = add_child(std::move(latar));
 
-  auto gambar = std::make_unique<TextureRect>("Gambar");
-  gambar->set_expand_mode(ExpandMode::IGNORE_SIZE);
-  gambar->set_stretch_mode(StretchMode::KEEP_ASPECT_COVERED);
+  auto gambar = std::make_unique<GambarGoyang>("Gambar");
   gambar->set_mouse_filter(MouseFilter::IGNORE);
   _gambar = add_child(std::move(gambar));
 
@@ -370,7 +368,7 @@ void IntroIlustrasi::_goyang() {
   _gambar->set_size(layar);
   _gambar->set_pivot_offset(layar * 0.5f);
   _gambar->set_position(geser);
-  _gambar->set_rotation(static_cast<float>(derajat * M_PI / 180.0));
+  _gambar->set_miring(static_cast<float>(derajat * M_PI / 180.0));
   _gambar->set_scale({skala, skala});
   _kunang->set_position(layar * 0.5f);
   _kunang->set_emission_rect_extents(layar * 0.5f);

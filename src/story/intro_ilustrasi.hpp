@@ -20,11 +20,12 @@ class ColorRect;
 class CpuParticles2D;
 class Label;
 class PanelContainer;
-class TextureRect;
 class Tween;
 }  // namespace eng
 
 namespace padaro {
+
+class GambarGoyang;
 
 class IntroIlustrasi : public eng::Control {
  public:
@@ -98,7 +99,7 @@ class IntroIlustrasi : public eng::Control {
   void _goyang();
 
   eng::ColorRect* _latar = nullptr;
-  eng::TextureRect* _gambar = nullptr;
+  GambarGoyang* _gambar = nullptr;
   eng::CpuParticles2D* _kunang = nullptr;
   eng::PanelContainer* _kotak = nullptr;
   eng::Label* _nama = nullptr;
