@@ -37,6 +37,12 @@ void check(std::span<const uint8_t> bytes) {
     __builtin_trap();
   }
   if (PadaroState::total_kas() < 0 || PadaroState::peralatan["wajan"] < 1) __builtin_trap();
+  for (const auto& [id, n] : PadaroState::stok) {
+    if (n < 0) __builtin_trap();
+  }
+  for (const auto& [id, n] : PadaroState::harga) {
+    if (n <= 0) __builtin_trap();
+  }
   for (const std::string& id : Inventory::ids()) {
     if (Inventory::count(id) < 1) __builtin_trap();
   }

@@ -3,18 +3,10 @@
 // also written there, to be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "core/game_calendar.hpp"
-#include "engine/image.hpp"
-#include "engine/sdl_canvas.hpp"
-#include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
-#include "main/game_scenes.hpp"
-#include "main/main.hpp"
-#include "support/test_game.hpp"
+#include "support/game_scene_shot.hpp"
 #include "weather/cuaca.hpp"
 #include "world/scene_router.hpp"
 
@@ -22,35 +14,13 @@ using namespace padaro;
 
 namespace {
 
-class WorldLookTest : public padaro_test::TestGame {
+class WorldLookTest : public padaro_test::GameSceneShot {
  protected:
-  void SetUp() override {
-    TestGame::SetUp();
-    register_game_scenes();
-    add_run_nodes(tree());
-    _screen = eng::SdlRenderer::create_software(1280, 720);
-    ASSERT_TRUE(_screen);
-    auto main = Main::build();
-    tree().change_scene_to(std::move(main), Main::SCENE);
-    step();
-  }
-  void TearDown() override {
-    tree().change_scene_to(nullptr);  // textures go before their renderer
-    step(1, 0);
-    _screen.reset();
-    TestGame::TearDown();
-  }
-
   // Mean brightness of the screen after the light has settled; optionally kept as a picture.
   double tampak(const char* nama) {
     run_seconds(2.5);
-    eng::Viewport viewport(tree(), _screen.get());
-    eng::SdlCanvas canvas(*_screen);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    std::optional<eng::Image> img = _screen->read_output();
+    std::optional<eng::Image> img = foto(nama);
     if (!img) return -1;
-    if (const char* dir = std::getenv("PADARO_SHOT_DIR")) img->save_png(std::string(dir) + "/" + nama + ".png");
     double total = 0;
     for (int y = 0; y < img->height(); y += 4) {
       for (int x = 0; x < img->width(); x += 4) {
@@ -60,8 +30,6 @@ class WorldLookTest : public padaro_test::TestGame {
     }
     return total / ((img->height() / 4) * (img->width() / 4));
   }
-
-  std::unique_ptr<eng::SdlRenderer> _screen;
 };
 
 TEST_F(WorldLookTest, NightIsDarkerThanDayAndRainDarkensTheDay) {
