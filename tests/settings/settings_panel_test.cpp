@@ -26,6 +26,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
+#include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "settings/audio_settings.hpp"
 #include "settings/bahasa.hpp"
@@ -409,6 +410,20 @@ TEST_F(SettingsPanelTest, DuringACutsceneSavingAndLoadingWaitAndTheNoticeClearsI
   EXPECT_FALSE(tampak(pesan));
   EXPECT_FALSE(tombol("Simpan ke slot…")->is_disabled());
   EXPECT_FALSE(tombol("Muat dari slot…")->is_disabled());
+}
+
+TEST_F(SettingsPanelTest, TheCloudButtonsShowOnlyInADebugBuildOnTheDesktop) {
+  mulai_game();
+  for (bool debug : {false, true}) {
+    CloudSave::reset();  // a new run chooses its backend again
+    platform.debug = debug;
+    buka();
+    ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+    EXPECT_EQ(tombol("Backup save file ke Google") != nullptr, debug);
+    EXPECT_EQ(tombol("Sinkronkan save file") != nullptr, debug);
+    ASSERT_TRUE(tap_control_with_text("Tutup"));
+    step();
+  }
 }
 
 TEST_F(SettingsPanelTest, SavingIntoAChosenSlotMakesItActiveAndAFailedSaveKeepsTheOldOne) {

@@ -26,11 +26,14 @@
 #include "engine/utf8_text.hpp"
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
+#include "save/cloud_save.hpp"
+#include "save/game_services_plugin.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
 #include "shell/info_awal.hpp"
 #include "shell/slot_panel.hpp"
 #include "shell/title_screen.hpp"
+#include "support/fake_game_services_plugin.hpp"
 #include "support/test_game.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
@@ -187,6 +190,32 @@ TEST_F(TitleScreenTest, MenuFollowsTheSaveSlots) {
     EXPECT_TRUE(tampak("PADARO"));
     EXPECT_TRUE(tombol("Mulai Baru") && tombol("Pengaturan"));
     EXPECT_EQ(tombol("Pulihkan dari Cloud Save"), nullptr) << "no cloud backend";
+  }
+}
+
+TEST_F(TitleScreenTest, TheCloudButtonShowsOnlyWithACloudBackend) {
+  struct Kasus {
+    bool debug;
+    const char* os;
+    bool plugin;
+    bool ada;
+  } kasus[] = {
+      {false, "Linux", false, false},   // a desktop release: no cloud at all
+      {true, "Linux", false, true},     // the local stand-in of debug builds
+      {true, "Android", false, false},  // a phone without the game-services plug-in
+      {false, "Android", true, true},   // a phone with it
+  };
+  for (const Kasus& k : kasus) {
+    CloudSave::reset();  // a new run chooses again
+    GameServicesPlugin::kosongkan();
+    if (k.plugin) {
+      GameServicesPlugin::daftar(GameServicesPlugin::NAMA,
+                                 std::make_unique<padaro_test::FakeGameServicesPlugin>());
+    }
+    platform.debug = k.debug;
+    platform.os = k.os;
+    buka();
+    EXPECT_EQ(tombol("Pulihkan dari Cloud Save") != nullptr, k.ada) << k.os << " " << k.debug;
   }
 }
 
