@@ -7,21 +7,18 @@
 
 #include "engine/platform.hpp"
 #include "engine/user_data.hpp"
+#include "support/meta_slot.hpp"
 #include "support/task_hasil.hpp"
 #include "support/test_game.hpp"
 
 using namespace padaro;
 using eng::UserData;
+using padaro_test::META;
 using padaro_test::mulai;
 
 namespace {
 
 constexpr UserData::Folder AWAN{CloudBackendPalsu::FOLDER};
-
-const eng::Dictionary META{{"hari_total", 31}, {"hari", 3},     {"musim", 1},
-                           {"fase", 2},        {"cash", 125500}, {"nama", "Warung Sari"},
-                           {"waktu", 1767225600}, {"perangkat", "0123456789abcdef"},
-                           {"versi", "0.1b"}};
 
 class CloudBackendTest : public padaro_test::TestGame {
  protected:

@@ -11,20 +11,17 @@
 #include "engine/engine.hpp"
 #include "engine/platform.hpp"
 #include "support/fake_game_services_plugin.hpp"
+#include "support/meta_slot.hpp"
 #include "support/task_hasil.hpp"
 #include "support/test_game.hpp"
 
 using namespace padaro;
 using padaro_test::FakeGameServicesPlugin;
+using padaro_test::META;
 using padaro_test::mulai;
 using Fake = FakeGameServicesPlugin;
 
 namespace {
-
-const eng::Dictionary META{{"hari_total", 31}, {"hari", 3},     {"musim", 1},
-                           {"fase", 2},        {"cash", 125500}, {"nama", "Warung Sari"},
-                           {"waktu", 1767225600}, {"perangkat", "0123456789abcdef"},
-                           {"versi", "0.1b"}};
 
 class CloudBackendPlayTest : public padaro_test::TestGame {
  protected:
