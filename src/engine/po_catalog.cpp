@@ -1,8 +1,9 @@
 #include "engine/po_catalog.hpp"
 
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 
+#include "engine/log.hpp"
 #include "engine/utf8_text.hpp"
 
 namespace eng {
@@ -124,7 +125,7 @@ class PoParser {
       std::string piece;
       std::string err = read_quoted(line, piece);
       if (!err.empty()) _error(_line, err);
-      *_field += piece;
+      _append(piece);
       return;
     }
     size_t kw_end = 0;
@@ -203,6 +204,16 @@ class PoParser {
     std::string piece;
     std::string err = read_quoted(rest, piece);
     if (!err.empty()) _error(_line, err);
+    _append(piece);
+  }
+
+  void _append(const std::string& piece) {
+    if (_too_long) return;
+    if (_field->size() + piece.size() > PoCatalog::MAX_ENTRY_BYTES) {
+      _too_long = true;
+      _field->clear();
+      return;
+    }
     *_field += piece;
   }
 
@@ -218,13 +229,17 @@ class PoParser {
     }
     _store();
     _entry = PoEntry{};
-    _started = _has_context = _has_msgid = _has_plural = _has_msgstr = _fuzzy = false;
+    _started = _has_context = _has_msgid = _has_plural = _has_msgstr = _fuzzy = _too_long = false;
     _skipping = false;
     _field = nullptr;
   }
 
   void _store() {
     int line = _entry.line ? _entry.line : _start_line;
+    if (_too_long) {
+      _error(line, "entry longer than " + std::to_string(PoCatalog::MAX_ENTRY_BYTES) + " bytes");
+      return;
+    }
     if (!_has_msgid) {
       _error(line, "msgctxt without msgid");
       return;
@@ -270,6 +285,7 @@ class PoParser {
   bool _has_msgstr = false;
   bool _fuzzy = false;
   bool _skipping = false;  // continuation lines of a rejected keyword
+  bool _too_long = false;  // a field of the entry ran past the limit: the entry is dropped
 };
 
 std::string PoCatalog::_key(std::string_view msgid, std::string_view context) {
@@ -283,6 +299,11 @@ std::string PoCatalog::_key(std::string_view msgid, std::string_view context) {
 
 PoCatalog PoCatalog::parse(std::string_view text) {
   PoCatalog catalog;
+  if (text.size() > MAX_FILE_BYTES) {
+    catalog._errors.push_back({0, "catalogue larger than " + std::to_string(MAX_FILE_BYTES >> 20) +
+                                      " MB"});
+    return catalog;
+  }
   PoParser(catalog).run(text);
   return catalog;
 }
@@ -290,10 +311,20 @@ PoCatalog PoCatalog::parse(std::string_view text) {
 std::optional<PoCatalog> PoCatalog::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  if (static_cast<uint64_t>(size) > MAX_FILE_BYTES) {
+    log::warn("PoCatalog", path + " is larger than " + std::to_string(MAX_FILE_BYTES >> 20) +
+                               " MB");
+    return std::nullopt;
+  }
+  in.seekg(0);
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), size);
   if (in.bad()) return std::nullopt;
-  return parse(buf.str());
+  text.resize(static_cast<size_t>(in.gcount()));
+  return parse(text);
 }
 
 const PoEntry* PoCatalog::find(std::string_view msgid, std::string_view context) const {

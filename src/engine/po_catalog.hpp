@@ -30,8 +30,14 @@ struct PoEntry {
 
 class PoCatalog {
  public:
+  // Far past any real catalogue or text on screen: a file or an entry beyond them is refused
+  // (with an error) rather than read into memory.
+  static constexpr size_t MAX_FILE_BYTES = size_t{4} << 20;
+  static constexpr size_t MAX_ENTRY_BYTES = size_t{4} << 10;
+
   static PoCatalog parse(std::string_view text);
-  // nullopt when the file cannot be read; parse problems are in errors().
+  // nullopt when the file cannot be read or is over MAX_FILE_BYTES (with a warning); parse
+  // problems are in errors().
   static std::optional<PoCatalog> load(const std::string& path);
 
   // The translated entry, or nullptr when there is none.

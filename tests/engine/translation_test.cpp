@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +152,39 @@ TEST(PoCatalog, MalformedInputKeepsWhatItCanAndNamesTheLines) {
   EXPECT_EQ(
       lookup(PoCatalog::parse("msgid \"A\"\nmsgstr \"1\"\n\nmsgid \"A\"\nmsgstr \"2\"\n"), "A"),
       "1");
+}
+
+// A catalogue is a few dozen KB: one far larger, or an entry longer than any text on screen,
+// is refused with a warning instead of taking memory by the gigabyte.
+TEST(PoCatalog, OversizedCataloguesAndEntriesAreRefused) {
+  const std::string panjang(PoCatalog::MAX_ENTRY_BYTES + 1, 'a');
+  PoCatalog c = PoCatalog::parse("msgid \"Simpan\"\nmsgstr \"Save\"\n\n"
+                                 "msgid \"Muat\"\nmsgstr \"" + panjang + "\"\n\n"
+                                 "msgid \"Panjang\"\nmsgstr \"\"\n\"" + panjang.substr(10) +
+                                 "\"\n\"0123456789\"\n\n"
+                                 "msgid \"Batal\"\nmsgstr \"Cancel\"\n");
+  EXPECT_EQ(lookup(c, "Simpan"), "Save");
+  EXPECT_EQ(lookup(c, "Batal"), "Cancel");
+  EXPECT_EQ(lookup(c, "Muat"), std::nullopt);
+  EXPECT_EQ(lookup(c, "Panjang"), std::nullopt) << "continuation lines count too";
+  EXPECT_EQ(error_lines(c), (std::vector<int>{4, 7}));
+
+  std::string besar;
+  while (besar.size() <= PoCatalog::MAX_FILE_BYTES) besar += "msgid \"a\"\nmsgstr \"b\"\n\n";
+  PoCatalog b = PoCatalog::parse(besar);
+  EXPECT_TRUE(b.empty());
+  EXPECT_EQ(b.errors().size(), 1u);
+
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("padaro_besar_" + std::to_string(::getpid()) + ".po");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << besar;
+  }
+  log::Capture capture;
+  EXPECT_FALSE(PoCatalog::load(file.string()));
+  EXPECT_TRUE(capture.contains("PoCatalog: " + file.string() + " is larger than 4 MB"));
+  std::filesystem::remove(file);
 }
 
 TEST(PoCatalog, LoadsTheShippedEnglishFile) {
