@@ -196,15 +196,14 @@ bool SdlCanvas::fill_rows() {
 
 template <typename Paint>
 const Texture* SdlCanvas::painted(uint64_t key, int w, int h, Paint&& paint) {
-  auto& cache = int64_t(w) * h <= PAINTED_SMALL_AREA ? _painted : _painted_big;
-  if (std::unique_ptr<Texture>* found = cache.find(key)) return found->get();
+  if (std::unique_ptr<Texture>* found = _painted.find(key)) return found->get();
   auto picture = _renderer.create_render_target(w, h);
   if (!picture) return nullptr;
   SDL_SetRenderTarget(_renderer.sdl(), picture->sdl());
   paint();
   SDL_SetRenderTarget(_renderer.sdl(), _targets.back().texture);
   apply_clip();
-  return cache.put(key, std::move(picture)).get();
+  return _painted.put(key, std::move(picture), size_t(w) * size_t(h) * 4).get();
 }
 
 void SdlCanvas::submit(const Texture* texture) {

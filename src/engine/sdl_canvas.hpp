@@ -94,11 +94,9 @@ class SdlCanvas final : public Canvas {
   std::vector<Rows> _rows;
   // Shapes rasterised once and textures scaled once, by what they look like: the software
   // rasteriser redraws the same HUD shapes and lamp glows every frame otherwise.
-  // Small ones (HUD shapes, icons, motes) by the dozen, big ones (lamp glows) a few.
-  static constexpr int PAINTED_SMALL_AREA = 160 * 1024;
-  static constexpr int PAINTED_MAX_AREA = 600 * 600;
-  LruCache<uint64_t, std::unique_ptr<Texture>> _painted{48};
-  LruCache<uint64_t, std::unique_ptr<Texture>> _painted_big{6};
+  static constexpr int PAINTED_MAX_AREA = 256 * 256;
+  static constexpr size_t PAINTED_BYTES = 8u << 20;
+  LruCache<uint64_t, std::unique_ptr<Texture>> _painted{PAINTED_BYTES};
 };
 
 }  // namespace eng

@@ -190,3 +190,21 @@ TEST(LruCache, EvictsTheLeastRecentlyUsed) {
   EXPECT_EQ(*cache.find(3), "d");
   EXPECT_EQ(cache.size(), 2u);
 }
+
+// Pictures cost their bytes: a big one pushes out as many old ones as it needs, a replaced
+// entry gives its cost back, and one bigger than the whole budget is still kept alone.
+TEST(LruCache, BoundsTheSumOfCosts) {
+  LruCache<int, std::string> cache(10);
+  cache.put(1, "a", 4);
+  cache.put(2, "b", 4);
+  cache.put(2, "b2", 1);  // 5 in use
+  cache.put(3, "c", 5);
+  EXPECT_EQ(cache.size(), 3u);
+  cache.put(4, "d", 5);  // 1 and 2 go, oldest first
+  EXPECT_FALSE(cache.find(1));
+  EXPECT_FALSE(cache.find(2));
+  EXPECT_TRUE(cache.find(3));
+  cache.put(5, "e", 50);
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(*cache.find(5), "e");
+}
