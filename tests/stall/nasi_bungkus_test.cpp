@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/inventory.hpp"
+#include "engine/serializer.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_menu.hpp"
 #include "support/test_game.hpp"
@@ -41,6 +43,25 @@ TEST(NasiBungkus, PackIdsAndTheRuleForAValidPack) {
   EXPECT_TRUE(NasiBungkus::isi("telur").empty());
   EXPECT_TRUE(NasiBungkus::adalah("nasi_bungkus:nasi,telur"));
   EXPECT_FALSE(NasiBungkus::adalah("nasi"));
+}
+
+// Two packs of the same dishes stack in the bag, and the id comes back from a slot unchanged.
+TEST(NasiBungkus, PacksStackInTheBagAndTheirIdsAreSavedAsTheyAre) {
+  padaro_test::reset_all_services();
+  padaro::Inventory::add(NasiBungkus::buat_id({"nasi", "telur", "ayam"}));
+  padaro::Inventory::add(NasiBungkus::buat_id({"ayam", "telur", "nasi", "telur"}));
+  const std::string id = "nasi_bungkus:nasi,ayam,telur";
+  ASSERT_EQ(padaro::Inventory::count(id), 2);
+  std::optional<std::vector<uint8_t>> bytes =
+      eng::Serializer().encode(eng::Variant(padaro::Inventory::items_ke_dict()));
+  ASSERT_TRUE(bytes);
+  std::optional<eng::Variant> back = eng::Serializer().decode(*bytes);
+  ASSERT_TRUE(back);
+  padaro::Inventory::reset();
+  padaro::Inventory::items_dari_dict(*back);
+  EXPECT_EQ(padaro::Inventory::ids(), std::vector<std::string>{id});
+  EXPECT_EQ(padaro::Inventory::count(id), 2);
+  padaro_test::reset_all_services();
 }
 
 TEST(NasiBungkus, DishNamesComeFromTheMenuElseFromTheId) {
