@@ -86,12 +86,14 @@ void Control::_on_entered() {
   }
   update_minimum_size();
   restart_press_guard();
+  if (_modal) _gui_ref->_add_modal(this);
 }
 
 void Control::_on_exiting() {
   if (Control* p = get_parent_control()) p->update_minimum_size();
   if (Gui* g = _gui()) {
     g->_control_leaving(this, false);
+    if (_modal) g->_remove_modal(this);
     g->queue_layout();
   }
   if (_locale_connection) TranslationServer::locale_changed().disconnect(_locale_connection);
@@ -106,6 +108,18 @@ void Control::_on_visibility_changed() {
     if (Gui* g = _gui()) g->_control_leaving(this, true);
   } else {
     restart_press_guard();
+  }
+}
+
+void Control::set_modal(bool modal) {
+  if (modal == _modal) return;
+  _modal = modal;
+  if (Gui* g = _gui()) {
+    if (modal) {
+      g->_add_modal(this);
+    } else {
+      g->_remove_modal(this);
+    }
   }
 }
 

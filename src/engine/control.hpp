@@ -138,6 +138,11 @@ class Control : public CanvasItem {
   void restart_press_guard();
   // A press here now would be swallowed, by this control's guard or an ancestor's.
   bool is_press_guarded() const;
+  // A modal control holds the player's input while it shows: nodes below its layer (and
+  // outside its own layer node) get no _input, no _unhandled_input and no keys through the
+  // focus, so a key never acts on what the panel covers. Pointers it stops itself (STOP).
+  void set_modal(bool modal);
+  bool is_modal() const { return _modal; }
   // A left-button or primary-finger action, from a mouse event or a real touch, as standard
   // controls read them; emulated touches and other buttons give none.
   struct Pointer {
@@ -288,6 +293,7 @@ class Control : public CanvasItem {
   float _stretch_ratio = 1.0f;
 
   MouseFilter _mouse_filter = MouseFilter::STOP;
+  bool _modal = false;
   double _press_guard = 0.0;
   double _shown_at = 0.0;  // the tree's real time when it last appeared
   PointerInput _pointer_input = PointerInput::MOUSE;

@@ -35,6 +35,16 @@ bool wants(const Control* c, const InputEvent& event) {
 
 bool is_wheel(MouseButton b) { return b == MouseButton::WHEEL_UP || b == MouseButton::WHEEL_DOWN; }
 
+// The layer node a node draws in (null for the base canvas).
+const CanvasLayer* layer_of(const Node* node) {
+  for (const Node* n = node; n; n = n->parent()) {
+    if (auto* l = dynamic_cast<const CanvasLayer*>(n)) return l;
+  }
+  return nullptr;
+}
+
+int layer_number(const CanvasLayer* layer) { return layer ? layer->layer() : 0; }
+
 }  // namespace
 
 Gui::Gui(SceneTree& tree) : _tree(&tree) { live_guis().push_back(this); }
@@ -58,6 +68,12 @@ Gui& Gui::of(SceneTree& tree) {
     std::shared_ptr<Gui> keep = gui;  // a handler may replace the stage while it runs
     if (keep->route(event)) return true;
     return previous ? previous(event) : false;
+  };
+  std::function<bool(const Node&)> gate_before = std::move(tree.input_gate);
+  std::weak_ptr<Gui> weak = gui;
+  tree.input_gate = [weak, gate_before](const Node& node) {
+    if (std::shared_ptr<Gui> g = weak.lock(); g && !g->allows_input(node)) return false;
+    return gate_before ? gate_before(node) : true;
   };
   return result;
 }
@@ -242,6 +258,35 @@ Control* Gui::control_at(Vector2 point) {
   return best.control;
 }
 
+// --- Modal controls --------------------------------------------------------------------------------
+
+void Gui::_add_modal(Control* control) {
+  _remove_modal(control);
+  _modals.emplace_back(control);
+}
+
+void Gui::_remove_modal(Control* control) {
+  std::erase_if(_modals, [control](const WeakRef<Control>& r) { return !r || r.get() == control; });
+}
+
+Control* Gui::modal() const {
+  Control* top = nullptr;
+  for (const WeakRef<Control>& r : _modals) {
+    Control* c = r.get();
+    if (!c || !c->is_visible_in_tree()) continue;
+    if (!top || layer_number(layer_of(c)) >= layer_number(layer_of(top))) top = c;
+  }
+  return top;
+}
+
+bool Gui::allows_input(const Node& node) const {
+  const Control* top = modal();
+  if (!top) return true;
+  const CanvasLayer* own = layer_of(top);
+  const CanvasLayer* at = layer_of(&node);
+  return at == own || layer_number(at) > layer_number(own);
+}
+
 // --- Routing -------------------------------------------------------------------------------------
 
 bool Gui::route(const InputEvent& event) {
@@ -249,7 +294,7 @@ bool Gui::route(const InputEvent& event) {
   update_layout();
   if (event.is<KeyEvent>()) {
     Control* f = _focus.get();
-    if (!f || !f->is_visible_in_tree()) return false;
+    if (!f || !f->is_visible_in_tree() || !allows_input(*f)) return false;
     _accepted = false;
     WeakRef<Control> keep(f);
     f->gui_input.emit(event);

@@ -68,6 +68,12 @@ class Gui : public Object {
   // The control holding the mouse since a press; null when no button is held.
   Control* mouse_capture() const { return _mouse_capture.get(); }
 
+  // The top-most modal control showing (highest layer, then the latest); null when none.
+  Control* modal() const;
+  // Whether node may see input now: always without a modal, else when it is in the modal's
+  // own layer node or in a higher layer.
+  bool allows_input(const Node& node) const;
+
   // The focus owner changed (null when focus was released).
   Signal<Control*> focus_changed;
 
@@ -76,6 +82,8 @@ class Gui : public Object {
   // control leaves the tree or is hidden: hover, focus and captures within it go.
   void _control_leaving(Control* control, bool hidden);
   void _accept_event() { _accepted = true; }
+  void _add_modal(Control* control);
+  void _remove_modal(Control* control);
   void _control_resized(Control* control);
   // Settles a pending layout from inside drawing: resized signals wait for the deferred calls.
   void _lazy_layout();
@@ -111,6 +119,7 @@ class Gui : public Object {
   WeakRef<Control> _mouse_capture;
   uint32_t _mouse_buttons = 0;
   bool _mouse_swallowed = false;
+  std::vector<WeakRef<Control>> _modals;
   WeakRef<Control> _hovered;
   WeakRef<Control> _focus;
   bool _accepted = false;

@@ -286,6 +286,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
   for (auto& ref : order) {
     Node* n = ref.get();
     if (!n || n->_tree != this || !n->_input_on || !n->can_process()) continue;
+    if (input_gate && !input_gate(*n)) continue;
     n->_input(event);
     if (_input_handled) return;
   }
@@ -296,6 +297,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
   for (auto& ref : order) {
     Node* n = ref.get();
     if (!n || n->_tree != this || !n->_unhandled_on || !n->can_process()) continue;
+    if (input_gate && !input_gate(*n)) continue;
     n->_unhandled_input(event);
     if (_input_handled) return;
   }

@@ -76,6 +76,9 @@ class SceneTree : public Object {
   bool is_input_handled() const { return _input_handled; }
   // The UI layer installs itself here; it returns true when a control took the event.
   std::function<bool(const InputEvent&)> ui_input_stage;
+  // When set, nodes it refuses get no _input and no _unhandled_input (a modal panel holds the
+  // input; the UI layer installs it).
+  std::function<bool(const Node&)> input_gate;
 
   // --- Tweens and waits ----------------------------------------------------------------------
   // A tween bound to owner: it steps while owner can process and dies with it.

@@ -232,6 +232,8 @@ void SettingsPanel::_bangun_kerangka() {
   akar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   akar->set_mouse_filter(MouseFilter::STOP);
   akar->set_press_guard(ShopUI::JEDA_KETUK);
+  // Keys too go to the panel alone: the dialogue it covers must not take a number key.
+  akar->set_modal(true);
   _akar = add_child(std::move(akar));
 
   // Dims the screen and takes every pointer event, so nothing below can be touched.

@@ -34,7 +34,10 @@ bool bisa_muat_sekarang() {
 
 bool DevTools::muat_path(const std::string& path) {
   SaveGame::alasan_gagal.clear();
-  if (!bisa_muat_sekarang() || !eng::UserData::exists(path)) return false;
+  if (!bisa_muat_sekarang() || !eng::UserData::exists(path)) {
+    if (DialogueBox::is_active()) SaveGame::alasan_gagal = PESAN_DIALOG;
+    return false;
+  }
   if (!SaveGame::load_game(path)) return false;
 
   // A stall shift left closed for a while belongs to the game just left; resumed here it would

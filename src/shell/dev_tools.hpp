@@ -16,10 +16,13 @@ class DevTools {
   // SaveGame::slot.
   //
   // False when refused or unreadable, and then the game is unchanged. A refusal (no game
-  // running, a map change under way, a cutscene or a dialogue, no file at path) leaves
-  // SaveGame::alasan_gagal empty: the caller may try again shortly. An unreadable file leaves
-  // the save service's message there.
+  // running, a map change under way, a cutscene, no file at path) leaves SaveGame::alasan_gagal
+  // empty: the caller may try again shortly. An open dialogue waits for the player, not for
+  // time: it leaves PESAN_DIALOG there. An unreadable file leaves the save service's message.
   static bool muat_path(const std::string& path);
+
+  static constexpr const char* PESAN_DIALOG =
+      "Belum bisa memuat sekarang: percakapan masih berlangsung. Selesaikan dulu, lalu coba lagi.";
 };
 
 }  // namespace padaro

@@ -143,6 +143,7 @@ Control* latar(Node& induk, float gelap) {
   akar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   akar->set_mouse_filter(MouseFilter::STOP);
   akar->set_press_guard(ShopUI::JEDA_KETUK);
+  akar->set_modal(true);
   Control* a = induk.add_child(std::move(akar));
 
   auto dim = std::make_unique<ColorRect>("Dim");

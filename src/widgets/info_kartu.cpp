@@ -68,6 +68,7 @@ void InfoKartu::_ready() {
   set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   set_mouse_filter(MouseFilter::STOP);
   set_press_guard(ShopUI::JEDA_KETUK);
+  set_modal(true);
 
   auto dim = std::make_unique<ColorRect>("Dim");
   dim->set_color(Color(0, 0, 0, 0.5f));

@@ -259,6 +259,42 @@ TEST_F(UiInputTest, AFreshlyShownPanelSwallowsEarlyPressesWithTheirReleases) {
   EXPECT_EQ(take_log(), (Log{"Ya pressed"}));
 }
 
+// A modal control holds the keys while it shows: the world and lower layers hear nothing, a
+// focused control below it neither; its own layer still does. Hidden, it lets go.
+TEST_F(UiInputTest, AModalPanelKeepsKeysFromEverythingBelowIt) {
+  auto* bawah = root()->make_child<CanvasLayer>("Bawah");
+  bawah->set_layer(5);
+  auto* field = bawah->make_child<Probe>("Field", &log, Rect2{0, 0, 100, 100}, true);
+  field->set_focus_mode(FocusMode::CLICK);
+  auto* atas = root()->make_child<CanvasLayer>("Atas");
+  atas->set_layer(10);
+  auto* modal = atas->make_child<Control>("Modal");
+  modal->set_position({500, 500});
+  modal->set_size({100, 100});
+  modal->set_modal(true);
+  auto* world = root()->find_child("World");
+  step();
+  click({50, 50});
+  take_log();
+  field->grab_focus();
+  ASSERT_TRUE(field->has_focus());
+
+  tap_key(Key::A);
+  EXPECT_EQ(take_log(), Log{});
+  Gui& gui = Gui::of(tree());
+  EXPECT_EQ(gui.modal(), modal);
+  EXPECT_FALSE(gui.allows_input(*world));
+  EXPECT_FALSE(gui.allows_input(*field));
+  EXPECT_TRUE(gui.allows_input(*atas));
+
+  modal->hide();
+  tap_key(Key::A);
+  EXPECT_EQ(take_log(), (Log{"Field: key", "Field: key"}));
+  field->release_focus();
+  tap_key(Key::A);
+  EXPECT_EQ(take_log(), (Log{"world: key", "world: key"}));
+}
+
 TEST_F(UiInputTest, TouchOnlyControlsSeeTouchesButNotTheMouse) {
   auto* stick = root()->make_child<Probe>("Stick", &log, Rect2{0, 0, 400, 400});
   stick->set_pointer_input(PointerInput::TOUCH);

@@ -12,6 +12,8 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "dialogue/dialogue_box.hpp"
+#include "dialogue/dialogue_parser.hpp"
 #include "engine/audio_server.hpp"
 #include "engine/button.hpp"
 #include "engine/config_file.hpp"
@@ -35,6 +37,7 @@
 #include "settings/kontrol_settings.hpp"
 #include "settings/settings_button.hpp"
 #include "settings/settings_panel.hpp"
+#include "shell/dev_tools.hpp"
 #include "shell/slot_panel.hpp"
 #include "story/scene_director.hpp"
 #include "support/test_game.hpp"
@@ -493,7 +496,11 @@ TEST_F(SettingsPanelTest, ASlotPickedAfterThePanelWasClosedUnderItIsDropped) {
   ASSERT_TRUE(tap_control_with_text("Simpan ke slot…"));
   step(2);
   ASSERT_NE(panel_slot(), nullptr);
-  tap_key(eng::Key::ESCAPE);  // the slot panel leaves the cancel key alone
+  // The cancel key goes to the slot panel alone, which leaves it be: it cannot close the
+  // settings under it. Closed some other way, the settings must not take a late answer.
+  tap_key(eng::Key::ESCAPE);
+  EXPECT_TRUE(SettingsPanel::is_open());
+  panel()->tutup();
   step();
   EXPECT_FALSE(SettingsPanel::is_open());
   EXPECT_TRUE(pemain()->can_control);
@@ -504,8 +511,6 @@ TEST_F(SettingsPanelTest, ASlotPickedAfterThePanelWasClosedUnderItIsDropped) {
   EXPECT_FALSE(SaveGame::has_save(5));
   EXPECT_EQ(SaveGame::slot, 1);
 }
-
-}  // namespace
 
 TEST_F(SettingsPanelTest, ADoubleTapOnSaveOrLoadLeavesTheSlotUnderTheFingerAlone) {
   struct Kasus {
@@ -546,3 +551,38 @@ TEST_F(SettingsPanelTest, ADoubleTapOnSaveOrLoadLeavesTheSlotUnderTheFingerAlone
     step(2);
   }
 }
+
+// The gear works during a dialogue, and the settings then hold every key: a number pressed
+// there must not choose in the menu they cover (the bed's "2" would sleep a day away).
+TEST_F(SettingsPanelTest, OverADialogueTheKeysStayWithThePanelAndLoadingSaysWhyItWaits) {
+  mulai_game();
+  ASSERT_TRUE(SaveGame::save(SaveGame::path_slot(2)));
+  DialogueBox* box = DialogueBox::instance.get();
+  ASSERT_NE(box, nullptr);
+  box->char_time = 0;
+  std::vector<int> dipilih;
+  box->choice_made.connect([&dipilih](const std::string&, int i, const std::string&) { dipilih.push_back(i); });
+  eng::spawn(*root(), box->start(DialogueParser::parse("[start]\nMau ngapain?\n- Istirahat\n- Tidur\n", "test")));
+  run_seconds(0.5);
+  ASSERT_TRUE(DialogueBox::is_active());
+
+  buka();
+  tap_key(eng::Key::DIGIT_2);
+  tap_key(eng::Key::ENTER);
+  run_seconds(0.5);
+  EXPECT_TRUE(dipilih.empty());
+  EXPECT_TRUE(SettingsPanel::is_open());
+
+  ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+  lewat_slot("Muat dari slot…", 2);
+  EXPECT_EQ(SaveGame::slot, 1);
+  EXPECT_TRUE(tampak(DevTools::PESAN_DIALOG));
+
+  ASSERT_TRUE(tap_control_with_text("Tutup"));
+  step();
+  ASSERT_FALSE(SettingsPanel::is_open());
+  tap_key(eng::Key::DIGIT_2);
+  EXPECT_EQ(dipilih, std::vector<int>{1}) << "with the panel closed the key chooses again";
+}
+
+}  // namespace

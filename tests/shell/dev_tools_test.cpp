@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.step();
                   ASSERT_TRUE(DialogueBox::is_active());
                 },
-                SLOT_DEV, ""},
+                SLOT_DEV, DevTools::PESAN_DIALOG},
         Tolakan{"MissingFile", [](DevToolsTest&) {}, "save_4.dat", ""},
         Tolakan{"DamagedFile",
                 [](DevToolsTest&) {
