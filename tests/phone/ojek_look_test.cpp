@@ -3,21 +3,14 @@
 // With PADARO_SHOT_DIR set the cruise pictures are also written there, to be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "core/game_calendar.hpp"
-#include "engine/image.hpp"
-#include "engine/sdl_canvas.hpp"
-#include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
-#include "engine/viewport.hpp"
-#include "main/game_scenes.hpp"
-#include "main/main.hpp"
 #include "phone/ojek_online.hpp"
 #include "phone/ojek_perjalanan.hpp"
-#include "support/test_game.hpp"
+#include "support/game_scene_shot.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
@@ -27,33 +20,12 @@ using namespace padaro;
 
 namespace {
 
-class OjekLookTest : public padaro_test::TestGame {
+class OjekLookTest : public padaro_test::GameSceneShot {
  protected:
-  void SetUp() override {
-    TestGame::SetUp();
-    register_game_scenes();
-    add_run_nodes(tree());
-    _screen = eng::SdlRenderer::create_software(1280, 720);
-    ASSERT_TRUE(_screen);
-    tree().change_scene_to(Main::build(), Main::SCENE);
-    step();
-  }
-  void TearDown() override {
-    tree().change_scene_to(nullptr);  // textures go before their renderer
-    step(1, 0);
-    _screen.reset();
-    TestGame::TearDown();
-  }
-
   // Draws the screen; mean brightness of the stage, optionally kept as a picture.
   double lihat(const std::string& nama) {
-    eng::Viewport viewport(tree(), _screen.get());
-    eng::SdlCanvas canvas(*_screen);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    std::optional<eng::Image> img = _screen->read_output();
+    std::optional<eng::Image> img = foto("ojek_" + nama);
     if (!img) return -1;
-    if (const char* dir = std::getenv("PADARO_SHOT_DIR")) img->save_png(std::string(dir) + "/ojek_" + nama + ".png");
     double total = 0;
     int n = 0;
     for (int y = 120; y < 600; y += 4) {
@@ -64,8 +36,6 @@ class OjekLookTest : public padaro_test::TestGame {
     }
     return total / n;
   }
-
-  std::unique_ptr<eng::SdlRenderer> _screen;
 };
 
 TEST_F(OjekLookTest, ARideFromJalan2ToTheMarketInEachPhase) {
