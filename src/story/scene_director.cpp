@@ -71,12 +71,11 @@ void SceneDirector::_minta_check() {
   eng::call_deferred([this] { check(); }, lifetime());
 }
 
-bool SceneDirector::_dunia_sibuk() const {
-  const SceneRouter* router = SceneRouter::instance.get();
-  if (router->busy || DialogueBox::is_active() || PadaroShop::instance.get()) return true;
+bool SceneDirector::_dunia_sibuk(const SceneRouter& router) {
+  if (router.busy || DialogueBox::is_active() || PadaroShop::instance.get()) return true;
   // A player without control is in the middle of something (the bed's black fade moves the
   // clock and gives control back later): a scene started now would be cut into by it.
-  const Player* player = router->player();
+  const Player* player = router.player();
   return player && !player->can_control;
 }
 
@@ -90,7 +89,7 @@ void SceneDirector::check() {
     if (_peta_tahan.get() == router->current_map()) return;
     lepas_tahan();
   }
-  if (_dunia_sibuk()) {
+  if (_dunia_sibuk(*router)) {
     if (!_retry_menunggu) {
       _retry_menunggu = true;
       eng::spawn(*this, _coba_lagi());

@@ -16,6 +16,7 @@
 namespace padaro {
 
 class GameMap;
+class SceneRouter;
 
 class SceneDirector : public eng::Node {
  public:
@@ -55,7 +56,7 @@ class SceneDirector : public eng::Node {
 
  private:
   void _minta_check();
-  bool _dunia_sibuk() const;
+  static bool _dunia_sibuk(const SceneRouter& router);
   eng::Task<> _coba_lagi();
   void _tahan_di_peta_ini();
 
