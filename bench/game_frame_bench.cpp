@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/music_player.hpp"
 #include "core/player_profile.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/engine.hpp"
@@ -249,6 +250,15 @@ void BM_GameFrame_Ilustrasi(benchmark::State& state) {
   Game& g = game();
   padaro::PlayerProfile::gender = padaro::PlayerProfile::Gender::CEWEK;
   g.tree.change_scene_to(nullptr);
+  // Alone over the run's own nodes: cards and layers the earlier screens left at the root go.
+  for (const auto& child : g.tree.root()->children()) {
+    eng::Node* n = child.get();
+    if (n != padaro::GameCalendar::instance.get() && n != padaro::SceneRouter::instance.get() &&
+        n != padaro::MusicPlayer::instance.get()) {
+      n->queue_free();
+    }
+  }
+  g.steps(1);
   eng::spawn(*g.tree.root(), padaro::IntroIlustrasi::mainkan(g.tree));
   g.steps(60 * 6);  // past the title and the first line's typing
   measure(state, g, "assets/intro/intro1_cewe.jpg");

@@ -22,6 +22,14 @@ void GambarGoyang::_draw(eng::Canvas& canvas) {
   const float skala = std::max(area.x / gambar.x, area.y / gambar.y);
   const eng::Vector2 tampak = area / skala;
   const eng::Vector2 awal = (gambar - tampak) * 0.5f;
+  // A black frame around it: what the sway uncovers at the screen's edges stays black, so the
+  // illustration needs no full-screen backdrop under its picture.
+  constexpr float TEPI = 24.0f;
+  const eng::Color hitam{0, 0, 0, 1};
+  canvas.draw_rect({{-TEPI, -TEPI}, {area.x + 2 * TEPI, TEPI}}, hitam);
+  canvas.draw_rect({{-TEPI, area.y}, {area.x + 2 * TEPI, TEPI}}, hitam);
+  canvas.draw_rect({{-TEPI, 0}, {TEPI, area.y}}, hitam);
+  canvas.draw_rect({{area.x, 0}, {TEPI, area.y}}, hitam);
   const float naik = std::tan(_miring);
   for (int i = 0; i < JUMLAH_JALUR; ++i) {
     const float a = float(i) / JUMLAH_JALUR, b = float(i + 1) / JUMLAH_JALUR;

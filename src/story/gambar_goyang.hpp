@@ -2,7 +2,8 @@
 // GambarGoyang: a full-screen picture, cover-fitted, that can lean by a fraction of a degree
 // (the opening illustration's hand-held sway). The lean is drawn as upright strips stepped up
 // or down: at such angles it looks the same as a turned picture and costs the software
-// renderer a few plain copies instead of a turned full-screen triangle pair.
+// renderer a few plain copies instead of a turned full-screen triangle pair. A black frame
+// around it keeps the edges it uncovers black.
 #include <string>
 
 #include "engine/texture_rect.hpp"

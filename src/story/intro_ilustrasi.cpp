@@ -370,6 +370,8 @@ void IntroIlustrasi::_goyang() {
   _gambar->set_position(geser);
   _gambar->set_miring(static_cast<float>(derajat * M_PI / 180.0));
   _gambar->set_scale({skala, skala});
+  // The picture brings its own black edges; the full backdrop is for the time without one.
+  _latar->set_visible(_gambar->texture() == nullptr);
   _kunang->set_position(layar * 0.5f);
   _kunang->set_emission_rect_extents(layar * 0.5f);
 }
