@@ -76,28 +76,26 @@ eng::Task<> OjekOnline::berangkat(std::string ke, Cara cara) {
   // Locked before the first suspension, so a second order in the same frame is refused too.
   router->busy = true;
   if (Player* p = router->player()) p->can_control = false;
-  eng::spawn(*router, _jalan(tujuan->path, tujuan->spawn, tujuan->nama, lama));
+  eng::spawn(*router, _jalan(router, tujuan->path, tujuan->spawn, tujuan->nama, lama));
   if (!router->busy) co_return;
   co_await router->transfer_finished.wait();
 }
 
-eng::Task<> OjekOnline::_jalan(std::string path, std::string spawn, std::string nama, double lama) {
-  SceneRouter* router = SceneRouter::instance.get();
-  if (eng::SceneTree* tree = router ? router->tree() : nullptr) {
-    auto saat_gelap = [path, spawn] { return _muat_tujuan(path, spawn); };
+eng::Task<> OjekOnline::_jalan(SceneRouter* router, std::string path, std::string spawn, std::string nama,
+                               double lama) {
+  if (eng::SceneTree* tree = router->tree()) {
+    auto saat_gelap = [router, path, spawn] { return _muat_tujuan(router, path, spawn); };
     co_await OjekPerjalanan::main(*tree, std::move(nama), lama, std::move(saat_gelap));
   }
-  // The router owns this task, so it is still there; a map that failed to load leaves the
+  // The router owns this task, so it is still there. A map that failed to load leaves the
   // player where the ride began, and the ride ends all the same.
-  router = SceneRouter::instance.get();
-  if (!router) co_return;
   if (Player* p = router->player()) p->can_control = true;
   router->busy = false;
   router->transfer_finished.emit(router->current_map());
 }
 
-eng::Task<> OjekOnline::_muat_tujuan(std::string path, std::string spawn) {
-  if (SceneRouter* router = SceneRouter::instance.get()) router->load_map(path, spawn);
+eng::Task<> OjekOnline::_muat_tujuan(SceneRouter* router, std::string path, std::string spawn) {
+  router->load_map(path, spawn);
   co_await eng::next_frame();
 }
 

@@ -13,6 +13,8 @@
 
 namespace padaro {
 
+class SceneRouter;
+
 class OjekOnline {
  public:
   OjekOnline() = delete;
@@ -35,8 +37,9 @@ class OjekOnline {
   [[nodiscard]] static eng::Task<> berangkat(std::string ke, Cara cara = Cara::NAIK_OJEK);
 
  private:
-  static eng::Task<> _jalan(std::string path, std::string spawn, std::string nama, double lama);
-  static eng::Task<> _muat_tujuan(std::string path, std::string spawn);
+  // Both run on the router and end with it.
+  static eng::Task<> _jalan(SceneRouter* router, std::string path, std::string spawn, std::string nama, double lama);
+  static eng::Task<> _muat_tujuan(SceneRouter* router, std::string path, std::string spawn);
 };
 
 }  // namespace padaro

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -127,23 +128,29 @@ void OjekPerjalanan::_gambar_panggung(eng::Canvas& c) {
   }
   _gambar_langit(c);
   // Far hills at 5 % of the road, the town at 18 %, the roadside at half.
-  const std::pair<const eng::Texture*, void (OjekPerjalanan::*)(eng::Canvas&) const> lapisan[] = {
-      {_lukisan->gunung.get(), &OjekPerjalanan::_lukis_gunung},
-      {_lukisan->kota.get(), &OjekPerjalanan::_lukis_kota},
-      {_lukisan->tengah.get(), &OjekPerjalanan::_lukis_tengah},
+  struct Lapisan {
+    const eng::Texture* tex;
+    float ulang;
+    double faktor;
+    float y;
   };
-  const float ulang[] = {UKURAN_GUNUNG, UKURAN_KOTA, POLA};
-  const double faktor[] = {0.05, 0.18, 0.5};
-  const float y[] = {Y_GUNUNG, Y_KOTA, Y_TENGAH};
-  for (size_t i = 0; i < 3; ++i) {
-    ulangi(geser_lapisan(_jarak, faktor[i], ulang[i]), ulang[i], [&](float x) {
-      if (const eng::Texture* tex = lapisan[i].first) {
-        c.draw_texture(*tex, {x, y[i]});
-      } else {
-        c.push_transform(Transform2D::translation({x, 0}));
-        (this->*lapisan[i].second)(c);
-        c.pop_transform();
+  const Lapisan lapisan[] = {
+      {_lukisan->gunung.get(), UKURAN_GUNUNG, 0.05, Y_GUNUNG},
+      {_lukisan->kota.get(), UKURAN_KOTA, 0.18, Y_KOTA},
+      {_lukisan->tengah.get(), POLA, 0.5, Y_TENGAH},
+  };
+  for (size_t i = 0; i < std::size(lapisan); ++i) {
+    const Lapisan& l = lapisan[i];
+    ulangi(geser_lapisan(_jarak, l.faktor, l.ulang), l.ulang, [&](float x) {
+      if (l.tex) {
+        c.draw_texture(*l.tex, {x, l.y});
+        return;
       }
+      c.push_transform(Transform2D::translation({x, 0}));
+      if (i == 0) _lukis_gunung(c);
+      if (i == 1) _lukis_kota(c);
+      if (i == 2) _lukis_tengah(c);
+      c.pop_transform();
     });
   }
   _gambar_cahaya(c);
