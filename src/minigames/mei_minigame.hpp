@@ -21,7 +21,9 @@
 //     shared pieces of minigame_bantu.hpp (message line, mood, time bar, stars from mistakes).
 //  3. End with `_akhiri(1..3)`, also on a time-out; only the first call counts.
 //  4. Add the key and class to the table in daftar_minigame.cpp. `padaro --demo minigame/KEY`
-//     then opens it, and tests/support/minigame_test.hpp plays it in tests.
+//     then opens it (both generators seeded), tests/support/minigame_test.hpp plays it in tests,
+//     scripts in tests/fixtures/scripts/minigame/KEY_menang.txt (3 stars), KEY_kalah.txt (1) and
+//     KEY_lewati.txt (0) are played by a test, and bench/minigame_bench.cpp takes a case for it.
 #include <cstdint>
 #include <memory>
 #include <optional>

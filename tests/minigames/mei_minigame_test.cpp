@@ -127,12 +127,15 @@ TEST_F(MeiMinigameTest, SkippingGivesZeroWithoutSoundOrCardAndClosesAtTheFrameEn
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(LayarPenuh::terbuka("minigame"));
   EXPECT_TRUE(GameSpeed::minigame_terbuka());
+  GameSpeed::aktif = true;
+  EXPECT_DOUBLE_EQ(GameSpeed::skala_diinginkan(), 1.0) << "normal speed under a minigame";
   ASSERT_TRUE(tap_control_with_text("Lewati"));
   EXPECT_EQ(hasil, 0);
   EXPECT_TRUE(terbuka_saat_kembali) << "open until the end of the frame that answered";
   EXPECT_EQ(Sfx::sedang_bunyi(), 0);
   EXPECT_FALSE(MeiMinigame::is_open());
   EXPECT_FALSE(LayarPenuh::ada());
+  EXPECT_DOUBLE_EQ(GameSpeed::skala_diinginkan(), GameSpeed::KALI);
   EXPECT_TRUE(root()->find_descendants<MeiMinigame>().empty());
 }
 
