@@ -1,6 +1,6 @@
 #pragma once
-// CloudAlur: the player's backup and restore flows over CloudSave. Without a backend they do
-// nothing: backup and restore report that nothing changed.
+// CloudAlur: the player's backup and restore flows over CloudSave. The flows are not built yet,
+// so even where a backend exists (debug builds) backup and restore report that nothing changed.
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 
