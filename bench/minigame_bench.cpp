@@ -19,6 +19,7 @@
 #include "engine/viewport.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "minigames/mei_paku.hpp"
 #include "minigames/ustad_kabel.hpp"
 
 namespace {
@@ -87,6 +88,24 @@ void BM_MinigameBautFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MinigameBautFrame)->Unit(benchmark::kMillisecond);
+
+// The marker sweeping, a blow every 20 frames (the hammer swinging, the message showing; the
+// nails never all go in, since every blow lands outside the zone), and the effects.
+void BM_MinigamePakuFrame(benchmark::State& state) {
+  MinigameScreen s("paku_kayu", {{"lebar_zona", 0.0}});
+  jalankan(state, s, [&](int f) {
+    if (f % 20 == 0) {
+      s.mouse(eng::MouseButtonEvent{.position = s.layar({430, 250}), .pressed = true});
+      s.game()->efek_percik({430, 300});
+      s.game()->efek_teks({430, 260}, "DOK!");
+    } else if (f % 20 == 1) {
+      s.mouse(eng::MouseButtonEvent{.position = s.layar({430, 250}), .pressed = false});
+    }
+  });
+  auto* paku = dynamic_cast<padaro::MeiPaku*>(s.game());
+  state.counters["meleset"] = paku ? paku->salah() : 0;
+}
+BENCHMARK(BM_MinigamePakuFrame)->Unit(benchmark::kMillisecond);
 
 // Four cables in, the fifth in hand swinging over the board, a spark burst and a floating text
 // every 20 frames; the clock set far off so the game never ends under the benchmark.
