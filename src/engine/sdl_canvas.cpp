@@ -109,6 +109,61 @@ SDL_Rect SdlCanvas::drawable() const {
   return bounds;
 }
 
+SDL_Surface* SdlCanvas::direct_surface() {
+  SDL_Surface* s = _renderer.surface();
+  if (!_software || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) ||
+      SDL_GetRenderTarget(_renderer.sdl()) != nullptr) {
+    return nullptr;
+  }
+  SDL_RenderFlush(_renderer.sdl());  // what was asked before lands first
+  return s;
+}
+
+void SdlCanvas::fill_rects(const SDL_Rect* rects, int count, SDL_Color c) {
+  SDL_Surface* s = blend_mode() == BlendMode::MULTIPLY ? nullptr : direct_surface();
+  if (!s) {
+    SDL_SetRenderDrawBlendMode(_renderer.sdl(), to_sdl(blend_mode()));
+    SDL_SetRenderDrawColor(_renderer.sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(_renderer.sdl(), rects, count);
+    return;
+  }
+  // SDL blends a filled rect pixel by pixel through general code; into the software
+  // picture the same sums run as one tight loop per row, several times faster.
+  const SDL_Rect bounds = drawable();
+  const uint32_t a = c.a, keep = 255 - a;
+  const uint32_t pr = c.r * a, pg = c.g * a, pb = c.b * a;  // the colour times its alpha
+  auto div255 = [](uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
+  const bool add = blend_mode() == BlendMode::ADD;
+  // Blending two channels at a time: the result stays below 256, so none spills into the next.
+  const uint32_t keep256 = (keep * 256 + 127) / 255;
+  const uint32_t mix_rb = ((pr / 255) << 16 | (pb / 255)) * 256u + 0x007f007fu;
+  const uint32_t mix_ag = (a << 16 | (pg / 255)) * 256u + 0x007f007fu;
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rects[i], &bounds, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + r.x;
+      if (add) {
+        const uint32_t ar = div255(pr), ag = div255(pg), ab = div255(pb);
+        for (int x = 0; x < r.w; ++x) {
+          const uint32_t p = row[x];
+          const uint32_t nr = std::min(255u, ((p >> 16) & 0xff) + ar);
+          const uint32_t ng = std::min(255u, ((p >> 8) & 0xff) + ag);
+          const uint32_t nb = std::min(255u, (p & 0xff) + ab);
+          row[x] = (p & 0xff000000u) | nr << 16 | ng << 8 | nb;
+        }
+      } else {
+        for (int x = 0; x < r.w; ++x) {
+          const uint32_t p = row[x];
+          const uint32_t rb = (((p & 0x00ff00ffu) * keep256 + mix_rb) >> 8) & 0x00ff00ffu;
+          const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * keep256 + mix_ag) >> 8) & 0x00ff00ffu;
+          row[x] = ag << 8 | rb;
+        }
+      }
+    }
+  }
+}
+
 bool SdlCanvas::fill_rows() {
   const std::vector<Vertex>& vs = _mesh.vertices;
   if (vs.empty()) return false;
@@ -129,7 +184,6 @@ bool SdlCanvas::fill_rows() {
     }
   }
 
-  SDL_Renderer* r = _renderer.sdl();
   const SDL_Rect bounds = drawable();
   if (bounds.w <= 0 || bounds.h <= 0) return true;
 
@@ -168,7 +222,6 @@ bool SdlCanvas::fill_rows() {
     }
   }
 
-  SDL_SetRenderDrawBlendMode(r, to_sdl(blend_mode()));
   for (Rows& rows : _rows) {
     std::vector<SDL_Rect>& rects = rows.rects;
     if (rects.empty()) continue;
@@ -185,9 +238,8 @@ bool SdlCanvas::fill_rows() {
       }
     }
     rects.resize(out + 1);
-    SDL_SetRenderDrawColor(r, uint8_t(rows.color >> 24), uint8_t(rows.color >> 16),
-                           uint8_t(rows.color >> 8), uint8_t(rows.color));
-    SDL_RenderFillRects(r, rects.data(), int(rects.size()));
+    fill_rects(rects.data(), int(rects.size()),
+               {uint8_t(rows.color >> 24), uint8_t(rows.color >> 16), uint8_t(rows.color >> 8), uint8_t(rows.color)});
   }
   // Colours seen once stay listed only while the list is short.
   if (_rows.size() > 512) _rows.clear();
@@ -291,9 +343,7 @@ void SdlCanvas::_draw_rect(const Rect2& rect, Color color, bool filled, float wi
     if (r.w <= 0 || r.h <= 0) return;
     SDL_Color c = sdl_color(color);
     if (invisible(c)) return;
-    SDL_SetRenderDrawBlendMode(_renderer.sdl(), to_sdl(blend_mode()));
-    SDL_SetRenderDrawColor(_renderer.sdl(), c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(_renderer.sdl(), &r);
+    fill_rects(&r, 1, c);
     return;
   }
   const Vector2 corners[4] = {t.xform(rect.position), t.xform({rect.end().x, rect.position.y}),
@@ -411,7 +461,7 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     bool tinted = plain && (tint.r != 255 || tint.g != 255 || tint.b != 255);
     SDL_Texture* handle = texture.sdl();
     if (_software && !tinted && !texture.is_render_target() && (from.w != dst.w || from.h != dst.h) &&
-        int64_t(dst.w) * dst.h <= PAINTED_MAX_AREA) {
+        int64_t(dst.w) * dst.h <= SCALED_MAX_AREA) {
       // Scaled once to the size it is drawn at (lamp glows, icons), the picture is a plain
       // copy each frame instead of SDL's scaling through temporary surfaces.
       Fnv key;

@@ -77,6 +77,11 @@ class SdlCanvas final : public Canvas {
   // when missing; null when it cannot be made.
   template <typename Paint>
   const Texture* painted(uint64_t key, int w, int h, Paint&& paint);
+  // The software output picture when drawing goes straight into it (no render target in
+  // use), with everything asked of SDL so far already in it; null otherwise.
+  SDL_Surface* direct_surface();
+  // Filled rects in the current blend mode, inside the drawable part.
+  void fill_rects(const SDL_Rect* rects, int count, SDL_Color c);
   // The pixels of the target in use that drawing can reach: its size within the clip.
   SDL_Rect drawable() const;
   // True when nothing drawn with this colour can show (blending it changes no pixel).
@@ -94,7 +99,10 @@ class SdlCanvas final : public Canvas {
   std::vector<Rows> _rows;
   // Shapes rasterised once and textures scaled once, by what they look like: the software
   // rasteriser redraws the same HUD shapes and lamp glows every frame otherwise.
-  static constexpr int PAINTED_MAX_AREA = 256 * 256;
+  // Shapes up to a screenful (panels, cards); scaled pictures only small (glows of flickering
+  // size would churn through big ones).
+  static constexpr int PAINTED_MAX_AREA = 1280 * 720;
+  static constexpr int SCALED_MAX_AREA = 256 * 256;
   static constexpr size_t PAINTED_BYTES = 8u << 20;
   LruCache<uint64_t, std::unique_ptr<Texture>> _painted{PAINTED_BYTES};
 };
