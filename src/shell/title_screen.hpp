@@ -31,7 +31,7 @@ namespace padaro {
 class TitleScreen : public eng::Control {
  public:
   static constexpr const char* SCENE = "scenes/title";
-  static constexpr const char* LATAR = "assets/maps/padaro/base.jpg";
+  static constexpr const char* LATAR = "assets/maps/padaro/title.jpg";
   static constexpr const char* FRAMES_COWOK = "assets/characters/karakter_cowo/karakter_cowo_frames";
   static constexpr const char* FRAMES_CEWEK = "assets/characters/karakter_cewe/karakter_cewe_frames";
   // The background slides between -AYUN * 2 and 0 px, slowly.
