@@ -24,6 +24,8 @@
 // "tembok" (wall) blocks, "perabot" (furniture: "warna", optional "tulisan" caption) blocks.
 // Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
 // and "layangan" (a kite at "at", "warna").
+// Whatever the items say, the band along the top edge as tall as a standing figure never walks
+// (the camera stops at the picture's edge and would cut the figure off).
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
 // may name a subclass such as ShopDoor, whose further "properties" follow; a walk-in door within
 // eight cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
@@ -55,6 +57,9 @@ using namespace eng;
 using nlohmann::json;
 
 namespace {
+
+// A standing figure's frame at character scale 1, feet at its bottom.
+constexpr float TINGGI_SOSOK = 192.0f;
 
 struct Peta {
   int cols = 0, rows = 0, cell = 32;
@@ -730,6 +735,16 @@ int jalankan(const std::string& name) {
       if ((*it)["jenis"] == "layangan") gambar_layangan(c, titik("at"), warna(*it, "warna", "#e84a4a"));
     }
   }
+  // The camera never shows past the picture's top, so a figure standing nearer to it than its
+  // own height would lose its head: the top band does not walk, whatever lies there.
+  {
+    const json props = d.value("properties", json::object());
+    const float skala = props.contains("skala_karakter") && props["skala_karakter"].is_number()
+                            ? props["skala_karakter"].get<float>()
+                            : 1.0f;
+    peta.tandai(0, 0, peta.cols, static_cast<int>(std::ceil(TINGGI_SOSOK * skala / float(peta.cell))), false);
+  }
+
   const std::string folder = "assets/maps/" + name;
   std::filesystem::create_directories(folder);
   if (!renderer->save_screenshot(folder + "/base.jpg", 88)) {

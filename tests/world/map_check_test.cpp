@@ -243,6 +243,27 @@ TEST_F(VillageMapsTest, SpawnsDoorsAndSpotsShareOneWalkableArea) {
   }
 }
 
+// The camera stops at the picture's edges, so a figure may stand only where all of it is on
+// the picture: feet anywhere in a walkable cell, its frame (192 px at the scale there) above.
+TEST_F(VillageMapsTest, NoWalkableCellPutsAStandingFigureAboveThePicturesTop) {
+  constexpr float TINGGI_FRAME = 192.0f;
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    const WalkableGrid* grid = m.walkable();
+    ASSERT_NE(grid, nullptr) << path;
+    const float atas = m.global_rect().position.y;
+    int terpotong = 0;
+    for (int y = 0; y < grid->height(); ++y) {
+      for (int x = 0; x < grid->width(); ++x) {
+        if (!grid->is_walkable_cell(x, y)) continue;
+        const Vector2 puncak = grid->local_to_global(Vector2{(x + 0.5f) * grid->cell_size().x, y * grid->cell_size().y});
+        if (puncak.y - TINGGI_FRAME * m.skala_di(puncak.y) < atas - 0.5f) ++terpotong;
+      }
+    }
+    EXPECT_EQ(terpotong, 0) << path << ": cells where the figure's head leaves the picture";
+  }
+}
+
 TEST_F(VillageMapsTest, EveryOrdinaryMapIsReachableFromPadaroAndLeadsBack) {
   ASSERT_NE(map(PADARO), nullptr);
   std::map<std::string, std::set<std::string>> ways, back;
