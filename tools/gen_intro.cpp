@@ -306,16 +306,25 @@ void meja(Canvas& c, const json& w, bool pudar) {
   kotak(c, 215, 416, 850, 22, kayu.lightened(0.2f));
 }
 
-// 2: the child helping Mother at the stall, on a warm bright day, as remembered.
-void kenangan(Canvas& c, const Orang& kecil, const Orang& ibu, const json& w, const Font* font) {
-  RandomNumberGenerator rng(202);
-  gradasi(c, 0, 330, Color::html("#f7cf8c"), Color::html("#fbe8c2"));
+// The village behind the stall: sky, a row of trees, the packed-earth ground.
+struct WarnaLatar {
+  const char *langit_atas, *langit_bawah, *pohon_a, *pohon_b, *tanah_atas, *tanah_bawah;
+};
+
+void latar_desa(Canvas& c, RandomNumberGenerator& rng, const WarnaLatar& w) {
+  gradasi(c, 0, 330, Color::html(w.langit_atas), Color::html(w.langit_bawah));
   for (int i = 0; i < 14; ++i) {
     const float x = -40 + float(i) * 100 + float(rng.randf()) * 40;
     bulat(c, {x, 300 + float(rng.randf()) * 30}, 70 + float(rng.randf()) * 30,
-          i % 2 ? Color::html("#7fb069") : Color::html("#679c5a"));
+          i % 2 ? Color::html(w.pohon_a) : Color::html(w.pohon_b));
   }
-  gradasi(c, 330, H, Color::html("#e2c393"), Color::html("#cfa877"));
+  gradasi(c, 330, H, Color::html(w.tanah_atas), Color::html(w.tanah_bawah));
+}
+
+// 2: the child helping Mother at the stall, on a warm bright day, as remembered.
+void kenangan(Canvas& c, const Orang& kecil, const Orang& ibu, const json& w, const Font* font) {
+  RandomNumberGenerator rng(202);
+  latar_desa(c, rng, {"#f7cf8c", "#fbe8c2", "#7fb069", "#679c5a", "#e2c393", "#cfa877"});
   cahaya(c, {1040, 80}, 260, Color::html("#ffd27a"));
 
   warung(c, w, false, font);
@@ -357,13 +366,7 @@ void kenangan(Canvas& c, const Orang& kecil, const Orang& ibu, const json& w, co
 // 4: the stall years later: shut, empty and dusty; the player stands before it.
 void warung_tutup(Canvas& c, const Orang& pemain, const json& w, const Font* font) {
   RandomNumberGenerator rng(404);
-  gradasi(c, 0, 330, Color::html("#b3b8b4"), Color::html("#d2d0c6"));
-  for (int i = 0; i < 14; ++i) {
-    const float x = -40 + float(i) * 100 + float(rng.randf()) * 40;
-    bulat(c, {x, 300 + float(rng.randf()) * 30}, 70 + float(rng.randf()) * 30,
-          i % 2 ? Color::html("#8c9a7c") : Color::html("#7a8a6c"));
-  }
-  gradasi(c, 330, H, Color::html("#c8b89c"), Color::html("#b09d80"));
+  latar_desa(c, rng, {"#b3b8b4", "#d2d0c6", "#8c9a7c", "#7a8a6c", "#c8b89c", "#b09d80"});
 
   warung(c, w, true, font);
   // Shutters of grey planks where the stall once opened.
