@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/log.hpp"
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr std::string_view AREA = "AudioServer";
 constexpr int CHUNK_FRAMES = 1024;  // ~23 ms of latency at 44.1 kHz
+// The silent driver sleeps a whole chunk between mixes and closing waits that sleep out:
+// short chunks there let a headless run quit at once.
+constexpr int SILENT_CHUNK_FRAMES = 128;
 constexpr int TOTAL_CHANNELS = AudioServer::MUSIC_VOICES + AudioServer::EFFECT_VOICES;
 
 struct Bus {
@@ -88,7 +92,10 @@ bool AudioServer::init() {
     return false;
   }
   // No format changes allowed: SDL converts to the device, and streams stay in one format.
-  if (Mix_OpenAudioDevice(MIX_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, CHUNK_FRAMES, nullptr, 0) != 0) {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const bool silent = driver && std::string_view(driver) == "dummy";
+  if (Mix_OpenAudioDevice(MIX_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, silent ? SILENT_CHUNK_FRAMES : CHUNK_FRAMES,
+                          nullptr, 0) != 0) {
     log::warn(AREA, std::string("no audio device, running silent: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
