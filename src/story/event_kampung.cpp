@@ -54,9 +54,7 @@ int indeks_fase() {
 
 std::optional<EventKampung> EventKampung::dari_json(const json& j, std::string_view sumber,
                                                     std::vector<std::string>& warnings) {
-  if (!j.is_object()) return std::nullopt;
-  auto id_it = j.find("id");
-  if (id_it == j.end() || !id_it->is_string() || id_it->get_ref<const std::string&>().empty()) return std::nullopt;
+  if (!PembacaRekaman::punya_id(j)) return std::nullopt;
 
   EventKampung e;
   PembacaRekaman r(j, sumber, warnings);

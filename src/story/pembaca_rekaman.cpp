@@ -11,6 +11,12 @@ namespace padaro {
 
 using nlohmann::json;
 
+bool PembacaRekaman::punya_id(const json& j) {
+  if (!j.is_object()) return false;
+  auto it = j.find("id");
+  return it != j.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
+}
+
 void PembacaRekaman::warn(std::string_view field, const std::string& msg) {
   _warnings.push_back(_sumber + ": '" + std::string(field) + "' " + msg);
 }

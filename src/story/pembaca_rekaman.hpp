@@ -18,6 +18,9 @@ class PembacaRekaman {
   PembacaRekaman(const nlohmann::json& obj, std::string_view sumber, std::vector<std::string>& warnings)
       : _obj(obj), _sumber(sumber), _warnings(warnings) {}
 
+  // A record is an object with a text "id" that is not empty.
+  static bool punya_id(const nlohmann::json& j);
+
   void warn(std::string_view field, const std::string& msg);
   // The field's value, null when absent or null; the field counts as known either way.
   const nlohmann::json* find(const char* key);

@@ -167,9 +167,7 @@ const char* SceneStep::nama_tipe(Tipe t) {
 
 std::optional<SpecialScene> SpecialScene::dari_json(const json& j, std::string_view sumber,
                                                     std::vector<std::string>& warnings) {
-  if (!j.is_object()) return std::nullopt;
-  auto id_it = j.find("id");
-  if (id_it == j.end() || !id_it->is_string() || id_it->get_ref<const std::string&>().empty()) return std::nullopt;
+  if (!PembacaRekaman::punya_id(j)) return std::nullopt;
 
   SpecialScene s;
   PembacaRekaman r(j, sumber, warnings);
