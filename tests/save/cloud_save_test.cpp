@@ -260,4 +260,24 @@ TEST_F(CloudSaveTest, AnEmptyDownloadWithoutTextIsNotFound) {
   EXPECT_EQ(CloudSave::pesan_gagal, CloudSave::PESAN_TIDAK_DITEMUKAN);
 }
 
+TEST_F(CloudSaveTest, ASlotGoesUpAndComesBackThroughTheGameServices) {
+  platform.os = "Android";
+  auto* fake = static_cast<padaro_test::FakeGameServicesPlugin*>(GameServicesPlugin::daftar(
+      GameServicesPlugin::NAMA, std::make_unique<padaro_test::FakeGameServicesPlugin>()));
+  fake->setuju_masuk = true;
+  ASSERT_TRUE(tunggu(CloudSave::masuk(tree())));
+  const eng::Dictionary data = slot_data(12, 1, 2, kas);
+  tulis_slot(1, data);
+  ASSERT_TRUE(SlotNama::atur(1, "Warung Pagi"));
+  ASSERT_TRUE(tunggu(CloudSave::unggah(tree(), SaveGame::path_slot(1), 1)));
+  EXPECT_EQ(fake->snapshots.at("slot_1").progress, 28 + 12);
+
+  const eng::Dictionary awan = tunggu(CloudSave::meta_awan(tree(), 1));
+  EXPECT_EQ(CloudSave::putusan(CloudSave::meta_lokal(SaveGame::path_slot(1), 1), awan),
+            CloudSave::SAMA);
+  EXPECT_EQ(CloudBackend::teks(awan, "nama"), "Warung Pagi");
+  ASSERT_TRUE(tunggu(CloudSave::unduh(tree(), SaveGame::path_slot(5), 1)));
+  EXPECT_EQ(eng::Serializer().decode(*isi_slot(5)), eng::Variant(data));
+}
+
 }  // namespace
