@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/baca_simpanan.hpp"
+#include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "stall/nasi_bungkus.hpp"
 #include "stall/daily_report.hpp"
+#include "villagers/npc_data.hpp"
 
 namespace padaro {
 
@@ -22,7 +25,24 @@ void dict_ke_angka(const eng::Variant& v, Map& out) {
   for (auto& [k, n] : simpanan::peta_angka(v)) out.emplace(k, n);
 }
 
+int64_t hari_ini() {
+  const GameCalendar* cal = GameCalendar::instance.get();
+  return cal ? cal->get_total_day() : 1;
+}
+
+template <class Map>
+bool hari_ini_di(const Map& m, std::string_view npc_id) {
+  auto it = m.find(npc_id);
+  return it != m.end() && it->second == hari_ini();
+}
+
 }  // namespace
+
+int Relationship::POIN_HADIAH(std::string_view selera) {
+  if (selera == "suka") return POIN_HADIAH_SUKA;
+  if (selera == "tidak_suka") return POIN_HADIAH_TIDAK_SUKA;
+  return POIN_HADIAH_NORMAL;
+}
 
 void Relationship::reset() {
   poin.clear();
@@ -82,6 +102,64 @@ void Relationship::tambah(std::string_view npc_id, int64_t n) {
   const int64_t baru = std::clamp<int64_t>(simpanan::tambah_jenuh(lama, n), 0, POIN_MAKS);
   poin[std::string(npc_id)] = baru;
   DailyReport::catat_relasi(npc_id, baru - lama);
+}
+
+bool Relationship::ngobrol(std::string_view npc_id) {
+  if (npc_id.empty() || hari_ini_di(hari_ngobrol, npc_id)) return false;
+  hari_ngobrol[std::string(npc_id)] = hari_ini();
+  tambah(npc_id, POIN_NGOBROL);
+  return true;
+}
+
+bool Relationship::sudah_dikasih_hadiah(std::string_view npc_id) { return hari_ini_di(hari_hadiah, npc_id); }
+
+std::string Relationship::hadiah(std::string_view npc_id, std::string_view item_id) {
+  if (npc_id.empty() || sudah_dikasih_hadiah(npc_id)) return {};
+  hari_hadiah[std::string(npc_id)] = hari_ini();
+  std::string rasa = NpcData::selera(npc_id, item_id);
+  tambah(npc_id, poin_hadiah(npc_id, rasa));
+  ungkap_selera(npc_id, item_id);
+  return rasa;
+}
+
+int64_t Relationship::poin_hadiah(std::string_view npc_id, std::string_view selera) {
+  const eng::Variant* v = NpcData::get_npc(npc_id).find("poin_hadiah");
+  const eng::Dictionary* baris = v ? v->dictionary_ptr() : nullptr;
+  const std::string rasa = selera == "suka" || selera == "tidak_suka" ? std::string(selera) : "normal";
+  int64_t poin = baris ? baris->get_int(rasa, POIN_HADIAH(rasa)) : POIN_HADIAH(rasa);
+  if (rasa != "tidak_suka" && NpcData::ultah_hari_ini(npc_id)) poin *= 2;
+  return poin;
+}
+
+bool Relationship::ungkap_selera(std::string_view npc_id, std::string_view item_id) {
+  if (npc_id.empty()) return false;
+  std::vector<std::string> items;
+  if (NasiBungkus::adalah(item_id)) {
+    items = NasiBungkus::isi(item_id);
+  } else {
+    items.emplace_back(item_id);
+  }
+  const std::vector<std::string> suka = NpcData::daftar_suka(npc_id);
+  const std::vector<std::string> tidak = NpcData::daftar_tidak_suka(npc_id);
+  auto ada = [](const std::vector<std::string>& daftar, const std::string& s) {
+    return std::find(daftar.begin(), daftar.end(), s) != daftar.end();
+  };
+  std::map<std::string, std::string> baru;
+  auto lama = selera_terungkap.find(npc_id);
+  for (const std::string& item : items) {
+    const char* rasa = ada(suka, item) ? "suka" : ada(tidak, item) ? "tidak_suka" : nullptr;
+    if (!rasa || (lama != selera_terungkap.end() && lama->second.contains(item))) continue;
+    baru.emplace(item, rasa);
+  }
+  if (baru.empty()) return false;
+  auto& peta = selera_terungkap[std::string(npc_id)];
+  peta.insert(baru.begin(), baru.end());
+  return true;
+}
+
+bool Relationship::selera_diketahui(std::string_view npc_id, std::string_view item_id) {
+  auto it = selera_terungkap.find(npc_id);
+  return it != selera_terungkap.end() && it->second.contains(std::string(item_id));
 }
 
 }  // namespace padaro

@@ -2,9 +2,7 @@
 // Relationship: the player's friendship with each villager: points 0-100 in ten levels, the
 // once-a-day talk and gift days, and the tastes learned from gifts. Acquaintance is the flag
 // "kenal_" + id in GameFlags. Saved under the slot key "relasi".
-//
-// So far this holds the state, its save form and the point and acquaintance rules; talks, gifts
-// and tastes come with the villagers.
+// "Today" for the once-a-day rules is the calendar's total day, 1 without a calendar.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,6 +19,12 @@ class Relationship {
   static constexpr int POIN_PER_LEVEL = 10;
   static constexpr int LEVEL_MAKS = 10;
   static constexpr int POIN_MAKS = POIN_PER_LEVEL * LEVEL_MAKS;
+  static constexpr int POIN_NGOBROL = 1;
+  // Gift points by taste where the villager's row names none.
+  static constexpr int POIN_HADIAH_SUKA = 5;
+  static constexpr int POIN_HADIAH_NORMAL = 3;
+  static constexpr int POIN_HADIAH_TIDAK_SUKA = -2;
+  static int POIN_HADIAH(std::string_view selera);
 
   static void reset();
   static eng::Dictionary to_dict();
@@ -34,6 +38,19 @@ class Relationship {
   // Adds n (negative removes), kept within 0-100; the change really made goes to the day's
   // report.
   static void tambah(std::string_view npc_id, int64_t n);
+
+  // The first talk of a day gives POIN_NGOBROL and true; later ones false and nothing.
+  static bool ngobrol(std::string_view npc_id);
+  static bool sudah_dikasih_hadiah(std::string_view npc_id);
+  // The gift's taste ("suka", "normal", "tidak_suka") after adding its points and learning the
+  // tastes; "" and nothing changed when the villager already had a gift today.
+  static std::string hadiah(std::string_view npc_id, std::string_view item_id);
+  // The row's points for the taste, else the defaults; doubled on the birthday unless disliked.
+  static int64_t poin_hadiah(std::string_view npc_id, std::string_view selera);
+  // Learns the liked and disliked items of a gift (each dish of a packed rice); true when
+  // something new was learned.
+  static bool ungkap_selera(std::string_view npc_id, std::string_view item_id);
+  static bool selera_diketahui(std::string_view npc_id, std::string_view item_id);
 
   static inline std::map<std::string, int64_t, std::less<>> poin;
   static inline std::map<std::string, int64_t, std::less<>> hari_ngobrol;
