@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
@@ -430,6 +434,35 @@ TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
 // Where each job, lesson, shop counter and outing is taken: the phone's map lists them on these
 // places, and a spot of the wrong class or with the other chore's job would open the wrong thing
 // without any other check noticing while the spots are still stand-ins.
+// A spot or door shows its own label, translated, when the player is in reach; painted on the
+// furniture as well, the same words would stand twice, once untranslated ("Kasur" under
+// "Bed"). Building signs and signposts are read from afar, where labels do not show.
+TEST(VillageMapData, NoFurnitureCaptionRepeatsALabelOfItsMap) {
+  const std::filesystem::path folder = std::filesystem::path(Engine::built_in_data_root()) / "tools/layouts";
+  int dibaca = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(d.is_discarded()) << entry.path();
+    ++dibaca;
+    std::set<std::string> label;
+    for (const char* bagian : {"doors", "objects"}) {
+      for (const auto& o : d.value(bagian, nlohmann::json::array())) {
+        if (o.contains("label") && o["label"].is_string()) label.insert(o["label"].get<std::string>());
+        const auto props = o.value("properties", nlohmann::json::object());
+        if (props.contains("label") && props["label"].is_string()) label.insert(props["label"].get<std::string>());
+      }
+    }
+    for (const auto& item : d.value("items", nlohmann::json::array())) {
+      if (item.value("jenis", "") != "perabot" || !item.contains("tulisan")) continue;
+      EXPECT_FALSE(label.contains(item["tulisan"].get<std::string>()))
+          << entry.path().filename() << ": " << item["tulisan"];
+    }
+  }
+  EXPECT_GT(dibaca, 0);
+}
+
 TEST(VillageMapData, SpotsStandOnTheMapsThatOfferThem) {
   const std::string previous = Engine::data_root();
   Engine::set_data_root(eng::Engine::built_in_data_root());
