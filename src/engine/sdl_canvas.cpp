@@ -164,6 +164,62 @@ void SdlCanvas::fill_rects(const SDL_Rect* rects, int count, SDL_Color c) {
   }
 }
 
+bool SdlCanvas::add_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint) {
+  SDL_Surface* s = direct_surface();
+  if (!s) return false;
+  const SDL_Rect bounds = drawable();
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dst, &bounds, &shown)) return true;
+  Fnv key;
+  key.add(texture.serial());
+  key.add(from);
+  key.add(dst.w);
+  key.add(dst.h);
+  key.add(tint.r);
+  key.add(tint.g);
+  key.add(tint.b);
+  std::vector<uint32_t>* pixels = _added.find(key.h);
+  if (!pixels) {
+    // The picture at the size it is drawn, scaled by SDL as it would be, then read back with
+    // its colours multiplied by their alpha and the tint's colour.
+    auto scaled = _renderer.create_render_target(dst.w, dst.h);
+    if (!scaled) return false;
+    std::vector<uint32_t> read(size_t(dst.w) * size_t(dst.h));
+    SDL_Renderer* r = _renderer.sdl();
+    SDL_SetRenderTarget(r, scaled->sdl());
+    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.sdl(), 255);
+    SDL_RenderCopy(r, texture.sdl(), &from, nullptr);
+    const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), dst.w * 4) == 0;
+    SDL_SetRenderTarget(r, _targets.back().texture);
+    apply_clip();
+    if (!ok) return false;
+    for (uint32_t& p : read) {
+      const uint32_t a = p >> 24;
+      auto pre = [a](uint32_t c, uint32_t t) { return (c * a * t + 32512) / 65025; };
+      p = a << 24 | pre((p >> 16) & 0xff, tint.r) << 16 | pre((p >> 8) & 0xff, tint.g) << 8 | pre(p & 0xff, tint.b);
+    }
+    pixels = &_added.put(key.h, std::move(read), size_t(dst.w) * size_t(dst.h) * 4);
+  }
+  // Added as SDL adds a tinted picture, in one tight loop, two channels at a time (each lane
+  // saturating at 255): SDL's own modulated add is several times slower.
+  const uint32_t ka = tint.a + (tint.a >> 7);  // 0–255 as 0–256
+  for (int y = shown.y; y < shown.y + shown.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + shown.x;
+    const uint32_t* in = pixels->data() + size_t(y - dst.y) * size_t(dst.w) + size_t(shown.x - dst.x);
+    for (int x = 0; x < shown.w; ++x) {
+      const uint32_t p = in[x], d = row[x];
+      uint32_t rb = (d & 0x00ff00ffu) + ((((p & 0x00ff00ffu) * ka) >> 8) & 0x00ff00ffu);
+      uint32_t g = (d & 0x0000ff00u) + ((((p & 0x0000ff00u) * ka) >> 8) & 0x0000ff00u);
+      rb |= (rb & 0x01000100u) - ((rb & 0x01000100u) >> 8);
+      g |= (g & 0x00010000u) - ((g & 0x00010000u) >> 8);
+      row[x] = (d & 0xff000000u) | (rb & 0x00ff00ffu) | (g & 0x0000ff00u);
+    }
+  }
+  return true;
+}
+
 bool SdlCanvas::fill_rows() {
   const std::vector<Vertex>& vs = _mesh.vertices;
   if (vs.empty()) return false;
@@ -460,6 +516,10 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     const bool plain = texture.is_opaque() && blend_mode() == BlendMode::MIX && tint.a == 255;
     bool tinted = plain && (tint.r != 255 || tint.g != 255 || tint.b != 255);
     SDL_Texture* handle = texture.sdl();
+    if (blend_mode() == BlendMode::ADD && !flip_h && !flip_v && !texture.is_render_target() &&
+        int64_t(dst.w) * dst.h <= ADDED_MAX_AREA && add_picture(texture, from, dst, tint)) {
+      return;
+    }
     if (_software && !tinted && !texture.is_render_target() && (from.w != dst.w || from.h != dst.h) &&
         int64_t(dst.w) * dst.h <= SCALED_MAX_AREA) {
       // Scaled once to the size it is drawn at (lamp glows, icons), the picture is a plain

@@ -258,6 +258,26 @@ TEST_F(SdlCanvasTest, OpaquePicturesFollowTheTint) {
   EXPECT_FALSE(renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.9f)))->is_opaque());
 }
 
+// Glows are added at their drawn size from a kept copy: each draw must take its own tint and
+// alpha, and a clip still cuts them.
+TEST_F(SdlCanvasTest, AddedPicturesTakeTheirOwnTint) {
+  auto tex = renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.5f)));
+  ASSERT_TRUE(tex);
+  canvas->clear(Color(0.2f, 0.2f, 0.2f));
+  canvas->set_blend_mode(BlendMode::ADD);
+  canvas->draw_texture_rect(*tex, {0, 0, 16, 16}, false, Color(1, 0.5f, 0, 1));
+  canvas->draw_texture_rect(*tex, {20, 0, 16, 16}, false, Color(1, 0.5f, 0, 0.5f));
+  canvas->draw_texture_rect(*tex, {40, 0, 16, 16}, false, Color(0, 0, 1, 1));
+  canvas->push_clip_rect({0, 30, 8, 30});
+  canvas->draw_texture_rect(*tex, {0, 30, 16, 16}, false, Color(1, 1, 1, 1));
+  canvas->pop_clip();
+  EXPECT_TRUE(near(px(8, 8), Color(0.7f, 0.45f, 0.2f)));
+  EXPECT_TRUE(near(px(28, 8), Color(0.45f, 0.325f, 0.2f)));
+  EXPECT_TRUE(near(px(48, 8), Color(0.2f, 0.2f, 0.7f)));
+  EXPECT_TRUE(near(px(4, 38), Color(0.7f, 0.7f, 0.7f)));
+  EXPECT_TRUE(near(px(12, 38), Color(0.2f, 0.2f, 0.2f)));  // outside the clip
+}
+
 TEST_F(SdlCanvasTest, StyleBoxBorderFillAndShadow) {
   canvas->clear(WHITE);
   StyleBoxFlat style;
