@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/sdl_font.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/texture.hpp"
@@ -38,6 +42,83 @@ struct Fnv {
     add(&v, sizeof v);
   }
 };
+
+// Rows of pixels (ARGB8888) blended in place, four at a time where the processor has SSE2.
+// Each lane keeps to 0–255: no channel spills into the next.
+
+// Adds add (alpha byte 0) to n pixels, each channel saturating at 255.
+void add_row(uint32_t* row, int n, uint32_t add) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(int(add));
+  for (; x + 4 <= n; x += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), v));
+  }
+#endif
+  const uint32_t add_rb = add & 0x00ff00ffu, add_g = add & 0x0000ff00u;
+  for (; x < n; ++x) {
+    const uint32_t p = row[x];
+    uint32_t rb = (p & 0x00ff00ffu) + add_rb;
+    uint32_t g = (p & 0x0000ff00u) + add_g;
+    rb |= (rb & 0x01000100u) - ((rb & 0x01000100u) >> 8);
+    g |= (g & 0x00010000u) - ((g & 0x00010000u) >> 8);
+    row[x] = (p & 0xff000000u) | (rb & 0x00ff00ffu) | (g & 0x0000ff00u);
+  }
+}
+
+// dst = (dst * keep256 + mix) >> 8 per channel, mix per channel as B, G, R, A of one pixel
+// (the colour times its alpha, times 256, plus rounding).
+void mix_row(uint32_t* row, int n, uint32_t keep256, const uint32_t mix[4]) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(short(keep256));
+  const __m128i m = _mm_setr_epi16(short(mix[0]), short(mix[1]), short(mix[2]), short(mix[3]),
+                                   short(mix[0]), short(mix[1]), short(mix[2]), short(mix[3]));
+  for (; x + 4 <= n; x += 4) {
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i lo = _mm_unpacklo_epi8(d, zero), hi = _mm_unpackhi_epi8(d, zero);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, k), m), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, k), m), 8);
+    _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
+  }
+#endif
+  const uint32_t mix_rb = mix[2] << 16 | mix[0], mix_ag = mix[3] << 16 | mix[1];
+  for (; x < n; ++x) {
+    const uint32_t p = row[x];
+    const uint32_t rb = (((p & 0x00ff00ffu) * keep256 + mix_rb) >> 8) & 0x00ff00ffu;
+    const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * keep256 + mix_ag) >> 8) & 0x00ff00ffu;
+    row[x] = ag << 8 | rb;
+  }
+}
+
+// Adds pictures' pixels (colours already times alpha), scaled by ka (0–256), to a row.
+void add_scaled_row(uint32_t* row, const uint32_t* in, int n, uint32_t ka) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(short(ka));
+  const __m128i no_alpha = _mm_set1_epi32(0x00ffffff);
+  for (; x + 4 <= n; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), k), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), k), 8);
+    const __m128i add = _mm_and_si128(_mm_packus_epi16(lo, hi), no_alpha);
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), add));
+  }
+#endif
+  for (; x < n; ++x) {
+    const uint32_t p = in[x], d = row[x];
+    uint32_t rb = (d & 0x00ff00ffu) + ((((p & 0x00ff00ffu) * ka) >> 8) & 0x00ff00ffu);
+    uint32_t g = (d & 0x0000ff00u) + ((((p & 0x0000ff00u) * ka) >> 8) & 0x0000ff00u);
+    rb |= (rb & 0x01000100u) - ((rb & 0x01000100u) >> 8);
+    g |= (g & 0x00010000u) - ((g & 0x00010000u) >> 8);
+    row[x] = (d & 0xff000000u) | (rb & 0x00ff00ffu) | (g & 0x0000ff00u);
+  }
+}
 
 int circle_segments(float radius_px) {
   return std::clamp(int(std::ceil(Canvas::TAU * radius_px / 4.0f)), 12, 256);
@@ -134,31 +215,19 @@ void SdlCanvas::fill_rects(const SDL_Rect* rects, int count, SDL_Color c) {
   const uint32_t pr = c.r * a, pg = c.g * a, pb = c.b * a;  // the colour times its alpha
   auto div255 = [](uint32_t x) { return (x + 1 + (x >> 8)) >> 8; };
   const bool add = blend_mode() == BlendMode::ADD;
-  // Blending two channels at a time: the result stays below 256, so none spills into the next.
+  const uint32_t added = div255(pr) << 16 | div255(pg) << 8 | div255(pb);
+  // The result stays below 256 in every channel, so nothing spills into the next.
   const uint32_t keep256 = (keep * 256 + 127) / 255;
-  const uint32_t mix_rb = ((pr / 255) << 16 | (pb / 255)) * 256u + 0x007f007fu;
-  const uint32_t mix_ag = (a << 16 | (pg / 255)) * 256u + 0x007f007fu;
+  const uint32_t mix[4] = {(pb / 255) * 256 + 127, (pg / 255) * 256 + 127, (pr / 255) * 256 + 127, a * 256 + 127};
   for (int i = 0; i < count; ++i) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&rects[i], &bounds, &r)) continue;
     for (int y = r.y; y < r.y + r.h; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + r.x;
       if (add) {
-        const uint32_t ar = div255(pr), ag = div255(pg), ab = div255(pb);
-        for (int x = 0; x < r.w; ++x) {
-          const uint32_t p = row[x];
-          const uint32_t nr = std::min(255u, ((p >> 16) & 0xff) + ar);
-          const uint32_t ng = std::min(255u, ((p >> 8) & 0xff) + ag);
-          const uint32_t nb = std::min(255u, (p & 0xff) + ab);
-          row[x] = (p & 0xff000000u) | nr << 16 | ng << 8 | nb;
-        }
+        add_row(row, r.w, added);
       } else {
-        for (int x = 0; x < r.w; ++x) {
-          const uint32_t p = row[x];
-          const uint32_t rb = (((p & 0x00ff00ffu) * keep256 + mix_rb) >> 8) & 0x00ff00ffu;
-          const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * keep256 + mix_ag) >> 8) & 0x00ff00ffu;
-          row[x] = ag << 8 | rb;
-        }
+        mix_row(row, r.w, keep256, mix);
       }
     }
   }
@@ -202,20 +271,12 @@ bool SdlCanvas::add_picture(const Texture& texture, const SDL_Rect& from, const 
     }
     pixels = &_added.put(key.h, std::move(read), size_t(dst.w) * size_t(dst.h) * 4);
   }
-  // Added as SDL adds a tinted picture, in one tight loop, two channels at a time (each lane
-  // saturating at 255): SDL's own modulated add is several times slower.
+  // Added as SDL adds a tinted picture, in one tight loop: SDL's own modulated add is several
+  // times slower.
   const uint32_t ka = tint.a + (tint.a >> 7);  // 0–255 as 0–256
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + shown.x;
-    const uint32_t* in = pixels->data() + size_t(y - dst.y) * size_t(dst.w) + size_t(shown.x - dst.x);
-    for (int x = 0; x < shown.w; ++x) {
-      const uint32_t p = in[x], d = row[x];
-      uint32_t rb = (d & 0x00ff00ffu) + ((((p & 0x00ff00ffu) * ka) >> 8) & 0x00ff00ffu);
-      uint32_t g = (d & 0x0000ff00u) + ((((p & 0x0000ff00u) * ka) >> 8) & 0x0000ff00u);
-      rb |= (rb & 0x01000100u) - ((rb & 0x01000100u) >> 8);
-      g |= (g & 0x00010000u) - ((g & 0x00010000u) >> 8);
-      row[x] = (d & 0xff000000u) | (rb & 0x00ff00ffu) | (g & 0x0000ff00u);
-    }
+    add_scaled_row(row, pixels->data() + size_t(y - dst.y) * size_t(dst.w) + size_t(shown.x - dst.x), shown.w, ka);
   }
   return true;
 }
