@@ -1,0 +1,35 @@
+#include "villagers/pemain_avatar.hpp"
+
+#include "core/player_profile.hpp"
+#include "engine/sprite_frames.hpp"
+#include "widgets/lencana_bulat.hpp"
+#include "widgets/potongan_gambar.hpp"
+
+namespace padaro {
+
+namespace {
+
+// The head: a square of 0.6 of the frame's width, just below its top.
+constexpr PotonganGambar::Potongan POTONGAN_KEPALA{0.2f, 0.04f, 0.6f};
+
+}  // namespace
+
+std::string PemainAvatar::path_frames() {
+  const std::string folder = PlayerProfile::gender == PlayerProfile::Gender::COWOK ? "karakter_cowo" : "karakter_cewe";
+  return "assets/characters/" + folder + "/" + folder + "_frames";
+}
+
+std::unique_ptr<LencanaBulat> PemainAvatar::buat(int ukuran) {
+  auto lencana = std::make_unique<LencanaBulat>(ukuran, eng::Color::html(WARNA));
+  const std::shared_ptr<const eng::SpriteFrames> set = eng::SpriteFrames::load(path_frames());
+  const eng::SpriteAnimation* idle = set ? set->animation("idle_down") : nullptr;
+  if (!idle || idle->frames.empty()) return lencana;
+  const eng::SpriteFrame& frame = idle->frames.front();
+  lencana->set_potong_anak(true);
+  auto* kepala =
+      lencana->make_child<PotonganGambar>(frame.texture_path, POTONGAN_KEPALA, frame.region.value_or(eng::Rect2{}));
+  kepala->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  return lencana;
+}
+
+}  // namespace padaro
