@@ -188,6 +188,20 @@ TEST_F(OjekOnlineTest, NoDepartureWhileTheRouterIsBusyOrForAnUnknownPlace) {
   EXPECT_FALSE(router->busy);
 }
 
+// The silent form is an ordinary door transfer: no travel scene, the same arrival.
+TEST_F(OjekOnlineTest, TheSilentFormTransfersWithoutTheRide) {
+  di("jalan2");
+  eng::spawn(*router, OjekOnline::berangkat("pasar", OjekOnline::Cara::PINDAH_SENYAP));
+  step();
+  EXPECT_TRUE(router->busy);
+  EXPECT_FALSE(OjekPerjalanan::is_open());
+  run_seconds(1.5);
+  EXPECT_EQ(router->current_map()->map_path(), "scenes/maps/pasar");
+  EXPECT_EQ(player->global_position(), router->current_map()->find_spawn("DariJalan2")->global_position());
+  EXPECT_FALSE(router->busy);
+  EXPECT_TRUE(player->can_control);
+}
+
 // The destination's map is missing from this data: the ride still ends, where it began.
 TEST_F(OjekOnlineTest, ARideToAMapThatCannotLoadEndsWhereItBegan) {
   di("jalan2");
