@@ -463,6 +463,36 @@ TEST(VillageMapData, NoFurnitureCaptionRepeatsALabelOfItsMap) {
   EXPECT_GT(dibaca, 0);
 }
 
+// A way out that the player walks into lies on the road or footpath leading to it, so that it
+// is found by following the way, not guessed beside it. Varied copies keep their base's ways.
+TEST(VillageMapData, EveryWalkInDoorStandsOnItsWay) {
+  const std::filesystem::path folder = std::filesystem::path(Engine::built_in_data_root()) / "tools/layouts";
+  const std::set<std::string> jalan = {"setapak", "jalan", "lantai", "dermaga", "pasir", "lapangan"};
+  int pintu = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(d.is_discarded()) << entry.path();
+    if (d.contains("dasar")) continue;
+    const float sel = d.value("cell", 32.0f);
+    for (const auto& door : d.value("doors", nlohmann::json::array())) {
+      if (!door.value("otomatis", false)) continue;
+      ++pintu;
+      const float x = door["at"][0].get<float>() / sel, y = door["at"][1].get<float>() / sel;
+      bool di_jalan = false;
+      for (const auto& item : d.value("items", nlohmann::json::array())) {
+        if (!jalan.contains(item.value("jenis", "")) || !item.contains("rect")) continue;
+        const auto& r = item["rect"];
+        di_jalan = di_jalan || (x >= r[0].get<float>() && x < r[0].get<float>() + r[2].get<float>() &&
+                                y >= r[1].get<float>() && y < r[1].get<float>() + r[3].get<float>());
+      }
+      EXPECT_TRUE(di_jalan) << entry.path().filename() << ": " << door.value("nama", "");
+    }
+  }
+  EXPECT_GT(pintu, 0);
+}
+
 TEST(VillageMapData, SpotsStandOnTheMapsThatOfferThem) {
   const std::string previous = Engine::data_root();
   Engine::set_data_root(eng::Engine::built_in_data_root());
