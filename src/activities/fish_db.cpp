@@ -1,0 +1,157 @@
+#include "activities/fish_db.hpp"
+
+#include <map>
+#include <memory>
+
+#include "activities/katalog_json.hpp"
+#include "activities/serangga_db.hpp"
+#include "core/inventory.hpp"
+#include "engine/engine.hpp"
+#include "engine/resources.hpp"
+#include "items/amplop_mei.hpp"
+#include "items/buff_makanan.hpp"
+#include "items/surat_dani.hpp"
+#include "items/syal_laras.hpp"
+#include "quests/hadiah_data.hpp"
+#include "stall/nasi_bungkus.hpp"
+#include "widgets/mini_gfx.hpp"
+
+namespace padaro {
+
+namespace {
+
+constexpr const char* FOLDER_IKAN = "assets/ikan/";
+
+FishItem baca_ikan(const nlohmann::json& j, std::vector<std::string>& warnings) {
+  FishItem f;
+  PembacaRekaman r(j, FishDB::PATH, warnings);
+  r.teks("id", f.id);
+  r.teks("nama", f.nama);
+  r.teks("deskripsi", f.deskripsi);
+  r.bilangan("harga_jual", f.harga_jual, 0, 1'000'000'000);
+  r.benar("sampah", f.sampah);
+  katalog::warna(r, "warna", f.warna);
+  katalog::warna(r, "warna_perut", f.warna_perut);
+  f.motif = FishItem::Motif(katalog::urutan(r, "motif", {"POLOS", "BELANG", "TOTOL"}, 0));
+  return f;
+}
+
+FishingRod baca_pancing(const nlohmann::json& j, std::vector<std::string>& warnings) {
+  FishingRod p;
+  PembacaRekaman r(j, FishDB::PATH, warnings);
+  r.teks("id", p.id);
+  r.teks("nama", p.nama);
+  r.bilangan("level", p.level, 0, 5);
+  r.teks("deskripsi", p.deskripsi);
+  r.pecahan("bonus_area", p.bonus_area, 0.0, 10.0);
+  r.pecahan("bonus_tarik", p.bonus_tarik, 0.0, 10.0);
+  r.bilangan("harga", p.harga, 0, 1'000'000'000);
+  return p;
+}
+
+FishingBait baca_umpan(const nlohmann::json& j, std::vector<std::string>& warnings) {
+  FishingBait u;
+  PembacaRekaman r(j, FishDB::PATH, warnings);
+  r.teks("id", u.id);
+  r.teks("nama", u.nama);
+  r.teks("deskripsi", u.deskripsi);
+  r.bilangan("harga", u.harga, 0, 1'000'000'000);
+  return u;
+}
+
+std::unique_ptr<FishList> muat_daftar() {
+  auto list = std::make_unique<FishList>();
+  const nlohmann::json j = katalog::muat(FishDB::PATH);
+  std::vector<std::string> warnings;
+  PembacaRekaman r(j, FishDB::PATH, warnings);
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "pancingan")) {
+    list->pancingan.push_back(baca_pancing(*e, warnings));
+  }
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "umpan")) list->umpan.push_back(baca_umpan(*e, warnings));
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "ikan")) list->ikan.push_back(baca_ikan(*e, warnings));
+  katalog::laporkan("FishDB", warnings);
+  return list;
+}
+
+}  // namespace
+
+const eng::Texture* FishItem::tekstur() const {
+  if (!eng::Resources::is_safe_name(id)) return nullptr;
+  return MiniGfx::tex(FOLDER_IKAN + id);
+}
+
+bool FishItem::punya_tekstur() const {
+  return eng::Resources::is_safe_name(id) && eng::Resources::exists(FOLDER_IKAN + id + ".png");
+}
+
+std::string FishingRod::id_barang() const { return std::string(FishDB::AWALAN_PANCING) + id; }
+std::string FishingBait::id_barang() const { return std::string(FishDB::AWALAN_UMPAN) + id; }
+
+const FishList& FishDB::data() {
+  // Kept per data root: tests and tools point the game at other content folders.
+  static std::map<std::string, std::unique_ptr<FishList>> kept;
+  std::unique_ptr<FishList>& list = kept[eng::Engine::data_root()];
+  if (!list) list = muat_daftar();
+  return *list;
+}
+
+const FishItem* FishDB::get_fish(std::string_view id) {
+  for (const FishItem& f : data().ikan) {
+    if (f.id == id) return &f;
+  }
+  return nullptr;
+}
+
+const FishingRod* FishDB::rod_by_barang(std::string_view id) {
+  if (!id.starts_with(AWALAN_PANCING)) return nullptr;
+  for (const FishingRod& p : data().pancingan) {
+    if (p.id == id.substr(AWALAN_PANCING.size())) return &p;
+  }
+  return nullptr;
+}
+
+const FishingBait* FishDB::bait_by_barang(std::string_view id) {
+  if (!id.starts_with(AWALAN_UMPAN)) return nullptr;
+  for (const FishingBait& u : data().umpan) {
+    if (u.id == id.substr(AWALAN_UMPAN.size())) return &u;
+  }
+  return nullptr;
+}
+
+bool FishDB::is_gear(std::string_view id) {
+  return id.starts_with(AWALAN_PANCING) || id.starts_with(AWALAN_UMPAN);
+}
+
+const FishingRod& FishDB::current_rod() {
+  static const FishingRod bawaan;
+  const FishList& d = data();
+  const FishingRod* best = nullptr;
+  for (const FishingRod& p : d.pancingan) {
+    if (Inventory::count(p.id_barang()) > 0 && (!best || p.level > best->level)) best = &p;
+  }
+  if (best) return *best;
+  return d.pancingan.empty() ? bawaan : d.pancingan.front();
+}
+
+bool FishDB::punya_pancing() {
+  for (const FishingRod& p : data().pancingan) {
+    if (Inventory::count(p.id_barang()) > 0) return true;
+  }
+  return false;
+}
+
+std::string FishDB::nama_barang(std::string_view id) {
+  if (NasiBungkus::adalah(id)) return "Nasi Bungkus";
+  if (AmplopMei::adalah(id)) return std::string(AmplopMei::NAMA);
+  if (SuratDani::adalah(id)) return std::string(SuratDani::NAMA);
+  if (SyalLaras::adalah(id)) return std::string(SyalLaras::NAMA);
+  if (const FishItem* f = get_fish(id)) return f->nama;
+  if (const SeranggaItem* s = SeranggaDB::get_item(id)) return s->nama;
+  if (BuffMakanan::adalah(id)) return BuffMakanan::nama(id);
+  if (HadiahData::adalah(id)) return HadiahData::nama(id);
+  if (const FishingRod* p = rod_by_barang(id)) return p->nama;
+  if (const FishingBait* u = bait_by_barang(id)) return u->nama;
+  return std::string(id);
+}
+
+}  // namespace padaro
