@@ -3,7 +3,8 @@
 // `sedang_jeda` the stall closed for a while and kept hidden until it is resumed in the same
 // phase. While it runs as the tutorial nothing may be saved.
 //
-// So far this holds what the save service asks of it; the stall itself comes with the stall.
+// So far this holds what the save service and the counter's objects ask of it; the stall's
+// rules behind the taps come with the stall scene.
 #include <string>
 
 #include "core/layar_penuh.hpp"
@@ -17,6 +18,12 @@ class SceneTree;
 
 namespace padaro {
 
+class EtalaseSlot;
+class PadaroMenu;
+class RakMatang;
+class StockBowl;
+class TatakanSource;
+
 class PadaroShop : public eng::Node {
  public:
   PadaroShop() : eng::Node("PadaroShop") {}
@@ -24,7 +31,27 @@ class PadaroShop : public eng::Node {
   static inline eng::NodeRef<PadaroShop> instance;
   static inline eng::NodeRef<PadaroShop> sedang_jeda;
 
+  // Set-up screen, open shift, closing, report, making wrapped rice.
+  enum class Fase { SETUP, BUKA, TUTUP, LAPORAN, BUNGKUS };
+
   bool tutorial = false;
+  Fase fase = Fase::SETUP;
+  // The dishes' names for the counter's badges; none outside a running stall.
+  const PadaroMenu* menu = nullptr;
+  // The display case's page, from 0.
+  int halaman = 0;
+
+  // 2 with the extra display, else one page per 8 trays owned, at least 1.
+  int jumlah_halaman() const;
+  // Clamps to the pages and turns to that page.
+  virtual void ganti_halaman(int h);
+
+  // What a tap on each counter object asks of the stall.
+  virtual void tap_etalase(EtalaseSlot& /*slot*/) {}
+  virtual void tap_bowl(StockBowl& /*bowl*/) {}
+  virtual void tap_rak(RakMatang& /*rak*/) {}
+  virtual void tap_tatakan_source(TatakanSource& /*src*/) {}
+  virtual void tap_tatakan() {}
   // The phase key the stall was put aside in (PadaroState::kunci_fase).
   std::string kunci_jeda;
 
