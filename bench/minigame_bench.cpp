@@ -20,6 +20,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
 
 namespace {
@@ -130,5 +131,39 @@ void BM_MinigameKabelFrame(benchmark::State& state) {
   state.counters["di_tangan"] = kabel && kabel->seret() == 4 ? 1 : 0;
 }
 BENCHMARK(BM_MinigameKabelFrame)->Unit(benchmark::kMillisecond);
+
+// Eight papers on the desk, three of them filed, one in hand circling over the others, a spark
+// burst and a floating text every 20 frames (no paper is ever let go, so nothing ends).
+void BM_MinigameBerkasFrame(benchmark::State& state) {
+  MinigameScreen s("rapikan_berkas");
+  auto* berkas = dynamic_cast<padaro::TirtoBerkas*>(s.game());
+  const auto lepas_di_map = [&](int no) {
+    const int i = berkas->indeks_no(no);
+    // A spot where the paper lies on top.
+    eng::Vector2 p = berkas->kertas()[size_t(i)].pos;
+    for (float d = 0; d <= 60 && berkas->kertas_di(p) != i; d += 5) p.y = berkas->kertas()[size_t(i)].pos.y - d;
+    s.mouse(eng::MouseButtonEvent{.position = s.layar(p), .pressed = true});
+    s.tree.step(FRAME);
+    s.mouse(eng::MouseButtonEvent{.position = s.layar(padaro::TirtoBerkas::MAP.center()), .pressed = false});
+    s.tree.step(FRAME);
+  };
+  if (berkas) {
+    for (int no = 1; no <= 3; ++no) lepas_di_map(no);
+    s.mouse(eng::MouseButtonEvent{.position = s.layar(berkas->kertas()[size_t(berkas->indeks_no(8))].pos),
+                                  .pressed = true});
+  }
+  jalankan(state, s, [&](int f) {
+    const eng::Vector2 p{330 + 180 * std::sin(0.05f * float(f)), 320 + 100 * std::cos(0.07f * float(f))};
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(p),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+    if (f % 20 == 0) {
+      s.game()->efek_percik(p);
+      s.game()->efek_teks({430, 260}, "Rapi!");
+    }
+  });
+  state.counters["rapi"] = berkas ? berkas->berikut() - 1 : 0;
+  state.counters["di_tangan"] = berkas && berkas->seret() >= 0 ? 1 : 0;
+}
+BENCHMARK(BM_MinigameBerkasFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
