@@ -29,6 +29,7 @@
 #include "engine/font.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
+#include "main/demo_cash.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
 #include "main/demo_minigame.hpp"
@@ -235,6 +236,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/ui", build_ui_demo);
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
+  SceneRegistry::register_scene("demo/cash", build_cash_demo);
   register_world_demo();
   register_minigame_demo();
 }

@@ -1,0 +1,79 @@
+// The stall's payment panels over an empty screen, drawn by the software SdlCanvas at 1280×720,
+// each frame stepped and drawn as the game does. Read each median as a ratio to
+// BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/input_event.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
+#include "stall/change_panel.hpp"
+#include "stall/padaro_state.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+struct PanelScreen {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  eng::SceneTree tree;
+  eng::Viewport viewport{tree, screen.get()};
+
+  PanelScreen() {
+    eng::log::set_sink([](eng::log::Level, std::string_view) {});
+    padaro::PadaroState::reset();
+    padaro::PadaroState::siapkan_kas();
+  }
+  ~PanelScreen() {
+    eng::log::set_sink(nullptr);
+  }
+  void mouse(eng::InputEvent e) {
+    for (eng::InputEvent& x : eng::emulate_touch_from_mouse(e)) tree.push_input(std::move(x));
+  }
+  void tap(eng::Vector2 at) {
+    mouse(eng::MouseButtonEvent{.position = at, .pressed = true});
+    tree.step(FRAME);
+    mouse(eng::MouseButtonEvent{.position = at, .pressed = false});
+    tree.step(FRAME);
+  }
+};
+
+void jalankan(benchmark::State& state, PanelScreen& s, const std::function<void(int)>& tiap) {
+  if (!s.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  eng::SdlCanvas canvas(*s.screen);
+  int frame = 0;
+  for (auto _ : state) {
+    tiap(frame++);
+    s.tree.step(FRAME);
+    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+    s.viewport.draw(canvas);
+    s.screen->present();
+  }
+}
+
+// The change for 12,000 paid with 20,000, three pieces on the tray; a piece goes on and comes
+// back every 20 frames, so the tray and the drawer are laid out again as a player makes them.
+void BM_ChangePanelFrame(benchmark::State& state) {
+  PanelScreen s;
+  auto* panel = s.tree.root()->add_child(std::make_unique<padaro::ChangePanel>());
+  s.tree.step(FRAME);
+  panel->open("Bu Yani", {20000}, 12000, "Ini uangnya, kembaliannya ya!");
+  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
+  for (float x : {635.0f, 523.0f, 411.0f}) s.tap({x, 478});
+  jalankan(state, s, [&](int f) {
+    if (f % 20 == 0) s.tap({187, 478});
+    if (f % 20 == 10) s.tap({540, 250});
+  });
+  state.counters["nampan"] = double(panel->nampan().size());
+}
+BENCHMARK(BM_ChangePanelFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "main/demo_cash.hpp"
+
+#include <string>
+
+#include "engine/color_rect.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
+#include "stall/change_panel.hpp"
+#include "stall/padaro_state.hpp"
+#include "widgets/shop_ui.hpp"
+
+namespace padaro {
+
+namespace {
+using namespace eng;
+
+constexpr int64_t TAGIHAN = 12000;
+constexpr int64_t DIBAYAR = 20000;
+
+void kabari(const NodeRef<Label>& hasil, const std::string& teks) {
+  log::info("CashDemo", teks);
+  if (hasil) hasil->set_text("CashDemo: " + teks);
+}
+
+Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<Label> hasil) {
+  if (!kembalian) co_return;
+  const int64_t kas_awal = PadaroState::total_kas();
+  kembalian->open("Bu Yani", {DIBAYAR}, TAGIHAN, "Ini uangnya, kembaliannya ya!");
+  co_await kembalian->selesai.wait();
+  if (!kembalian) co_return;
+  kabari(hasil, "kembalian " + kembalian->hasil + ", laci " +
+                    PadaroState::rupiah(PadaroState::total_kas() - kas_awal));
+}
+
+class CashDemo : public Control {
+ public:
+  CashDemo() : Control("CashDemo") {}
+
+ protected:
+  void _ready() override {
+    set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    PadaroState::reset();
+    PadaroState::siapkan_kas();
+    auto latar = std::make_unique<ColorRect>("Latar");
+    latar->set_color(Color(0.42f, 0.6f, 0.4f));
+    latar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    add_child(std::move(latar));
+    auto hasil = ShopUI::label("", 20, ShopUI::KREM);
+    hasil->set_name("Hasil");
+    hasil->set_auto_translate(false);
+    hasil->set_position({24, 16});
+    NodeRef<Label> h = add_child(std::move(hasil));
+    NodeRef<ChangePanel> kembalian = add_child(std::make_unique<ChangePanel>());
+    spawn(*this, jalankan(kembalian, h));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Node> build_cash_demo() { return std::make_unique<CashDemo>(); }
+
+}  // namespace padaro
