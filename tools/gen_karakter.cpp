@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (auto& [name, d] : desc.items()) {
+    // The villagers' looks (portraits' colours) are sections of their own, not player figures.
+    if (name == "npc" || name == "warga") continue;
     Gaya g{warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
            warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"),
            d.value("rambut_panjang", false), d.value("rok", false)};

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/player_profile.hpp"
+#include "engine/image.hpp"
 #include "engine/label.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
 #include "engine/style_box_flat.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
@@ -53,6 +57,38 @@ TEST_F(NpcAvatarTest, WithoutAPictureTheBadgeShowsInitialsSizedToTheBadge) {
   std::unique_ptr<LencanaBulat> lala = NpcAvatar::buat("Bu Lala");
   EXPECT_EQ(warna(*lala), eng::Color::html("#f2b8a2"));
   EXPECT_EQ(label(*lala)->get_theme_color("font_color"), NpcAvatar::TEKS_INISIAL);
+}
+
+TEST_F(NpcAvatarTest, WithAPictureTheBadgeShowsThePortraitsHeadClippedToItsShape) {
+  std::unique_ptr<LencanaBulat> b = NpcAvatar::buat("Bu Lala");
+  EXPECT_TRUE(b->is_potong_anak());
+  ASSERT_EQ(b->child_count(), 1u);
+  auto* potret = dynamic_cast<PotonganGambar*>(b->child(0));
+  ASSERT_TRUE(potret);
+  EXPECT_EQ(potret->path(), "assets/bustup/bu_lala.png");
+  EXPECT_EQ(warna(*b), eng::Color::html("#f2b8a2"));
+}
+
+TEST_F(NpcAvatarTest, ThePortraitIsCutToTheRoundBadgeOnScreen) {
+  auto screen = eng::SdlRenderer::create_software(96, 96);
+  ASSERT_TRUE(screen);
+  LencanaBulat* badge = root()->add_child(NpcAvatar::buat("Bu Lala", 96));
+  step();
+  {
+    eng::Viewport viewport(tree(), screen.get());
+    eng::SdlCanvas canvas(*screen);
+    canvas.clear(eng::Color(0, 0, 0, 1));
+    viewport.draw(canvas);
+  }
+  std::optional<eng::Image> img = screen->read_output();
+  ASSERT_TRUE(img);
+  // Her forehead fills the middle; her scarf, which the crop's corner holds, is cut away there.
+  const eng::Color dahi = img->get_pixel(48, 40), sudut = img->get_pixel(8, 88);
+  EXPECT_NEAR(dahi.r, eng::Color::html("#c98e64").r, 0.08f);
+  EXPECT_NEAR(dahi.g, eng::Color::html("#c98e64").g, 0.08f);
+  EXPECT_LT(sudut.r + sudut.g + sudut.b, 0.05f);
+  badge->queue_free();  // its texture goes before the renderer
+  step(1, 0);
 }
 
 TEST_F(NpcAvatarTest, ColoursGoByTablePositionAndElseByAStableHash) {

@@ -9,6 +9,9 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
+#include "engine/resources.hpp"
+#include "engine/text_format.hpp"
+#include "quests/dani_polisi.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "story/event_kampung.hpp"
 #include "support/test_game.hpp"
@@ -53,6 +56,52 @@ TEST_F(NpcDataTest, NamesMatchExactlyOrAfterATitle) {
 TEST_F(NpcDataTest, NoPortraitForThePlayerOrStrangers) {
   EXPECT_EQ(NpcData::bustup_untuk_nama("Kamu"), "");
   EXPECT_EQ(NpcData::bustup_untuk_nama("Orang Asing"), "");
+  EXPECT_EQ(NpcData::bustup_untuk_nama("Joko"), "");
+  EXPECT_EQ(NpcData::bustup_untuk_nama("Pak Joko"), "assets/bustup/joko.png");
+  EXPECT_EQ(NpcData::bustup_untuk_nama("Bu Rani"), "assets/bustup/rani_daily.png");  // no calendar: no uniform
+}
+
+TEST_F(NpcDataTest, EveryPortraitTheTableNamesExists) {
+  for (const auto& [id, row] : NpcData::DATA()) {
+    const eng::Variant bustup = row.dictionary_ptr()->get("bustup");
+    std::vector<std::string> paths;
+    if (const eng::Dictionary* set = bustup.dictionary_ptr()) {
+      for (const auto& [k, p] : *set) paths.push_back(p.as_string());
+    } else {
+      paths.push_back(bustup.as_string());
+    }
+    for (const std::string& p : paths) EXPECT_TRUE(eng::Resources::exists(p)) << id.as_string() << ": " << p;
+  }
+  for (int i = 1; i <= 24; ++i) {
+    const std::string p = eng::formatv("assets/bustup/warga/warga_%02d.png", i);
+    EXPECT_TRUE(eng::Resources::exists(p)) << p;
+  }
+}
+
+TEST_F(NpcDataTest, UniformsFollowTheWeekdayPhaseAndPoliceStoryline) {
+  struct Kasus {
+    const char* nama;
+    int weekday;
+    Phase fase;
+    const char* gambar;
+  } kasus[] = {
+      {"Jamal", 0, Phase::PAGI, "jamal_seragam"},  {"Jamal", 0, Phase::SIANG, "jamal_normal"},
+      {"Jamal", 5, Phase::PAGI, "jamal_normal"},   {"Rani", 4, Phase::MALAM, "rani_uniform"},
+      {"Rani", 5, Phase::PAGI, "rani_daily"},      {"Tirto", 0, Phase::SIANG, "tirto"},
+      {"Tirto", 0, Phase::MALAM, "tirto_daily"},   {"Tirto", 2, Phase::PAGI, "tirto_daily"},
+      {"Dani", 6, Phase::MALAM, "dani_hansip"},    {"Dani", 2, Phase::PAGI, "dani_daily"},
+      {"Dani", 3, Phase::SIANG, "dani_daily"},     {"Bu Lala", 0, Phase::PAGI, "bu_lala"},
+  };
+  for (const Kasus& k : kasus) {
+    kalender(k.weekday, k.fase);
+    EXPECT_EQ(NpcData::bustup_untuk_nama(k.nama), std::string("assets/bustup/") + k.gambar + ".png")
+        << k.nama << " on weekday " << k.weekday;
+  }
+  GameFlags::set_flag(DaniPolisi::FLAG);
+  kalender(6, Phase::PAGI);
+  EXPECT_EQ(NpcData::bustup_untuk_nama("Dani"), "assets/bustup/dani_polisi.png");
+  kalender(2, Phase::PAGI);
+  EXPECT_EQ(NpcData::bustup_untuk_nama("Dani"), "assets/bustup/dani_daily.png");
 }
 
 TEST_F(NpcDataTest, TheRecordsHoldThirteenRowsInTableOrderWithDistinctBirthdays) {
