@@ -127,4 +127,8 @@ void Platform::install_fake(Fake* fake) { g_fake = fake; }
 
 Platform::Fake* Platform::fake() { return g_fake; }
 
+void Platform::vibrate(int milliseconds) {
+  if (Fake* f = fake()) f->vibrations.push_back(milliseconds);
+}
+
 }  // namespace eng

@@ -30,6 +30,8 @@ class Platform {
   // Real time since program start, unaffected by Engine::time_scale.
   static uint64_t ticks_msec();
   static uint64_t ticks_usec();
+  // A short buzz of a handheld device; nothing on the desktop. A fake records it.
+  static void vibrate(int milliseconds);
 
   // A fixed machine for tests. It is read live: a test may advance ticks_usec or unix_time.
   struct Fake {
@@ -41,6 +43,7 @@ class Platform {
     int64_t unix_time = 1767225600;  // 2026-01-01 00:00 UTC
     int utc_offset_minutes = 420;
     uint64_t ticks_usec = 0;
+    std::vector<int> vibrations;  // milliseconds, in order
   };
   // nullptr restores the real platform. The caller keeps the fake alive while installed.
   static void install_fake(Fake* fake);
