@@ -20,6 +20,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
 
@@ -165,5 +166,31 @@ void BM_MinigameBerkasFrame(benchmark::State& state) {
   state.counters["di_tangan"] = berkas && berkas->seret() >= 0 ? 1 : 0;
 }
 BENCHMARK(BM_MinigameBerkasFrame)->Unit(benchmark::kMillisecond);
+
+// Six bottles in the box, one bottle tapped in or out every 10 frames (never sent, the clock
+// set far off), a message and the effects.
+void BM_MinigameVitaminFrame(benchmark::State& state) {
+  MinigameScreen s("stok_vitamin", {{"waktu", 1.0e9}});
+  auto* vitamin = dynamic_cast<padaro::StokVitamin*>(s.game());
+  const auto ketuk = [&](eng::Vector2 p, bool tekan) {
+    s.mouse(eng::MouseButtonEvent{.position = s.layar(p), .pressed = tekan});
+  };
+  jalankan(state, s, [&](int f) {
+    if (f < 12) {
+      if (f % 2 == 0 && f / 2 < 6) ketuk(padaro::StokVitamin::tempat_rak(f / 2) + eng::Vector2{0, 8}, true);
+      if (f % 2 == 1) ketuk({0, 0}, false);
+      return;
+    }
+    if (f % 10 == 0) {
+      ketuk(vitamin->tempat(6) + eng::Vector2{0, 8}, true);
+      s.game()->efek_percik({640, 360});
+      s.game()->efek_teks({640, 300}, "Pas! Rak berikutnya.");
+    } else if (f % 10 == 1) {
+      ketuk({0, 0}, false);
+    }
+  });
+  state.counters["di_kotak"] = vitamin ? vitamin->isi_kotak() : 0;
+}
+BENCHMARK(BM_MinigameVitaminFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
 
@@ -28,6 +29,7 @@ constexpr std::array DAFTAR{
     Baris{"paku_kayu", &buat_satu<MeiPaku>},
     Baris{"sambung_kabel", &buat_satu<UstadKabel>},
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
+    Baris{"stok_vitamin", &buat_satu<StokVitamin>},
 };
 
 }  // namespace
