@@ -32,6 +32,7 @@
 #include "main/demo_cash.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
+#include "main/demo_ikon.hpp"
 #include "main/demo_minigame.hpp"
 #include "main/demo_world.hpp"
 
@@ -235,6 +236,7 @@ std::unique_ptr<Node> build_ui_demo() {
 void register_demo_scenes() {
   SceneRegistry::register_scene("demo/ui", build_ui_demo);
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
+  SceneRegistry::register_scene("demo/ikon", build_ikon_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   register_world_demo();

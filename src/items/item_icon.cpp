@@ -1,0 +1,173 @@
+#include "items/item_icon.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "activities/fish_db.hpp"
+#include "activities/serangga_db.hpp"
+#include "drinks/bahan_minuman.hpp"
+#include "engine/canvas.hpp"
+#include "engine/render_context.hpp"
+#include "engine/texture.hpp"
+#include "engine/viewport.hpp"
+#include "items/buff_makanan.hpp"
+#include "items/item_icon_gambar.hpp"
+#include "quests/hadiah_data.hpp"
+#include "stall/nasi_bungkus.hpp"
+#include "stall/shop_object.hpp"
+#include "widgets/mini_gfx.hpp"
+
+namespace padaro {
+
+using eng::Canvas;
+using eng::Color;
+using eng::Rect2;
+using eng::Vector2;
+
+namespace {
+
+// Kinds that are always drawn in code and never look for a stall picture.
+bool selalu_digambar(std::string_view id) {
+  return FishDB::is_fish(id) || SeranggaDB::adalah(id) || BuffMakanan::adalah(id) ||
+         HadiahData::adalah(id) || BahanMinuman::adalah(id) || id == BahanMinuman::ALAT ||
+         id.starts_with("minuman_");
+}
+
+// A picture fitted into r with its aspect kept, centred.
+Rect2 pas(Vector2 ukuran, const Rect2& r) {
+  if (ukuran.x <= 0 || ukuran.y <= 0) return {};
+  const float k = std::min(r.size.x / ukuran.x, r.size.y / ukuran.y);
+  const Vector2 s = ukuran * k;
+  return {r.position + (r.size - s) * 0.5f, s};
+}
+
+std::vector<Vector2> elips(Vector2 c, float rx, float ry, int n, float dari = 0.0f, float sampai = Canvas::TAU) {
+  std::vector<Vector2> p;
+  p.reserve(size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    const float a = dari + (sampai - dari) * float(i) / float(n);
+    p.push_back(c + Vector2{std::cos(a) * rx, std::sin(a) * ry});
+  }
+  if (sampai - dari >= Canvas::TAU - 1e-4f) p.pop_back();
+  return p;
+}
+
+}  // namespace
+
+ItemIcon::ItemIcon() : eng::Control("ItemIcon") { set_mouse_filter(eng::MouseFilter::IGNORE); }
+ItemIcon::~ItemIcon() = default;
+
+void ItemIcon::set_item_id(std::string id) {
+  _item_id = std::move(id);
+  _tekstur = nama_tekstur(_item_id);
+  _kotor = true;
+  queue_redraw();
+}
+
+std::string ItemIcon::nama_tekstur(std::string_view id) {
+  if (NasiBungkus::adalah(id)) return ShopObject::tex("bungkusan") ? "bungkusan" : "";
+  if (id.empty() || selalu_digambar(id)) return {};
+  if (ShopObject::tex(id)) return std::string(id);
+  const std::string plating = "plating_" + std::string(id);
+  return ShopObject::tex(plating) ? plating : std::string();
+}
+
+ItemIcon::Gambar ItemIcon::pilih(std::string_view id) {
+  if (!nama_tekstur(id).empty()) return Gambar::TEKSTUR;
+  if (id.empty() || NasiBungkus::adalah(id)) return Gambar::KOSONG;
+  if (const FishItem* f = FishDB::get_fish(id)) {
+    if (f->punya_tekstur()) return Gambar::IKAN_TEKSTUR;
+    return f->sampah ? Gambar::SEPATU : Gambar::IKAN;
+  }
+  if (SeranggaDB::adalah(id)) return Gambar::SERANGGA;
+  if (BuffMakanan::adalah(id)) return Gambar::KAFE;
+  if (HadiahData::adalah(id)) return Gambar::HADIAH;
+  if (BahanMinuman::adalah(id)) return Gambar::BAHAN;
+  if (id == BahanMinuman::ALAT) return Gambar::STALL_MINUMAN;
+  if (id == "minuman_panas") return Gambar::MINUMAN_PANAS;
+  if (id.starts_with("minuman_")) return Gambar::MINUMAN_ES;
+  if (id.starts_with(FishDB::AWALAN_PANCING)) return Gambar::PANCING;
+  if (id.starts_with(FishDB::AWALAN_UMPAN)) return Gambar::UMPAN;
+  return ikon::ada_gambar_tetap(id) ? Gambar::TETAP : Gambar::KOSONG;
+}
+
+void ItemIcon::_draw(Canvas& canvas) {
+  const Rect2 r({}, size());
+  if (r.size.x <= 0 || r.size.y <= 0) return;
+  if (!_tekstur.empty()) {
+    if (const eng::Texture* t = MiniGfx::tex(ShopObject::ASSET_DIR + _tekstur)) {
+      canvas.draw_texture_rect(*t, pas(Vector2(float(t->width()), float(t->height())), r));
+    }
+    return;
+  }
+  const Gambar g = pilih(_item_id);
+  if (g == Gambar::KOSONG) return;
+  if (g == Gambar::IKAN_TEKSTUR) {  // a picture already: nothing to paint once
+    if (const FishItem* f = FishDB::get_fish(_item_id)) draw_fish(canvas, r.grown(-4.0f), *f, -1.0f);
+    return;
+  }
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  if (!ctx) {
+    _lukis(canvas, r);
+    return;
+  }
+  if (_kotor || !_lukisan || _konteks != ctx || _ukuran_lukisan != r.size) {
+    _lukisan = ctx->create_render_target(int(std::ceil(r.size.x)), int(std::ceil(r.size.y)));
+    _konteks = ctx;
+    _ukuran_lukisan = r.size;
+    _kotor = false;
+    if (_lukisan) {
+      canvas.begin_target(*_lukisan);
+      canvas.clear(Color(0, 0, 0, 0));
+      _lukis(canvas, r);
+      canvas.end_target();
+    }
+  }
+  if (_lukisan) canvas.draw_texture_rect(*_lukisan, Rect2({}, Vector2(float(_lukisan->width()), float(_lukisan->height()))));
+  else _lukis(canvas, r);
+}
+
+void ItemIcon::_lukis(Canvas& canvas, const Rect2& r) const { gambar(canvas, r, _item_id); }
+
+void ItemIcon::draw_fish(Canvas& c, const Rect2& r, const FishItem& fish, float facing) {
+  if (const eng::Texture* t = fish.tekstur()) {
+    const Rect2 d = pas(Vector2(float(t->width()), float(t->height())), r);
+    c.draw_texture_rect_region(*t, d, Rect2(0, 0, float(t->width()), float(t->height())), Canvas::WHITE,
+                               facing > 0.0f);
+    return;
+  }
+  const float L = 0.86f * std::min(r.size.x, 2.0f * r.size.y);
+  const float H = 0.42f * L;
+  const Vector2 o = r.center();
+  const float h = facing < 0.0f ? -1.0f : 1.0f;
+  auto p = [&](float dx, float dy) { return o + Vector2{dx * L * h, dy * H}; };  // dx in L, dy in H
+  const Color gelap = fish.warna.darkened(0.35f);
+
+  const Vector2 ekor[] = {p(-0.36f, 0), p(-0.52f, -0.5f), p(-0.48f, 0), p(-0.52f, 0.5f)};
+  c.draw_colored_polygon(ekor, fish.warna.darkened(0.15f));
+  const Vector2 sirip[] = {p(-0.05f, -0.45f), p(0.12f, -0.75f), p(0.18f, -0.4f)};
+  c.draw_colored_polygon(sirip, fish.warna.darkened(0.2f));
+  const std::vector<Vector2> badan = elips(o, 0.38f * L, 0.5f * H, 32);
+  c.draw_colored_polygon(badan, fish.warna);
+  const std::vector<Vector2> perut =
+      elips(o + Vector2{0, 0.04f * H}, 0.34f * L, 0.42f * H, 16, 0.0f, Canvas::TAU / 2);
+  c.draw_colored_polygon(perut, fish.warna_perut);
+  if (fish.motif == FishItem::Motif::BELANG) {
+    for (float x : {-0.18f, -0.06f, 0.06f}) {
+      c.draw_line(p(x, -0.42f), p(x, 0) - Vector2{4.0f * h, 0}, gelap, std::max(0.025f * L, 1.5f));
+    }
+  } else if (fish.motif == FishItem::Motif::TOTOL) {
+    for (float y : {-0.22f, -0.06f}) {
+      for (float x : {-0.2f, -0.07f, 0.06f}) c.draw_circle(p(x, y), std::max(0.02f * L, 1.5f), gelap);
+    }
+  }
+  std::vector<Vector2> garis = badan;
+  garis.push_back(badan.front());
+  c.draw_polyline(garis, gelap, std::max(0.012f * L, 1.0f), true);
+  const Vector2 mata = p(0.25f, -0.08f);
+  c.draw_circle(mata, std::max(0.035f * L, 2.0f), Canvas::WHITE);
+  c.draw_circle(mata + Vector2{0.008f * L * h, 0}, std::max(0.018f * L, 1.0f), Color(0.05f, 0.05f, 0.08f));
+}
+
+}  // namespace padaro

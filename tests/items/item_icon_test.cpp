@@ -1,0 +1,146 @@
+// Item icons: which drawing every form of item id gets, the stall picture winning over the
+// code drawing where one exists, ids that must never become paths, and the drawings' rules
+// that tell items apart (the fish's facing, the QRIS pattern, the smallest sizes).
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/recording_canvas.hpp"
+#include "items/item_icon.hpp"
+#include "items/item_icon_gambar.hpp"
+#include "activities/fish_db.hpp"
+#include "support/temp_data_root.hpp"
+#include "support/test_game.hpp"
+
+using namespace padaro;
+using G = ItemIcon::Gambar;
+
+namespace {
+
+class ItemIconTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    padaro_test::reset_all_services();
+    root.write("assets/fishing/fish_list.json", R"({"ikan": [
+      {"id": "mujair", "nama": "Mujair", "motif": "TOTOL"},
+      {"id": "nila", "nama": "Nila"},
+      {"id": "sepatu_bekas", "nama": "Sepatu", "sampah": true},
+      {"id": "sampah_bergambar", "nama": "Kaleng", "sampah": true}]})");
+    root.write("assets/serangga/serangga_list.json", R"({"serangga": [{"id": "serangga_capung"}]})");
+    for (const char* p : {"ikan/nila", "ikan/sampah_bergambar", "minigame/bungkusan", "minigame/ayam",
+                          "minigame/plating_telur", "minigame/pancing_bambu", "minigame/vitamin",
+                          "minigame/perabot_wajan", "minigame/mujair", "minigame/kafe_teh_manis",
+                          "minigame/hadiah_peci", "minigame/mnm_teh", "minigame/minuman_es",
+                          "minigame/stall_minuman", "minigame/serangga_capung", "minigame/serangga_hilang"}) {
+      root.write(std::string("assets/") + p + ".png", "");
+    }
+  }
+  test_support::TempDataRoot root;
+};
+
+TEST_F(ItemIconTest, EveryFormOfIdGetsItsDrawing) {
+  struct Case {
+    const char* id;
+    G gambar;
+    const char* tekstur;
+  };
+  const Case cases[] = {
+      {"", G::KOSONG, ""},
+      {"nasi_bungkus:nasi,ayam", G::TEKSTUR, "bungkusan"},
+      {"ayam", G::TEKSTUR, "ayam"},
+      {"telur", G::TEKSTUR, "plating_telur"},
+      {"tempe_goreng", G::KOSONG, ""},  // a dish without a picture draws nothing
+      {"mujair", G::IKAN, ""},          // fish never look in the stall's folder
+      {"nila", G::IKAN_TEKSTUR, ""},
+      {"sepatu_bekas", G::SEPATU, ""},
+      {"sampah_bergambar", G::IKAN_TEKSTUR, ""},
+      {"serangga_capung", G::SERANGGA, ""},
+      {"serangga_hilang", G::TEKSTUR, "serangga_hilang"},  // not in the list: an ordinary id
+      {"serangga_lain", G::KOSONG, ""},
+      {"kafe_teh_manis", G::KAFE, ""},
+      {"hadiah_peci", G::HADIAH, ""},
+      {"hadiah_tidak_ada", G::KOSONG, ""},
+      {"mnm_teh", G::BAHAN, ""},
+      {"stall_minuman", G::STALL_MINUMAN, ""},
+      {"minuman_panas", G::MINUMAN_PANAS, ""},
+      {"minuman_es", G::MINUMAN_ES, ""},
+      {"minuman_es_kopi", G::MINUMAN_ES, ""},
+      {"pancing_bambu", G::TEKSTUR, "pancing_bambu"},  // gear with a picture shows it
+      {"pancing_fiber", G::PANCING, ""},
+      {"pancing_entah", G::PANCING, ""},
+      {"umpan_cacing", G::UMPAN, ""},
+      {"perabot_wajan", G::TEKSTUR, "perabot_wajan"},
+      {"perabot_nampan", G::TETAP, ""},
+      {"vitamin", G::TEKSTUR, "vitamin"},
+      {"surat_dani", G::TETAP, ""},
+      {"gas_12kg", G::TETAP, ""},
+      {"perabot_lain", G::KOSONG, ""},
+      // Ids from slots and messages that are no safe name are never looked up as pictures.
+      {"../minigame/ayam", G::KOSONG, ""},
+      {"Ayam", G::KOSONG, ""},
+      {"ayam/../ayam", G::KOSONG, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ItemIcon::pilih(c.id), c.gambar) << c.id;
+    EXPECT_EQ(ItemIcon::nama_tekstur(c.id), c.tekstur) << c.id;
+  }
+}
+
+TEST_F(ItemIconTest, TheIconLetsTapsThroughAndFollowsItsId) {
+  ItemIcon icon;
+  EXPECT_EQ(icon.mouse_filter(), eng::MouseFilter::IGNORE);
+  icon.set_size({74, 74});
+  eng::RecordingCanvas c;
+  icon.set_item_id("kafe_roti_bakar");
+  ItemIcon::gambar(c, eng::Rect2(0, 0, 74, 74), icon.item_id());
+  EXPECT_FALSE(c.commands().empty());
+  c.clear_commands();
+  icon.set_item_id("");
+  ItemIcon::gambar(c, eng::Rect2(0, 0, 74, 74), icon.item_id());
+  EXPECT_TRUE(c.commands().empty());
+}
+
+TEST(ItemIconGambar, TheQrisPatternIsTheStickersOwn) {
+  const char* baris[] = {"XXXXXXX", "X.X.X.X", "XXX.XXX", "XXXXXXX", "XXX.X..", "X.X.X..", "XXXXXXX"};
+  for (int j = 0; j < 7; ++j) {
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(ikon::qris_isi(i, j), baris[j][i] == 'X') << i << "," << j;
+  }
+}
+
+TEST(ItemIconGambar, FineDrawingsShowNothingBelowEightPixels) {
+  padaro_test::reset_all_services();
+  for (const char* id : {"perabot_stiker_qris", "perabot_penyimpanan", "amplop_mei_kecil", "syal_laras"}) {
+    eng::RecordingCanvas c;
+    ItemIcon::gambar(c, eng::Rect2(0, 0, 7, 40), id);
+    EXPECT_TRUE(c.commands().empty()) << id;
+    ItemIcon::gambar(c, eng::Rect2(0, 0, 8, 40), id);
+    EXPECT_FALSE(c.commands().empty()) << id;
+  }
+  for (const char* id : {"perabot_nampan", "vitamin", "pancing_pro", "kafe_jus_jeruk"}) {
+    eng::RecordingCanvas c;
+    ItemIcon::gambar(c, eng::Rect2(0, 0, 7, 40), id);
+    EXPECT_FALSE(c.commands().empty()) << id;
+  }
+}
+
+// The eye is the last thing drawn: its x tells which way the head points.
+float mata_x(float facing) {
+  FishItem f;
+  f.id = "tanpa_gambar";
+  eng::RecordingCanvas c;
+  ItemIcon::draw_fish(c, eng::Rect2(0, 0, 200, 60), f, facing);
+  const std::string& pupil = c.commands().back();
+  EXPECT_EQ(pupil.rfind("circle ", 0), 0u) << pupil;
+  std::istringstream in(pupil.substr(pupil.find('(') + 1));
+  float x = 0;
+  in >> x;
+  return x;
+}
+
+TEST(ItemIconGambar, TheFishShapeFacesTheWayItIsTold) {
+  padaro_test::reset_all_services();
+  EXPECT_GT(mata_x(1.0f), 100.0f);
+  EXPECT_LT(mata_x(-1.0f), 100.0f);
+}
+
+}  // namespace
