@@ -3,6 +3,7 @@
 // BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "engine/viewport.hpp"
 #include "stall/change_panel.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/qris_panel.hpp"
 
 namespace {
 
@@ -75,5 +77,26 @@ void BM_ChangePanelFrame(benchmark::State& state) {
   state.counters["nampan"] = double(panel->nampan().size());
 }
 BENCHMARK(BM_ChangePanelFrame)->Unit(benchmark::kMillisecond);
+
+// The card dragged along under the swaying phone; the scan set never to finish, so the
+// scanning screen, the moving target and the card with its shadow draw every frame.
+void BM_QrisPanelFrame(benchmark::State& state) {
+  PanelScreen s;
+  auto* panel = s.tree.root()->add_child(std::make_unique<padaro::QrisPanel>());
+  s.tree.step(FRAME);
+  panel->waktu_scan = 1.0e9;
+  panel->open("Jamal", 15000);
+  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
+  const eng::Vector2 asal{280, 80};
+  s.mouse(eng::MouseButtonEvent{.position = asal + padaro::QrisPanel::RUMAH_KARTU, .pressed = true});
+  s.tree.step(FRAME);
+  jalankan(state, s, [&](int f) {
+    const float x = 360 + 60 * std::sin(0.05f * float(f));
+    s.mouse(eng::MouseMotionEvent{.position = asal + eng::Vector2{x, 360},
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+  });
+  state.counters["diseret"] = panel->sedang_diseret() ? 1 : 0;
+}
+BENCHMARK(BM_QrisPanelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/task.hpp"
 #include "stall/change_panel.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/qris_panel.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -18,20 +19,26 @@ using namespace eng;
 
 constexpr int64_t TAGIHAN = 12000;
 constexpr int64_t DIBAYAR = 20000;
+constexpr int64_t QRIS_TAGIHAN = 15000;
 
 void kabari(const NodeRef<Label>& hasil, const std::string& teks) {
   log::info("CashDemo", teks);
   if (hasil) hasil->set_text("CashDemo: " + teks);
 }
 
-Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<Label> hasil) {
-  if (!kembalian) co_return;
+Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<QrisPanel> qris, NodeRef<Label> hasil) {
+  if (!kembalian || !qris) co_return;
   const int64_t kas_awal = PadaroState::total_kas();
   kembalian->open("Bu Yani", {DIBAYAR}, TAGIHAN, "Ini uangnya, kembaliannya ya!");
   co_await kembalian->selesai.wait();
   if (!kembalian) co_return;
   kabari(hasil, "kembalian " + kembalian->hasil + ", laci " +
                     PadaroState::rupiah(PadaroState::total_kas() - kas_awal));
+
+  qris->open("Jamal", QRIS_TAGIHAN);
+  co_await qris->selesai.wait();
+  if (!qris) co_return;
+  kabari(hasil, "QRIS berhasil, " + PadaroState::rupiah(qris->total));
 }
 
 class CashDemo : public Control {
@@ -53,7 +60,8 @@ class CashDemo : public Control {
     hasil->set_position({24, 16});
     NodeRef<Label> h = add_child(std::move(hasil));
     NodeRef<ChangePanel> kembalian = add_child(std::make_unique<ChangePanel>());
-    spawn(*this, jalankan(kembalian, h));
+    NodeRef<QrisPanel> qris = add_child(std::make_unique<QrisPanel>());
+    spawn(*this, jalankan(kembalian, qris, h));
   }
 };
 
