@@ -624,7 +624,8 @@ Task<> SettingsPanel::_alur_muat(NodeRef<SettingsPanel> ref, SceneTree* tree) {
 Task<> SettingsPanel::_alur_backup(NodeRef<SettingsPanel> ref, SceneTree* tree) {
   if (!_masih_buka(ref)) co_return;
   ref->_alur_jalan = true;
-  co_await CloudAlur::backup(*tree);
+  // Its own cards report the outcome; the panel shows nothing further.
+  (void)co_await CloudAlur::backup(*tree);
   if (ref) ref->_alur_jalan = false;
 }
 

@@ -3,6 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/center_container.hpp"
+#include "engine/color_rect.hpp"
+
 namespace padaro {
 
 eng::StyleBoxFlat ShopUI::box(eng::Color bg, eng::Color border, float radius, float border_w,
@@ -79,6 +82,25 @@ void ShopUI::warnai(eng::Button& b, eng::Color color) {
     b.add_theme_color_override(nama, teks);
   }
   b.add_theme_color_override("font_disabled_color", NONAKTIF_TEKS);
+}
+
+eng::Control* ShopUI::latar_modal(eng::Node& induk, float gelap) {
+  auto akar = std::make_unique<eng::Control>("Akar");
+  akar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  akar->set_mouse_filter(eng::MouseFilter::STOP);
+  akar->set_press_guard(JEDA_KETUK);
+  akar->set_modal(true);
+  eng::Control* a = induk.add_child(std::move(akar));
+
+  auto dim = std::make_unique<eng::ColorRect>("Dim");
+  dim->set_color(eng::Color(0, 0, 0, gelap));
+  dim->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  a->add_child(std::move(dim));
+
+  auto tengah = std::make_unique<eng::CenterContainer>("Tengah");
+  tengah->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  tengah->set_mouse_filter(eng::MouseFilter::IGNORE);
+  return a->add_child(std::move(tengah));
 }
 
 }  // namespace padaro

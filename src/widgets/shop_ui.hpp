@@ -53,6 +53,10 @@ class ShopUI {
 
   // The text colour warnai gives a button of that colour.
   static eng::Color warna_teks(eng::Color color);
+
+  // The back of a modal window: a full-screen root under induk that takes every pointer event
+  // and key (with the press guard), a dim of that darkness, and the centring box it returns.
+  static eng::Control* latar_modal(eng::Node& induk, float gelap);
 };
 
 }  // namespace padaro

@@ -1,0 +1,258 @@
+#include "save/cloud_alur.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/serializer.hpp"
+#include "engine/user_data.hpp"
+#include "save/cloud_backend_palsu.hpp"
+#include "save/cloud_save.hpp"
+#include "save/save_game.hpp"
+#include "save/slot_nama.hpp"
+#include "support/task_hasil.hpp"
+#include "support/test_game.hpp"
+
+using namespace padaro;
+using eng::UserData;
+using padaro_test::mulai;
+
+namespace {
+
+// The local backend, able to lose its connection, counting the snapshot metas asked of it.
+class BackendPutus : public CloudBackendPalsu {
+ public:
+  eng::Task<eng::Dictionary> ambil_meta(eng::SceneTree& tree, std::string nama) override {
+    ++tanya;
+    if (putus) {
+      pesan_gagal = PESAN_PUTUS;
+      co_return eng::Dictionary();
+    }
+    co_return co_await CloudBackendPalsu::ambil_meta(tree, std::move(nama));
+  }
+  bool putus = false;
+  int tanya = 0;
+};
+
+eng::Dictionary slot_data(int day, int64_t cash) {
+  return eng::Dictionary{
+      {"calendar", eng::Dictionary{{"day", day}, {"season", 0}, {"year", 1}, {"phase", 1}}},
+      {"padaro", eng::Dictionary{{"kas", eng::Dictionary{{1000, cash / 1000}}}}}};
+}
+
+std::vector<uint8_t> slot_bytes(int day, int64_t cash) {
+  return *eng::Serializer().encode(eng::Variant(slot_data(day, cash)));
+}
+
+class CloudAlurTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    platform.debug = true;  // the local backend
+    CloudSave::reset();
+    auto b = std::make_unique<BackendPutus>();
+    backend = b.get();
+    CloudSave::backend = std::move(b);
+  }
+  void TearDown() override {
+    CloudSave::reset();
+    TestGame::TearDown();
+  }
+
+  void tulis_slot(int n, int day, int64_t cash) {
+    ASSERT_TRUE(UserData::write_bytes_atomic(SaveGame::path_slot(n), slot_bytes(day, cash)));
+  }
+  std::optional<std::vector<uint8_t>> isi(const std::string& path) {
+    return UserData::read_bytes(path);
+  }
+  // A snapshot as another device (or a damaged upload) would have left it.
+  void tulis_awan(int n, const std::vector<uint8_t>& bytes, int day, int64_t cash,
+                  const std::string& perangkat, const std::string& nama = {}) {
+    const std::string meta = "{\"hari_total\": " + std::to_string(day) + ", \"hari\": " +
+                             std::to_string(day) + ", \"fase\": 1, \"cash\": " +
+                             std::to_string(cash) + ", \"perangkat\": \"" + perangkat +
+                             "\", \"nama\": \"" + nama + "\"}";
+    const std::string dat = "slot_" + std::to_string(n) + ".dat";
+    const std::string json = "slot_" + std::to_string(n) + ".json";
+    const UserData::NewFile pasangan[] = {
+        {dat, bytes}, {json, {reinterpret_cast<const uint8_t*>(meta.data()), meta.size()}}};
+    ASSERT_TRUE(UserData::write_group_atomic({CloudBackendPalsu::FOLDER}, pasangan));
+  }
+
+  std::string layar() {
+    std::string s;
+    for (const std::string& t : screen_texts()) s += t + "\n";
+    return s;
+  }
+  // Waits for the card showing the text, then answers it with the button.
+  void jawab(const std::string& ada, const std::string& tombol) {
+    step(2);
+    EXPECT_NE(layar().find(ada), std::string::npos) << layar();
+    ASSERT_TRUE(tap_control_with_text(tombol)) << layar();
+  }
+  template <class T>
+  T selesai(const std::shared_ptr<std::optional<T>>& hasil) {
+    step(2);
+    EXPECT_TRUE(hasil->has_value()) << layar();
+    return hasil->has_value() ? **hasil : T();
+  }
+
+  BackendPutus* backend = nullptr;
+};
+
+TEST_F(CloudAlurTest, BackupOfFiveEmptySlotsSignsInAndAsksNothing) {
+  auto h = mulai(*root(), CloudAlur::backup(tree()));
+  jawab("Belum ada save yang bisa di-backup.", "Mengerti");
+  EXPECT_EQ(selesai(h), 0);
+  EXPECT_TRUE(CloudSave::sudah_masuk());
+  EXPECT_EQ(backend->tanya, 0);
+}
+
+TEST_F(CloudAlurTest, WithoutCloudNothingIsShown) {
+  CloudSave::reset();
+  platform.debug = false;
+  auto b = mulai(*root(), CloudAlur::backup(tree()));
+  auto s = mulai(*root(), CloudAlur::sinkron(tree()));
+  ASSERT_TRUE(b->has_value() && s->has_value());
+  EXPECT_EQ(**b, -1);
+  EXPECT_FALSE(**s);
+  step(2);
+  EXPECT_EQ(layar(), "");
+}
+
+TEST_F(CloudAlurTest, BackupThenRestoreADeletedSlotFromTheTitle) {
+  tulis_slot(1, 3, 8000);
+  tulis_slot(2, 5, 2000);
+  ASSERT_TRUE(SlotNama::atur(2, "Warung [b]Sari[/b]"));
+  auto h = mulai(*root(), CloudAlur::backup(tree()));
+  jawab("2 slot di-backup ke Google.", "Mengerti");
+  EXPECT_EQ(selesai(h), 2);
+
+  // Again: both are the same as their snapshots.
+  h = mulai(*root(), CloudAlur::backup(tree()));
+  jawab("2 slot sudah sama dengan di cloud.", "Mengerti");
+  EXPECT_EQ(selesai(h), 0);
+
+  const std::vector<uint8_t> asli = *isi(SaveGame::path_slot(2));
+  ASSERT_TRUE(UserData::remove(SaveGame::path_slot(2)));
+  ASSERT_TRUE(SlotNama::hapus(2));
+  auto s = mulai(*root(), CloudAlur::sinkron(tree()));
+  // No question for an empty slot: straight to the summary.
+  jawab("1 slot dipulihkan dari cloud.\n1 slot sudah sama.", "Mengerti");
+  EXPECT_TRUE(selesai(s));
+  EXPECT_EQ(isi(SaveGame::path_slot(2)), asli);
+  EXPECT_EQ(SlotNama::ambil(2), "Warung [b]Sari[/b]");
+}
+
+TEST_F(CloudAlurTest, SyncLeavesThePlayedSlotAndADeviceAheadAlone) {
+  const std::string kami = CloudSave::id_perangkat();
+  tulis_slot(1, 3, 1000);
+  tulis_awan(1, slot_bytes(4, 1000), 4, 1000, kami);  // the cloud is ahead of the played slot
+  tulis_slot(2, 6, 1000);
+  tulis_awan(2, slot_bytes(5, 1000), 5, 1000, kami);  // the device is ahead
+  tulis_slot(3, 7, 2000);
+  tulis_awan(3, slot_bytes(7, 9000), 7, 9000, kami);  // same day, this install: ahead too
+  const std::vector<uint8_t> satu = *isi(SaveGame::path_slot(1));
+  const std::vector<uint8_t> tiga = *isi(SaveGame::path_slot(3));
+  auto s = mulai(*root(), CloudAlur::sinkron(tree(), 1));
+  jawab("2 slot di perangkat lebih maju dari cloud (tidak diubah).\nSlot yang sedang dimainkan "
+        "tidak diubah. Pulihkan dari layar judul.",
+        "Mengerti");
+  EXPECT_FALSE(selesai(s));
+  EXPECT_EQ(isi(SaveGame::path_slot(1)), satu);
+  EXPECT_EQ(isi(SaveGame::path_slot(3)), tiga);
+}
+
+TEST_F(CloudAlurTest, ASnapshotFromAnotherDeviceAsksWithItsNote) {
+  tulis_slot(2, 7, 2000);
+  const std::vector<uint8_t> lama = *isi(SaveGame::path_slot(2));
+  tulis_awan(2, slot_bytes(7, 9000), 7, 9000, "ffffffffffffffff", "[color=red]X");
+  for (const char* tombol : {"Lewati slot ini", "Unduh & Timpa"}) {
+    SCOPED_TRACE(tombol);
+    auto s = mulai(*root(), CloudAlur::sinkron(tree()));
+    step(2);
+    const std::string kartu = layar();
+    EXPECT_NE(kartu.find("Timpa Save Perangkat?"), std::string::npos) << kartu;
+    EXPECT_NE(kartu.find("Catatan: isinya berbeda dan berasal dari perangkat lain."),
+              std::string::npos);
+    EXPECT_NE(kartu.find("[color=red]X"), std::string::npos) << "the name shows as typed";
+    ASSERT_TRUE(tap_control_with_text(tombol));
+    const bool unduh = std::string(tombol) == "Unduh & Timpa";
+    jawab(unduh ? "1 slot dipulihkan dari cloud." : "1 slot dilewati.", "Mengerti");
+    EXPECT_EQ(selesai(s), unduh);
+  }
+  EXPECT_EQ(isi(SaveGame::path_slot(2)), slot_bytes(7, 9000));
+  EXPECT_EQ(isi(SaveGame::path_slot(2) + ".bak"), lama);
+  EXPECT_EQ(SlotNama::ambil(2), "[color=red]X");
+}
+
+TEST_F(CloudAlurTest, BackupAsksBeforeANewerSnapshotIsOverwritten) {
+  tulis_slot(2, 3, 1000);
+  tulis_awan(2, slot_bytes(4, 1000), 4, 1000, CloudSave::id_perangkat());
+  auto h = mulai(*root(), CloudAlur::backup(tree()));
+  jawab("Slot 2: save di cloud lebih baru dari yang di perangkat ini.", "Lewati slot ini");
+  jawab("1 slot dilewati.", "Mengerti");
+  EXPECT_EQ(selesai(h), 0);
+  EXPECT_EQ(UserData::read_bytes({CloudBackendPalsu::FOLDER}, "slot_2.dat"), slot_bytes(4, 1000));
+
+  h = mulai(*root(), CloudAlur::backup(tree()));
+  jawab("Timpa Cloud?", "Timpa Cloud");
+  jawab("1 slot di-backup ke Google.", "Mengerti");
+  EXPECT_EQ(selesai(h), 1);
+  EXPECT_EQ(UserData::read_bytes({CloudBackendPalsu::FOLDER}, "slot_2.dat"), slot_bytes(3, 1000));
+}
+
+TEST_F(CloudAlurTest, ADamagedSnapshotLeavesTheSlotAndItsBackup) {
+  // Two saves through the safe write: the first stays as the backup.
+  ASSERT_TRUE(SaveGame::_tulis_aman(SaveGame::path_slot(2), slot_data(3, 1000)));
+  ASSERT_TRUE(SaveGame::_tulis_aman(SaveGame::path_slot(2), slot_data(4, 1000)));
+  const std::vector<uint8_t> slot = *isi(SaveGame::path_slot(2));
+  const std::optional<std::vector<uint8_t>> bak = isi(SaveGame::path_slot(2) + ".bak");
+  ASSERT_TRUE(bak);
+  tulis_awan(2, std::vector<uint8_t>(64, 0x5a), 9, 1000, "ffffffffffffffff");
+  auto s = mulai(*root(), CloudAlur::sinkron(tree()));
+  jawab("Timpa Save Perangkat?", "Unduh & Timpa");
+  jawab("1 slot gagal: Data cloud rusak, save lokal tidak diubah.", "Mengerti");
+  EXPECT_FALSE(selesai(s));
+  EXPECT_EQ(isi(SaveGame::path_slot(2)), slot);
+  EXPECT_EQ(isi(SaveGame::path_slot(2) + ".bak"), bak);
+}
+
+TEST_F(CloudAlurTest, OfflineShowsOnlyTheOfflineMessageAndStops) {
+  tulis_slot(2, 3, 1000);
+  tulis_slot(4, 3, 1000);
+  backend->masuk_ok = true;  // signed in earlier; the connection is gone since
+  backend->putus = true;
+  for (bool backup : {true, false}) {
+    SCOPED_TRACE(backup);
+    backend->tanya = 0;
+    if (backup) {
+      auto h = mulai(*root(), CloudAlur::backup(tree()));
+      step(2);
+      EXPECT_EQ(layar(), "Backup Save File\n" + std::string(CloudAlur::PESAN_OFFLINE) +
+                             "\nMengerti\n");
+      ASSERT_TRUE(tap_control_with_text("Mengerti"));
+      EXPECT_EQ(selesai(h), 0);
+      EXPECT_EQ(backend->tanya, 1) << "the walk stops at the first filled slot";
+    } else {
+      auto s = mulai(*root(), CloudAlur::sinkron(tree()));
+      step(2);
+      EXPECT_EQ(layar(), "Sinkronkan Save File\n" + std::string(CloudAlur::PESAN_OFFLINE) +
+                             "\nMengerti\n");
+      ASSERT_TRUE(tap_control_with_text("Mengerti"));
+      EXPECT_FALSE(selesai(s));
+      EXPECT_EQ(backend->tanya, 1);
+    }
+  }
+}
+
+TEST_F(CloudAlurTest, MetaLines) {
+  EXPECT_EQ(CloudAlur::teks_meta({}, "Cloud"), "Cloud: kosong");
+  const eng::Dictionary meta{{"hari", 4.0}, {"fase", 7.0}, {"cash", 8000.0}, {"nama", "Pagi"}};
+  EXPECT_EQ(CloudAlur::teks_meta(meta, "Perangkat"), "Perangkat: Tgl 4, Malam · Cash Rp 8.000  ·  Pagi");
+  EXPECT_EQ(CloudAlur::lolos_markup("a[b]c"), "a[lb]b[rb]c");
+}
+
+}  // namespace
