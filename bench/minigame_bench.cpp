@@ -20,6 +20,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/mei_tanda_tangan.hpp"
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
@@ -192,5 +193,33 @@ void BM_MinigameVitaminFrame(benchmark::State& state) {
   state.counters["di_kotak"] = vitamin ? vitamin->isi_kotak() : 0;
 }
 BENCHMARK(BM_MinigameVitaminFrame)->Unit(benchmark::kMillisecond);
+
+// Mei's signature after a minute of tracing: the pen keeps running up and down the model curve,
+// lifted every 600 frames, so about 3600 ink points in seven strokes are redrawn each frame.
+void BM_MinigameTandaTanganFrame(benchmark::State& state) {
+  MinigameScreen s("tanda_tangan");
+  auto* ttd = dynamic_cast<padaro::MeiTandaTangan*>(s.game());
+  const auto pena = [&](int f) {
+    if (!ttd) return;
+    const int n = padaro::MeiTandaTangan::SAMPEL;
+    const int k = (f / 3) % (2 * n - 2);  // a sample every third frame, there and back
+    const eng::Vector2 p = ttd->garis()[size_t(k < n ? k : 2 * n - 2 - k)];
+    const auto mask = eng::mouse_button_mask(eng::MouseButton::LEFT);
+    if (f % 600 == 0) {
+      if (f > 0) s.mouse(eng::MouseButtonEvent{.position = s.layar(p), .pressed = false});
+      s.mouse(eng::MouseButtonEvent{.position = s.layar(p), .pressed = true});
+    } else {
+      s.mouse(eng::MouseMotionEvent{.position = s.layar(p), .button_mask = mask});
+    }
+  };
+  int f = 0;
+  for (; f < 3600; ++f) {
+    pena(f);
+    s.tree.step(FRAME);
+  }
+  jalankan(state, s, [&](int g) { pena(f + g); });
+  state.counters["titik_tinta"] = ttd ? ttd->titik_tinta() : 0;
+}
+BENCHMARK(BM_MinigameTandaTanganFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

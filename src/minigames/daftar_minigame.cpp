@@ -9,6 +9,7 @@
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
+#include "minigames/mei_tanda_tangan.hpp"
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
@@ -26,6 +27,7 @@ using Baris = std::pair<std::string_view, std::unique_ptr<MeiMinigame> (*)()>;
 
 constexpr std::array DAFTAR{
     Baris{"pasang_baut", &buat_satu<MeiBaut>},
+    Baris{"tanda_tangan", &buat_satu<MeiTandaTangan>},
     Baris{"paku_kayu", &buat_satu<MeiPaku>},
     Baris{"sambung_kabel", &buat_satu<UstadKabel>},
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
