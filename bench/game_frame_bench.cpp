@@ -7,6 +7,8 @@
 //   BM_GameFrame/padaro_pagi   a new game's first map in the morning
 //   BM_GameFrame/jalan2_malam  Jalan 2 at night in rain, lamps lit
 //   BM_GameFrame/judul         the title screen
+//
+// PADARO_BENCH_SHOTS=DIR also saves each measured frame as a picture there.
 //   BM_GameFrame/ilustrasi     the opening illustration's first card, a line shown
 #include <benchmark/benchmark.h>
 
@@ -181,7 +183,7 @@ std::vector<Part> parts_of(eng::SceneTree& tree) {
 }
 
 // The frame of the scene as it stands, its floor, and each part left out, in turn.
-void measure(benchmark::State& state, Game& g, const std::string& picture) {
+void measure(benchmark::State& state, Game& g, const std::string& picture, const std::string& name) {
   g.use_picture(picture);
   std::vector<Part> parts = parts_of(g.tree);
   std::vector<double> frame, floor;
@@ -196,6 +198,11 @@ void measure(benchmark::State& state, Game& g, const std::string& picture) {
       without[i].push_back(g.engine_frame());
       parts[i].show(true);
     }
+  }
+  // PADARO_BENCH_SHOTS=DIR saves the measured frame as DIR/<name>.png, to compare looks.
+  if (const char* dir = std::getenv("PADARO_BENCH_SHOTS")) {
+    g.engine_frame();
+    g.screen->save_screenshot(std::string(dir) + "/" + name + ".png");
   }
   const double f = median(frame), fl = median(floor);
   state.counters["frame_ms"] = f;
@@ -220,7 +227,7 @@ void BM_GameFrame_PadaroPagi(benchmark::State& state) {
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
   g.tree.change_scene(padaro::Main::SCENE);
   g.steps(60);
-  measure(state, g, base_picture(g.tree));
+  measure(state, g, base_picture(g.tree), "padaro_pagi");
 }
 BENCHMARK(BM_GameFrame_PadaroPagi)->Name("BM_GameFrame/padaro_pagi")->Unit(benchmark::kMillisecond)->Iterations(21);
 
@@ -233,7 +240,7 @@ void BM_GameFrame_Jalan2Malam(benchmark::State& state) {
   if (padaro::GameCalendar* cal = padaro::GameCalendar::instance.get()) cal->set_phase(padaro::Phase::MALAM);
   if (padaro::SceneRouter* router = padaro::SceneRouter::instance.get()) router->load_map("scenes/maps/jalan2");
   g.steps(240);  // the tint, the lamps and the rain all faded in
-  measure(state, g, base_picture(g.tree));
+  measure(state, g, base_picture(g.tree), "jalan2_malam");
 }
 BENCHMARK(BM_GameFrame_Jalan2Malam)->Name("BM_GameFrame/jalan2_malam")->Unit(benchmark::kMillisecond)->Iterations(21);
 
@@ -242,7 +249,7 @@ void BM_GameFrame_Judul(benchmark::State& state) {
   padaro::Cuaca::paksa_aktif = false;
   g.tree.change_scene(padaro::TitleScreen::SCENE);
   g.steps(60);
-  measure(state, g, "assets/maps/padaro/base.jpg");
+  measure(state, g, "assets/maps/padaro/base.jpg", "judul");
 }
 BENCHMARK(BM_GameFrame_Judul)->Name("BM_GameFrame/judul")->Unit(benchmark::kMillisecond)->Iterations(21);
 
@@ -261,7 +268,7 @@ void BM_GameFrame_Ilustrasi(benchmark::State& state) {
   g.steps(1);
   eng::spawn(*g.tree.root(), padaro::IntroIlustrasi::mainkan(g.tree));
   g.steps(60 * 6);  // past the title and the first line's typing
-  measure(state, g, "assets/intro/intro1_cewe.jpg");
+  measure(state, g, "assets/intro/intro1_cewe.jpg", "ilustrasi");
 }
 BENCHMARK(BM_GameFrame_Ilustrasi)->Name("BM_GameFrame/ilustrasi")->Unit(benchmark::kMillisecond)->Iterations(21);
 
