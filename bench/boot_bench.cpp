@@ -1,7 +1,9 @@
 // Start-up: the game run headless to its first title frame and out (padaro --headless
 // --frames 1) against a plain SDL program that opens the same software screen, draws one frame
 // and quits, run in turn; the counters are medians of whole process lifetimes. BM_PeakMemory
-// reports the peak resident size of a 600-frame game run on the first map.
+// reports the peak resident size of a 600-frame game run on the first map. A child's peak
+// counts the memory of the process it was spawned from, so this file's benchmarks run first,
+// while the bench is still small (files run in name order).
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
