@@ -120,6 +120,45 @@ void add_scaled_row(uint32_t* row, const uint32_t* in, int n, uint32_t ka) {
   }
 }
 
+// Mixes pictures' pixels (colours already times alpha) over a row, their alpha scaled by ka
+// (0–256): dst = src · ka + dst · (1 − alpha · ka), alpha included, saturating at 255.
+void mix_scaled_row(uint32_t* row, const uint32_t* in, int n, uint32_t ka) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(short(ka));
+  const __m128i full = _mm_set1_epi16(256);
+  for (; x + 4 <= n; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    __m128i* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    __m128i out[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i p16 = h == 0 ? _mm_unpacklo_epi8(p, zero) : _mm_unpackhi_epi8(p, zero);
+      const __m128i d16 = h == 0 ? _mm_unpacklo_epi8(d, zero) : _mm_unpackhi_epi8(d, zero);
+      const __m128i src = _mm_srli_epi16(_mm_mullo_epi16(p16, k), 8);
+      // Each pixel's alpha in all four of its lanes, as 0–256.
+      __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+      a = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+      const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8);
+      out[h] = _mm_add_epi16(src, kept);
+    }
+    _mm_storeu_si128(at, _mm_packus_epi16(out[0], out[1]));
+  }
+#endif
+  for (; x < n; ++x) {
+    const uint32_t p = in[x], d = row[x];
+    const uint32_t sa = ((p >> 24) * ka) >> 8;
+    const uint32_t keep = 256 - (sa + (sa >> 7));
+    uint32_t res = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const uint32_t c = ((((p >> shift) & 0xff) * ka) >> 8) + ((((d >> shift) & 0xff) * keep) >> 8);
+      res |= std::min(255u, c) << shift;
+    }
+    row[x] = res;
+  }
+}
+
 int circle_segments(float radius_px) {
   return std::clamp(int(std::ceil(Canvas::TAU * radius_px / 4.0f)), 12, 256);
 }
@@ -233,22 +272,32 @@ void SdlCanvas::fill_rects(const SDL_Rect* rects, int count, SDL_Color c) {
   }
 }
 
-bool SdlCanvas::add_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint) {
+bool SdlCanvas::blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint) {
+  const bool add = blend_mode() == BlendMode::ADD;
+  if (!add && blend_mode() != BlendMode::MIX) return false;
   SDL_Surface* s = direct_surface();
   if (!s) return false;
   const SDL_Rect bounds = drawable();
   SDL_Rect shown;
   if (!SDL_IntersectRect(&dst, &bounds, &shown)) return true;
   Fnv key;
-  key.add(texture.serial());
+  key.add(texture.content_key());
   key.add(from);
   key.add(dst.w);
   key.add(dst.h);
   key.add(tint.r);
   key.add(tint.g);
   key.add(tint.b);
-  std::vector<uint32_t>* pixels = _added.find(key.h);
+  auto& cache = add ? _added : _blended;
+  std::vector<uint32_t>* pixels = cache.find(key.h);
   if (!pixels) {
+    // A picture seen once (a line of text typing out) goes to SDL: the copy pays only for
+    // pictures drawn again. Keys of the two caches differ in what they hash, so one list of
+    // sights serves both.
+    if (!_seen.find(key.h)) {
+      _seen.put(key.h, true);
+      return false;
+    }
     // The picture at the size it is drawn, scaled by SDL as it would be, then read back with
     // its colours multiplied by their alpha and the tint's colour.
     auto scaled = _renderer.create_render_target(dst.w, dst.h);
@@ -269,14 +318,19 @@ bool SdlCanvas::add_picture(const Texture& texture, const SDL_Rect& from, const 
       auto pre = [a](uint32_t c, uint32_t t) { return (c * a * t + 32512) / 65025; };
       p = a << 24 | pre((p >> 16) & 0xff, tint.r) << 16 | pre((p >> 8) & 0xff, tint.g) << 8 | pre(p & 0xff, tint.b);
     }
-    pixels = &_added.put(key.h, std::move(read), size_t(dst.w) * size_t(dst.h) * 4);
+    pixels = &cache.put(key.h, std::move(read), size_t(dst.w) * size_t(dst.h) * 4);
   }
-  // Added as SDL adds a tinted picture, in one tight loop: SDL's own modulated add is several
-  // times slower.
+  // Blended as SDL blends a tinted picture, in one tight loop: SDL's own modulated blends are
+  // several times slower.
   const uint32_t ka = tint.a + (tint.a >> 7);  // 0–255 as 0–256
   for (int y = shown.y; y < shown.y + shown.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + shown.x;
-    add_scaled_row(row, pixels->data() + size_t(y - dst.y) * size_t(dst.w) + size_t(shown.x - dst.x), shown.w, ka);
+    const uint32_t* in = pixels->data() + size_t(y - dst.y) * size_t(dst.w) + size_t(shown.x - dst.x);
+    if (add) {
+      add_scaled_row(row, in, shown.w, ka);
+    } else {
+      mix_scaled_row(row, in, shown.w, ka);
+    }
   }
   return true;
 }
@@ -366,6 +420,11 @@ bool SdlCanvas::fill_rows() {
 template <typename Paint>
 const Texture* SdlCanvas::painted(uint64_t key, int w, int h, Paint&& paint) {
   if (std::unique_ptr<Texture>* found = _painted.find(key)) return found->get();
+  // Kept from the second sight on: shapes that change every frame never fill the cache.
+  if (!_seen.find(key)) {
+    _seen.put(key, true);
+    return nullptr;
+  }
   auto picture = _renderer.create_render_target(w, h);
   if (!picture) return nullptr;
   SDL_SetRenderTarget(_renderer.sdl(), picture->sdl());
@@ -577,8 +636,11 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
     const bool plain = texture.is_opaque() && blend_mode() == BlendMode::MIX && tint.a == 255;
     bool tinted = plain && (tint.r != 255 || tint.g != 255 || tint.b != 255);
     SDL_Texture* handle = texture.sdl();
-    if (blend_mode() == BlendMode::ADD && !flip_h && !flip_v && !texture.is_render_target() &&
-        int64_t(dst.w) * dst.h <= ADDED_MAX_AREA && add_picture(texture, from, dst, tint)) {
+    const int64_t area = int64_t(dst.w) * dst.h;
+    // Opaque pictures (fading illustrations, map pieces) keep SDL's own paths.
+    if (!plain && !texture.is_opaque() && !flip_h && !flip_v && !texture.is_render_target() &&
+        area <= (blend_mode() == BlendMode::ADD ? ADDED_MAX_AREA : MIXED_MAX_AREA) &&
+        blend_picture(texture, from, dst, tint)) {
       return;
     }
     if (_software && !tinted && !texture.is_render_target() && (from.w != dst.w || from.h != dst.h) &&
@@ -587,7 +649,7 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
       // copy each frame instead of SDL's scaling through temporary surfaces.
       Fnv key;
       key.add(uint8_t(2));
-      key.add(texture.serial());
+      key.add(texture.content_key());
       key.add(from);
       key.add(dst.w);
       key.add(dst.h);
@@ -700,6 +762,7 @@ void SdlCanvas::_draw_string(const Font& font, Vector2 position, std::string_vie
     float x = run.x - float(outline), y = -float(sdl_font::ascent(run.face, size) + outline);
     if (upright) {
       SDL_Rect dst{int(std::lround(origin.x + x)), int(std::lround(origin.y + y)), tex->width(), tex->height()};
+      if (int64_t(dst.w) * dst.h <= MIXED_MAX_AREA && blend_picture(*tex, {0, 0, dst.w, dst.h}, dst, tint)) continue;
       prepare_texture(tex->sdl(), tint);
       SDL_RenderCopy(_renderer.sdl(), tex->sdl(), nullptr, &dst);
       continue;

@@ -82,9 +82,9 @@ class SdlCanvas final : public Canvas {
   SDL_Surface* direct_surface();
   // Filled rects in the current blend mode, inside the drawable part.
   void fill_rects(const SDL_Rect* rects, int count, SDL_Color c);
-  // Adds a picture, scaled from from to dst and tinted, straight into the software screen
-  // (lamp glows, motes); false when drawing does not go there.
-  bool add_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint);
+  // Adds or mixes a picture, scaled from from to dst and tinted, straight into the software
+  // screen (lamp glows, text, characters); false when drawing does not go there.
+  bool blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint);
   // The pixels of the target in use that drawing can reach: its size within the clip.
   SDL_Rect drawable() const;
   // True when nothing drawn with this colour can show (blending it changes no pixel).
@@ -108,9 +108,15 @@ class SdlCanvas final : public Canvas {
   static constexpr int SCALED_MAX_AREA = 256 * 256;
   static constexpr size_t PAINTED_BYTES = 8u << 20;
   LruCache<uint64_t, std::unique_ptr<Texture>> _painted{PAINTED_BYTES};
-  // Pictures added to the screen, at their drawn size with colours times alpha.
+  // Pictures blended into the screen, at their drawn size with colours times alpha and tint.
   static constexpr int ADDED_MAX_AREA = 640 * 640;
-  LruCache<uint64_t, std::vector<uint32_t>> _added{PAINTED_BYTES};
+  static constexpr int MIXED_MAX_AREA = 256 * 256;
+  // Glows apart from the rest: a lamp's flicker steps through a few big sizes, which must not
+  // push out the many small pictures, nor they the glows.
+  static constexpr size_t BLENDED_BYTES = 3u << 20, ADDED_BYTES = 6u << 20;
+  LruCache<uint64_t, std::vector<uint32_t>> _blended{BLENDED_BYTES};
+  LruCache<uint64_t, std::vector<uint32_t>> _added{ADDED_BYTES};
+  LruCache<uint64_t, bool> _seen{4096};
 };
 
 }  // namespace eng

@@ -179,6 +179,18 @@ std::unique_ptr<Texture> SdlRenderer::create_texture(const Image& image) {
                                                       SDL_PIXELFORMAT_RGBA32);
   auto tex = create_texture_from_surface(s);
   SDL_FreeSurface(s);
+  constexpr int SHARED_MAX_AREA = 256 * 256;
+  if (tex && image.width() * image.height() <= SHARED_MAX_AREA) {
+    // FNV-1a over the size and the pixels; the top bit keeps it apart from serials.
+    uint64_t h = 1469598103934665603ull;
+    auto add = [&h](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    for (int v : {image.width(), image.height()}) {
+      for (int i = 0; i < 4; ++i) add(uint8_t(v >> (8 * i)));
+    }
+    const uint8_t* px = image.data();
+    for (size_t i = 0, n = size_t(image.pitch()) * size_t(image.height()); i < n; ++i) add(px[i]);
+    tex->_content_key = h | (1ull << 63);
+  }
   return tex;
 }
 

@@ -29,6 +29,9 @@ class Texture {
   bool is_opaque() const { return _opaque; }
   // Unique for the life of the program, unlike the address.
   uint64_t serial() const { return _serial; }
+  // The same for textures made from the same small picture (each lamp makes its own glow),
+  // else the serial: what drawing caches key pictures by.
+  uint64_t content_key() const { return _content_key ? _content_key : _serial; }
   // The path it was loaded by; empty for textures made from images or as targets.
   const std::string& path() const { return _path; }
 
@@ -54,6 +57,7 @@ class Texture {
   bool _render_target = false;
   bool _opaque = false;
   uint64_t _serial = 0;
+  uint64_t _content_key = 0;
   std::string _path;
   // The software backend's copy of the part of an opaque picture on screen, under its last
   // tint (0xRRGGBB).

@@ -278,6 +278,20 @@ TEST_F(SdlCanvasTest, AddedPicturesTakeTheirOwnTint) {
   EXPECT_TRUE(near(px(12, 38), Color(0.2f, 0.2f, 0.2f)));  // outside the clip
 }
 
+// Translucent pictures (text, characters) drawn again come from a kept copy: each draw must
+// still mix with its own tint and alpha.
+TEST_F(SdlCanvasTest, MixedPicturesKeepTheirLookWhenDrawnAgain) {
+  auto tex = renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.5f)));
+  ASSERT_TRUE(tex);
+  canvas->clear(Color(0, 0, 1, 1));
+  for (int i = 0; i < 3; ++i) canvas->draw_texture(*tex, {float(10 * i), 0}, Color(1, 0, 0, 1));
+  canvas->draw_texture(*tex, {30, 0}, Color(1, 0, 0, 0.5f));
+  canvas->draw_texture(*tex, {40, 0}, Color(0, 1, 0, 1));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(px(10 * i + 4, 4), Color(0.5f, 0, 0.5f))) << i;
+  EXPECT_TRUE(near(px(34, 4), Color(0.25f, 0, 0.75f)));
+  EXPECT_TRUE(near(px(44, 4), Color(0, 0.5f, 0.5f)));
+}
+
 TEST_F(SdlCanvasTest, StyleBoxBorderFillAndShadow) {
   canvas->clear(WHITE);
   StyleBoxFlat style;
