@@ -17,6 +17,7 @@
 #include "engine/task.hpp"
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
+#include "minigames/lala_kembalian.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -222,4 +223,16 @@ void BM_MinigameTandaTanganFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinigameTandaTanganFrame)->Unit(benchmark::kMillisecond);
 
+// Bu Lala's counter with 13 pieces of change counted and the customer waiting; the clock set far
+// off so the game never ends under the benchmark.
+void BM_MinigameKembalianFrame(benchmark::State& state) {
+  MinigameScreen s("kembalian_cepat", {{"waktu", 1.0e9}});
+  if (auto* k = dynamic_cast<padaro::LalaKembalian*>(s.game())) {
+    for (int i = 0; i < 13; ++i) k->tambah(padaro::LalaKembalian::PECAHAN[size_t(i) % 7]);
+  }
+  jalankan(state, s, [](int) {});
+}
+BENCHMARK(BM_MinigameKembalianFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+

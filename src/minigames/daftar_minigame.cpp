@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "minigames/lala_kembalian.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -32,6 +33,7 @@ constexpr std::array DAFTAR{
     Baris{"sambung_kabel", &buat_satu<UstadKabel>},
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
     Baris{"stok_vitamin", &buat_satu<StokVitamin>},
+    Baris{"kembalian_cepat", &buat_satu<LalaKembalian>},
 };
 
 }  // namespace
