@@ -16,6 +16,7 @@
 #include "stall/change_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
+#include "stall/shift_report.hpp"
 
 namespace {
 
@@ -98,5 +99,22 @@ void BM_QrisPanelFrame(benchmark::State& state) {
   state.counters["diseret"] = panel->sedang_diseret() ? 1 : 0;
 }
 BENCHMARK(BM_QrisPanelFrame)->Unit(benchmark::kMillisecond);
+
+// The shift's report standing open after its fade-in, as the player reads it.
+void BM_ShiftReportFrame(benchmark::State& state) {
+  PanelScreen s;
+  auto* laporan = s.tree.root()->add_child(std::make_unique<padaro::ShiftReport>());
+  s.tree.step(FRAME);
+  padaro::ShiftReport::Uang uang{.total = 30000, .cash = 20000, .bank = 10000, .saldo_cash = 70000,
+                                 .saldo_bank = 100010000, .ekstra = {}};
+  laporan->open("Laporan Penjualan", "Siang · Tgl 3, Kemarau",
+                {{"Pelanggan dilayani", 3}, {"Pesanan sempurna", 2}, {"Pesanan salah", 1},
+                 {"Pelanggan kabur", 1}, {"  · kemahalan", 1}, {"  · kelamaan antri", 0},
+                 {"Lauk gosong", 0}, {"Reputasi", "+2  (total 5)"}},
+                uang, 3.7);
+  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
+  jalankan(state, s, [](int) {});
+}
+BENCHMARK(BM_ShiftReportFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

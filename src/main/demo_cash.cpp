@@ -10,6 +10,7 @@
 #include "stall/change_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
+#include "stall/shift_report.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -26,8 +27,9 @@ void kabari(const NodeRef<Label>& hasil, const std::string& teks) {
   if (hasil) hasil->set_text("CashDemo: " + teks);
 }
 
-Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<QrisPanel> qris, NodeRef<Label> hasil) {
-  if (!kembalian || !qris) co_return;
+Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<QrisPanel> qris, NodeRef<ShiftReport> laporan,
+                NodeRef<Label> hasil) {
+  if (!kembalian || !qris || !laporan) co_return;
   const int64_t kas_awal = PadaroState::total_kas();
   kembalian->open("Bu Yani", {DIBAYAR}, TAGIHAN, "Ini uangnya, kembaliannya ya!");
   co_await kembalian->selesai.wait();
@@ -39,6 +41,26 @@ Task<> jalankan(NodeRef<ChangePanel> kembalian, NodeRef<QrisPanel> qris, NodeRef
   co_await qris->selesai.wait();
   if (!qris) co_return;
   kabari(hasil, "QRIS berhasil, " + PadaroState::rupiah(qris->total));
+  PadaroState::bank_masuk(QRIS_TAGIHAN, "QRIS dari Jamal");
+
+  ShiftReport::Uang uang;
+  uang.total = TAGIHAN + QRIS_TAGIHAN;
+  uang.bank = QRIS_TAGIHAN;
+  uang.cash = uang.total - uang.bank;
+  uang.saldo_cash = PadaroState::total_kas();
+  uang.saldo_bank = PadaroState::saldo_bank;
+  laporan->open("Laporan Penjualan", "", {{"Pelanggan dilayani", 2},
+                                           {"Pesanan sempurna", 2},
+                                           {"Pesanan salah", 0},
+                                           {"Pelanggan kabur", 0},
+                                           {"  · kemahalan", 0},
+                                           {"  · kelamaan antri", 0},
+                                           {"Lauk gosong", 0},
+                                           {"Reputasi", "+2  (total 2)"}},
+                uang, 4.5);
+  co_await laporan->closed.wait();
+  if (!laporan) co_return;
+  kabari(hasil, "laporan ditutup");
 }
 
 class CashDemo : public Control {
@@ -61,7 +83,8 @@ class CashDemo : public Control {
     NodeRef<Label> h = add_child(std::move(hasil));
     NodeRef<ChangePanel> kembalian = add_child(std::make_unique<ChangePanel>());
     NodeRef<QrisPanel> qris = add_child(std::make_unique<QrisPanel>());
-    spawn(*this, jalankan(kembalian, qris, h));
+    NodeRef<ShiftReport> laporan = add_child(std::make_unique<ShiftReport>());
+    spawn(*this, jalankan(kembalian, qris, laporan, h));
   }
 };
 
