@@ -3,6 +3,7 @@
 // (canvas_bench.cpp) from the same run. Later games add a case each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
 #include "minigames/lala_kembalian.hpp"
+#include "minigames/lala_pesanan.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -233,6 +235,34 @@ void BM_MinigameKembalianFrame(benchmark::State& state) {
   jalankan(state, s, [](int) {});
 }
 BENCHMARK(BM_MinigameKembalianFrame)->Unit(benchmark::kMillisecond);
+
+// Three goods packed, a fourth in hand swinging near the bag, and the one good not on the note
+// dropped every 12 frames, so two flights back are always in the air and Bu Lala's bubble is up;
+// the note never completes and the game never ends.
+void BM_MinigamePesananFrame(benchmark::State& state) {
+  MinigameScreen s("kemas_pesanan", {{"barang_per_pesanan", 7}});
+  auto* pesanan = dynamic_cast<padaro::LalaPesanan*>(s.game());
+  int salah = 0, pegang = 0;
+  if (pesanan) {
+    for (int n = 0; n < 3; ++n) pesanan->masukkan(pesanan->slot_barang(pesanan->perlu()[size_t(n)]));
+    for (int n = 0; n < padaro::LalaPesanan::JUMLAH_BARANG; ++n) {
+      const auto& perlu = pesanan->perlu();
+      if (std::find(perlu.begin(), perlu.end(), n) == perlu.end()) salah = pesanan->slot_barang(n);
+    }
+    pegang = pesanan->slot_barang(pesanan->perlu()[6]);
+  }
+  s.mouse(eng::MouseButtonEvent{.position = s.layar(padaro::LalaPesanan::slot(pegang).center()), .pressed = true});
+  jalankan(state, s, [&](int f) {
+    const eng::Vector2 p{640 + 60 * std::sin(0.05f * float(f)), 380 + 40 * std::cos(0.07f * float(f))};
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(p),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+    if (f % 12 == 0) pesanan->masukkan(salah, padaro::LalaPesanan::TAS.center());
+  });
+  state.counters["di_tas"] = pesanan ? double(pesanan->tampil_tas().size()) : 0;
+  state.counters["terbang"] = pesanan ? pesanan->jumlah_terbang() : 0;
+  state.counters["di_tangan"] = pesanan && pesanan->seret() >= 0 ? 1 : 0;
+}
+BENCHMARK(BM_MinigamePesananFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

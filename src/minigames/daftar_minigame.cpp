@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "minigames/lala_kembalian.hpp"
+#include "minigames/lala_pesanan.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -34,6 +35,7 @@ constexpr std::array DAFTAR{
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
     Baris{"stok_vitamin", &buat_satu<StokVitamin>},
     Baris{"kembalian_cepat", &buat_satu<LalaKembalian>},
+    Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
 };
 
 }  // namespace

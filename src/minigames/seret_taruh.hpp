@@ -1,7 +1,8 @@
 #pragma once
 // SeretTaruh: the pieces the drag-and-place help games share: a drag that keeps the grab offset
 // and follows the pointer until a release anywhere, drop zones that forgive a near miss by a
-// margin, and the hit test of a tilted rectangle (papers lying askew on a desk).
+// margin, the hit test of a tilted rectangle (papers lying askew on a desk), flights of a good
+// between two points, and grids of slots.
 #include <cmath>
 
 #include "engine/rect2.hpp"
@@ -42,6 +43,37 @@ class SeretTaruh {
     const float x = d.x * c + d.y * s;
     const float y = -d.x * s + d.y * c;
     return std::abs(x) <= ukuran.x * 0.5f && std::abs(y) <= ukuran.y * 0.5f;
+  }
+
+  // A good on its way between two points, arcing up a little; it cannot be grabbed meanwhile.
+  struct Terbang {
+    int indeks = -1;
+    eng::Vector2 dari, ke;
+    double durasi = 0.3;
+    double t = 0.0;
+
+    // Advances by dt; true once it has arrived.
+    bool jalan(double dt) {
+      t += dt;
+      return t >= durasi;
+    }
+    float k() const { return durasi > 0.0 ? float(std::fmin(1.0, t / durasi)) : 1.0f; }
+    eng::Vector2 posisi() const {
+      const float u = k();
+      return dari + (ke - dari) * u - eng::Vector2{0, 40.0f * u * (1 - u)};
+    }
+  };
+
+  // Slot i of a grid laid out by columns from asal, each slot ukuran big.
+  static eng::Rect2 slot(eng::Vector2 asal, eng::Vector2 ukuran, int kolom, int i) {
+    return {asal.x + float(i % kolom) * ukuran.x, asal.y + float(i / kolom) * ukuran.y, ukuran.x, ukuran.y};
+  }
+  // The grid slot whose grab area (the slot less inset on every side) holds p, or -1.
+  static int slot_di(eng::Vector2 asal, eng::Vector2 ukuran, int kolom, int jumlah, float inset, eng::Vector2 p) {
+    for (int i = 0; i < jumlah; ++i) {
+      if (slot(asal, ukuran, kolom, i).grown(-inset).has_point(p)) return i;
+    }
+    return -1;
   }
 };
 
