@@ -20,6 +20,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "save/cloud_alur.hpp"
+#include "save/cloud_panel.hpp"
 #include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "settings/audio_settings.hpp"
@@ -524,13 +525,15 @@ void SettingsPanel::_bangun_simpan(VBoxContainer& isi) {
   _btn_muat->pressed.connect(*this, [this] { _jalankan(_alur_muat(this, tree())); });
   tambah_catatan(isi, "Lanjutkan dari simpanan lain. Permainan yang sedang berjalan akan diganti.");
 
-  // The per-slot cloud window is not offered: no cloud backend exists to list snapshots from.
   if (CloudSave::tersedia()) {
     HBoxContainer* awan = tambah_baris(isi);
     Button* backup = awan->add_child(ShopUI::button("Backup save file ke Google", ShopUI::ORANYE, 18, {0, 46}));
     backup->pressed.connect(*this, [this] { _jalankan(_alur_backup(this, tree())); });
     Button* sinkron = awan->add_child(ShopUI::button("Sinkronkan save file", ShopUI::ORANYE, 18, {0, 46}));
     sinkron->pressed.connect(*this, [this] { _jalankan(_alur_sinkron(this, tree())); });
+    Button* detail = isi.add_child(ShopUI::button("Detail per slot…", ShopUI::ORANYE, 16, {0, 40}));
+    detail->set_size_flags_horizontal(Control::SIZE_SHRINK_BEGIN);
+    detail->pressed.connect(*this, [this] { _jalankan(_alur_detail(this, tree())); });
     tambah_catatan(isi,
                    "Backup mengunggah semua slot yang terisi ke akun Google Play Games. Sinkronkan "
                    "mengambil save dari Google ke perangkat ini.");
@@ -635,8 +638,20 @@ Task<> SettingsPanel::_alur_sinkron(NodeRef<SettingsPanel> ref, SceneTree* tree)
   const bool dipulihkan = co_await CloudAlur::sinkron(*tree, SaveGame::slot);
   if (!_masih_buka(ref)) co_return;
   ref->_alur_jalan = false;
-  if (!dipulihkan) co_return;
-  ref->_set_status(TranslationServer::tr("Save dipulihkan dari cloud. Pilih") + " \"" +
+  if (dipulihkan) ref->_catat_dipulihkan();
+}
+
+Task<> SettingsPanel::_alur_detail(NodeRef<SettingsPanel> ref, SceneTree* tree) {
+  if (!_masih_buka(ref)) co_return;
+  ref->_alur_jalan = true;
+  const bool dipulihkan = co_await CloudPanel::buka(*tree, SaveGame::slot);
+  if (!_masih_buka(ref)) co_return;  // closed under the cloud panel: nothing to show
+  ref->_alur_jalan = false;
+  if (dipulihkan) ref->_catat_dipulihkan();
+}
+
+void SettingsPanel::_catat_dipulihkan() {
+  _set_status(TranslationServer::tr("Save dipulihkan dari cloud. Pilih") + " \"" +
                        TranslationServer::tr(TEKS_MUAT) + "\" " +
                        TranslationServer::tr("untuk memainkannya."),
                    false);

@@ -85,6 +85,9 @@ class SettingsPanel : public eng::CanvasLayer {
   static eng::Task<> _alur_muat(eng::NodeRef<SettingsPanel> ref, eng::SceneTree* tree);
   static eng::Task<> _alur_backup(eng::NodeRef<SettingsPanel> ref, eng::SceneTree* tree);
   static eng::Task<> _alur_sinkron(eng::NodeRef<SettingsPanel> ref, eng::SceneTree* tree);
+  static eng::Task<> _alur_detail(eng::NodeRef<SettingsPanel> ref, eng::SceneTree* tree);
+  // The note that a save came back from the cloud and is played only once loaded.
+  void _catat_dipulihkan();
   // Runs a flow that outlives the panel, so a slot panel it opened is always answered and freed.
   void _jalankan(eng::Task<> alur);
   // A flow may act on its answer: the panel is still open.

@@ -13,7 +13,7 @@
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
 #include "support/task_hasil.hpp"
-#include "support/test_game.hpp"
+#include "support/cloud_fixture.hpp"
 
 using namespace padaro;
 using eng::UserData;
@@ -21,86 +21,10 @@ using padaro_test::mulai;
 
 namespace {
 
-// The local backend, able to lose its connection, counting the snapshot metas asked of it.
-class BackendPutus : public CloudBackendPalsu {
- public:
-  eng::Task<eng::Dictionary> ambil_meta(eng::SceneTree& tree, std::string nama) override {
-    ++tanya;
-    if (putus) {
-      pesan_gagal = PESAN_PUTUS;
-      co_return eng::Dictionary();
-    }
-    co_return co_await CloudBackendPalsu::ambil_meta(tree, std::move(nama));
-  }
-  bool putus = false;
-  int tanya = 0;
-};
+class CloudAlurTest : public padaro_test::CloudFixture {};
 
-eng::Dictionary slot_data(int day, int64_t cash) {
-  return eng::Dictionary{
-      {"calendar", eng::Dictionary{{"day", day}, {"season", 0}, {"year", 1}, {"phase", 1}}},
-      {"padaro", eng::Dictionary{{"kas", eng::Dictionary{{1000, cash / 1000}}}}}};
-}
-
-std::vector<uint8_t> slot_bytes(int day, int64_t cash) {
-  return *eng::Serializer().encode(eng::Variant(slot_data(day, cash)));
-}
-
-class CloudAlurTest : public padaro_test::TestGame {
- protected:
-  void SetUp() override {
-    TestGame::SetUp();
-    platform.debug = true;  // the local backend
-    CloudSave::reset();
-    auto b = std::make_unique<BackendPutus>();
-    backend = b.get();
-    CloudSave::backend = std::move(b);
-  }
-  void TearDown() override {
-    CloudSave::reset();
-    TestGame::TearDown();
-  }
-
-  void tulis_slot(int n, int day, int64_t cash) {
-    ASSERT_TRUE(UserData::write_bytes_atomic(SaveGame::path_slot(n), slot_bytes(day, cash)));
-  }
-  std::optional<std::vector<uint8_t>> isi(const std::string& path) {
-    return UserData::read_bytes(path);
-  }
-  // A snapshot as another device (or a damaged upload) would have left it.
-  void tulis_awan(int n, const std::vector<uint8_t>& bytes, int day, int64_t cash,
-                  const std::string& perangkat, const std::string& nama = {}) {
-    const std::string meta = "{\"hari_total\": " + std::to_string(day) + ", \"hari\": " +
-                             std::to_string(day) + ", \"fase\": 1, \"cash\": " +
-                             std::to_string(cash) + ", \"perangkat\": \"" + perangkat +
-                             "\", \"nama\": \"" + nama + "\"}";
-    const std::string dat = "slot_" + std::to_string(n) + ".dat";
-    const std::string json = "slot_" + std::to_string(n) + ".json";
-    const UserData::NewFile pasangan[] = {
-        {dat, bytes}, {json, {reinterpret_cast<const uint8_t*>(meta.data()), meta.size()}}};
-    ASSERT_TRUE(UserData::write_group_atomic({CloudBackendPalsu::FOLDER}, pasangan));
-  }
-
-  std::string layar() {
-    std::string s;
-    for (const std::string& t : screen_texts()) s += t + "\n";
-    return s;
-  }
-  // Waits for the card showing the text, then answers it with the button.
-  void jawab(const std::string& ada, const std::string& tombol) {
-    step(2);
-    EXPECT_NE(layar().find(ada), std::string::npos) << layar();
-    ASSERT_TRUE(tap_control_with_text(tombol)) << layar();
-  }
-  template <class T>
-  T selesai(const std::shared_ptr<std::optional<T>>& hasil) {
-    step(2);
-    EXPECT_TRUE(hasil->has_value()) << layar();
-    return hasil->has_value() ? **hasil : T();
-  }
-
-  BackendPutus* backend = nullptr;
-};
+using padaro_test::slot_bytes;
+using padaro_test::slot_data;
 
 TEST_F(CloudAlurTest, BackupOfFiveEmptySlotsSignsInAndAsksNothing) {
   auto h = mulai(*root(), CloudAlur::backup(tree()));
