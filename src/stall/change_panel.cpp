@@ -6,16 +6,14 @@
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/font.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/progress_bar.hpp"
 #include "engine/rich_text_label.hpp"
-#include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/tween.hpp"
+#include "stall/isi_panel.hpp"
 #include "stall/uang_lembar.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -71,12 +69,6 @@ std::unique_ptr<HBoxContainer> baris_struk(const char* kata, int64_t jumlah, int
   return baris;
 }
 
-std::unique_ptr<PanelContainer> panel(Color isi, Color tepi, float radius, float tebal, float pad) {
-  auto p = ShopUI::panel(isi, tepi, radius, tebal, pad);
-  p->set_mouse_filter(MouseFilter::IGNORE);
-  return p;
-}
-
 }  // namespace
 
 ChangePanel::ChangePanel() : Control("ChangePanel") {}
@@ -118,38 +110,19 @@ void ChangePanel::open(std::string nama, std::vector<int64_t> bayar, int64_t tot
   _bangun();
   _perbarui();
   show();
-  set_modulate(Color(1, 1, 1, 0));
-  if (tree()) {
-    tree()->create_tween(this)->tween_property(static_cast<CanvasItem*>(this), &CanvasItem::modulate,
-                                               &CanvasItem::set_modulate, Color(1, 1, 1, 1), MUNCUL);
-  }
+  muncul_pelan(*this, MUNCUL);
 }
 
 void ChangePanel::_bangun() {
-  if (_isi) {
-    // Queued, since open() may run from inside a tap on the old content.
-    _isi->hide();
-    _isi->set_name("IsiLama");
-    _isi->queue_free();
-  }
   _sel_laci.clear();
-  auto isi = std::make_unique<Control>("Isi");
-  isi->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  isi->set_mouse_filter(MouseFilter::IGNORE);
-  _isi = add_child(std::move(isi));
-
-  auto dim = std::make_unique<ColorRect>("Dim");
-  dim->set_color(Color(0, 0, 0, 0.5f));
-  dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  dim->set_mouse_filter(MouseFilter::IGNORE);
-  _isi->add_child(std::move(dim));
+  _isi = ganti_isi_panel(*this, _isi, 0.5f);
 
   auto tengah = std::make_unique<CenterContainer>("Tengah");
   tengah->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   tengah->set_mouse_filter(MouseFilter::IGNORE);
   auto* t = _isi->add_child(std::move(tengah));
 
-  auto kartu = panel(NAVY, NAVY.lightened(0.25f), 22, 4, 16);
+  auto kartu = panel_tembus(NAVY, NAVY.lightened(0.25f), 22, 4, 16);
   kartu->set_name("Kartu");
   kartu->set_custom_minimum_size({LEBAR_MIN, 0});
   auto* k = t->add_child(std::move(kartu));
@@ -163,7 +136,7 @@ void ChangePanel::_bangun() {
   auto judul = ShopUI::label("Kasih Kembalian", 24, Canvas::WHITE);
   judul->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   kepala->add_child(std::move(judul));
-  auto chip = panel(MINT, MINT, 12, 0, 6);
+  auto chip = panel_tembus(MINT, MINT, 12, 0, 6);
   chip->set_name("Chip");
   auto chip_teks = ShopUI::label(formatv(tr("Tunai · %s"), _nama), 15, NAVY);
   chip_teks->set_auto_translate(false);
@@ -200,7 +173,7 @@ void ChangePanel::_bangun() {
 }
 
 std::unique_ptr<Control> ChangePanel::_bangun_struk() {
-  auto struk = panel(KERTAS, KERTAS_TEPI, 6, 1, 16);
+  auto struk = panel_tembus(KERTAS, KERTAS_TEPI, 6, 1, 16);
   struk->set_name("Struk");
   struk->set_custom_minimum_size({330, 0});
   auto kolom = std::make_unique<VBoxContainer>("Baris");
@@ -231,7 +204,7 @@ std::unique_ptr<Control> ChangePanel::_bangun_kolom_pelanggan() {
   kolom->add_theme_constant_override("separation", 8);
   kolom->set_size_flags_horizontal(SIZE_EXPAND_FILL);
 
-  auto bicara = panel(Canvas::WHITE, Color(0.8f, 0.85f, 0.9f), 14, 2, 10);
+  auto bicara = panel_tembus(Canvas::WHITE, Color(0.8f, 0.85f, 0.9f), 14, 2, 10);
   bicara->set_name("Ucapan");
   auto teks = std::make_unique<RichTextLabel>("Teks");
   teks->set_auto_translate(false);
@@ -245,7 +218,7 @@ std::unique_ptr<Control> ChangePanel::_bangun_kolom_pelanggan() {
   bicara->add_child(std::move(teks));
   kolom->add_child(std::move(bicara));
 
-  auto tikar = panel(TIKAR, TIKAR_TEPI, 18, 3, 10);
+  auto tikar = panel_tembus(TIKAR, TIKAR_TEPI, 18, 3, 10);
   tikar->set_name("Nampan");
   tikar->set_custom_minimum_size({0, 120});
   auto area = std::make_unique<Control>("Area");
@@ -287,12 +260,12 @@ std::unique_ptr<Control> ChangePanel::_bangun_kolom_pelanggan() {
 }
 
 std::unique_ptr<Control> ChangePanel::_bangun_laci() {
-  auto laci = panel(Color(0.08f, 0.1f, 0.13f), Color(0.05f, 0.06f, 0.08f), 14, 3, 10);
+  auto laci = panel_tembus(Color(0.08f, 0.1f, 0.13f), Color(0.05f, 0.06f, 0.08f), 14, 3, 10);
   laci->set_name("Laci");
   auto baris = std::make_unique<HBoxContainer>("Sel");
   baris->add_theme_constant_override("separation", 8);
   for (int64_t nilai : PadaroState::PECAHAN) {
-    auto sel = panel(Color(0.2f, 0.24f, 0.3f), Color(0.12f, 0.14f, 0.18f), 10, 2, 6);
+    auto sel = panel_tembus(Color(0.2f, 0.24f, 0.3f), Color(0.12f, 0.14f, 0.18f), 10, 2, 6);
     sel->set_name("Sel" + std::to_string(nilai));
     sel->set_custom_minimum_size({104, 0});
     auto isi = std::make_unique<VBoxContainer>("Isi");

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/canvas.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/easing.hpp"
 #include "engine/image.hpp"
 #include "engine/random_number_generator.hpp"
@@ -14,6 +13,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
+#include "stall/isi_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -61,6 +61,7 @@ QrisPanel::QrisPanel() : Control("QrisPanel") {}
 void QrisPanel::_ready() {
   set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   set_mouse_filter(MouseFilter::STOP);
+  set_press_guard(ShopUI::JEDA_KETUK);
   hide();
   set_process(false);
   _buat_pola();
@@ -109,21 +110,7 @@ void QrisPanel::open(std::string nama_pelanggan, int64_t jumlah) {
   _seret = false;
   _rumah = RUMAH_KARTU;
   _kartu = _rumah;
-  if (_isi) {
-    _isi->hide();
-    _isi->set_name("IsiLama");
-    _isi->queue_free();
-  }
-  auto isi = std::make_unique<Control>("Isi");
-  isi->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  isi->set_mouse_filter(MouseFilter::IGNORE);
-  _isi = add_child(std::move(isi));
-
-  auto dim = std::make_unique<ColorRect>("Dim");
-  dim->set_color(Color(0, 0, 0, 0.35f));
-  dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  dim->set_mouse_filter(MouseFilter::IGNORE);
-  _isi->add_child(std::move(dim));
+  _isi = ganti_isi_panel(*this, _isi, 0.35f);
 
   auto area = std::make_unique<Control>("Area");
   area->set_custom_minimum_size(WIN);

@@ -10,10 +10,9 @@
 #include "engine/grid_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
-#include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/tween.hpp"
+#include "stall/isi_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -27,12 +26,6 @@ constexpr Color HIJAU_LABEL{0.35f, 0.45f, 0.35f};
 constexpr Color ABU_BAR{0.85f, 0.85f, 0.82f};
 
 std::string tr(std::string_view s) { return TranslationServer::tr(s); }
-
-std::unique_ptr<PanelContainer> panel(Color isi, Color tepi, float radius, float tebal, float pad) {
-  auto p = ShopUI::panel(isi, tepi, radius, tebal, pad);
-  p->set_mouse_filter(MouseFilter::IGNORE);
-  return p;
-}
 
 std::unique_ptr<Label> label(std::string teks, int ukuran, Color warna, bool terjemah = true,
                              HAlign rata = HAlign::CENTER) {
@@ -51,7 +44,7 @@ std::unique_ptr<ColorRect> garis(float tinggi, Color warna) {
 
 std::unique_ptr<Control> chip(const char* nama, const char* judul, const char* catatan, int64_t jumlah,
                               Color warna) {
-  auto c = panel(Canvas::WHITE, warna, 14, 3, 10);
+  auto c = panel_tembus(Canvas::WHITE, warna, 14, 3, 10);
   c->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
   auto kolom = std::make_unique<VBoxContainer>("Isi");
   kolom->add_theme_constant_override("separation", 2);
@@ -98,26 +91,12 @@ void ShiftReport::_ready() {
 
 void ShiftReport::open(std::string title, std::string subtitle, std::vector<Baris> stat, Uang uang,
                        double stars) {
-  if (_isi) {
-    _isi->hide();
-    _isi->set_name("IsiLama");
-    _isi->queue_free();
-  }
-  auto isi = std::make_unique<Control>("Isi");
-  isi->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  isi->set_mouse_filter(MouseFilter::IGNORE);
-  _isi = add_child(std::move(isi));
+  _isi = ganti_isi_panel(*this, _isi, 0.58f);
 
-  auto dim = std::make_unique<ColorRect>("Dim");
-  dim->set_color(Color(0, 0, 0, 0.58f));
-  dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  dim->set_mouse_filter(MouseFilter::IGNORE);
-  _isi->add_child(std::move(dim));
-
-  auto luar = panel(Color(0.86f, 0.6f, 0.32f), ShopUI::KAYU, 26, 6, 12);
+  auto luar = panel_tembus(Color(0.86f, 0.6f, 0.32f), ShopUI::KAYU, 26, 6, 12);
   luar->set_name("Kartu");
   luar->set_custom_minimum_size({LEBAR, 0});
-  auto dalam = panel(ShopUI::KREM, Color(0.95f, 0.82f, 0.55f), 20, 3, 20);
+  auto dalam = panel_tembus(ShopUI::KREM, Color(0.95f, 0.82f, 0.55f), 20, 3, 20);
   auto kolom = std::make_unique<VBoxContainer>("Kolom");
   kolom->add_theme_constant_override("separation", 8);
 
@@ -157,15 +136,11 @@ void ShiftReport::open(std::string title, std::string subtitle, std::vector<Bari
   // Laid out now, so the card is fitted before it is first drawn.
   update_layout();
   _pas_layar();
-  set_modulate(Color(1, 1, 1, 0));
-  if (tree()) {
-    tree()->create_tween(this)->tween_property(static_cast<CanvasItem*>(this), &CanvasItem::modulate,
-                                               &CanvasItem::set_modulate, Color(1, 1, 1, 1), MUNCUL);
-  }
+  muncul_pelan(*this, MUNCUL);
 }
 
 std::unique_ptr<Control> ShiftReport::_kartu_stat(const std::vector<Baris>& stat) {
-  auto kartu = panel(Color(1, 0.97f, 0.9f), Color(0.92f, 0.8f, 0.6f), 16, 2, 14);
+  auto kartu = panel_tembus(Color(1, 0.97f, 0.9f), Color(0.92f, 0.8f, 0.6f), 16, 2, 14);
   kartu->set_name("Statistik");
   kartu->set_custom_minimum_size({400, 0});
   auto kolom = std::make_unique<VBoxContainer>("Isi");
@@ -187,7 +162,7 @@ std::unique_ptr<Control> ShiftReport::_kartu_stat(const std::vector<Baris>& stat
 }
 
 std::unique_ptr<Control> ShiftReport::_kartu_uang(const Uang& uang) {
-  auto kartu = panel(Color(0.93f, 0.98f, 0.93f), Color(0.6f, 0.8f, 0.62f), 16, 2, 14);
+  auto kartu = panel_tembus(Color(0.93f, 0.98f, 0.93f), Color(0.6f, 0.8f, 0.62f), 16, 2, 14);
   kartu->set_name("Uang");
   kartu->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   auto kolom = std::make_unique<VBoxContainer>("Isi");

@@ -23,7 +23,7 @@ class QrisPanelTest : public padaro_test::TestGame {
   void buka(float goyang = 0) {
     panel->goyang = goyang;
     panel->open("Jamal", 15000);
-    run_seconds(0.25);  // the area has grown to its full size
+    run_seconds(0.35);  // the area has grown to its full size and takes presses
     asal = panel->get_node_as<eng::Control>("Isi/Area")->get_screen_rect().position;
   }
   eng::Vector2 layar(eng::Vector2 p) const { return asal + p; }
