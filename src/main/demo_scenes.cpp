@@ -34,6 +34,7 @@
 #include "main/demo_gfx.hpp"
 #include "main/demo_ikon.hpp"
 #include "main/demo_minigame.hpp"
+#include "main/demo_stall.hpp"
 #include "main/demo_world.hpp"
 
 namespace padaro {
@@ -241,6 +242,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   register_world_demo();
   register_minigame_demo();
+  register_stall_demo();
 }
 
 }  // namespace padaro

@@ -19,6 +19,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
+#include "items/item_icon.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -161,7 +162,10 @@ std::unique_ptr<eng::Control> ShopCustomer::_sel(const Pesanan& p, float sel) {
   const float sisi = sel - 8.0f;
   auto* area = tembus(kotak->make_child<eng::Control>("Gambar"));
   area->set_custom_minimum_size({sisi, sisi});
-  // The item's picture goes into area.
+  auto* ikon = tembus(area->make_child<ItemIcon>());
+  ikon->set_item_id(p.id);
+  ikon->set_position({0.0f, 0.0f});
+  ikon->set_size({sisi, sisi});
 
   auto* tanda = tembus(area->add_child(ShopUI::panel(HIJAU, eng::Canvas::WHITE, 12, 2, 0)));
   tanda->set_custom_minimum_size({24.0f, 24.0f});
