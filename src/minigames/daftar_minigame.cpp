@@ -8,6 +8,7 @@
 
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
+#include "minigames/lala_sortir.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -36,6 +37,7 @@ constexpr std::array DAFTAR{
     Baris{"stok_vitamin", &buat_satu<StokVitamin>},
     Baris{"kembalian_cepat", &buat_satu<LalaKembalian>},
     Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
+    Baris{"sortir_sayur", &buat_satu<LalaSortir>},
 };
 
 }  // namespace
