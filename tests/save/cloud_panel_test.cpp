@@ -109,6 +109,24 @@ TEST_F(CloudPanelTest, AnUploadOverANewerSnapshotAsksFirst) {
   EXPECT_EQ(UserData::read_bytes({CloudBackendPalsu::FOLDER}, "slot_2.dat"), slot_bytes(3, 1000));
 }
 
+TEST_F(CloudPanelTest, ClosingDuringADownloadDropsIt) {
+  tulis_awan(3, slot_bytes(6, 1000), 6, 1000, CloudSave::id_perangkat());
+  backend->masuk_ok = true;
+  backend->tahan = true;
+  auto h = buka();
+  panel()->unduh_slot(3);
+  step(2);
+  EXPECT_TRUE(tampak("Mengunduh…"));
+  ASSERT_TRUE(tap_control_with_text("Tutup"));
+  ASSERT_TRUE(h->has_value());
+  EXPECT_FALSE(**h);
+  step(2);
+  EXPECT_EQ(panel(), nullptr);
+  backend->lepas.emit();  // the answer comes after the panel has gone
+  step(2);
+  EXPECT_FALSE(SaveGame::has_save(3));
+}
+
 TEST_F(CloudPanelTest, AFailedRefreshKeepsTheCloudUnknown) {
   tulis_slot(1, 3, 1000);
   tulis_awan(1, slot_bytes(5, 1000), 5, 1000, "ffffffffffffffff");

@@ -28,6 +28,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
+#include "save/cloud_panel.hpp"
 #include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "settings/audio_settings.hpp"
@@ -40,6 +41,7 @@
 #include "shell/dev_tools.hpp"
 #include "shell/slot_panel.hpp"
 #include "story/scene_director.hpp"
+#include "support/cloud_fixture.hpp"
 #include "support/test_game.hpp"
 #include "weather/world_classes.hpp"
 #include "widgets/shop_ui.hpp"
@@ -426,6 +428,47 @@ TEST_F(SettingsPanelTest, TheCloudButtonsShowOnlyInADebugBuildOnTheDesktop) {
     EXPECT_EQ(tombol("Sinkronkan save file") != nullptr, debug);
     ASSERT_TRUE(tap_control_with_text("Tutup"));
     step();
+  }
+}
+
+TEST_F(SettingsPanelTest, ThePerSlotCloudWindowNotesARestoreUnlessTheSettingsClosedUnderIt) {
+  mulai_game();
+  CloudSave::reset();
+  platform.debug = true;
+  const auto awan_panel = [this] {
+    for (const auto& c : root()->children()) {
+      if (auto* p = dynamic_cast<CloudPanel*>(c.get())) return p;
+    }
+    return static_cast<CloudPanel*>(nullptr);
+  };
+  const std::string catatan = "Save dipulihkan dari cloud. Pilih \"Muat dari slot…\" untuk memainkannya.";
+  for (bool tutup_dulu : {false, true}) {
+    SCOPED_TRACE(tutup_dulu);
+    const int n = tutup_dulu ? 4 : 3;
+    ASSERT_TRUE(padaro_test::tulis_awan(n, padaro_test::slot_bytes(6, 1000), 6, 1000,
+                                        CloudSave::id_perangkat()));
+    buka();
+    ASSERT_TRUE(tap_control_with_text("Simpan & Muat"));
+    ASSERT_TRUE(tap_control_with_text("Detail per slot…"));
+    step(2);
+    CloudPanel* awan = awan_panel();
+    ASSERT_NE(awan, nullptr);
+    EXPECT_EQ(awan->slot_terkunci, SaveGame::slot);
+    if (!CloudSave::sudah_masuk()) {
+      ASSERT_TRUE(tap_control_with_text("Masuk Google Play Games"));
+    }
+    step(2);
+    awan->unduh_slot(n);
+    step(2);
+    ASSERT_TRUE(SaveGame::has_save(n));
+    if (tutup_dulu) panel()->tutup();  // as the cancel key would, were the window not over it
+    step();
+    awan->tutup();
+    step(2);
+    EXPECT_EQ(awan_panel(), nullptr);
+    EXPECT_EQ(tampak(catatan), !tutup_dulu);
+    if (panel()) panel()->tutup();
+    step(2);
   }
 }
 

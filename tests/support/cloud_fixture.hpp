@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/serializer.hpp"
+#include "engine/signal.hpp"
 #include "engine/user_data.hpp"
 #include "save/cloud_backend_palsu.hpp"
 #include "save/cloud_save.hpp"
@@ -31,8 +32,15 @@ class BackendPutus : public CloudBackendPalsu {
     }
     co_return co_await CloudBackendPalsu::ambil_meta(tree, std::move(nama));
   }
+  // Held: a download waits for `lepas`, as one over a slow connection does.
+  eng::Task<std::vector<uint8_t>> unduh(eng::SceneTree& tree, std::string nama) override {
+    if (tahan) co_await lepas.wait();
+    co_return co_await CloudBackendPalsu::unduh(tree, std::move(nama));
+  }
   bool putus = false;
+  bool tahan = false;
   int tanya = 0;
+  eng::Signal<> lepas;
 };
 
 inline eng::Dictionary slot_data(int day, int64_t cash) {
@@ -43,6 +51,20 @@ inline eng::Dictionary slot_data(int day, int64_t cash) {
 
 inline std::vector<uint8_t> slot_bytes(int day, int64_t cash) {
   return *eng::Serializer().encode(eng::Variant(slot_data(day, cash)));
+}
+
+// A snapshot of the local backend as another device (or a damaged upload) would have left it.
+inline bool tulis_awan(int n, const std::vector<uint8_t>& bytes, int day, int64_t cash,
+                       const std::string& perangkat, const std::string& nama = {}) {
+  const std::string meta = "{\"hari_total\": " + std::to_string(day) + ", \"hari\": " +
+                           std::to_string(day) + ", \"fase\": 1, \"cash\": " +
+                           std::to_string(cash) + ", \"perangkat\": \"" + perangkat +
+                           "\", \"nama\": \"" + nama + "\"}";
+  const std::string dat = "slot_" + std::to_string(n) + ".dat";
+  const std::string json = "slot_" + std::to_string(n) + ".json";
+  const UserData::NewFile pasangan[] = {
+      {dat, bytes}, {json, {reinterpret_cast<const uint8_t*>(meta.data()), meta.size()}}};
+  return UserData::write_group_atomic({CloudBackendPalsu::FOLDER}, pasangan);
 }
 
 class CloudFixture : public TestGame {
@@ -66,18 +88,9 @@ class CloudFixture : public TestGame {
   std::optional<std::vector<uint8_t>> isi(const std::string& path) {
     return UserData::read_bytes(path);
   }
-  // A snapshot as another device (or a damaged upload) would have left it.
   void tulis_awan(int n, const std::vector<uint8_t>& bytes, int day, int64_t cash,
                   const std::string& perangkat, const std::string& nama = {}) {
-    const std::string meta = "{\"hari_total\": " + std::to_string(day) + ", \"hari\": " +
-                             std::to_string(day) + ", \"fase\": 1, \"cash\": " +
-                             std::to_string(cash) + ", \"perangkat\": \"" + perangkat +
-                             "\", \"nama\": \"" + nama + "\"}";
-    const std::string dat = "slot_" + std::to_string(n) + ".dat";
-    const std::string json = "slot_" + std::to_string(n) + ".json";
-    const UserData::NewFile pasangan[] = {
-        {dat, bytes}, {json, {reinterpret_cast<const uint8_t*>(meta.data()), meta.size()}}};
-    ASSERT_TRUE(UserData::write_group_atomic({CloudBackendPalsu::FOLDER}, pasangan));
+    ASSERT_TRUE(padaro_test::tulis_awan(n, bytes, day, cash, perangkat, nama));
   }
 
   std::string layar() {
