@@ -18,6 +18,7 @@
 #include "engine/task.hpp"
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
+#include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/mei_baut.hpp"
@@ -264,5 +265,25 @@ void BM_MinigamePesananFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinigamePesananFrame)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// Kang Cecep's truck mid-drive: the alley scrolling past in its 6-px strips with the parked
+// things, steered toward the middle by touch, a floating text and sparks every 20 frames; the
+// alley set long so the drive never ends under the benchmark.
+void BM_MinigameTrukFrame(benchmark::State& state) {
+  MinigameScreen s("pandu_truk", {{"panjang", 1.0e9}});
+  auto* truk = dynamic_cast<padaro::CecepTruk*>(s.game());
+  jalankan(state, s, [&](int f) {
+    if (!truk) return;
+    const double j = truk->jarak();
+    const double tujuan = (padaro::CecepTruk::dinding_kiri(j + 40) + padaro::CecepTruk::dinding_kanan(j + 40)) / 2;
+    const double u = 2.0 * (tujuan - truk->x()) - 0.9 * truk->vx();
+    truk->setir(u > 90 ? 1 : u < -90 ? -1 : 0);
+    if (f % 20 == 0) {
+      s.game()->efek_percik({float(truk->x()), padaro::CecepTruk::TRUK_Y});
+      s.game()->efek_teks({float(truk->x()), padaro::CecepTruk::TRUK_Y - 90}, "Gesek!");
+    }
+  });
+  state.counters["gesek"] = truk ? truk->gesek() : 0;
+}
+BENCHMARK(BM_MinigameTrukFrame)->Unit(benchmark::kMillisecond);
 
+}  // namespace

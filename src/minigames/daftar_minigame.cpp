@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
@@ -38,6 +39,7 @@ constexpr std::array DAFTAR{
     Baris{"kembalian_cepat", &buat_satu<LalaKembalian>},
     Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
     Baris{"sortir_sayur", &buat_satu<LalaSortir>},
+    Baris{"pandu_truk", &buat_satu<CecepTruk>},
 };
 
 }  // namespace
