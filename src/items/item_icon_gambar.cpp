@@ -12,6 +12,7 @@
 
 #include "activities/fish_db.hpp"
 #include "activities/serangga_db.hpp"
+#include "drinks/bahan_minuman.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/item_icon.hpp"
 #include "quests/hadiah_data.hpp"
@@ -612,11 +613,13 @@ void ItemIcon::gambar(Canvas& c, const Rect2& r, std::string_view id) {
       gambar_hadiah(k, id, h->warna, h->warna2);
       break;
     }
-    case Gambar::BAHAN: {
-      Kuas k(c, o, m / 100.0f);
-      bahan(k, id.substr(4));  // the ingredient's key: its id after "mnm_"
+    case Gambar::BAHAN:
+      for (const BahanMinuman::Item& b : BahanMinuman::ITEM) {
+        if (b.id != id) continue;
+        Kuas k(c, o, m / 100.0f);
+        bahan(k, b.kunci);
+      }
       break;
-    }
     case Gambar::STALL_MINUMAN: {
       Kuas k(c, o, m / 100.0f);
       stall_minuman(k);
