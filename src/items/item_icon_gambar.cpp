@@ -589,7 +589,8 @@ void ItemIcon::gambar(Canvas& c, const Rect2& r, std::string_view id) {
   const float m = pendek(r);
   if (m <= 0.0f) return;
   const Vector2 o = r.center();
-  switch (pilih(id)) {
+  const Gambar g = pilih(id);
+  switch (g) {
     case Gambar::IKAN:
       if (const FishItem* f = FishDB::get_fish(id)) draw_fish(c, r, *f, 1.0f);
       break;
@@ -620,29 +621,17 @@ void ItemIcon::gambar(Canvas& c, const Rect2& r, std::string_view id) {
         bahan(k, b.kunci);
       }
       break;
-    case Gambar::STALL_MINUMAN: {
+    case Gambar::STALL_MINUMAN:
+    case Gambar::MINUMAN_PANAS:
+    case Gambar::MINUMAN_ES:
+    case Gambar::PANCING:
+    case Gambar::UMPAN: {  // on a grid of 100 units
       Kuas k(c, o, m / 100.0f);
-      stall_minuman(k);
-      break;
-    }
-    case Gambar::MINUMAN_PANAS: {
-      Kuas k(c, o, m / 100.0f);
-      cangkir_panas(k);
-      break;
-    }
-    case Gambar::MINUMAN_ES: {
-      Kuas k(c, o, m / 100.0f);
-      gelas_es(k);
-      break;
-    }
-    case Gambar::PANCING: {
-      Kuas k(c, o, m / 100.0f);
-      pancing(k, id.substr(FishDB::AWALAN_PANCING.size()));
-      break;
-    }
-    case Gambar::UMPAN: {
-      Kuas k(c, o, m / 100.0f);
-      umpan(k);
+      if (g == Gambar::STALL_MINUMAN) stall_minuman(k);
+      else if (g == Gambar::MINUMAN_PANAS) cangkir_panas(k);
+      else if (g == Gambar::MINUMAN_ES) gelas_es(k);
+      else if (g == Gambar::PANCING) pancing(k, id.substr(FishDB::AWALAN_PANCING.size()));
+      else umpan(k);
       break;
     }
     case Gambar::TETAP:
