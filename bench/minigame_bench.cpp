@@ -21,6 +21,7 @@
 #include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
+#include "minigames/lala_tawar.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -285,5 +286,25 @@ void BM_MinigameTrukFrame(benchmark::State& state) {
   state.counters["gesek"] = truk ? truk->gesek() : 0;
 }
 BENCHMARK(BM_MinigameTrukFrame)->Unit(benchmark::kMillisecond);
+
+// The knob slid back and forth along the bar's cheap half, a refused bid every 40 frames that
+// keeps the seller's reply up (the patience is set far off, so nobody walks away) and the effects.
+void BM_MinigameTawarFrame(benchmark::State& state) {
+  MinigameScreen s("tawar_menawar", {{"kesabaran_awal", 1000000}});
+  auto* tawar = dynamic_cast<padaro::LalaTawar*>(s.game());
+  const eng::Rect2 bar = padaro::LalaTawar::BAR;
+  s.mouse(eng::MouseButtonEvent{.position = s.layar(bar.center()), .pressed = true});
+  jalankan(state, s, [&](int f) {
+    const eng::Vector2 p{bar.position.x + 100 + 80 * std::sin(0.05f * float(f)), bar.center().y};
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(p),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+    if (f % 40 == 0) {
+      tawar->tawar();
+      s.game()->efek_percik(p);
+    }
+  });
+  state.counters["barang"] = tawar ? tawar->ke() : 0;
+}
+BENCHMARK(BM_MinigameTawarFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
+#include "minigames/lala_tawar.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -40,6 +41,7 @@ constexpr std::array DAFTAR{
     Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
     Baris{"sortir_sayur", &buat_satu<LalaSortir>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
+    Baris{"tawar_menawar", &buat_satu<LalaTawar>},
 };
 
 }  // namespace

@@ -21,11 +21,12 @@ void kantong(Canvas& c, Color badan, Color pita, std::string_view label, int uku
 }
 }  // namespace
 
-void LalaBarang::gambar(Canvas& c, int j, Vector2 p, float skala) {
+void LalaBarang::gambar(Canvas& c, int j, Vector2 p, float skala, std::string_view label) {
+  const auto tulisan = [&](std::string_view biasa) { return label.empty() ? biasa : label; };
   c.push_transform(Transform2D::from(p, 0.0f, {skala, skala}));
   switch (j) {
     case BERAS:
-      kantong(c, Color(0.95f, 0.93f, 0.86f), Color(0.2f, 0.55f, 0.3f), "BERAS", 15);
+      kantong(c, Color(0.95f, 0.93f, 0.86f), Color(0.2f, 0.55f, 0.3f), tulisan("BERAS"), 15);
       c.draw_circle({0, -20}, 6, Color(0.2f, 0.55f, 0.3f));
       break;
     case MINYAK: {
@@ -34,7 +35,7 @@ void LalaBarang::gambar(Canvas& c, int j, Vector2 p, float skala) {
       c.draw_colored_polygon(botol, Color(0.98f, 0.8f, 0.2f));
       c.draw_polyline(botol, GARIS, 2.0f);
       c.draw_rect(Rect2(-20, 0, 40, 24), Canvas::WHITE);
-      MiniGfx::teks(c, {-20, 18}, "1 L", 40, 15, Color(0.85f, 0.45f, 0.1f), HAlign::CENTER, false);
+      MiniGfx::teks(c, {-20, 18}, tulisan("1 L"), 40, 15, Color(0.85f, 0.45f, 0.1f), HAlign::CENTER, false);
       c.draw_rect(Rect2(12, -14, 5, 12), Color(1, 1, 1, 0.5f));
       break;
     }
@@ -54,16 +55,16 @@ void LalaBarang::gambar(Canvas& c, int j, Vector2 p, float skala) {
       c.draw_rect(Rect2(-38, -28, 76, 58), GARIS, false, 2.0f);
       c.draw_circle({0, 0}, 16, Color(0.98f, 0.85f, 0.3f));
       for (int g = 0; g < 3; ++g) c.draw_line({-9.0f, -5.0f + 5.0f * float(g)}, {9.0f, -5.0f + 5.0f * float(g)}, Color(0.85f, 0.6f, 0.2f), 2.0f);
-      MiniGfx::teks(c, {-38, 26}, "MI INSTAN", 76, 11, Canvas::WHITE, HAlign::CENTER, false);
+      MiniGfx::teks(c, {-38, 26}, tulisan("MI INSTAN"), 76, 11, Canvas::WHITE, HAlign::CENTER, false);
       break;
     case GULA:
-      kantong(c, Color(0.97f, 0.97f, 0.98f), Color(0.3f, 0.5f, 0.85f), "GULA", 16);
+      kantong(c, Color(0.97f, 0.97f, 0.98f), Color(0.3f, 0.5f, 0.85f), tulisan("GULA"), 16);
       break;
     case GARAM:
-      kantong(c, Color(0.55f, 0.75f, 0.95f), Color(0.15f, 0.3f, 0.65f), "GARAM", 14);
+      kantong(c, Color(0.55f, 0.75f, 0.95f), Color(0.15f, 0.3f, 0.65f), tulisan("GARAM"), 14);
       break;
     case KOPI:
-      kantong(c, Color(0.42f, 0.27f, 0.16f), Color(0.2f, 0.12f, 0.06f), "KOPI", 16);
+      kantong(c, Color(0.42f, 0.27f, 0.16f), Color(0.2f, 0.12f, 0.06f), tulisan("KOPI"), 16);
       c.draw_circle({0, -20}, 6, Color(0.65f, 0.45f, 0.25f));
       break;
     default: {  // tea
@@ -72,7 +73,7 @@ void LalaBarang::gambar(Canvas& c, int j, Vector2 p, float skala) {
       const Vector2 daun[4] = {{0, -22}, {10, -12}, {0, -2}, {-10, -12}};
       c.draw_colored_polygon(daun, Color(0.6f, 0.85f, 0.4f));
       c.draw_rect(Rect2(-32, 4, 64, 20), Color(0.95f, 0.9f, 0.7f));
-      MiniGfx::teks(c, {-32, 20}, "TEH", 64, 16, Color(0.2f, 0.45f, 0.2f), HAlign::CENTER, false);
+      MiniGfx::teks(c, {-32, 20}, tulisan("TEH"), 64, 16, Color(0.2f, 0.45f, 0.2f), HAlign::CENTER, false);
       break;
     }
   }
