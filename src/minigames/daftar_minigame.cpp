@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "minigames/cecep_truk.hpp"
+#include "minigames/cecep_segar.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
@@ -40,6 +41,7 @@ constexpr std::array DAFTAR{
     Baris{"kembalian_cepat", &buat_satu<LalaKembalian>},
     Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
     Baris{"sortir_sayur", &buat_satu<LalaSortir>},
+    Baris{"tebak_segar", &buat_satu<CecepSegar>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
 };
