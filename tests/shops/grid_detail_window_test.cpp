@@ -64,6 +64,17 @@ TEST_F(GridDetailWindowTest, AReleaseNearItsPressSelectsAndAFartherOneDoesNot) {
   EXPECT_EQ(w->selected, "k1");
 }
 
+TEST_F(GridDetailWindowTest, AFingerOnAPhoneSelectsACardToo) {
+  JendelaUji* w = buka();
+  const eng::Vector2 p = w->kartu("k2").center();
+  wait_until_tappable(p);
+  push(eng::TouchEvent{.finger = 0, .position = p, .pressed = true});
+  step();
+  push(eng::TouchEvent{.finger = 0, .position = p + eng::Vector2{0, 5}, .pressed = false});
+  step();
+  EXPECT_EQ(w->selected, "k2");
+}
+
 TEST_F(GridDetailWindowTest, AWindowWithoutCardsSelectsNothing) {
   JendelaUji* w = buka(0);
   EXPECT_EQ(w->selected, "");
