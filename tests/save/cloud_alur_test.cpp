@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "engine/serializer.hpp"
 #include "engine/user_data.hpp"
 #include "save/cloud_backend_palsu.hpp"
@@ -177,6 +180,22 @@ TEST_F(CloudAlurTest, MetaLines) {
   const eng::Dictionary meta{{"hari", 4.0}, {"fase", 7.0}, {"cash", 8000.0}, {"nama", "Pagi"}};
   EXPECT_EQ(CloudAlur::teks_meta(meta, "Perangkat"), "Perangkat: Tgl 4, Malam · Cash Rp 8.000  ·  Pagi");
   EXPECT_EQ(CloudAlur::lolos_markup("a[b]c"), "a[lb]b[rb]c");
+}
+
+}  // namespace
+
+namespace {
+
+// The slot the cloud scripts start from: a first day whose opening is already seen.
+TEST_F(CloudAlurTest, TheScriptsSlotFixtureIsAFirstDayPastTheOpening) {
+  std::ifstream f(eng::Engine::built_in_data_root() + "/tests/fixtures/slots/cloud_awal.dat",
+                  std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+  const std::optional<eng::Dictionary> data = CloudSave::_urai_slot(bytes);
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->get_dictionary("flags").has("intro_warisan"));
+  ASSERT_TRUE(UserData::write_bytes_atomic(SaveGame::path_slot(1), bytes));
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(1)), 1);
 }
 
 }  // namespace
