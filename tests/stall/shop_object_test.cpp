@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/node2d.hpp"
+#include "engine/sprite2d.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/halaman_tombol.hpp"
 #include "stall/label_stok.hpp"
@@ -101,6 +102,21 @@ TEST_F(ShopObjectTest, DisplayTrayBadgeFollowsStockAndPhase) {
   EXPECT_FALSE(lepas->badge_info());
   lepas->on_tap();
   EXPECT_TRUE(shop.taps.empty());
+}
+
+TEST_F(ShopObjectTest, DisplayTrayShowsItsDishWhileAnyIsLeft) {
+  EtalaseSlot* slot = taruh<EtalaseSlot>({100, 100});
+  auto gambar = [&] { return slot->get_node_as<eng::Sprite2D>("Tray")->texture_path(); };
+  EXPECT_EQ(gambar(), "assets/minigame/lauk_kosong.png");
+  PadaroState::stok["nasi"] = 0;
+  slot->set_item_id("nasi");
+  EXPECT_EQ(gambar(), "assets/minigame/lauk_kosong.png");
+  PadaroState::stok["nasi"] = 2;
+  slot->refresh();
+  EXPECT_EQ(gambar(), "assets/minigame/lauk_nasi.png");
+  PadaroState::stok["rendang"] = 2;
+  slot->set_item_id("rendang");  // no picture of its own
+  EXPECT_EQ(gambar(), "assets/minigame/lauk_kosong.png");
 }
 
 TEST_F(ShopObjectTest, BowlAndRackBadges) {
