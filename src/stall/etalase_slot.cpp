@@ -1,7 +1,6 @@
 #include "stall/etalase_slot.hpp"
 
 #include "engine/sprite2d.hpp"
-#include "stall/padaro_state.hpp"
 
 namespace padaro {
 
@@ -10,10 +9,7 @@ void EtalaseSlot::set_item_id(std::string id) {
   refresh();
 }
 
-int64_t EtalaseSlot::stok() const {
-  auto it = PadaroState::stok.find(_item_id);
-  return it != PadaroState::stok.end() ? it->second : 0;
-}
+int64_t EtalaseSlot::stok() const { return stok_dari(_item_id); }
 
 void EtalaseSlot::refresh() {
   if (!is_inside_tree()) return;

@@ -10,6 +10,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/padaro_menu.hpp"
+#include "stall/padaro_state.hpp"
 
 namespace padaro {
 
@@ -89,6 +90,11 @@ void ShopObject::pasang(eng::Sprite2D& sprite, std::string_view file_name) {
   }
   if (sprite.texture_path() != *path) sprite.set_texture_path(*path);
   sprite.show();
+}
+
+int64_t ShopObject::stok_dari(const std::string& id) {
+  auto it = PadaroState::stok.find(id);
+  return it != PadaroState::stok.end() ? it->second : 0;
 }
 
 ShopObject::Badge ShopObject::badge_stok(eng::Vector2 pos, const std::string& nama, int64_t stok) {

@@ -73,6 +73,8 @@ class ShopObject : public eng::Node2D {
   eng::Sprite2D* gambar_anak(const std::string& name);
   // Shows picture file_name on sprite, or hides it when the picture is missing.
   static void pasang(eng::Sprite2D& sprite, std::string_view file_name);
+  // Portions of a dish in the stall's stock, 0 when absent.
+  static int64_t stok_dari(const std::string& id);
   // "%s · %s": the name, then the stock count or "Habis"; red at 3 portions or fewer.
   static Badge badge_stok(eng::Vector2 pos, const std::string& nama, int64_t stok);
 };

@@ -2,14 +2,10 @@
 
 #include "engine/sprite2d.hpp"
 #include "engine/translation_server.hpp"
-#include "stall/padaro_state.hpp"
 
 namespace padaro {
 
-int64_t StockBowl::stok() const {
-  auto it = PadaroState::stok.find(item_id);
-  return it != PadaroState::stok.end() ? it->second : 0;
-}
+int64_t StockBowl::stok() const { return stok_dari(item_id); }
 
 void StockBowl::set_gambar(std::string penuh, std::string kosong) {
   gambar_penuh = std::move(penuh);
