@@ -42,7 +42,8 @@ class ChangePanel : public eng::Control {
   ChangePanel(const ChangePanel&) = delete;
   ChangePanel& operator=(const ChangePanel&) = delete;
 
-  // Customer nama hands over the pieces bayar for a bill of total and says ucapan.
+  // Customer nama hands over the pieces bayar for a bill of total and says ucapan (an
+  // untranslated line, translated when shown).
   void open(std::string nama, std::vector<int64_t> bayar, int64_t total, std::string ucapan);
 
   // The sum of the pieces' values.
