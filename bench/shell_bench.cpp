@@ -1,0 +1,98 @@
+// The shell's windows over the settings panel, drawn by the software SdlCanvas at 1280×720 and
+// stepped as the game does. Read each median as a ratio to BM_PlainSdlFrame (canvas_bench.cpp)
+// from the same run.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/button.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/user_data.hpp"
+#include "engine/viewport.hpp"
+#include "save/cloud_backend_palsu.hpp"
+#include "save/cloud_panel.hpp"
+#include "save/cloud_save.hpp"
+#include "save/save_game.hpp"
+#include "settings/settings_panel.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+struct Folder {
+  Folder() {
+    char tmpl[] = "/tmp/padaro_bench_XXXXXX";
+    path = ::mkdtemp(tmpl);
+    eng::UserData::set_root(path);
+  }
+  ~Folder() {
+    eng::UserData::set_root({});
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+eng::Dictionary slot(int day, int64_t ribuan) {
+  return eng::Dictionary{
+      {"calendar", eng::Dictionary{{"day", day}, {"season", 0}, {"year", 1}, {"phase", day % 3}}},
+      {"padaro", eng::Dictionary{{"kas", eng::Dictionary{{1000, ribuan}}}}}};
+}
+
+// The cloud window as "Detail per slot…" opens it: five filled slots, three of them in a
+// signed-in local cloud (one the same, one behind, one ahead), so every row carries both lines,
+// a decision and its two buttons.
+void BM_CloudPanelFrame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  Folder folder;
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  {
+    eng::SceneTree tree;
+    eng::Viewport viewport{tree, screen.get()};
+    padaro::CloudSave::reset();
+    auto backend = std::make_unique<padaro::CloudBackendPalsu>();
+    backend->masuk_ok = true;
+    padaro::CloudSave::backend = std::move(backend);
+    for (int n = 1; n <= padaro::SaveGame::SLOT_JUMLAH; ++n) {
+      padaro::SaveGame::_tulis_aman(padaro::SaveGame::path_slot(n), slot(3 * n, 10 * n));
+      if (n <= 3) eng::spawn(*tree.root(), padaro::CloudSave::unggah(tree, padaro::SaveGame::path_slot(n), n));
+    }
+    padaro::SaveGame::_tulis_aman(padaro::SaveGame::path_slot(2), slot(2, 20));
+    padaro::SaveGame::_tulis_aman(padaro::SaveGame::path_slot(3), slot(12, 30));
+
+    tree.root()->add_child(std::make_unique<padaro::SettingsPanel>(false));
+    tree.step(FRAME);
+    eng::spawn(*tree.root(), padaro::CloudPanel::buka(tree, 1));
+    for (int i = 0; i < 30; ++i) tree.step(FRAME);
+
+    eng::SdlCanvas canvas(*screen);
+    for (auto _ : state) {
+      tree.step(FRAME);
+      canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+      viewport.draw(canvas);
+      screen->present();
+    }
+    // Two per row, the sign-in (hidden) and "Tutup" of the window, over the settings' own.
+    state.counters["tombol_awan"] = 0;
+    for (const auto& c : tree.root()->children()) {
+      if (auto* p = dynamic_cast<padaro::CloudPanel*>(c.get())) {
+        state.counters["tombol_awan"] = double(p->find_descendants<eng::Button>().size());
+      }
+    }
+  }
+  padaro::CloudSave::reset();
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_CloudPanelFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
