@@ -72,6 +72,26 @@ TEST_F(ShopCustomerTest, OrderLineWithAndWithoutAFormOfAddress) {
   EXPECT_FALSE(pelanggan->teks()->is_visible());
 }
 
+TEST_F(ShopCustomerTest, LongNamesRunThroughTheirStripShortOnesStayCentred) {
+  pelanggan->say_pesanan("", {{"nasi", "Nasi", 1}, {"kerang_hijau", "Kerang Hijau Saus Padang", 1}}, false);
+  auto nama = [&](const std::string& id) {
+    return dynamic_cast<eng::Label*>(pelanggan->ceklis().at(id).kotak->parent()->find_child("Nama")->children().front().get());
+  };
+  eng::Label* pendek = nama("nasi");
+  eng::Label* panjang = nama("kerang_hijau");
+  ASSERT_TRUE(pendek && panjang);
+  const float lebar = pendek->get_combined_minimum_size().x;
+  EXPECT_FLOAT_EQ(pendek->position().x, (56.0f - lebar) / 2.0f);
+  const float x0 = panjang->position().x;
+  run_seconds(1.0);
+  EXPECT_NEAR(panjang->position().x, x0 - 32.0f, 1.0f);
+  EXPECT_FLOAT_EQ(pendek->position().x, (56.0f - lebar) / 2.0f);
+  // Round and round: after leaving on the left it starts again just right of the strip.
+  const float lintasan = 56.0f + panjang->get_combined_minimum_size().x;
+  run_seconds(lintasan / 32.0);
+  EXPECT_NEAR(panjang->position().x, x0 - 32.0f, 1.5f);
+}
+
 TEST_F(ShopCustomerTest, PatienceBarColours) {
   using padaro::ShopUI;
   for (auto [r, c] : {std::pair{0.0, ShopUI::MERAH}, std::pair{0.24, ShopUI::MERAH},

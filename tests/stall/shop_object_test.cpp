@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/node2d.hpp"
+#include "engine/recording_canvas.hpp"
+#include "engine/viewport.hpp"
 #include "engine/sprite2d.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/halaman_tombol.hpp"
@@ -177,6 +179,26 @@ TEST_F(ShopObjectTest, PageArrowsTurnOnlyWhereThereIsAPage) {
   EXPECT_FALSE(kanan->is_active());
   shop.ganti_halaman(7);
   EXPECT_EQ(shop.halaman, 1);
+}
+
+TEST_F(ShopObjectTest, AnArrowWithNoPageThatWayIsDrawnFaint) {
+  PadaroState::peralatan["etalase_tambahan"] = 1;
+  HalamanTombol* kiri = taruh<HalamanTombol>({0, 0});
+  kiri->arah = HalamanTombol::Arah::KIRI;
+  eng::Viewport viewport(tree());
+  auto discs = [&] {
+    eng::RecordingCanvas canvas;
+    viewport.draw(canvas);
+    std::vector<std::string> out;
+    for (const std::string& c : canvas.commands()) {
+      if (c.rfind("circle", 0) == 0) out.push_back(c.substr(c.find('#'), 9));
+    }
+    return out;
+  };
+  // The dark rim at 0.9 of the arrow's opacity, then the yellow disc.
+  EXPECT_EQ(discs(), (std::vector<std::string>{"#331f0f50", "#fac74059"}));
+  shop.halaman = 1;
+  EXPECT_EQ(discs(), (std::vector<std::string>{"#331f0fe6", "#fac740ff"}));
 }
 
 TEST_F(ShopObjectTest, RackKeepsToItsCapacity) {
