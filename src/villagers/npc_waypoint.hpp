@@ -8,6 +8,11 @@
 
 #include "engine/marker2d.hpp"
 
+namespace eng {
+class MapBuildContext;
+struct TiledObject;
+}  // namespace eng
+
 namespace padaro {
 
 class NPCWaypoint : public eng::Marker2D {
@@ -37,5 +42,8 @@ class NPCWaypoint : public eng::Marker2D {
   double wait_time = -1.0;
   Face face = Face::TETAP;
 };
+
+// The map builder's step: "wait_time" and "face" (by name).
+void npc_waypoint_settings(NPCWaypoint& wp, const eng::TiledObject& object, eng::MapBuildContext& ctx);
 
 }  // namespace padaro

@@ -10,6 +10,8 @@
 #include "shops/hadiah_kasir.hpp"
 #include "shops/kafe_kasir.hpp"
 #include "story/cutscene_marker.hpp"
+#include "villagers/npc.hpp"
+#include "villagers/npc_waypoint.hpp"
 #include "world/bed_spot.hpp"
 #include "world/game_map.hpp"
 #include "world/later_classes.hpp"
@@ -38,6 +40,9 @@ void register_map_classes() {
   NodeRegistry::register_type<QuestBoard>("QuestBoard", KasirSpot::apply_settings);
   // The points scenes walk characters to, under TitikAdegan (an event field's TitikAcara).
   NodeRegistry::register_type<CutsceneMarker>("CutsceneMarker", CutsceneMarker::apply_settings);
+  // Villagers under the map's "NPC" layer and the points of their routes.
+  NodeRegistry::register_type<NPC>("NPC", NPC::apply_settings);
+  NodeRegistry::register_type<NPCWaypoint>("NPCWaypoint", npc_waypoint_settings);
   register_later_classes();
 }
 
