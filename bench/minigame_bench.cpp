@@ -20,6 +20,7 @@
 #include "engine/viewport.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kembalian.hpp"
+#include "minigames/lala_kemas.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_tawar.hpp"
 #include "minigames/mei_baut.hpp"
@@ -306,5 +307,36 @@ void BM_MinigameTawarFrame(benchmark::State& state) {
   state.counters["barang"] = tawar ? tawar->ke() : 0;
 }
 BENCHMARK(BM_MinigameTawarFrame)->Unit(benchmark::kMillisecond);
+
+// Half the pieces set in the box, one more selected and tried on a covered cell every 20
+// frames (a failure: the message, the floating text and Bu Lala's frown), the clock set far off.
+void BM_MinigameKemasFrame(benchmark::State& state) {
+  MinigameScreen s("kemas_paket", {{"waktu", 1.0e9}});
+  auto* kemas = dynamic_cast<padaro::LalaKemas*>(s.game());
+  const int n = kemas ? int(kemas->potong().size()) : 0;
+  for (int i = 0; i < n / 2; ++i) {
+    const auto& p = kemas->potong()[size_t(i)];
+    s.mouse(eng::MouseButtonEvent{.position = s.layar(padaro::LalaKemas::entri(i).center()), .pressed = true});
+    s.tree.step(FRAME);
+    s.mouse(eng::MouseButtonEvent{.position = s.layar({0, 0}), .pressed = false});
+    kemas->ketuk_sel(p.asal_x, p.asal_y);
+  }
+  jalankan(state, s, [&](int f) {
+    if (f % 20 == 0 && kemas) {
+      s.mouse(eng::MouseButtonEvent{.position = s.layar(padaro::LalaKemas::entri(n - 1).center()), .pressed = true});
+    } else if (f % 20 == 1 && kemas) {
+      s.mouse(eng::MouseButtonEvent{.position = s.layar({0, 0}), .pressed = false});
+      const auto& p = kemas->potong()[0];
+      kemas->ketuk_sel(p.asal_x, p.asal_y);
+    }
+  });
+  state.counters["gagal"] = kemas ? kemas->gagal() : 0;
+  state.counters["potong"] = n;
+  state.counters["di_kardus"] =
+      kemas ? double(std::count_if(kemas->potong().begin(), kemas->potong().end(),
+                                   [](const padaro::LalaKemas::Potong& p) { return p.di_kardus; }))
+            : 0;
+}
+BENCHMARK(BM_MinigameKemasFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

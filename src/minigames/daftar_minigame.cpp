@@ -9,6 +9,7 @@
 #include "minigames/cecep_truk.hpp"
 #include "minigames/cecep_segar.hpp"
 #include "minigames/lala_kembalian.hpp"
+#include "minigames/lala_kemas.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
 #include "minigames/lala_tawar.hpp"
@@ -44,6 +45,7 @@ constexpr std::array DAFTAR{
     Baris{"tebak_segar", &buat_satu<CecepSegar>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
+    Baris{"kemas_paket", &buat_satu<LalaKemas>},
 };
 
 }  // namespace
