@@ -61,6 +61,7 @@ ItemIcon::~ItemIcon() = default;
 void ItemIcon::set_item_id(std::string id) {
   _item_id = std::move(id);
   _tekstur = nama_tekstur(_item_id);
+  _gambar = pilih(_item_id);  // once per id: drawing looks nothing up
   _kotor = true;
   queue_redraw();
 }
@@ -101,9 +102,8 @@ void ItemIcon::_draw(Canvas& canvas) {
     }
     return;
   }
-  const Gambar g = pilih(_item_id);
-  if (g == Gambar::KOSONG) return;
-  if (g == Gambar::IKAN_TEKSTUR) {  // a picture already: nothing to paint once
+  if (_gambar == Gambar::KOSONG) return;
+  if (_gambar == Gambar::IKAN_TEKSTUR) {  // a picture already: nothing to paint once
     if (const FishItem* f = FishDB::get_fish(_item_id)) draw_fish(canvas, r.grown(-4.0f), *f, -1.0f);
     return;
   }

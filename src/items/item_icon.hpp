@@ -73,6 +73,7 @@ class ItemIcon : public eng::Control {
 
   std::string _item_id;
   std::string _tekstur;  // the chosen stall picture's name
+  Gambar _gambar = Gambar::KOSONG;
   std::unique_ptr<eng::Texture> _lukisan;
   eng::Vector2 _ukuran_lukisan;
   const eng::RenderContext* _konteks = nullptr;
