@@ -10,6 +10,8 @@
 #include "minigames/cecep_segar.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_kemas.hpp"
+#include "minigames/laras_jahit.hpp"
+#include "minigames/laras_topi.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
 #include "minigames/lala_tawar.hpp"
@@ -46,6 +48,8 @@ constexpr std::array DAFTAR{
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
+    Baris{"kejar_topi", &buat_satu<LarasTopi>},
+    Baris{"jahit_cepat", &buat_satu<LarasJahit>},
 };
 
 }  // namespace
