@@ -25,6 +25,8 @@
 #include "stall/review_warung.hpp"
 #include "villagers/relationship.hpp"
 
+#include "temp_folder.hpp"
+
 namespace {
 
 using namespace padaro;
@@ -81,19 +83,7 @@ void isi_satu_musim(eng::SceneTree& tree) {
   for (int i = 0; i < 20; ++i) Penyimpanan::isi["simpan_" + std::to_string(i)] = i + 1;
 }
 
-struct Folder {
-  Folder() {
-    char tmpl[] = "/tmp/padaro_bench_XXXXXX";
-    path = ::mkdtemp(tmpl);
-    eng::UserData::set_root(path);
-  }
-  ~Folder() {
-    eng::UserData::set_root({});
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
+using bench_support::Folder;
 
 void BM_SaveSlot(benchmark::State& state) {
   Folder folder;

@@ -21,23 +21,13 @@
 #include "save/save_game.hpp"
 #include "settings/settings_panel.hpp"
 
+#include "temp_folder.hpp"
+
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-struct Folder {
-  Folder() {
-    char tmpl[] = "/tmp/padaro_bench_XXXXXX";
-    path = ::mkdtemp(tmpl);
-    eng::UserData::set_root(path);
-  }
-  ~Folder() {
-    eng::UserData::set_root({});
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::filesystem::path path;
-};
+using bench_support::Folder;
 
 eng::Dictionary slot(int day, int64_t ribuan) {
   return eng::Dictionary{

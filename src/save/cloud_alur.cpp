@@ -51,6 +51,16 @@ std::string CloudAlur::teks_meta(const Dictionary& meta, std::string_view label)
   return formatv(tr("%s: %s"), tr(label), isi);
 }
 
+std::string CloudAlur::baris_kartu(const Dictionary& meta, std::string_view label) {
+  return lolos_markup(teks_meta(meta, label));
+}
+
+std::string CloudAlur::teks_timpa_perangkat(int n, const Dictionary& lokal, const Dictionary& awan) {
+  return formatv(tr("Save di perangkat slot %d akan DITIMPA dengan save dari cloud (save lama "
+                    "disimpan ke .bak).\n\n%s\n%s"),
+                 n, baris_kartu(lokal, "Perangkat"), baris_kartu(awan, "Cloud"));
+}
+
 std::string CloudAlur::lolos_markup(std::string_view teks) {
   std::string hasil;
   hasil.reserve(teks.size());
@@ -151,7 +161,7 @@ Task<int> CloudAlur::backup(SceneTree& tree, Jalur jalur) {
           tr("Slot %d: save di cloud %s dari yang di perangkat ini.\n\n%s\n%s\n\nTetap timpa "
              "cloud dengan save perangkat ini?"),
           n, tr(putusan == CloudSave::MUAT ? "lebih baru" : "berbeda"),
-          lolos_markup(teks_meta(lokal, "Perangkat")), lolos_markup(teks_meta(awan, "Cloud")));
+          baris_kartu(lokal, "Perangkat"), baris_kartu(awan, "Cloud"));
       const int jawab = co_await InfoKartu::pilih(tree, "Timpa Cloud?", std::move(isi), LEWATI,
                                                   "Timpa Cloud", LAYER_KARTU);
       if (jawab != 1) {
@@ -220,10 +230,7 @@ Task<bool> CloudAlur::sinkron(SceneTree& tree, int kunci, Jalur jalur) {
       continue;
     }
     if (!lokal.empty()) {
-      std::string isi = formatv(tr("Save di perangkat slot %d akan DITIMPA dengan save dari cloud "
-                                   "(save lama disimpan ke .bak).\n\n%s\n%s"),
-                                n, lolos_markup(teks_meta(lokal, "Perangkat")),
-                                lolos_markup(teks_meta(awan, "Cloud")));
+      std::string isi = teks_timpa_perangkat(n, lokal, awan);
       if (putusan == CloudSave::KONFLIK) {
         isi += "\n\n" + tr("Catatan: isinya berbeda dan berasal dari perangkat lain.");
       }

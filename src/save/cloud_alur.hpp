@@ -37,6 +37,11 @@ class CloudAlur {
 
   // "Perangkat: Tgl 3, Siang · Cash Rp 8.000  ·  name", or "…: kosong" for an empty meta.
   static std::string teks_meta(const eng::Dictionary& meta, std::string_view label);
+  // The meta line as a card shows it: a name typed elsewhere stays as typed.
+  static std::string baris_kartu(const eng::Dictionary& meta, std::string_view label);
+  // The question before slot n on the device is overwritten by its snapshot.
+  static std::string teks_timpa_perangkat(int n, const eng::Dictionary& lokal,
+                                          const eng::Dictionary& awan);
   // The text with the brackets of rich text made literal, for names typed elsewhere.
   static std::string lolos_markup(std::string_view teks);
   // A connection failure reads as PESAN_OFFLINE; any other text stays, translated.

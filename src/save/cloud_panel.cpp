@@ -218,19 +218,17 @@ std::unique_ptr<Control> CloudPanel::_buat_baris(int n, bool masuk) {
     }
   }
 
-  auto unggah = ShopUI::button("Unggah ↑", ShopUI::HIJAU, 17, {130, 44});
-  unggah->set_name(formatv("Unggah%d", n));
-  unggah->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
-  unggah->set_disabled(!_bisa_unggah(n, lokal));
-  unggah->pressed.connect(*this, [this, n] { unggah_slot(n); });
-  b->add_child(std::move(unggah));
-
-  auto unduh = ShopUI::button("Unduh ↓", ShopUI::ORANYE, 17, {130, 44});
-  unduh->set_name(formatv("Unduh%d", n));
-  unduh->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
-  unduh->set_disabled(!_bisa_unduh(n, lokal));
-  unduh->pressed.connect(*this, [this, n] { unduh_slot(n); });
-  b->add_child(std::move(unduh));
+  const auto tombol = [&](const char* teks, Color warna, const char* nama, bool bisa,
+                          void (CloudPanel::*aksi)(int)) {
+    auto t = ShopUI::button(teks, warna, 17, {130, 44});
+    t->set_name(formatv(nama, n));
+    t->set_size_flags_vertical(Control::SIZE_SHRINK_CENTER);
+    t->set_disabled(!bisa);
+    t->pressed.connect(*this, [this, n, aksi] { (this->*aksi)(n); });
+    b->add_child(std::move(t));
+  };
+  tombol("Unggah ↑", ShopUI::HIJAU, "Unggah%d", _bisa_unggah(n, lokal), &CloudPanel::unggah_slot);
+  tombol("Unduh ↓", ShopUI::ORANYE, "Unduh%d", _bisa_unduh(n, lokal), &CloudPanel::unduh_slot);
   return kotak;
 }
 
@@ -265,11 +263,10 @@ Task<> CloudPanel::_unggah(int n) {
   const std::string putusan = CloudSave::putusan(lokal, awan);
   if (putusan == CloudSave::MUAT || putusan == CloudSave::KONFLIK) {
     std::string isi = formatv(
-        tr("Save di cloud %s dari yang di perangkat ini.\n\n%s\n%s\n\nTetap timpa awan dengan "
-           "save perangkat ini?"),
+        tr("Save di cloud %s dari yang di perangkat ini.\n\n%s\n%s\n\nTetap timpa awan dengan save "
+           "perangkat ini?"),
         tr(putusan == CloudSave::MUAT ? "lebih baru" : "berbeda"),
-        CloudAlur::lolos_markup(CloudAlur::teks_meta(lokal, "Perangkat")),
-        CloudAlur::lolos_markup(CloudAlur::teks_meta(awan, "Cloud")));
+        CloudAlur::baris_kartu(lokal, "Perangkat"), CloudAlur::baris_kartu(awan, "Cloud"));
     const int jawab = co_await InfoKartu::pilih(*tree(), "Timpa Cloud?", std::move(isi), "Batal",
                                                 "Timpa Cloud", LAYER_KARTU);
     if (jawab != 1) {
@@ -296,10 +293,7 @@ Task<> CloudPanel::_unduh(int n) {
   _sibuk = true;
   const Dictionary awan = _awan[n];
   if (!lokal.empty()) {
-    std::string isi = formatv(tr("Save di perangkat slot %d akan DITIMPA dengan save dari cloud "
-                                 "(save lama disimpan ke .bak).\n\n%s\n%s"),
-                              n, CloudAlur::lolos_markup(CloudAlur::teks_meta(lokal, "Perangkat")),
-                              CloudAlur::lolos_markup(CloudAlur::teks_meta(awan, "Cloud")));
+    std::string isi = CloudAlur::teks_timpa_perangkat(n, lokal, awan);
     if (CloudBackend::angka(awan, "hari_total") < CloudBackend::angka(lokal, "hari_total")) {
       isi += "\n\n" + tr("PERHATIAN: save di cloud LEBIH LAMA dari yang di perangkat.");
     }
