@@ -52,17 +52,22 @@ class Jendela : public Base {
         if (layer) layer->queue_free();
       }
     } pembuang{tree.root()->add_child(std::move(layer))};
-    eng::NodeRef<Player> player;
-    bool sebelumnya = true;
+    // Gives the control back however this ends, also when the caller goes first.
+    struct Kembalikan {
+      eng::NodeRef<Player> player;
+      bool sebelumnya = true;
+      ~Kembalikan() {
+        if (player) player->can_control = sebelumnya;
+      }
+    } kembalikan;
     if (kendali == Kendali::AMBIL) {
-      player = dynamic_cast<Player*>(tree.get_first_node_in_group(Player::GROUP));
-      if (player) {
-        sebelumnya = player->can_control;
-        player->can_control = false;
+      kembalikan.player = dynamic_cast<Player*>(tree.get_first_node_in_group(Player::GROUP));
+      if (kembalikan.player) {
+        kembalikan.sebelumnya = kembalikan.player->can_control;
+        kembalikan.player->can_control = false;
       }
     }
     if (ref) co_await ref->closed.wait();
-    if (player) player->can_control = sebelumnya;
   }
 };
 

@@ -49,6 +49,18 @@ TEST_F(KafePanelTest, OpensOnceTakesControlAndGivesItBackAsItWas) {
   EXPECT_FALSE(p->can_control);
 }
 
+TEST_F(KafePanelTest, ControlComesBackWhenTheOpenerIsDroppedWithItsSpot) {
+  Player* p = tambah_pemain(true);
+  eng::Node* spot = root()->add_child(std::make_unique<eng::Node>("Kasir"));
+  eng::spawn(*spot, KafePanel::buka(tree(), "Kafe Kopi Senja"));
+  step(3);
+  ASSERT_TRUE(KafePanel::is_open());
+  spot->queue_free();  // the map goes while the window is open
+  step(2);
+  EXPECT_FALSE(KafePanel::is_open());
+  EXPECT_TRUE(p->can_control);
+}
+
 TEST_F(KafePanelTest, ThePlayerBuysInCashAndByQris) {
   buka();
   ASSERT_TRUE(KafePanel::is_open());
