@@ -6,15 +6,15 @@
 #include <string_view>
 #include <utility>
 
-#include "minigames/cecep_truk.hpp"
 #include "minigames/cecep_segar.hpp"
-#include "minigames/lala_kembalian.hpp"
+#include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kemas.hpp"
-#include "minigames/laras_jahit.hpp"
-#include "minigames/laras_topi.hpp"
+#include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
 #include "minigames/lala_tawar.hpp"
+#include "minigames/laras_jahit.hpp"
+#include "minigames/laras_topi.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -22,6 +22,7 @@
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
+#include "minigames/yanto_handuk.hpp"
 
 namespace padaro {
 
@@ -50,6 +51,7 @@ constexpr std::array DAFTAR{
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
     Baris{"kejar_topi", &buat_satu<LarasTopi>},
     Baris{"jahit_cepat", &buat_satu<LarasJahit>},
+    Baris{"selamatkan_handuk", &buat_satu<YantoHanduk>},
 };
 
 }  // namespace
