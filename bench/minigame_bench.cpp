@@ -19,10 +19,12 @@
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
 #include "minigames/cecep_truk.hpp"
-#include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_kemas.hpp"
+#include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_tawar.hpp"
+#include "minigames/laras_jahit.hpp"
+#include "minigames/laras_topi.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/mei_paku.hpp"
@@ -30,6 +32,7 @@
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
+#include "minigames/yanto_handuk.hpp"
 
 namespace {
 
@@ -338,5 +341,46 @@ void BM_MinigameKemasFrame(benchmark::State& state) {
             : 0;
 }
 BENCHMARK(BM_MinigameKemasFrame)->Unit(benchmark::kMillisecond);
+
+// Laras's sewing mid-dress: the cloth sliding with its dots, the seam and the stitch trail, the
+// needle following a hovering pointer on the seam; the dresses set long so the game never ends.
+void BM_MinigameJahitFrame(benchmark::State& state) {
+  MinigameScreen s("jahit_cepat", {{"durasi_gaun", 1.0e9}});
+  auto* jahit = dynamic_cast<padaro::LarasJahit*>(s.game());
+  jalankan(state, s, [&](int) {
+    if (!jahit) return;
+    const double y = padaro::LarasJahit::jahitan_y(jahit->gaun(), jahit->geser() + 2.5, jahit->fase());
+    s.mouse(eng::MouseMotionEvent{.position = s.layar({430, float(y)})});
+  });
+  state.counters["akurasi"] = jahit ? jahit->akurasi() : 0;
+}
+BENCHMARK(BM_MinigameJahitFrame)->Unit(benchmark::kMillisecond);
+
+// Laras under the falling hat, the leaves drifting, a hovering pointer over the hat; the hats set
+// many so the game never ends under the benchmark.
+void BM_MinigameTopiFrame(benchmark::State& state) {
+  MinigameScreen s("kejar_topi", {{"jumlah_topi", 1000000}});
+  auto* topi = dynamic_cast<padaro::LarasTopi*>(s.game());
+  jalankan(state, s, [&](int) {
+    if (topi) s.mouse(eng::MouseMotionEvent{.position = s.layar({topi->topi().x, 300})});
+  });
+  state.counters["tertangkap"] = topi ? topi->kena() : 0;
+}
+BENCHMARK(BM_MinigameTopiFrame)->Unit(benchmark::kMillisecond);
+
+// Pak Yanto's river: waves, fish shadows, foaming rocks and the towel, the net dragged along
+// with it; the bar and the clock set far off so the game never ends.
+void BM_MinigameHandukFrame(benchmark::State& state) {
+  MinigameScreen s("selamatkan_handuk", {{"target", 1.0e9}, {"waktu", 1.0e9}});
+  auto* handuk = dynamic_cast<padaro::YantoHanduk*>(s.game());
+  s.mouse(eng::MouseButtonEvent{.position = s.layar(padaro::YantoHanduk::TENGAH_AIR), .pressed = true});
+  jalankan(state, s, [&](int) {
+    if (!handuk) return;
+    s.mouse(eng::MouseMotionEvent{.position = s.layar(handuk->handuk()),
+                                  .button_mask = eng::mouse_button_mask(eng::MouseButton::LEFT)});
+  });
+  state.counters["maju"] = handuk ? handuk->maju() : 0;
+}
+BENCHMARK(BM_MinigameHandukFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
