@@ -1,5 +1,6 @@
-// Writes the player's sprite sheets: for each figure of tools/figures/karakter.json,
-// assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
+// Writes the figures' sprite sheets: for each player figure of tools/figures/karakter.json and
+// each villager of its "npc" section (a headscarf in the hair's place, a cap when "topi" is
+// given), assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
 // frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings.
 // Drawn with the engine's own canvas, headless; the same files on every run. Rerun from the
 // repository root after a build (any build folder):
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ struct Gaya {
   Color kulit, rambut, baju, celana, sepatu;
   bool rambut_panjang = false;
   bool rok = false;
+  std::optional<Color> topi;
 };
 
 Color warna(const json& j, const char* key, const char* def) {
@@ -61,6 +64,18 @@ void bulat(Canvas& c, Vector2 p, float r, Color fill, Vector2 at) {
   c.draw_circle_outline(p + at, r, fill.darkened(0.35f), 2.0f);
 }
 
+// A cap over the crown with its brim toward the facing (s: 0 front or back, ±1 sideways).
+void topi(Canvas& c, const Gaya& g, Vector2 at, float s) {
+  if (!g.topi) return;
+  const Color w = *g.topi;
+  bentuk(c, {{CX - 31, 36}, {CX - 26, 20}, {CX - 12, 12}, {CX + 12, 12}, {CX + 26, 20}, {CX + 31, 36}}, w, at);
+  if (s == 0) {
+    kotak(c, CX - 33, 32, 66, 7, w.darkened(0.15f), at);
+  } else {
+    kotak(c, s < 0 ? CX - 46 : CX + 6, 32, 40, 7, w.darkened(0.15f), at);
+  }
+}
+
 // A pose: leg lift or swing, arm swing, body bob, forward lean (all in px).
 struct Pose {
   float kaki = 0, lengan = 0, naik = 0, condong = 0;
@@ -79,7 +94,10 @@ void kepala_depan(Canvas& c, const Gaya& g, Vector2 at, bool belakang) {
   const Vector2 h{CX, 50};
   if (g.rambut_panjang) kotak(c, CX - 33, 46, 66, 46, g.rambut, at);
   bulat(c, h, 31, belakang ? g.rambut : g.kulit, at);
-  if (belakang) return;
+  if (belakang) {
+    topi(c, g, at, 0);
+    return;
+  }
   // Fringe over the forehead, eyes and a small smile.
   bentuk(c, {{CX - 31, 46}, {CX - 26, 26}, {CX - 10, 18}, {CX + 10, 18}, {CX + 26, 26}, {CX + 31, 46}, {CX + 18, 34},
              {CX - 4, 32}, {CX - 20, 36}},
@@ -87,6 +105,7 @@ void kepala_depan(Canvas& c, const Gaya& g, Vector2 at, bool belakang) {
   c.draw_circle(at + Vector2{CX - 11, 56}, 4, Color::html("#2b1d14"));
   c.draw_circle(at + Vector2{CX + 11, 56}, 4, Color::html("#2b1d14"));
   c.draw_arc(at + Vector2{CX, 62}, 8, 0.5f, 2.64f, 10, g.kulit.darkened(0.45f), 2.5f, true);
+  topi(c, g, at, 0);
 }
 
 void kepala_samping(Canvas& c, const Gaya& g, Vector2 at, float s) {
@@ -99,6 +118,7 @@ void kepala_samping(Canvas& c, const Gaya& g, Vector2 at, float s) {
          g.rambut, at);
   c.draw_circle(at + Vector2{CX + s * 16, 56}, 4, Color::html("#2b1d14"));
   c.draw_circle(at + Vector2{CX + s * 30, 60}, 4, g.kulit.darkened(0.1f));
+  topi(c, g, at, s);
 }
 
 void gambar_frame(Canvas& c, const Gaya& g, int baris, int kolom) {
@@ -167,6 +187,44 @@ json frame_record(const std::string& sheet) {
   return {{"animations", anims}};
 }
 
+Gaya gaya_dari(const json& d) {
+  Gaya g{warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
+         warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"),
+         d.value("rambut_panjang", false), d.value("rok", false), std::nullopt};
+  // A headscarf falls like long hair in its own colour.
+  if (d.contains("jilbab") && d["jilbab"].is_string()) {
+    g.rambut = warna(d, "jilbab", "#c0504d");
+    g.rambut_panjang = true;
+  }
+  if (d.contains("topi") && d["topi"].is_object()) g.topi = warna(d["topi"], "warna", "#3a3430");
+  return g;
+}
+
+// One sheet and its frame record: <folder>/<name>.png and <folder>/<name>_frames.json.
+bool tulis_sheet(const Gaya& g, const std::string& out_root, const std::string& folder_name, const std::string& name) {
+  auto renderer = SdlRenderer::create_software(FW * KOLOM, FH * 4);
+  if (!renderer) {
+    std::fprintf(stderr, "gen_karakter: no software renderer\n");
+    return false;
+  }
+  {
+    SdlCanvas canvas(*renderer);
+    canvas.clear(Color(0, 0, 0, 0));
+    for (int b = 0; b < 4; ++b) {
+      for (int k = 0; k < KOLOM; ++k) gambar_frame(canvas, g, b, k);
+    }
+  }
+  const std::string folder = out_root + "/" + folder_name;
+  std::filesystem::create_directories(folder);
+  const std::string sheet = "assets/characters/" + folder_name + "/" + name + ".png";
+  if (!renderer->save_screenshot(folder + "/" + name + ".png")) {
+    std::fprintf(stderr, "gen_karakter: cannot write the sheet of %s\n", name.c_str());
+    return false;
+  }
+  std::ofstream(folder + "/" + name + "_frames.json") << frame_record(sheet).dump(1) << "\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,31 +237,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (auto& [name, d] : desc.items()) {
-    // The villagers' looks (portraits' colours) are sections of their own, not player figures.
-    if (name == "npc" || name == "warga") continue;
-    Gaya g{warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
-           warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"),
-           d.value("rambut_panjang", false), d.value("rok", false)};
-    auto renderer = SdlRenderer::create_software(FW * KOLOM, FH * 4);
-    if (!renderer) {
-      std::fprintf(stderr, "gen_karakter: no software renderer\n");
-      return 1;
+    if (name == "warga") continue;  // the passers-by draw themselves
+    if (name != "npc") {
+      if (!tulis_sheet(gaya_dari(d), out_root, name, name)) return 1;
+      continue;
     }
-    {
-      SdlCanvas canvas(*renderer);
-      canvas.clear(Color(0, 0, 0, 0));
-      for (int b = 0; b < 4; ++b) {
-        for (int k = 0; k < KOLOM; ++k) gambar_frame(canvas, g, b, k);
+    for (auto& [id, v] : d.items()) {
+      if (!tulis_sheet(gaya_dari(v), out_root, id, id)) return 1;
+      // The alternative looks: a portrait variant with its own clothes ("dani_polisi"), and the
+      // builder's work clothes at the stall.
+      if (v.contains("potret") && v["potret"].contains("dani_polisi")) {
+        json alt = v;
+        alt.merge_patch(v["potret"]["dani_polisi"]);
+        if (!tulis_sheet(gaya_dari(alt), out_root, id, "dani_polisi")) return 1;
+      }
+      if (id == "joko") {
+        json kerja = v;
+        kerja.merge_patch({{"baju", "#e8792a"}, {"celana", "#3d4a5c"}, {"topi", {{"warna", "#f2c21b"}}}});
+        if (!tulis_sheet(gaya_dari(kerja), out_root, id, "joko_kerja")) return 1;
       }
     }
-    const std::string folder = out_root + "/" + name;
-    std::filesystem::create_directories(folder);
-    const std::string sheet = "assets/characters/" + name + "/" + name + ".png";
-    if (!renderer->save_screenshot(folder + "/" + name + ".png")) {
-      std::fprintf(stderr, "gen_karakter: cannot write the sheet of %s\n", name.c_str());
-      return 1;
-    }
-    std::ofstream(folder + "/" + name + "_frames.json") << frame_record(sheet).dump(1) << "\n";
   }
   return 0;
 }
