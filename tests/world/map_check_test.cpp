@@ -33,6 +33,8 @@
 #include "story/event_kampung.hpp"
 #include "weather/world_classes.hpp"
 #include "world/character2d.hpp"
+#include "villagers/npc.hpp"
+#include "villagers/npc_waypoint.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
 #include "world/map_door.hpp"
@@ -666,3 +668,35 @@ TEST(VillageMapData, TheDataGivesPlaceNamesAndShopHours) {
 }
 
 }  // namespace
+
+// Villagers stand where a figure can stand, and so do the points of their routes; a villager
+// is never scheduled in two places at once on the ordinary maps.
+TEST_F(VillageMapsTest, VillagersStandOnTheWalkableAreaOnePlaceAtATime) {
+  std::map<std::string, std::vector<std::string>> where;  // "id day phase" -> placements
+  size_t count = 0;
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    for (padaro::NPC* npc : m.find_descendants<padaro::NPC>()) {
+      ++count;
+      SCOPED_TRACE(path + " " + npc->name());
+      m.rescale(*npc);
+      npc->set_walkable_area(&m);
+      EXPECT_TRUE(npc->can_stand(npc->global_position()));
+      for (padaro::NPCWaypoint* wp : npc->get_waypoints()) EXPECT_TRUE(npc->can_stand(wp->global_position())) << wp->name();
+      if (npc->behavior == padaro::NPC::Behavior::PATROLI_BERURUTAN || npc->behavior == padaro::NPC::Behavior::WAYPOINT_ACAK) {
+        EXPECT_FALSE(npc->get_waypoints().empty());
+      }
+      EXPECT_FALSE(npc->npc_id.empty());
+      if (!ordinary(path) || npc->hanya_saat_bangun) continue;
+      for (int day = 0; day < 7; ++day) {
+        for (int phase = 0; phase < 3; ++phase) {
+          if (npc->is_scheduled(phase) && !npc->is_libur(day)) {
+            where[npc->npc_id + " " + std::to_string(day) + " " + std::to_string(phase)].push_back(path + " " + npc->name());
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(count, 13u);
+  for (const auto& [slot, placements] : where) EXPECT_EQ(placements.size(), 1u) << slot << ": " << placements[0] << ", " << placements.back();
+}
