@@ -1,12 +1,9 @@
 // Writes the figures' sprite sheets: for each player figure of tools/figures/karakter.json and
 // each villager of its "npc" section (a headscarf in the hair's place, a cap when "topi" is
 // given), assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
-// frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings.
-// Writes the player's sprite sheets: for each figure of tools/figures/karakter.json,
-// assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
 // frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings;
 // and for the villagers a scene shows from behind (Laras watching her hat blow away), their
-// looks under "npc" standing seen from behind as assets/characters/<id>/idle_up.png, 150 px tall.
+// standing figure seen from behind as assets/characters/<id>/idle_up.png, 150 px tall.
 // Drawn with the engine's own canvas, headless; the same files on every run. Rerun from the
 // repository root after a build (any build folder):
 //   g++ -std=c++20 -O2 -Isrc tools/gen_karakter.cpp build/default/libpadaro_engine.a
@@ -175,32 +172,6 @@ void gambar_frame(Canvas& c, const Gaya& g, int baris, int kolom) {
   kepala_samping(c, g, at + lean, s);
 }
 
-Gaya gaya_dari(const json& d) {
-  return {warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
-          warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"), d.value("rambut_panjang", false),
-          d.value("rok", false)};
-}
-
-constexpr const char* DARI_BELAKANG[] = {"laras"};
-constexpr float TINGGI_BELAKANG = 150.0f;
-constexpr float PUNCAK_KEPALA = 19.0f;  // the top of the head in a frame
-
-// The standing frame seen from behind, scaled so the head's top and the soles span the picture.
-bool tulis_belakang(const Gaya& g, const std::string& path) {
-  const float k = TINGGI_BELAKANG / (KAKI - PUNCAK_KEPALA);
-  auto renderer = SdlRenderer::create_software(int(std::ceil(FW * k)), int(TINGGI_BELAKANG));
-  if (!renderer) return false;
-  {
-    SdlCanvas canvas(*renderer);
-    canvas.clear(Color(0, 0, 0, 0));
-    // The facing-up idle frame sits in row 3, column 0 of the sheet's layout.
-    canvas.push_transform(Transform2D::from({0.0f, -(3 * FH + PUNCAK_KEPALA) * k}, 0.0f, {k, k}));
-    gambar_frame(canvas, g, 3, 0);
-    canvas.pop_transform();
-  }
-  return renderer->save_screenshot(path);
-}
-
 json frame_record(const std::string& sheet) {
   json anims = json::object();
   struct Keadaan {
@@ -257,6 +228,26 @@ bool tulis_sheet(const Gaya& g, const std::string& out_root, const std::string& 
   return true;
 }
 
+constexpr const char* DARI_BELAKANG[] = {"laras"};
+constexpr float TINGGI_BELAKANG = 150.0f;
+constexpr float PUNCAK_KEPALA = 19.0f;  // the top of the head in a frame
+
+// The standing frame seen from behind, scaled so the head's top and the soles span the picture.
+bool tulis_belakang(const Gaya& g, const std::string& path) {
+  const float k = TINGGI_BELAKANG / (KAKI - PUNCAK_KEPALA);
+  auto renderer = SdlRenderer::create_software(int(std::ceil(FW * k)), int(TINGGI_BELAKANG));
+  if (!renderer) return false;
+  {
+    SdlCanvas canvas(*renderer);
+    canvas.clear(Color(0, 0, 0, 0));
+    // The facing-up idle frame sits in row 3, column 0 of the sheet's layout.
+    canvas.push_transform(Transform2D::from({0.0f, -(3 * FH + PUNCAK_KEPALA) * k}, 0.0f, {k, k}));
+    gambar_frame(canvas, g, 3, 0);
+    canvas.pop_transform();
+  }
+  return renderer->save_screenshot(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,14 +264,6 @@ int main(int argc, char** argv) {
     if (name != "npc") {
       if (!tulis_sheet(gaya_dari(d), out_root, name, name)) return 1;
       continue;
-
-    // The villagers' looks (portraits' colours) are sections of their own, not player figures.
-    if (name == "npc" || name == "warga") continue;
-    const Gaya g = gaya_dari(d);
-    auto renderer = SdlRenderer::create_software(FW * KOLOM, FH * 4);
-    if (!renderer) {
-      std::fprintf(stderr, "gen_karakter: no software renderer\n");
-      return 1;
     }
     for (auto& [id, v] : d.items()) {
       if (!tulis_sheet(gaya_dari(v), out_root, id, id)) return 1;
