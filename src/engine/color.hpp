@@ -33,6 +33,9 @@ struct Color {
   static constexpr Color from_rgba8(uint8_t r8, uint8_t g8, uint8_t b8, uint8_t a8 = 255) {
     return {r8 / 255.0f, g8 / 255.0f, b8 / 255.0f, a8 / 255.0f};
   }
+  // From hue, saturation and value in 0–1: the hue wraps around (0.92 + 0.5 is 0.42), the
+  // saturation and value are clamped.
+  static Color from_hsv(float h, float s, float v, float alpha = 1.0f);
   // "#rrggbb", "#rrggbbaa", "rrggbb" (and the short forms); white on malformed text.
   static Color html(std::string_view hex);
 };

@@ -12,6 +12,7 @@
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
+#include "minigames/laras_padu.hpp"
 #include "minigames/lala_tawar.hpp"
 #include "minigames/laras_jahit.hpp"
 #include "minigames/laras_topi.hpp"
@@ -46,6 +47,7 @@ constexpr std::array DAFTAR{
     Baris{"kemas_pesanan", &buat_satu<LalaPesanan>},
     Baris{"sortir_sayur", &buat_satu<LalaSortir>},
     Baris{"tebak_segar", &buat_satu<CecepSegar>},
+    Baris{"padu_padan", &buat_satu<LarasPadu>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},

@@ -25,20 +25,6 @@ constexpr float RODA_BELAKANG = -40.0f * OjekPerjalanan::SKALA_MOTOR;
 // The spacing after each roadside kind, before the random gap.
 constexpr std::array<float, 7> JARAK_HIASAN = {150, 230, 190, 120, 170, 300, 140};
 
-Color dari_hsv(float h, float s, float v) {
-  const float i = std::floor(h * 6.0f);
-  const float f = h * 6.0f - i;
-  const float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
-  switch (static_cast<int>(i) % 6) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
-  }
-}
-
 }  // namespace
 
 // --- Opening and closing -------------------------------------------------------------------------
@@ -257,7 +243,7 @@ void OjekPerjalanan::_gerakkan(double dt) {
   if (_spawn_mobil <= 0.0 && _tahap == Tahap::JALAN) {
     Mobil m;
     m.x = X_MOBIL_MASUK;
-    m.warna = dari_hsv(static_cast<float>(_rng.randf()), 0.55f, 0.85f);
+    m.warna = Color::from_hsv(static_cast<float>(_rng.randf()), 0.55f, 0.85f);
     m.jenis = static_cast<int>(_rng.randi_range(0, 2));
     _mobil.push_back(m);
     _spawn_mobil = _rng.randf_range(1.4, 2.8);
