@@ -18,6 +18,7 @@ class JendelaUji : public GridDetailWindow {
  public:
   int jumlah = 40;
   int isi_detail = 0;
+  std::vector<std::string> nama;  // card names; "Barang" for the rest
 
   eng::Rect2 kartu(const std::string& key) { return _cards.at(key)->get_screen_rect(); }
   SwipeScroll* gulir() { return dynamic_cast<SwipeScroll*>(_grid->parent()); }
@@ -28,7 +29,8 @@ class JendelaUji : public GridDetailWindow {
  protected:
   void _fill_cards() override {
     for (int i = 0; i < jumlah; ++i) {
-      add_card("k" + std::to_string(i), "kafe_teh_manis", "Barang", "Rp 1.000", i == 0 ? "Stok: 3" : "");
+      const std::string n = size_t(i) < nama.size() ? nama[size_t(i)] : "Barang";
+      add_card("k" + std::to_string(i), "kafe_teh_manis", n, "Rp 1.000", i == 0 ? "Stok: 3" : "");
     }
   }
   void _fill_detail(const std::string& key) override {
@@ -39,11 +41,12 @@ class JendelaUji : public GridDetailWindow {
 
 class GridDetailWindowTest : public padaro_test::TestGame {
  protected:
-  JendelaUji* buka(int jumlah = 40) {
+  JendelaUji* buka(int jumlah = 40, std::vector<std::string> nama = {}) {
     auto layer = std::make_unique<eng::CanvasLayer>("Jendela");
     layer->set_layer(15);
     auto w = std::make_unique<JendelaUji>();
     w->jumlah = jumlah;
+    w->nama = std::move(nama);
     JendelaUji* out = layer->add_child(std::move(w));
     root()->add_child(std::move(layer));
     step(3);
@@ -96,6 +99,20 @@ TEST_F(GridDetailWindowTest, ARebuildKeepsTheSelectionAndTheScroll) {
   w->bangun_ulang("hilang");
   step(3);
   EXPECT_EQ(w->selected, "k0");
+}
+
+TEST_F(GridDetailWindowTest, ALongNameIsSetSmallerAndClippedNotWrapped) {
+  buka(2, {"Gantungan Kunci!", "Gantungan Kunci L"});  // 16 and 17 characters
+  int besar = 0, kecil = 0;
+  for (eng::Label* l : root()->find_descendants<eng::Label>()) {
+    if (l->text() == "Gantungan Kunci!") besar = l->get_theme_font_size();
+    if (l->text() == "Gantungan Kunci L") {
+      kecil = l->get_theme_font_size();
+      EXPECT_TRUE(l->is_clipping_text());
+    }
+  }
+  EXPECT_EQ(besar, 17);
+  EXPECT_EQ(kecil, 14);
 }
 
 TEST_F(GridDetailWindowTest, OnlyCardsMadeWithAStockLineShowOne) {
