@@ -20,6 +20,7 @@
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
 #include "villagers/npc_data.hpp"
+#include "villagers/palu_bangun.hpp"
 #include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
@@ -109,6 +110,8 @@ void NPC::apply_settings(NPC& n, const eng::TiledObject& o, eng::MapBuildContext
   if (o.properties.has("ucapan_setelah_belanja")) {
     n.ucapan_setelah_belanja = baris_baris(ctx.prop_string(o, "ucapan_setelah_belanja"));
   }
+  // The builder at work hammers: his work placement carries the hammer at his hands.
+  if (n.hanya_saat_bangun && !n.find_child("PaluBangun")) n.add_child(std::make_unique<PaluBangun>())->set_position({0, -70});
   if (!n.frames.empty()) {
     if (auto sheet = eng::SpriteFrames::load(n.frames)) {
       auto s = std::make_unique<eng::AnimatedSprite2D>(SPRITE_NAME);
@@ -369,6 +372,8 @@ void NPC::tick_perilaku(double delta) {
       _timer = _jeda_acak() * 0.5;
       terapkan_arah_awal();
     }
+    // A phase that turned during the pause takes effect now.
+    perbarui_kehadiran(true);
     return;
   }
   switch (state) {
@@ -514,13 +519,14 @@ void NPC::mulai_bicara() {
 }
 
 void NPC::selesai_bicara() {
-  if (state != State::TALK) return;
+  if (state != State::TALK || _resume > 0.0) return;
   state = _jalan_sebelum_bicara ? State::WALK : State::IDLE;
   talk_finished.emit();
   perbarui_kehadiran(true);
   if (!present) return;
-  _resume = resume_delay;
-  if (_resume <= 0.0) _resume = 1e-9;
+  // Still talking for the pause after the talk: no walking, no hammering, no new talk.
+  state = State::TALK;
+  _resume = std::max(resume_delay, 1e-9);
 }
 
 // --- Bubble and interaction -------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "support/test_game.hpp"
 #include "villagers/npc.hpp"
 #include "villagers/npc_waypoint.hpp"
+#include "villagers/palu_bangun.hpp"
 #include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
 
@@ -293,6 +294,48 @@ TEST_F(NpcTest, TheBuilderAtWorkKeepsFacingHisWork) {
   rani->face_toward({500, 200});
   EXPECT_EQ(rani->dir_index, 0);
   EXPECT_EQ(rani->get_interact_label(), "Sapa Warga");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NpcTest, TheHammerFadesWithDistanceAndKeepsStillWhileTheBuilderTalks) {
+  PaluBangun palu;
+  for (auto [jarak, db] : {std::pair{0.0, -3.0}, {700.0, -11.5}, {1400.0, -20.0}, {3000.0, -20.0}, {-1.0, -3.0}}) {
+    EXPECT_DOUBLE_EQ(palu.volume_untuk(jarak), db) << jarak;
+  }
+
+  tanggal(1, Phase::PAGI);
+  PadaroLevel2::mulai_pembangunan();
+  auto n = std::make_unique<NPC>("JokoKerja");
+  n->npc_id = "joko";
+  n->hanya_saat_bangun = true;
+  n->add_child(std::make_unique<PaluBangun>());
+  NPC* joko = layer->add_child(std::move(n));
+  auto* p = dynamic_cast<PaluBangun*>(joko->find_child("PaluBangun"));
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(joko->present);
+  EXPECT_TRUE(p->aktif());
+  run_seconds(12.0);
+  const int sebelum = p->jumlah_pukulan();
+  EXPECT_GE(sebelum, 2);
+
+  joko->mulai_bicara();
+  EXPECT_FALSE(p->aktif());
+  run_seconds(10.0);
+  EXPECT_EQ(p->jumlah_pukulan(), sebelum);
+  joko->selesai_bicara();
+  run_seconds(joko->resume_delay - 0.1);  // still keeping still after the talk
+  EXPECT_EQ(p->jumlah_pukulan(), sebelum);
+  run_seconds(0.2);
+  EXPECT_EQ(joko->state, NPC::State::IDLE);
+  EXPECT_GE(p->tunggu(), PaluBangun::JEDA_SETELAH_DIAM - 0.2);
+
+  cal->day = 10;  // the build is over: he leaves, the hammer stops
+  cal->set_phase(Phase::SIANG);
+  EXPECT_FALSE(joko->present);
+  EXPECT_FALSE(p->aktif());
 }
 
 }  // namespace
