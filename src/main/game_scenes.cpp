@@ -10,6 +10,7 @@
 #include "main/demo_scenes.hpp"
 #include "main/main.hpp"
 #include "shell/title_screen.hpp"
+#include "stall/padaro_shop.hpp"
 #include "weather/world_classes.hpp"
 #include "world/map_classes.hpp"
 #include "world/scene_router.hpp"
@@ -21,6 +22,7 @@ void register_game_scenes() {
   register_map_classes();
   register_world_classes();
   register_main_scene();
+  PadaroShop::register_scene();
   eng::SceneRegistry::register_scene(TitleScreen::SCENE, [] {
     return std::unique_ptr<eng::Node>(std::make_unique<TitleScreen>());
   });

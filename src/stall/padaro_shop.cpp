@@ -1,11 +1,99 @@
 #include "stall/padaro_shop.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/game_calendar.hpp"
+#include "core/music_player.hpp"
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/panel_container.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/text_format.hpp"
+#include "engine/translation_server.hpp"
+#include "stall/daily_report.hpp"
+#include "stall/etalase_slot.hpp"
+#include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/rak_matang.hpp"
+#include "stall/shift_report.hpp"
+#include "stall/shop_object.hpp"
+#include "stall/tata_warung.hpp"
 #include "widgets/info_kartu.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
+
+namespace {
+
+using eng::TranslationServer;
+
+std::string tr(std::string_view s) { return TranslationServer::tr(s); }
+
+std::vector<EtalaseSlot*> nampan_urut(eng::Node2D* panggung) {
+  if (!panggung) return {};
+  return panggung->find_descendants<EtalaseSlot>();
+}
+
+}  // namespace
+
+// Every field of the stall, copied as it stands: putting it back through the loader would
+// repair it (an empty oil reserve would come back full).
+struct PadaroShop::Sandbox {
+  PadaroState::Kas kas = PadaroState::kas;
+  int64_t saldo_bank = PadaroState::saldo_bank;
+  std::vector<PadaroState::Mutasi> mutasi = PadaroState::mutasi;
+  std::map<std::string, int64_t> stok = PadaroState::stok;
+  std::vector<std::string> etalase = PadaroState::etalase;
+  std::map<std::string, int64_t> harga = PadaroState::harga;
+  std::map<std::string, int64_t> peralatan = PadaroState::peralatan;
+  int64_t minyak = PadaroState::minyak;
+  int64_t reputasi = PadaroState::reputasi;
+  int64_t total_pendapatan = PadaroState::total_pendapatan;
+  std::string fase_tutup = PadaroState::fase_tutup;
+  std::map<std::string, int64_t> rak_matang = PadaroState::rak_matang;
+  int64_t rak_hari = PadaroState::rak_hari;
+  bool stok_siap = PadaroState::_stok_siap;
+  bool kas_siap = PadaroState::_kas_siap;
+  bool ucap_habis = PadaroState::ucap_habis;
+
+  void pulihkan() const {
+    PadaroState::kas = kas;
+    PadaroState::saldo_bank = saldo_bank;
+    PadaroState::mutasi = mutasi;
+    PadaroState::stok = stok;
+    PadaroState::etalase = etalase;
+    PadaroState::harga = harga;
+    PadaroState::peralatan = peralatan;
+    PadaroState::minyak = minyak;
+    PadaroState::reputasi = reputasi;
+    PadaroState::total_pendapatan = total_pendapatan;
+    PadaroState::fase_tutup = fase_tutup;
+    PadaroState::rak_matang = rak_matang;
+    PadaroState::rak_hari = rak_hari;
+    PadaroState::_stok_siap = stok_siap;
+    PadaroState::_kas_siap = kas_siap;
+    PadaroState::ucap_habis = ucap_habis;
+  }
+
+  bool ada_tanggal = false;
+  GameCalendar::Tanggal tanggal;
+};
+
+PadaroShop::PadaroShop() : eng::CanvasLayer("PadaroShop") { set_layer(LAYER); }
+
+PadaroShop::~PadaroShop() = default;
+
+void PadaroShop::register_scene() {
+  eng::SceneRegistry::register_scene(SCENE, [] {
+    auto shop = std::make_unique<PadaroShop>();
+    shop->penuh = true;
+    return std::unique_ptr<eng::Node>(std::move(shop));
+  });
+}
 
 bool PadaroShop::ada_jeda() {
   PadaroShop* s = sedang_jeda.get();
@@ -32,6 +120,399 @@ eng::Task<> PadaroShop::beritahu_jeda(eng::SceneTree& tree) {
   co_await InfoKartu::tampilkan(tree, "Warung Masih Buka",
                                 "Warung kamu masih buka dan pelanggan menunggu. Balik ke Padaro dulu, "
                                 "lanjutkan atau tutup warungnya, baru bisa tidur.");
+}
+
+// --- Life ------------------------------------------------------------------------------------
+
+void PadaroShop::_enter_tree() {
+  instance = this;
+  _layar = LayarPenuh::buka("warung");
+  if (penuh && !_musik) {
+    MusicPlayer::tumpuk("padaro");
+    _musik = true;
+  }
+}
+
+void PadaroShop::_exit_tree() {
+  if (penuh) {
+    if (!tutorial) _simpan_rak();
+    if (_musik) MusicPlayer::lepas("padaro");
+    _musik = false;
+    if (tutorial) _pulihkan_sandbox();
+  }
+  if (instance.get() == this) instance.reset();
+  _layar.lepas();
+}
+
+void PadaroShop::_ready() {
+  if (!penuh) return;
+  _bangun();
+  set_process(true);
+}
+
+void PadaroShop::_bangun() {
+  if (!menu) menu = &PadaroMenu::muat();
+  if (tutorial) _siapkan_sandbox();
+  PadaroState::siapkan_kas();
+  PadaroState::siapkan_stok(*menu);
+
+  TataWarung::Hasil h = TataWarung::muat();
+  for (const std::string& w : h.peringatan) eng::log::warn("PadaroShop", w);
+  _panggung = add_child(std::move(h.panggung));
+  for (ShopObject* o : ShopObject::kumpulkan(*_panggung)) o->shop = this;
+  _pasang_etalase();
+  _pulihkan_rak();
+
+  using eng::Control;
+  auto* ui = make_child<Control>("UI");
+  ui->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  ui->set_mouse_filter(eng::MouseFilter::IGNORE);
+  _ui = ui;
+
+  // The set-up panel, centred at the top of the counter.
+  auto panel = ShopUI::panel();
+  panel->set_name("PanelSetup");
+  panel->set_anchors_and_offsets_preset(eng::LayoutPreset::CENTER_TOP);
+  panel->set_position({380, 24});
+  panel->set_custom_minimum_size({520, 0});
+  auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
+  kolom->add_theme_constant_override("separation", 10);
+  _judul = kolom->add_child(ShopUI::label("", 26, ShopUI::KAYU, eng::HAlign::CENTER));
+  _teks = kolom->add_child(ShopUI::label("", 17, ShopUI::TEKS, eng::HAlign::CENTER));
+  _teks->set_auto_translate(false);  // two texts on two lines
+  auto baris = std::make_unique<eng::HBoxContainer>("Tombol");
+  baris->add_theme_constant_override("separation", 12);
+  baris->set_alignment(eng::BoxAlignment::CENTER);
+  auto* kembali_btn = baris->add_child(ShopUI::button("Kembali", ShopUI::KAYU, 18, {130, 52}));
+  kembali_btn->set_name("Kembali");
+  kembali_btn->pressed.connect([this] { kembali(); });
+  auto* buka = baris->add_child(ShopUI::button("Buka Warung!", ShopUI::HIJAU, 20, {200, 52}));
+  buka->set_name("BukaWarung");
+  buka->pressed.connect([this] { start_shift(); });
+  _btn_buka = buka;
+  kolom->add_child(std::move(baris));
+  panel->add_child(std::move(kolom));
+  _panel = ui->add_child(std::move(panel));
+
+  // The shift's HUD: the clock and the closing buttons.
+  auto hud = std::make_unique<eng::HBoxContainer>("HudShift");
+  hud->set_position({24, 16});
+  hud->add_theme_constant_override("separation", 12);
+  _jam = hud->add_child(ShopUI::label("", 24, ShopUI::KREM));
+  _jam->set_auto_translate(false);
+  auto* tutup = hud->add_child(ShopUI::button("Tutup Warung", ShopUI::MERAH, 18, {150, 46}));
+  tutup->set_name("TutupWarung");
+  tutup->pressed.connect([this] { end_shift(false); });
+  _btn_tutup = tutup;
+  auto* jeda_btn = hud->add_child(ShopUI::button("Tutup Sementara", ShopUI::ORANYE, 18, {170, 46}));
+  jeda_btn->set_name("TutupSementara");
+  jeda_btn->pressed.connect([this] { jeda(); });
+  _btn_jeda = jeda_btn;
+  _hud = ui->add_child(std::move(hud));
+
+  auto toast_lbl = ShopUI::label("", 22, ShopUI::KREM, eng::HAlign::CENTER);
+  toast_lbl->set_name("Toast");
+  toast_lbl->set_position({340, 640});
+  toast_lbl->set_size({600, 40});
+  toast_lbl->set_auto_translate(false);
+  _lbl_toast = ui->add_child(std::move(toast_lbl));
+
+  auto laporan = std::make_unique<ShiftReport>();
+  laporan->set_visible(false);
+  laporan->closed.connect([this] {
+    if (_tutup_di_siang) {
+      GameCalendar* cal = GameCalendar::instance.get();
+      if (cal && cal->phase == Phase::SIANG && cal->actions_left <= 0) cal->advance_phase();
+    }
+    closed.emit();
+  });
+  _laporan = ui->add_child(std::move(laporan));
+
+  _reputasi_awal = PadaroState::reputasi;
+  _pendapatan_awal = PadaroState::total_pendapatan;
+  _masuk_setup();
+}
+
+void PadaroShop::_pasang_etalase() {
+  const auto trays = nampan_urut(_panggung.get());
+  const int64_t milik = PadaroState::jumlah_alat("nampan");
+  for (size_t i = 0; i < trays.size(); ++i) {
+    trays[i]->set_item_id(i < PadaroState::etalase.size() ? PadaroState::etalase[i] : std::string());
+    trays[i]->set_visible(static_cast<int64_t>(i) < milik && static_cast<int>(i) / 8 == halaman);
+  }
+}
+
+void PadaroShop::_pulihkan_rak() {
+  eng::Node2D* p = _panggung.get();
+  if (!p) return;
+  const GameCalendar* cal = GameCalendar::instance.get();
+  const int64_t hari = cal ? cal->get_total_day() : -1;
+  if (tutorial || PadaroState::rak_hari != hari) {
+    if (!tutorial) {
+      PadaroState::rak_matang.clear();
+      PadaroState::rak_hari = hari;
+    }
+    return;
+  }
+  for (RakMatang* r : p->find_descendants<RakMatang>()) {
+    auto it = PadaroState::rak_matang.find(r->item_id);
+    if (it == PadaroState::rak_matang.end()) continue;
+    r->jumlah = static_cast<int>(std::clamp<int64_t>(it->second, 0, r->maks));
+    r->refresh();
+  }
+}
+
+void PadaroShop::_simpan_rak() {
+  if (tutorial || !_panggung) return;
+  PadaroState::rak_matang.clear();
+  for (RakMatang* r : _panggung->find_descendants<RakMatang>()) {
+    if (r->jumlah > 0) PadaroState::rak_matang[r->item_id] = r->jumlah;
+  }
+  const GameCalendar* cal = GameCalendar::instance.get();
+  PadaroState::rak_hari = cal ? cal->get_total_day() : -1;
+}
+
+void PadaroShop::simpan_etalase() {
+  const auto trays = nampan_urut(_panggung.get());
+  if (trays.empty()) return;
+  PadaroState::etalase.clear();
+  for (const EtalaseSlot* t : trays) PadaroState::etalase.push_back(t->item_id());
+}
+
+// --- The opening rules -----------------------------------------------------------------------
+
+bool PadaroShop::boleh_buka() const {
+  if (tutorial) return true;
+  const GameCalendar* cal = GameCalendar::instance.get();
+  if (!cal || cal->phase == Phase::PAGI) return false;
+  return PadaroState::fase_tutup != PadaroState::kunci_fase();
+}
+
+bool PadaroShop::etalase_siap() const {
+  const auto trays = nampan_urut(_panggung.get());
+  const size_t milik = static_cast<size_t>(std::max<int64_t>(0, PadaroState::jumlah_alat("nampan")));
+  bool nasi = false;
+  bool lauk = false;
+  for (size_t i = 0; i < trays.size() && i < milik; ++i) {
+    const std::string& id = trays[i]->item_id();
+    if (id.empty()) continue;
+    (id == "nasi" ? nasi : lauk) = true;
+  }
+  return nasi && lauk;
+}
+
+void PadaroShop::_masuk_setup() {
+  fase = Fase::SETUP;
+  const GameCalendar* cal = GameCalendar::instance.get();
+  const bool pagi = !tutorial && cal && cal->phase == Phase::PAGI;
+  if (eng::Label* j = _judul.get()) j->set_text(pagi ? "Persiapan Warung" : "Tata Etalase");
+  if (eng::Label* t = _teks.get()) {
+    if (pagi) {
+      t->set_text(tr("Pagi = waktunya siap-siap. Atur harga & beli bahan\ndi Kelola. Warung bisa dibuka Siang & Malam."));
+    } else if (!boleh_buka()) {
+      t->set_text(tr("Warung sudah tutup untuk fase ini.\nKamu masih bisa kelola stok & harga."));
+    } else {
+      t->set_text(tr("Tap nampan untuk pilih isinya. Geser untuk tukar posisi.") + "\n" +
+                  tr("Syarat buka: ada nasi + minimal 1 lauk lain."));
+    }
+  }
+  if (eng::Button* b = _btn_buka.get()) {
+    const bool boleh = boleh_buka();
+    b->set_disabled(!boleh);
+    b->set_text(boleh ? "Buka Warung!" : pagi ? "Buka Siang nanti" : "Sudah tutup");
+  }
+  if (eng::Control* p = _panel.get()) p->set_visible(true);
+  _perbarui_hud();
+}
+
+void PadaroShop::_perbarui_hud() {
+  const bool buka = fase == Fase::BUKA;
+  if (eng::Control* h = _hud.get()) h->set_visible(buka);
+  if (eng::Button* j = _btn_jeda.get()) {
+    j->set_visible(buka && !tutorial && PadaroState::punya("papan_jeda"));
+    j->set_modulate({1, 1, 1, time_left < JEDA_MIN_SISA ? 0.5f : 1.0f});
+  }
+  if (eng::Label* jam = _jam.get()) {
+    const int s = std::max(0, static_cast<int>(std::ceil(time_left)));
+    jam->set_text(eng::formatv("%d:%02d", s / 60, s % 60));
+  }
+}
+
+void PadaroShop::toast(const std::string& teks, double detik) {
+  _toast = teks;
+  _toast_sisa = detik;
+  if (eng::Label* l = _lbl_toast.get()) {
+    l->set_text(tr(teks));
+    l->set_visible(true);
+  }
+}
+
+// --- The shift ---------------------------------------------------------------------------------
+
+void PadaroShop::start_shift() {
+  if (fase != Fase::SETUP || !boleh_buka()) return;
+  if (!etalase_siap()) {
+    toast("Etalase harus ada nasi dan minimal 1 lauk lain!", 2.4);
+    return;
+  }
+  if (!tutorial) {
+    if (GameCalendar* cal = GameCalendar::instance.get()) cal->pakai_tanpa_ganti(1);
+  }
+  if (eng::Control* p = _panel.get()) p->set_visible(false);
+  simpan_etalase();
+  fase = Fase::BUKA;
+  time_left = detik_per_fase;
+  toast("Warung buka! Semangat jualan!", 2.0);
+  _perbarui_hud();
+}
+
+void PadaroShop::end_shift(bool timeout) {
+  if (fase != Fase::BUKA) return;
+  fase = Fase::TUTUP;
+  const GameCalendar* cal = GameCalendar::instance.get();
+  if (!tutorial) PadaroState::fase_tutup = PadaroState::kunci_fase();
+  _tutup_di_siang = !tutorial && cal && cal->phase == Phase::SIANG;
+  _perbarui_hud();
+  toast(timeout ? "Waktu habis, warung tutup!" : "Warung ditutup.", 2.0);
+  eng::spawn(*this, _tutup_jalan(timeout));
+}
+
+eng::Task<> PadaroShop::_tutup_jalan(bool /*timeout*/) {
+  eng::NodeRef<PadaroShop> self(this);
+  co_await eng::wait_seconds(0.6);
+  if (PadaroShop* s = self.get(); s && s->fase == Fase::TUTUP) s->_tampilkan_laporan();
+}
+
+void PadaroShop::_tampilkan_laporan() {
+  fase = Fase::LAPORAN;
+  ShiftReport* r = _laporan.get();
+  if (!r) {
+    closed.emit();
+    return;
+  }
+  const GameCalendar* cal = GameCalendar::instance.get();
+  const std::string sub = cal ? eng::formatv(tr("%s · %s"), cal->get_phase_text(), cal->get_date_text()) : "";
+  const int64_t rep = PadaroState::reputasi - _reputasi_awal;
+  std::vector<ShiftReport::Baris> stat{
+      {"Pelanggan dilayani", eng::Variant(int64_t{0})},
+      {"Pesanan sempurna", eng::Variant(int64_t{0})},
+      {"Pesanan salah", eng::Variant(int64_t{0})},
+      {"Pelanggan kabur", eng::Variant(int64_t{0})},
+      {"  · kemahalan", eng::Variant(int64_t{0})},
+      {"  · kelamaan antri", eng::Variant(int64_t{0})},
+      {"Lauk gosong", eng::Variant(int64_t{0})},
+      {"Reputasi", eng::Variant(eng::formatv("%s%d  (total %d)", rep >= 0 ? "+" : "", rep, PadaroState::reputasi))},
+  };
+  ShiftReport::Uang uang;
+  uang.total = std::max<int64_t>(0, PadaroState::total_pendapatan - _pendapatan_awal);
+  uang.cash = uang.total;
+  uang.saldo_cash = PadaroState::total_kas();
+  uang.saldo_bank = PadaroState::saldo_bank;
+  if (jeda_keluar > 0) {
+    uang.ekstra.emplace_back("Pengeluaran saat tutup sementara", "-" + PadaroState::rupiah(jeda_keluar));
+  }
+  if (jeda_masuk > 0) uang.ekstra.emplace_back("Pemasukan lain saat tutup sementara", "+" + PadaroState::rupiah(jeda_masuk));
+  r->set_visible(true);
+  r->open("Laporan Penjualan", sub, std::move(stat), std::move(uang), 0.0);
+}
+
+void PadaroShop::kembali() {
+  if (fase != Fase::SETUP) return;
+  simpan_etalase();
+  closed.emit();
+}
+
+void PadaroShop::_process(double delta) {
+  if (_toast_sisa > 0.0) {
+    _toast_sisa -= delta;
+    if (_toast_sisa <= 0.0) {
+      _toast.clear();
+      if (eng::Label* l = _lbl_toast.get()) l->set_visible(false);
+    }
+  }
+  if (fase != Fase::BUKA) return;
+  if (!tutorial) {
+    time_left -= delta;
+    if (time_left <= 0.0) {
+      time_left = 0.0;
+      end_shift(true);
+      return;
+    }
+  }
+  _perbarui_hud();
+}
+
+// --- Closing for a while -------------------------------------------------------------------------
+
+void PadaroShop::jeda() {
+  if (fase != Fase::BUKA || tutorial || !PadaroState::punya("papan_jeda")) return;
+  if (time_left < JEDA_MIN_SISA) {
+    toast("Sisa waktu kurang dari 1 menit, tidak bisa tutup sementara!", 2.2);
+    return;
+  }
+  dijeda.emit();
+}
+
+void PadaroShop::terapkan_jeda() {
+  kunci_jeda = PadaroState::kunci_fase();
+  _catat_keluar = DailyReport::total_keluar();
+  _catat_masuk = DailyReport::total_masuk();
+  simpan_etalase();
+  sedang_jeda = this;
+  if (instance.get() == this) instance.reset();
+  _layar.lepas();
+  if (_musik) MusicPlayer::lepas("padaro");
+  _musik = false;
+  hide();
+  set_process_mode(eng::ProcessMode::DISABLED);
+}
+
+void PadaroShop::terapkan_lanjut() {
+  if (sedang_jeda.get() == this) sedang_jeda.reset();
+  jeda_keluar += std::max<int64_t>(0, DailyReport::total_keluar() - _catat_keluar);
+  jeda_masuk += std::max<int64_t>(0, DailyReport::total_masuk() - _catat_masuk);
+  instance = this;
+  if (!_layar.aktif()) _layar = LayarPenuh::buka("warung");
+  if (!_musik) MusicPlayer::tumpuk("padaro");
+  _musik = true;
+  set_process_mode(eng::ProcessMode::INHERIT);
+  show();
+  _perbarui_hud();
+  toast("Warung dilanjutkan!", 1.8);
+}
+
+// --- The tutorial's sandbox --------------------------------------------------------------------
+
+void PadaroShop::_siapkan_sandbox() {
+  _sandbox = std::make_unique<Sandbox>();
+  PadaroState::reset();
+  PadaroState::siapkan_kas();
+  PadaroState::siapkan_stok(*menu);
+  PadaroState::peralatan["nampan"] = 3;
+  PadaroState::peralatan["wajan"] = 1;
+  for (const char* w : {"wadah_sambal_merah", "wadah_sambal_hijau", "wadah_lalapan"}) PadaroState::peralatan[w] = 0;
+  PadaroState::stok["nasi"] = 6;
+  PadaroState::stok["telur"] = 4;
+  PadaroState::stok["ayam"] = 4;
+  PadaroState::etalase.clear();
+  if (GameCalendar* cal = GameCalendar::instance.get()) {
+    _sandbox->ada_tanggal = true;
+    _sandbox->tanggal = cal->tanggal();
+    cal->phase = Phase::SIANG;
+    cal->actions_left = GameCalendar::jatah_action();
+  }
+}
+
+void PadaroShop::_pulihkan_sandbox() {
+  if (!_sandbox) return;
+  _sandbox->pulihkan();
+  if (_sandbox->ada_tanggal) {
+    if (GameCalendar* cal = GameCalendar::instance.get()) {
+      cal->pasang_tanggal(_sandbox->tanggal);
+      cal->actions_changed.emit(cal->actions_left);
+    }
+  }
+  _sandbox.reset();
 }
 
 }  // namespace padaro

@@ -3,16 +3,24 @@
 // `sedang_jeda` the stall closed for a while and kept hidden until it is resumed in the same
 // phase. While it runs as the tutorial nothing may be saved.
 //
-// So far this holds what the save service and the counter's objects ask of it; the stall's
-// rules behind the taps come with the stall scene.
+// The scene (scenes/minigame/padaro_shop) is an overlay layer under the windows and cards: the
+// counter built from its layout record, the set-up panel, the shift with its clock, and the
+// report. The entrance (ShopEntrance) opens it and waits for `closed` or `dijeda`.
+#include <memory>
 #include <string>
 
 #include "core/layar_penuh.hpp"
+#include "engine/canvas_layer.hpp"
 #include "engine/node.hpp"
 #include "engine/object.hpp"
+#include "engine/signal.hpp"
 #include "engine/task.hpp"
 
 namespace eng {
+class Button;
+class Control;
+class Label;
+class Node2D;
 class SceneTree;
 }
 
@@ -22,11 +30,22 @@ class EtalaseSlot;
 class PadaroMenu;
 class RakMatang;
 class StockBowl;
+class ShiftReport;
 class TatakanSource;
 
-class PadaroShop : public eng::Node {
+class PadaroShop : public eng::CanvasLayer {
  public:
-  PadaroShop() : eng::Node("PadaroShop") {}
+  static constexpr const char* SCENE = "scenes/minigame/padaro_shop";
+  // Over the world and the HUD, under the windows (15) and the cards (28).
+  static constexpr int LAYER = 12;
+  static constexpr double DETIK_PER_FASE = 300.0;
+  static constexpr double JEDA_MIN_SISA = 60.0;
+
+  PadaroShop();
+  ~PadaroShop() override;
+
+  // Registers the stall scene under SCENE: a stall that builds its counter when it is ready.
+  static void register_scene();
 
   static inline eng::NodeRef<PadaroShop> instance;
   static inline eng::NodeRef<PadaroShop> sedang_jeda;
@@ -35,7 +54,37 @@ class PadaroShop : public eng::Node {
   enum class Fase { SETUP, BUKA, TUTUP, LAPORAN, BUNGKUS };
 
   bool tutorial = false;
+  bool tutorial_minuman = false;
+  // Builds the counter, the panels and the HUD when ready; the counter demo builds its own.
+  bool penuh = false;
   Fase fase = Fase::SETUP;
+  double detik_per_fase = DETIK_PER_FASE;
+  double time_left = 0.0;
+
+  eng::Signal<> closed;
+  eng::Signal<> dijeda;
+
+  // A shift may open now: always in the tutorial; else not without a calendar, in the
+  // morning, or once this phase's shift has ended.
+  bool boleh_buka() const;
+  // One owned tray holds rice and one another dish.
+  bool etalase_siap() const;
+  void start_shift();
+  void end_shift(bool timeout);
+  // "Kembali" on the set-up panel: the display is kept and the stall closes without a shift.
+  void kembali();
+  // "Tutup Sementara": asks the entrance to put the stall aside.
+  void jeda();
+  // The entrance's halves of a break, while the screen is black.
+  void terapkan_jeda();
+  void terapkan_lanjut();
+  // Writes the trays' dishes into PadaroState::etalase, one entry per tray.
+  void simpan_etalase();
+  // The stall's short notice; the last one given shows.
+  void toast(const std::string& teks, double detik);
+  const std::string& teks_toast() const { return _toast; }
+  eng::Node2D* panggung() const { return _panggung.get(); }
+  eng::Button* btn_buka() const { return _btn_buka.get(); }
   // The dishes' names for the counter's badges; none outside a running stall.
   const PadaroMenu* menu = nullptr;
   // The display case's page, from 0.
@@ -68,21 +117,52 @@ class PadaroShop : public eng::Node {
   }
 
   // Stores the cooked pieces on the racks into PadaroState before a save.
-  virtual void _simpan_rak() {}
+  virtual void _simpan_rak();
 
  protected:
   // On screen, the stall holds the world at normal speed and hides the HUD's left column.
-  void _enter_tree() override {
-    instance = this;
-    _layar = LayarPenuh::buka("warung");
-  }
-  void _exit_tree() override {
-    if (instance.get() == this) instance.reset();
-    _layar.lepas();
-  }
+  void _enter_tree() override;
+  void _exit_tree() override;
+  void _ready() override;
+  void _process(double delta) override;
 
  private:
+  void _bangun();
+  void _pasang_etalase();
+  void _pulihkan_rak();
+  void _masuk_setup();
+  void _perbarui_hud();
+  eng::Task<> _tutup_jalan(bool timeout);
+  void _tampilkan_laporan();
+  void _siapkan_sandbox();
+  void _pulihkan_sandbox();
+
   LayarPenuh::Tiket _layar;
+  bool _musik = false;
+  bool _tutup_di_siang = false;
+  std::string _toast;
+  double _toast_sisa = 0.0;
+  int64_t _catat_keluar = 0;
+  int64_t _catat_masuk = 0;
+  int64_t jeda_keluar = 0;
+  int64_t jeda_masuk = 0;
+  int64_t _reputasi_awal = 0;
+  int64_t _pendapatan_awal = 0;
+  // The tutorial's copy of the real stall and date, put back when the stall goes.
+  struct Sandbox;
+  std::unique_ptr<Sandbox> _sandbox;
+  eng::NodeRef<eng::Node2D> _panggung;
+  eng::NodeRef<eng::Control> _ui;
+  eng::NodeRef<eng::Control> _panel;
+  eng::NodeRef<eng::Label> _judul;
+  eng::NodeRef<eng::Label> _teks;
+  eng::NodeRef<eng::Button> _btn_buka;
+  eng::NodeRef<eng::Control> _hud;
+  eng::NodeRef<eng::Label> _jam;
+  eng::NodeRef<eng::Label> _lbl_toast;
+  eng::NodeRef<eng::Button> _btn_tutup;
+  eng::NodeRef<eng::Button> _btn_jeda;
+  eng::NodeRef<ShiftReport> _laporan;
 };
 
 }  // namespace padaro

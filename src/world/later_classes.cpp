@@ -6,8 +6,6 @@ namespace padaro {
 
 void register_later_classes() {
   using eng::NodeRegistry;
-  // The stall's entrance on padaro and its level-2 copy.
-  NodeRegistry::register_placeholder("ShopEntrance");
   // Jobs and lessons: mowing in the park and sweeping the field (job_id), labouring on Jalan
   // Serba Ada, the hiragana class at the school.
   NodeRegistry::register_placeholder("KerjaSpot");

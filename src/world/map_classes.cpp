@@ -9,6 +9,7 @@
 #include "shops/butik_kasir.hpp"
 #include "shops/hadiah_kasir.hpp"
 #include "shops/kafe_kasir.hpp"
+#include "stall/shop_entrance.hpp"
 #include "story/cutscene_marker.hpp"
 #include "villagers/npc.hpp"
 #include "villagers/npc_waypoint.hpp"
@@ -30,6 +31,8 @@ void register_map_classes() {
   NodeRegistry::register_type<MapDoor>("MapDoor", MapDoor::apply_settings);
   NodeRegistry::register_type<ShopDoor>("ShopDoor", ShopDoor::apply_settings);
   NodeRegistry::register_type<BedSpot>("BedSpot", BedSpot::apply_settings);
+  // The stall's door on padaro and its level-2 copy.
+  NodeRegistry::register_type<ShopEntrance>("ShopEntrance", ShopEntrance::apply_settings);
   NodeRegistry::register_type<AtmSpot>("AtmSpot", KasirSpot::apply_settings);
   NodeRegistry::register_type<BangunanKasir>("BangunanKasir", KasirSpot::apply_settings);
   NodeRegistry::register_type<ButikKasir>("ButikKasir", KasirSpot::apply_settings);

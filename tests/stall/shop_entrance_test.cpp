@@ -1,0 +1,218 @@
+// The stall's door and one visit through it: the label by phase, the world paused while the
+// stall is up, closing and closing for a while, the tutorial's sandbox, and a scene that fails.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/scene_registry.hpp"
+#include "stall/padaro_menu.hpp"
+#include "stall/padaro_shop.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/shop_entrance.hpp"
+#include "support/test_game.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
+
+namespace padaro {
+namespace {
+
+class ShopEntranceTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    PadaroShop::register_scene();
+    cal = root()->make_child<GameCalendar>();
+    router = root()->make_child<SceneRouter>();
+    world = root()->make_child<eng::Node>("World");
+    hud = root()->make_child<eng::CanvasLayer>("HUD");
+    hud->add_to_group("hud");
+    player = world->make_child<Player>();
+    router->setup(world, player);
+    auto pintu = std::make_unique<ShopEntrance>();
+    pintu->label = "Buka Warung";
+    door = world->add_child(std::move(pintu));
+    door->set_position({200, 200});
+    player->set_position({200, 210});
+    step();
+  }
+  void TearDown() override {
+    PadaroShop::buang_jeda();
+    TestGame::TearDown();
+  }
+
+  // Uses the door and waits until the stall is up.
+  PadaroShop* masuk() {
+    door->interact(*player);
+    for (int i = 0; i < 200 && !(PadaroShop::instance.get() && !router->busy); ++i) step();
+    return PadaroShop::instance.get();
+  }
+  void selesai() { run_seconds(2.0); }
+
+  GameCalendar* cal = nullptr;
+  SceneRouter* router = nullptr;
+  eng::Node* world = nullptr;
+  eng::CanvasLayer* hud = nullptr;
+  Player* player = nullptr;
+  ShopEntrance* door = nullptr;
+};
+
+TEST_F(ShopEntranceTest, LabelFollowsThePhaseAndTheClosedShift) {
+  cal->set_phase(Phase::PAGI);
+  step();
+  EXPECT_EQ(door->label, "Persiapan Warung");
+  cal->set_phase(Phase::SIANG);
+  step();
+  EXPECT_EQ(door->label, "Buka Warung");
+  PadaroState::fase_tutup = PadaroState::kunci_fase();
+  step();
+  EXPECT_EQ(door->label, "Persiapan Warung");
+  cal->set_phase(Phase::MALAM);
+  step();
+  EXPECT_EQ(door->label, "Buka Warung");
+}
+
+TEST_F(ShopEntranceTest, AVisitPausesTheWorldAndGivesControlBack) {
+  cal->set_phase(Phase::SIANG);
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(router->busy);
+  EXPECT_FALSE(player->can_control);
+  EXPECT_FALSE(hud->is_visible());
+  EXPECT_EQ(world->process_mode(), eng::ProcessMode::DISABLED);
+  EXPECT_FALSE(door->can_interact(*player));
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::SETUP);
+  // The stall sets up its stock on first opening.
+  EXPECT_TRUE(PadaroState::_stok_siap);
+
+  shop->kembali();
+  selesai();
+  EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+  EXPECT_FALSE(router->busy);
+  EXPECT_TRUE(player->can_control);
+  EXPECT_TRUE(hud->is_visible());
+  EXPECT_NE(world->process_mode(), eng::ProcessMode::DISABLED);
+}
+
+TEST_F(ShopEntranceTest, ASceneThatIsNoStallUndoesTheVisit) {
+  eng::SceneRegistry::register_scene("scenes/bukan_warung", [] { return std::make_unique<eng::Node>("X"); });
+  door->shop_scene = "scenes/bukan_warung";
+  door->interact(*player);
+  selesai();
+  EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+  EXPECT_FALSE(router->busy);
+  EXPECT_TRUE(player->can_control);
+  EXPECT_TRUE(hud->is_visible());
+  EXPECT_NE(world->process_mode(), eng::ProcessMode::DISABLED);
+}
+
+TEST_F(ShopEntranceTest, OpeningSpendsAnActionEvenTheLast) {
+  cal->set_phase(Phase::SIANG);
+  cal->actions_left = 0;
+  PadaroState::peralatan["nampan"] = 3;
+  PadaroState::etalase = {"nasi", "telur", ""};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->etalase_siap());
+  shop->start_shift();
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::BUKA);
+  EXPECT_EQ(cal->actions_left, 0);
+  EXPECT_EQ(cal->phase, Phase::SIANG);
+  EXPECT_DOUBLE_EQ(shop->time_left, 300.0);
+}
+
+TEST_F(ShopEntranceTest, RiceAloneOrDishesAloneDoNotOpen) {
+  cal->set_phase(Phase::SIANG);
+  PadaroState::peralatan["nampan"] = 2;
+  for (const auto& isi : {std::vector<std::string>{"nasi", ""}, {"telur", "ayam"}, {"nasi", "", "ayam"}}) {
+    PadaroState::etalase = isi;
+    PadaroShop* shop = masuk();
+    ASSERT_NE(shop, nullptr);
+    shop->start_shift();
+    EXPECT_EQ(shop->fase, PadaroShop::Fase::SETUP);
+    EXPECT_EQ(shop->teks_toast(), "Etalase harus ada nasi dan minimal 1 lauk lain!");
+    shop->kembali();
+    selesai();
+  }
+}
+
+TEST_F(ShopEntranceTest, ClosedForAWhileResumesInThePhaseAndIsDroppedAfter) {
+  cal->set_phase(Phase::SIANG);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::peralatan["papan_jeda"] = 1;
+  PadaroState::etalase = {"nasi", "telur"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  shop->time_left = 59.0;
+  shop->jeda();
+  EXPECT_EQ(shop->teks_toast(), "Sisa waktu kurang dari 1 menit, tidak bisa tutup sementara!");
+  shop->time_left = 200.0;
+  shop->jeda();
+  selesai();
+  EXPECT_TRUE(PadaroShop::ada_jeda());
+  EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+  EXPECT_TRUE(player->can_control);
+  step();
+  EXPECT_EQ(door->label, "Lanjut Warung");
+
+  PadaroShop* lagi = masuk();
+  EXPECT_EQ(lagi, shop);
+  EXPECT_EQ(lagi->fase, PadaroShop::Fase::BUKA);
+  EXPECT_FALSE(PadaroShop::ada_jeda());
+  lagi->jeda();
+  selesai();
+  ASSERT_TRUE(PadaroShop::ada_jeda());
+  cal->advance_phase();
+  EXPECT_FALSE(PadaroShop::ada_jeda());
+  step();
+  EXPECT_EQ(door->label, "Buka Warung");
+}
+
+TEST_F(ShopEntranceTest, EndingAShiftShowsTheReportAndMarksThePhase) {
+  cal->set_phase(Phase::SIANG);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  run_seconds(1.0);
+  EXPECT_LT(shop->time_left, 300.0);
+  shop->end_shift(false);
+  EXPECT_EQ(PadaroState::fase_tutup, PadaroState::kunci_fase());
+  run_seconds(1.0);
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::LAPORAN);
+}
+
+TEST_F(ShopEntranceTest, TheTutorialPutsTheStallAndTheDateBackExactly) {
+  cal->set_phase(Phase::PAGI);
+  cal->actions_left = 1;
+  PadaroState::minyak = 0;
+  PadaroState::reputasi = 7;
+  PadaroState::etalase = {"telur"};
+  PadaroState::stok["ayam"] = 1;
+  const eng::Dictionary sebelum = PadaroState::to_dict();
+  const GameCalendar::Tanggal tanggal = cal->tanggal();
+  GameFlags::set_flag("tutor_ulang");
+  ASSERT_TRUE(ShopEntrance::perlu_tutorial());
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->tutorial);
+  EXPECT_EQ(cal->phase, Phase::SIANG);
+  EXPECT_EQ(PadaroState::stok["nasi"], 6);
+  EXPECT_TRUE(shop->boleh_buka());
+  shop->kembali();
+  selesai();
+  EXPECT_EQ(PadaroState::to_dict(), sebelum);
+  EXPECT_EQ(PadaroState::minyak, 0);
+  EXPECT_EQ(cal->tanggal().phase, tanggal.phase);
+  EXPECT_EQ(cal->actions_left, 1);
+  EXPECT_TRUE(GameFlags::has("tutor_warung"));
+  EXPECT_FALSE(GameFlags::has("tutor_ulang"));
+}
+
+}  // namespace
+}  // namespace padaro
