@@ -24,6 +24,7 @@
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
 #include "minigames/yanto_handuk.hpp"
+#include "minigames/yanto_senar.hpp"
 
 namespace padaro {
 
@@ -54,6 +55,7 @@ constexpr std::array DAFTAR{
     Baris{"kejar_topi", &buat_satu<LarasTopi>},
     Baris{"jahit_cepat", &buat_satu<LarasJahit>},
     Baris{"selamatkan_handuk", &buat_satu<YantoHanduk>},
+    Baris{"sambung_senar", &buat_satu<YantoSenar>},
 };
 
 }  // namespace
