@@ -12,6 +12,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "shell/tutorial_director.hpp"
+#include "stall/daily_report_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
@@ -136,7 +137,10 @@ void StatusHud::_sambung() {
   if (_tersambung || !cal) return;
   _tersambung = true;
   cal->phase_changed.connect(*this, [this](Phase) { segarkan(true); });
-  cal->day_changed.connect(*this, [this](int) { segarkan(false); });
+  cal->day_changed.connect(*this, [this](int) {
+    segarkan(false);
+    if (eng::SceneTree* t = tree()) eng::spawn(*this, DailyReportPanel::cek_otomatis(*t));
+  });
   cal->season_changed.connect(*this, [this](Season) { tampilkan_hint(); });
   cal->actions_changed.connect(*this, [this](int) { _warnai_bar(true); });
   // The phase and date lines are filled in code: a language switch in the settings redoes them.

@@ -12,6 +12,7 @@
 #include "engine/label.hpp"
 #include "engine/rich_text_label.hpp"
 #include "stall/daily_report.hpp"
+#include "stall/daily_report_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
@@ -131,6 +132,12 @@ TEST_F(BedTest, SleepingFromAnyPhaseEndsAtTheNextMorningAfterTheReport) {
     EXPECT_EQ(cal->phase, Phase::PAGI);
     EXPECT_TRUE(DailyReport::pending.empty());  // handed to the report window
     EXPECT_FALSE(DailyReport::tahan);
+    // The morning waits until the player is done with the report.
+    ASSERT_TRUE(DailyReportPanel::is_open());
+    EXPECT_FALSE(player->can_control);
+    DailyReportPanel::instance->lanjut();
+    step(2);
+    EXPECT_FALSE(DailyReportPanel::is_open());
     EXPECT_TRUE(player->can_control);
     EXPECT_EQ(line(), "Selamat pagi! " + cal->get_date_text());
     box->advance();
