@@ -3,15 +3,25 @@
 // HUD; the message list and the record of scheduled messages already sent are class-wide and
 // saved with the slot under "sms".
 //
-// So far this holds the saved state and the node's registration; sending, toasts and the
-// schedule come with the phone.
+// A message record is a dictionary: `dari`, `teks`, `hari`, `dibaca`, `hadiah` always, and the
+// optional `npc`, `tier`, `romantis`, `sistem`, `pesanan`, `balasan`, `respons` where a sender
+// or the reply logic adds them. Each arrival slides a toast in from the top (layer 30), one at a
+// time in sending order.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 
 #include "engine/node.hpp"
 #include "engine/object.hpp"
+#include "engine/signal.hpp"
 #include "engine/variant.hpp"
+
+namespace eng {
+class CanvasLayer;
+class Label;
+class PanelContainer;
+}  // namespace eng
 
 namespace padaro {
 
@@ -19,8 +29,15 @@ class SmsInbox : public eng::Node {
  public:
   SmsInbox() : eng::Node("SmsInbox") {}
 
+  static constexpr int LAYER_TOAST = 30;
+  static constexpr double TOAST_MASUK = 0.35;
+  static constexpr double TOAST_TAHAN = 3.0;
+  static constexpr double TOAST_KELUAR = 0.3;
+  static constexpr double TOAST_TOTAL = TOAST_MASUK + TOAST_TAHAN + TOAST_KELUAR;
+  static constexpr float TOAST_Y = 96.0f;  // the card's top below the screen's top edge, held
+
   static inline eng::NodeRef<SmsInbox> instance;
-  // Message records (dictionaries with text keys), newest first.
+  // Message records, newest first; never trimmed.
   static inline eng::Array pesan;
   // Row index of the schedule -> sent.
   static inline std::map<int64_t, bool> _terkirim;
@@ -29,22 +46,50 @@ class SmsInbox : public eng::Node {
     pesan.clear();
     _terkirim.clear();
   }
-  // Sends a message from the sender's display name, with gift items that go into the bag on
-  // arrival and extra fields merged into the message (`sistem` marks a system message). Until
-  // the phone exists messages are not kept.
+
+  // Stores one message and announces it. `teks` is looked up in the translation catalogue as it
+  // stands and then "{panggilan}" is filled for the sender, so the stored text is final.
+  // A sender whose text has blanks of its own (an order, a failed quest) must translate its
+  // template, fill it, and pass the result: a text filled before the lookup is not in the
+  // catalogue and would reach an English player in Indonesian. The lookup then simply misses.
+  // Gifts go into the bag at once; extra keys never replace the five base keys.
   void send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah = {},
-            const eng::Dictionary& ekstra = {}) {
-    (void)dari;
-    (void)teks;
-    (void)hadiah;
-    (void)ekstra;
-  }
+            const eng::Dictionary& ekstra = {});
+  // The scheduled rows that are due and not yet sent, then the day's romantic chats.
+  void check();
+
+  static int64_t unread();
+  static void mark_all_read();
+
   static eng::Dictionary to_dict();
-  // Keeps the message records that are dictionaries and the sent rows with whole-number keys.
+  // Type-checks each stored message: one whose `dari` or `teks` is not text is dropped, other
+  // fields of the wrong type read as their defaults; sent rows outside the schedule are ignored.
   static void from_dict(const eng::Dictionary& d);
+
+  eng::Signal<const eng::Dictionary&> received;
+
+  // The toast now on screen, for the HUD's own tests and the bench.
+  bool toast_tampil() const { return _tampil; }
+  std::string teks_toast() const;
+  float toast_y() const;
+  size_t toast_antri() const { return _antrian.size(); }
 
  protected:
   void _enter_tree() override { instance = this; }
+  void _ready() override;
+  void _process(double delta) override;
+
+ private:
+  void _toast_berikut();
+  void _buat_toast();
+  void _letakkan_toast();
+
+  std::deque<eng::Dictionary> _antrian;
+  bool _tampil = false;
+  double _waktu = 0.0;
+  eng::NodeRef<eng::CanvasLayer> _layer;
+  eng::NodeRef<eng::PanelContainer> _kartu;
+  eng::NodeRef<eng::Label> _label;
 };
 
 }  // namespace padaro

@@ -1,0 +1,154 @@
+#include "phone/sms_inbox.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_calendar.hpp"
+#include "core/inventory.hpp"
+#include "core/player_profile.hpp"
+#include "engine/translation_server.hpp"
+#include "phone/sms_konten.hpp"
+#include "save/save_game.hpp"
+#include "support/test_game.hpp"
+
+namespace padaro {
+namespace {
+
+class SmsInboxTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    cal = GameCalendar::pastikan(tree());
+  }
+  // The inbox as the game scene adds it; its first check runs at the end of the frame.
+  SmsInbox* pasang() {
+    inbox = root()->make_child<SmsInbox>();
+    step();
+    return inbox;
+  }
+  std::vector<std::string> pengirim() const {
+    std::vector<std::string> out;
+    for (const eng::Variant& m : SmsInbox::pesan) out.push_back(m.as_dictionary().get_string("dari"));
+    return out;
+  }
+  GameCalendar* cal = nullptr;
+  SmsInbox* inbox = nullptr;
+};
+
+TEST_F(SmsInboxTest, GiftsReachTheBagOnArrivalAndTheToastSaysSo) {
+  pasang();
+  int diterima = 0;
+  inbox->received.connect([&](const eng::Dictionary& m) {
+    ++diterima;
+    EXPECT_EQ(Inventory::count("kembung"), 2);  // already in the bag when announced
+    EXPECT_EQ(m.get_string("dari"), "Kang Cecep");
+  });
+  inbox->send("Kang Cecep", "Ikan, {panggilan}.", eng::Dictionary{{"kembung", 2}},
+              eng::Dictionary{{"dari", "Palsu"}, {"teks", "palsu"}, {"dibaca", true}, {"npc", "kang_cecep"}});
+  EXPECT_EQ(diterima, 1);
+  ASSERT_EQ(SmsInbox::pesan.size(), 1u);
+  const eng::Dictionary m = SmsInbox::pesan[0].as_dictionary();
+  EXPECT_EQ(m.get_string("dari"), "Kang Cecep");
+  EXPECT_EQ(m.get_string("teks"), "Ikan, " + PlayerProfile::sebutan_umum() + ".");
+  EXPECT_FALSE(m.get_bool("dibaca", true));
+  EXPECT_EQ(m.get_string("npc"), "kang_cecep");
+  EXPECT_EQ(m.get_string("hari"), cal->get_date_text());
+  EXPECT_EQ(inbox->teks_toast(), "✉  SMS baru dari Kang Cecep · ada hadiah!\nBuka HP untuk membaca");
+}
+
+TEST_F(SmsInboxTest, ABurstIsListedNewestFirstAndToastedInSendingOrder) {
+  pasang();
+  for (const char* dari : {"A", "B", "C"}) inbox->send(dari, "halo");
+  EXPECT_EQ(pengirim(), (std::vector<std::string>{"C", "B", "A"}));
+  EXPECT_EQ(SmsInbox::unread(), 3);
+  std::vector<std::string> urutan;
+  for (int i = 0; i < 3; ++i) {
+    run_seconds(i == 0 ? 1.0 : SmsInbox::TOAST_TOTAL);  // a second into each toast
+    urutan.push_back(inbox->teks_toast().substr(0, inbox->teks_toast().find('\n')));
+    EXPECT_FLOAT_EQ(inbox->toast_y(), SmsInbox::TOAST_Y);  // slid in and held
+  }
+  EXPECT_EQ(urutan, (std::vector<std::string>{"✉  SMS baru dari A", "✉  SMS baru dari B", "✉  SMS baru dari C"}));
+  run_seconds(SmsInbox::TOAST_TOTAL - 1.0 + 0.1);
+  EXPECT_FALSE(inbox->toast_tampil());
+  SmsInbox::mark_all_read();
+  EXPECT_EQ(SmsInbox::unread(), 0);
+}
+
+TEST_F(SmsInboxTest, EnglishTextsAreStoredFinalAtSending) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  cal->day = 2;
+  pasang();
+  ASSERT_EQ(SmsInbox::pesan.size(), 2u);
+  const std::string teks = SmsInbox::pesan[1].as_dictionary().get_string("teks");
+  EXPECT_EQ(teks.rfind("Excuse me, " + PlayerProfile::sebutan_umum() + "! Kang Cecep here", 0), 0u) << teks;
+  EXPECT_EQ(inbox->teks_toast(), "✉  New message from Kang Cecep · ada hadiah!\nOpen your phone to read it");
+  eng::TranslationServer::set_locale("id");
+  EXPECT_EQ(SmsInbox::pesan[1].as_dictionary().get_string("teks"), teks);
+}
+
+TEST_F(SmsInboxTest, TheFirstWeekNotesArriveOnTheirDaysOnce) {
+  pasang();
+  EXPECT_TRUE(SmsInbox::pesan.empty());  // day 1
+  cal->sleep();
+  EXPECT_EQ(pengirim(), (std::vector<std::string>{"Bu Lala", "Kang Cecep"}));
+  EXPECT_EQ(Inventory::count("kembung"), 5);
+  cal->day_changed.emit(cal->day);  // a restore announces the same day again
+  EXPECT_EQ(SmsInbox::pesan.size(), 2u);
+
+  // Through the slot's save form: the sent rows come back as whole-number keys.
+  const eng::Dictionary simpan = SmsInbox::to_dict();
+  SmsInbox::from_dict(simpan);
+  EXPECT_EQ(SmsInbox::_terkirim.size(), 2u);
+  inbox->check();
+  EXPECT_EQ(SmsInbox::pesan.size(), 2u);
+  EXPECT_EQ(Inventory::count("kembung"), 5);
+}
+
+TEST_F(SmsInboxTest, AGameSavedWithoutTheNotesGetsThemAllInTableOrder) {
+  cal->day = 10;
+  pasang();
+  const auto& daftar = SmsKonten::jadwal();
+  ASSERT_EQ(daftar.size(), 8u);
+  ASSERT_EQ(SmsInbox::pesan.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    // Newest first: the last row is on top.
+    EXPECT_EQ(SmsInbox::pesan[7 - i].as_dictionary().get_string("dari"), daftar[i].dari) << i;
+  }
+  EXPECT_EQ(Inventory::count("kembung"), 5);
+}
+
+TEST_F(SmsInboxTest, StoredMessagesAreTypeChecked) {
+  const eng::Array pesan{
+      eng::Dictionary{{"dari", "Bu Lala"}, {"teks", "ok"}, {"dibaca", true}, {"balasan", "Makasih"}},
+      eng::Dictionary{{"dari", 5}, {"teks", "tanpa pengirim"}},
+      eng::Dictionary{{"dari", "Mei"}},
+      eng::Variant("bukan pesan"),
+      eng::Dictionary{{"dari", "Mei"}, {"teks", "x"}, {"hari", 3}, {"dibaca", "ya"}, {"hadiah", eng::Array{}},
+                      {"romantis", "ya"}, {"npc", 7}},
+  };
+  eng::Dictionary terkirim;
+  terkirim.set(int64_t{0}, true);
+  terkirim.set(int64_t{8}, true);
+  terkirim.set(int64_t{-1}, true);
+  terkirim.set("3", true);
+  SmsInbox::from_dict(eng::Dictionary{{"pesan", pesan}, {"terkirim", terkirim}});
+  ASSERT_EQ(SmsInbox::pesan.size(), 2u);
+  const eng::Dictionary a = SmsInbox::pesan[0].as_dictionary();
+  EXPECT_TRUE(a.get_bool("dibaca"));
+  EXPECT_EQ(a.get_string("balasan"), "Makasih");
+  const eng::Dictionary b = SmsInbox::pesan[1].as_dictionary();
+  EXPECT_EQ(b.get_string("dari"), "Mei");
+  EXPECT_TRUE(b.find("hari")->is_string());
+  EXPECT_FALSE(b.get_bool("dibaca", true));
+  EXPECT_TRUE(b.find("hadiah")->is_dictionary());
+  EXPECT_FALSE(b.has("romantis"));
+  EXPECT_FALSE(b.has("npc"));
+  EXPECT_EQ(SmsInbox::_terkirim.size(), 1u);
+  EXPECT_EQ(SmsInbox::unread(), 1);
+}
+
+}  // namespace
+}  // namespace padaro
