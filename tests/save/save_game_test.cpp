@@ -456,7 +456,7 @@ TEST_F(SaveTest, FieldsOfTheWrongTypeTakeTheirDefaults) {
       {"calendar", eng::Dictionary{{"day", "lima"}, {"season", 7}, {"year", -3}, {"phase", 1.0}}},
       {"padaro", eng::Array{}},
       {"inventory", eng::Dictionary{{"items", eng::Array{"bandeng"}}, {"pancing", 5}}},
-      {"sms", eng::Dictionary{{"pesan", eng::Array{"teks", eng::Dictionary{{"dari", "Mei"}}}},
+      {"sms", eng::Dictionary{{"pesan", eng::Array{"teks", eng::Dictionary{{"dari", "Mei"}, {"teks", "Halo"}}}},
                               {"terkirim", eng::Dictionary{{"0", true}, {3, true}}}}},
       {"relasi", "semua teman"},
       {"flags", eng::Dictionary{{"ok", true}, {5, true}, {eng::Variant(1.5), "x"}}},
