@@ -21,6 +21,7 @@
 #include "story/event_kampung.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/palu_bangun.hpp"
+#include "villagers/speech_bubble.hpp"
 #include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
@@ -263,6 +264,7 @@ void NPC::_enter_tree() {
   _timer = start_delay;
   terapkan_arah_awal();
   set_physics_process(true);
+  if (!celetukan.empty() || !jualan.empty() || (pakai_celetukan_data && !npc_id.empty())) pasang_balon();
   if (GameCalendar* cal = GameCalendar::instance.get()) {
     if (!_ikatan_fase) _ikatan_fase = cal->phase_changed.connect(*this, [this](Phase) { perbarui_kehadiran(true); });
     if (!_ikatan_hari) _ikatan_hari = cal->day_changed.connect(*this, [this](int) { perbarui_kehadiran(true); });
@@ -294,6 +296,7 @@ void NPC::_exit_tree() {
 void NPC::sembunyi_untuk_adegan() {
   dikendalikan = true;
   _gabung_grup(false);
+  if (SpeechBubble* b = balon()) b->hide_now();
   play_anim("idle");
   _stop_fade();
   if (!tree() || lama_fade <= 0.0) {
@@ -515,6 +518,7 @@ void NPC::mulai_bicara() {
   _resume = 0.0;
   state = State::TALK;
   end_push();
+  if (SpeechBubble* b = balon()) b->hide_now();
   talk_started.emit();
 }
 
@@ -531,14 +535,21 @@ void NPC::selesai_bicara() {
 
 // --- Bubble and interaction -------------------------------------------------------------------
 
-SpeechBubble* NPC::balon() const { return nullptr; }
+SpeechBubble* NPC::balon() const { return dynamic_cast<SpeechBubble*>(find_child("SpeechBubble")); }
+
+void NPC::pasang_balon() {
+  if (balon()) return;
+  auto b = std::make_unique<SpeechBubble>();
+  b->target = this;
+  b->tinggi = tinggi_balon_px;
+  add_child(std::move(b));
+}
 
 void NPC::say(const std::string& text, double durasi) {
   SpeechBubble* b = balon();
   if (!b) return;
   waktu_balon_terakhir = static_cast<int64_t>(eng::Platform::ticks_msec());
-  (void)text;
-  (void)durasi;
+  b->say(PlayerProfile::format(eng::TranslationServer::tr(text), npc_id), durasi);
 }
 
 bool NPC::can_interact(Player& player) {

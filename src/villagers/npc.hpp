@@ -88,6 +88,8 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   // --- Speech bubble --------------------------------------------------------------------------
   void say(const std::string& text, double durasi = 3.2);
   SpeechBubble* balon() const;
+  // Makes the villager's bubble when it has none yet.
+  void pasang_balon();
   // The latest line shown by any villager, in ms since start; shared by all villagers.
   static inline int64_t waktu_balon_terakhir = -100000;
 

@@ -16,6 +16,7 @@
 #include "villagers/npc.hpp"
 #include "villagers/npc_waypoint.hpp"
 #include "villagers/palu_bangun.hpp"
+#include "villagers/speech_bubble.hpp"
 #include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
 
@@ -336,6 +337,40 @@ TEST_F(NpcTest, TheHammerFadesWithDistanceAndKeepsStillWhileTheBuilderTalks) {
   cal->set_phase(Phase::SIANG);
   EXPECT_FALSE(joko->present);
   EXPECT_FALSE(p->aktif());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NpcTest, TheBubbleWrapsLongLinesAndSitsAboveItsScaledTarget) {
+  NPC* n = tempatkan("rani", {300, 400});
+  SpeechBubble* b = n->balon();
+  ASSERT_NE(b, nullptr);
+  b->say(std::string(26, 'a'));
+  EXPECT_FALSE(b->terbungkus());
+  EXPECT_EQ(b->baris().size(), 1u);
+  b->say("Selamat pagi, semuanya ya!!");  // 27 characters
+  EXPECT_TRUE(b->terbungkus());
+  EXPECT_GE(b->ukuran_panel().x, SpeechBubble::LEBAR_MIN);
+  b->say("Hari ini pasar ramai sekali, jangan lupa beli sayur yang segar untuk warungmu");
+  EXPECT_GT(b->baris().size(), 1u);
+
+  EXPECT_EQ(b->anchor()->position(), eng::Vector2(300, 400 - n->tinggi_balon()));
+  n->set_scale({0.5f, 0.5f});
+  b->tempatkan();
+  EXPECT_EQ(b->anchor()->position(), eng::Vector2(300, 400 - n->tinggi_balon() * 0.5f));
+
+  // Shown for its time, then gone; a talk hides it at once.
+  b->say("Halo!", 1.0);
+  EXPECT_TRUE(b->is_showing());
+  run_seconds(1.0 + SpeechBubble::TUMBUH + SpeechBubble::PUDAR + 0.1);
+  EXPECT_FALSE(b->is_showing());
+  n->say("Mampir ya!");
+  EXPECT_TRUE(b->is_showing());
+  EXPECT_GE(NPC::waktu_balon_terakhir, 0);
+  n->mulai_bicara();
+  EXPECT_FALSE(b->is_showing());
 }
 
 }  // namespace
