@@ -9,6 +9,7 @@
 #include "minigames/cecep_segar.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/lala_kemas.hpp"
+#include "minigames/lala_belang.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
@@ -56,6 +57,7 @@ constexpr std::array DAFTAR{
     Baris{"jahit_cepat", &buat_satu<LarasJahit>},
     Baris{"selamatkan_handuk", &buat_satu<YantoHanduk>},
     Baris{"sambung_senar", &buat_satu<YantoSenar>},
+    Baris{"cari_belang", &buat_satu<LalaBelang>},
 };
 
 }  // namespace
