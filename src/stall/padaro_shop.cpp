@@ -208,6 +208,10 @@ void PadaroShop::_bangun() {
   jeda_btn->set_name("TutupSementara");
   jeda_btn->pressed.connect([this] { jeda(); });
   _btn_jeda = jeda_btn;
+  auto* pause_btn = hud->add_child(ShopUI::button("⏸ Pause", ShopUI::KAYU, 18, {120, 46}));
+  pause_btn->set_name("Pause");
+  pause_btn->pressed.connect([this] { pause_manual(); });
+  _btn_pause = pause_btn;
   _hud = ui->add_child(std::move(hud));
 
   auto toast_lbl = ShopUI::label("", 22, ShopUI::KREM, eng::HAlign::CENTER);
@@ -228,8 +232,9 @@ void PadaroShop::_bangun() {
   });
   _laporan = ui->add_child(std::move(laporan));
 
-  _reputasi_awal = PadaroState::reputasi;
-  _pendapatan_awal = PadaroState::total_pendapatan;
+  for (const char* k : {"dilayani", "sempurna", "salah", "kabur", "gosong", "pendapatan", "reputasi", "bintang"}) {
+    stats[k] = 0;
+  }
   _masuk_setup();
 }
 
@@ -332,6 +337,7 @@ void PadaroShop::_perbarui_hud() {
     j->set_visible(buka && !tutorial && PadaroState::punya("papan_jeda"));
     j->set_modulate({1, 1, 1, time_left < JEDA_MIN_SISA ? 0.5f : 1.0f});
   }
+  if (eng::Button* p = _btn_pause.get()) p->set_visible(buka && !tutorial);
   if (eng::Label* jam = _jam.get()) {
     const int s = std::max(0, static_cast<int>(std::ceil(time_left)));
     jam->set_text(eng::formatv("%d:%02d", s / 60, s % 60));
@@ -392,20 +398,25 @@ void PadaroShop::_tampilkan_laporan() {
   }
   const GameCalendar* cal = GameCalendar::instance.get();
   const std::string sub = cal ? eng::formatv(tr("%s · %s"), cal->get_phase_text(), cal->get_date_text()) : "";
-  const int64_t rep = PadaroState::reputasi - _reputasi_awal;
+  auto n = [this](const char* k) {
+    auto it = stats.find(k);
+    return eng::Variant(it == stats.end() ? int64_t{0} : it->second);
+  };
+  const int64_t rep = stats["reputasi"];
   std::vector<ShiftReport::Baris> stat{
-      {"Pelanggan dilayani", eng::Variant(int64_t{0})},
-      {"Pesanan sempurna", eng::Variant(int64_t{0})},
-      {"Pesanan salah", eng::Variant(int64_t{0})},
-      {"Pelanggan kabur", eng::Variant(int64_t{0})},
-      {"  · kemahalan", eng::Variant(int64_t{0})},
-      {"  · kelamaan antri", eng::Variant(int64_t{0})},
-      {"Lauk gosong", eng::Variant(int64_t{0})},
+      {"Pelanggan dilayani", n("dilayani")},
+      {"Pesanan sempurna", n("sempurna")},
+      {"Pesanan salah", n("salah")},
+      {"Pelanggan kabur", n("kabur")},
+      {"  · kemahalan", n("kabur_mahal")},
+      {"  · kelamaan antri", n("kabur_antri")},
+      {"Lauk gosong", n("gosong")},
       {"Reputasi", eng::Variant(eng::formatv("%s%d  (total %d)", rep >= 0 ? "+" : "", rep, PadaroState::reputasi))},
   };
   ShiftReport::Uang uang;
-  uang.total = std::max<int64_t>(0, PadaroState::total_pendapatan - _pendapatan_awal);
-  uang.cash = uang.total;
+  uang.total = stats["pendapatan"];
+  uang.bank = std::clamp<int64_t>(stats.contains("qris") ? stats["qris"] : 0, 0, std::max<int64_t>(0, uang.total));
+  uang.cash = uang.total - uang.bank;
   uang.saldo_cash = PadaroState::total_kas();
   uang.saldo_bank = PadaroState::saldo_bank;
   if (jeda_keluar > 0) {
@@ -413,7 +424,9 @@ void PadaroShop::_tampilkan_laporan() {
   }
   if (jeda_masuk > 0) uang.ekstra.emplace_back("Pemasukan lain saat tutup sementara", "+" + PadaroState::rupiah(jeda_masuk));
   r->set_visible(true);
-  r->open("Laporan Penjualan", sub, std::move(stat), std::move(uang), 0.0);
+  const int64_t dilayani = stats["dilayani"];
+  const double bintang = dilayani > 0 ? static_cast<double>(stats["bintang"]) / static_cast<double>(dilayani) : 0.0;
+  r->open("Laporan Penjualan", sub, std::move(stat), std::move(uang), bintang);
 }
 
 void PadaroShop::kembali() {
@@ -430,22 +443,92 @@ void PadaroShop::_process(double delta) {
       if (eng::Label* l = _lbl_toast.get()) l->set_visible(false);
     }
   }
-  if (fase != Fase::BUKA) return;
+  if (fase != Fase::BUKA || _paused) return;
   if (!tutorial) {
     time_left -= delta;
     if (time_left <= 0.0) {
       time_left = 0.0;
-      end_shift(true);
+      const GameCalendar* cal = GameCalendar::instance.get();
+      if (cal && cal->phase == Phase::SIANG) {
+        if (!_tanya_malam_jalan) eng::spawn(*this, _tanya_malam());
+      } else {
+        end_shift(true);
+      }
       return;
     }
   }
   _perbarui_hud();
 }
 
+eng::Task<> PadaroShop::_tanya_malam() {
+  eng::SceneTree* t = tree();
+  if (!t) co_return;
+  _tanya_malam_jalan = true;
+  _set_paused(true);
+  eng::NodeRef<PadaroShop> self(this);
+  const int pilihan = co_await InfoKartu::pilih(
+      *t, "Waktu Siang Habis",
+      "Waktu siang sudah selesai. Mau tutup warung, atau lanjut jualan sampai malam?\n\n"
+      "[b]Tutup warung[/b]: warung ditutup. Warung memakai 1 action Siang.\n"
+      "[b]Lanjutkan ke Malam[/b]: warung tetap buka di fase Malam. Warung memakai 1 action Malam.",
+      "Tutup warung", "Lanjutkan ke Malam");
+  PadaroShop* s = self.get();
+  if (!s) co_return;
+  s->_tanya_malam_jalan = false;
+  if (s->fase != Fase::BUKA) co_return;
+  s->_set_paused(false);
+  if (pilihan != 1) {
+    s->end_shift(true);
+    co_return;
+  }
+  if (GameCalendar* cal = GameCalendar::instance.get()) {
+    cal->advance_phase();
+    cal->pakai_tanpa_ganti(1);
+  }
+  s->time_left = s->detik_per_fase;
+  s->toast("Malam tiba! Warung tetap buka.", 2.5);
+  s->_perbarui_hud();
+}
+
+void PadaroShop::_set_paused(bool v) {
+  _paused = v;
+  if (eng::Node2D* p = _panggung.get()) p->set_process_mode(v ? eng::ProcessMode::DISABLED : eng::ProcessMode::INHERIT);
+}
+
+void PadaroShop::pause_manual() {
+  if (fase != Fase::BUKA || tutorial || _paused || _pause_manual) return;
+  eng::Control* ui = _ui.get();
+  if (!ui) return;
+  _set_paused(true);
+  _pause_manual = true;
+  auto* veil = ui->make_child<eng::Control>("KartuPause");
+  veil->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  veil->set_mouse_filter(eng::MouseFilter::IGNORE);
+  eng::Control* tengah = ShopUI::latar_modal(*veil, 0.62f);
+  auto kartu = ShopUI::panel();
+  auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
+  kolom->add_theme_constant_override("separation", 12);
+  kolom->add_child(ShopUI::label("Game Dijeda", 28, ShopUI::KAYU, eng::HAlign::CENTER));
+  kolom->add_child(ShopUI::label("Waktu warung & pelanggan berhenti.", 18, ShopUI::TEKS, eng::HAlign::CENTER));
+  auto* lanjut = kolom->add_child(ShopUI::button("▶ Lanjutkan", ShopUI::HIJAU, 20, {200, 52}));
+  lanjut->pressed.connect([this] { lanjut_manual(); });
+  kartu->add_child(std::move(kolom));
+  tengah->add_child(std::move(kartu));
+  _kartu_pause = veil;
+}
+
+void PadaroShop::lanjut_manual() {
+  if (!_pause_manual) return;
+  _pause_manual = false;
+  if (eng::Control* k = _kartu_pause.get()) k->queue_free();
+  _kartu_pause.reset();
+  _set_paused(false);
+}
+
 // --- Closing for a while -------------------------------------------------------------------------
 
 void PadaroShop::jeda() {
-  if (fase != Fase::BUKA || tutorial || !PadaroState::punya("papan_jeda")) return;
+  if (fase != Fase::BUKA || tutorial || _paused || !PadaroState::punya("papan_jeda")) return;
   if (time_left < JEDA_MIN_SISA) {
     toast("Sisa waktu kurang dari 1 menit, tidak bisa tutup sementara!", 2.2);
     return;

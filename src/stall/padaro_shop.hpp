@@ -6,6 +6,7 @@
 // The scene (scenes/minigame/padaro_shop) is an overlay layer under the windows and cards: the
 // counter built from its layout record, the set-up panel, the shift with its clock, and the
 // report. The entrance (ShopEntrance) opens it and waits for `closed` or `dijeda`.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,8 @@ class PadaroShop : public eng::CanvasLayer {
   Fase fase = Fase::SETUP;
   double detik_per_fase = DETIK_PER_FASE;
   double time_left = 0.0;
+  // The shift's counters, made when the stall is set up; one shift may span midday and night.
+  std::map<std::string, int64_t> stats;
 
   eng::Signal<> closed;
   eng::Signal<> dijeda;
@@ -71,6 +74,13 @@ class PadaroShop : public eng::CanvasLayer {
   bool etalase_siap() const;
   void start_shift();
   void end_shift(bool timeout);
+  // Freezes or thaws the shift: the stage stops, so pans neither cook nor burn, and the clock
+  // stands still.
+  void _set_paused(bool v);
+  bool paused() const { return _paused; }
+  // "⏸ Pause" and the pause card's "▶ Lanjutkan".
+  void pause_manual();
+  void lanjut_manual();
   // "Kembali" on the set-up panel: the display is kept and the stall closes without a shift.
   void kembali();
   // "Tutup Sementara": asks the entrance to put the stall aside.
@@ -133,6 +143,7 @@ class PadaroShop : public eng::CanvasLayer {
   void _masuk_setup();
   void _perbarui_hud();
   eng::Task<> _tutup_jalan(bool timeout);
+  eng::Task<> _tanya_malam();
   void _tampilkan_laporan();
   void _siapkan_sandbox();
   void _pulihkan_sandbox();
@@ -140,14 +151,15 @@ class PadaroShop : public eng::CanvasLayer {
   LayarPenuh::Tiket _layar;
   bool _musik = false;
   bool _tutup_di_siang = false;
+  bool _paused = false;
+  bool _pause_manual = false;
+  bool _tanya_malam_jalan = false;
   std::string _toast;
   double _toast_sisa = 0.0;
   int64_t _catat_keluar = 0;
   int64_t _catat_masuk = 0;
   int64_t jeda_keluar = 0;
   int64_t jeda_masuk = 0;
-  int64_t _reputasi_awal = 0;
-  int64_t _pendapatan_awal = 0;
   // The tutorial's copy of the real stall and date, put back when the stall goes.
   struct Sandbox;
   std::unique_ptr<Sandbox> _sandbox;
@@ -163,6 +175,8 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<eng::Button> _btn_tutup;
   eng::NodeRef<eng::Button> _btn_jeda;
   eng::NodeRef<ShiftReport> _laporan;
+  eng::NodeRef<eng::Control> _kartu_pause;
+  eng::NodeRef<eng::Button> _btn_pause;
 };
 
 }  // namespace padaro

@@ -214,5 +214,68 @@ TEST_F(ShopEntranceTest, TheTutorialPutsTheStallAndTheDateBackExactly) {
   EXPECT_FALSE(GameFlags::has("tutor_ulang"));
 }
 
+TEST_F(ShopEntranceTest, MiddayTimeOutGoesOnIntoTheNight) {
+  cal->set_phase(Phase::SIANG);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  shop->stats["dilayani"] = 4;
+  shop->time_left = 0.5;
+  run_seconds(1.5);
+  EXPECT_TRUE(shop->paused());
+  // The frozen clock stands.
+  const double sisa = shop->time_left;
+  run_seconds(1.0);
+  EXPECT_EQ(shop->time_left, sisa);
+  ASSERT_TRUE(tap_control_with_text("Lanjutkan ke Malam"));
+  step();
+  EXPECT_EQ(cal->phase, Phase::MALAM);
+  EXPECT_EQ(cal->actions_left, 2);
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::BUKA);
+  EXPECT_NEAR(shop->time_left, 300.0, 0.1);
+  EXPECT_EQ(shop->stats["dilayani"], 4);
+  EXPECT_FALSE(shop->paused());
+}
+
+TEST_F(ShopEntranceTest, TheLastMiddayShiftMovesOnToNightWhenTheReportCloses) {
+  for (const int sisa : {0, 1}) {
+    cal->set_phase(Phase::SIANG);
+    cal->actions_left = sisa + 1;
+    PadaroState::fase_tutup.clear();
+    PadaroState::peralatan["nampan"] = 2;
+    PadaroState::etalase = {"nasi", "ayam"};
+    PadaroShop* shop = masuk();
+    ASSERT_NE(shop, nullptr);
+    shop->start_shift();
+    shop->end_shift(false);
+    run_seconds(1.5);
+    ASSERT_EQ(shop->fase, PadaroShop::Fase::LAPORAN);
+    ASSERT_TRUE(tap_control_with_text("Oke")) << sisa;
+    selesai();
+    EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+    EXPECT_EQ(cal->phase, sisa == 0 ? Phase::MALAM : Phase::SIANG) << sisa;
+  }
+}
+
+TEST_F(ShopEntranceTest, ManualPauseStopsTheClockUntilResumed) {
+  cal->set_phase(Phase::MALAM);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  shop->pause_manual();
+  ASSERT_TRUE(shop->paused());
+  const double sisa = shop->time_left;
+  run_seconds(2.0);
+  EXPECT_EQ(shop->time_left, sisa);
+  ASSERT_TRUE(tap_control_with_text("▶ Lanjutkan"));
+  run_seconds(1.0);
+  EXPECT_FALSE(shop->paused());
+  EXPECT_LT(shop->time_left, sisa);
+}
+
 }  // namespace
 }  // namespace padaro
