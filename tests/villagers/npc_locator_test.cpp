@@ -1,0 +1,87 @@
+// The villager locator against the village's own maps: the answers follow the placements by
+// schedule, rain, village events, the builder's work and availability.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
+#include "stall/padaro_level2.hpp"
+#include "story/event_kampung.hpp"
+#include "support/test_game.hpp"
+#include "villagers/npc_locator.hpp"
+#include "weather/cuaca.hpp"
+
+using namespace padaro;
+
+namespace {
+
+class NpcLocatorTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    NpcLocator::reset();
+    EventKampung e;
+    e.id = "adu_layangan";
+    e.nama = "Adu Layangan";
+    e.hari = 17;
+    e.peluang_hadir = 0.0;
+    EventKampung::set_records({e});
+    cal = GameCalendar::pastikan(tree());
+  }
+  void TearDown() override {
+    NpcLocator::reset();
+    EventKampung::reset();
+    Cuaca::reset();
+    TestGame::TearDown();
+  }
+  std::string di(const char* id, int hari, Phase fase) {
+    cal->day = hari;
+    cal->phase = fase;
+    return NpcLocator::lokasi_sekarang(id);
+  }
+  GameCalendar* cal = nullptr;
+};
+
+TEST_F(NpcLocatorTest, AnswersFollowTheWeeklyPlacements) {
+  struct Case {
+    const char* id;
+    int hari, fase;
+    const char* tempat;
+  };
+  for (Case c : {Case{"bu_lala", 0, 0, "Pasar (Warung Sembako)"}, Case{"bu_lala", 0, 2, ""},
+                 Case{"mei", 1, 0, "Puskesmas"}, Case{"mei", 1, 1, "Toko Perabotan Rumah Indah"},
+                 Case{"mei", 4, 0, ""}, Case{"tirto", 2, 1, "Kafe Kopi Senja"}, Case{"tirto", 3, 0, "Puskesmas"},
+                 Case{"dani", 0, 2, "Padaro"}, Case{"joko", 6, 0, "Pantai (Dermaga)"},
+                 Case{"laras", 0, 0, ""}}) {
+    EXPECT_EQ(NpcLocator::lokasi_jadwal(c.id, c.hari, c.fase), c.tempat) << c.id << " " << c.hari << " " << c.fase;
+  }
+  // Laras is found once her shop has opened to her.
+  GameFlags::set_flag("laras_terbuka");
+  EXPECT_EQ(NpcLocator::lokasi_jadwal("laras", 0, 0), "Toko Butik Cantika");
+  EXPECT_EQ(di("laras", 1, Phase::PAGI), "Toko Butik Cantika");
+  EXPECT_EQ(NpcLocator::lokasi_info("laras").get_string("map"), "butik");
+}
+
+TEST_F(NpcLocatorTest, RainEventsAndTheBuilderChangeWhereVillagersAreNow) {
+  Cuaca::paksa_aktif = true;
+  Cuaca::paksa = Cuaca::Jenis::HUJAN;
+  EXPECT_EQ(di("rani", 1, Phase::PAGI), "");  // the school's yard is outdoors
+  EXPECT_EQ(di("tirto", 1, Phase::PAGI), "Puskesmas");
+  EXPECT_EQ(di("pak_yanto", 1, Phase::MALAM), "Pantai (Dermaga) (Toko Pancing)");
+  Cuaca::paksa_aktif = false;
+
+  // The host at his event, whatever his schedule; others by theirs.
+  EXPECT_EQ(di("pak_damar", 17, Phase::PAGI), "Lapangan (Acara Adu Layangan)");
+  EXPECT_EQ(NpcLocator::lokasi_info("pak_damar").get_string("map"), "lapangan");
+  EXPECT_EQ(di("bu_lala", 17, Phase::PAGI), "Pasar (Warung Sembako)");
+
+  // The builder at the stall while building, and never there by the schedule.
+  cal->day = 1;
+  PadaroLevel2::mulai_pembangunan();
+  EXPECT_EQ(di("joko", 1, Phase::MALAM), "Padaro (Padaro Sumber Rasa)");
+  EXPECT_EQ(NpcLocator::lokasi_jadwal("joko", 0, 2), "");
+  EXPECT_EQ(di("joko", 10, Phase::PAGI), "Toko Bangunan Jaya Abadi");
+}
+
+}  // namespace
