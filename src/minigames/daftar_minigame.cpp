@@ -8,14 +8,14 @@
 
 #include "minigames/cecep_segar.hpp"
 #include "minigames/cecep_truk.hpp"
-#include "minigames/lala_kemas.hpp"
 #include "minigames/lala_belang.hpp"
+#include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
 #include "minigames/lala_sortir.hpp"
-#include "minigames/laras_padu.hpp"
 #include "minigames/lala_tawar.hpp"
 #include "minigames/laras_jahit.hpp"
+#include "minigames/laras_padu.hpp"
 #include "minigames/laras_topi.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
@@ -24,7 +24,9 @@
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
+#include "minigames/yani_jemuran.hpp"
 #include "minigames/yanto_handuk.hpp"
+#include "minigames/yanto_jemuran.hpp"
 #include "minigames/yanto_senar.hpp"
 
 namespace padaro {
@@ -50,6 +52,8 @@ constexpr std::array DAFTAR{
     Baris{"sortir_sayur", &buat_satu<LalaSortir>},
     Baris{"tebak_segar", &buat_satu<CecepSegar>},
     Baris{"padu_padan", &buat_satu<LarasPadu>},
+    Baris{"angkat_jemuran", &buat_satu<YantoJemuran>},
+    Baris{"angkat_baju", &buat_satu<YaniJemuran>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
