@@ -8,6 +8,8 @@
 
 #include "minigames/cecep_segar.hpp"
 #include "minigames/cecep_truk.hpp"
+#include "minigames/damar_dangdut.hpp"
+#include "minigames/lala_kemas.hpp"
 #include "minigames/lala_belang.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
@@ -25,6 +27,7 @@
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
 #include "minigames/yani_jemuran.hpp"
+#include "minigames/yani_sambal.hpp"
 #include "minigames/yanto_handuk.hpp"
 #include "minigames/yanto_jemuran.hpp"
 #include "minigames/yanto_senar.hpp"
@@ -44,6 +47,8 @@ constexpr std::array DAFTAR{
     Baris{"pasang_baut", &buat_satu<MeiBaut>},
     Baris{"tanda_tangan", &buat_satu<MeiTandaTangan>},
     Baris{"paku_kayu", &buat_satu<MeiPaku>},
+    Baris{"racik_sambal", &buat_satu<YaniSambal>},
+    Baris{"dangdut", &buat_satu<DamarDangdut>},
     Baris{"sambung_kabel", &buat_satu<UstadKabel>},
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
     Baris{"stok_vitamin", &buat_satu<StokVitamin>},
