@@ -26,6 +26,7 @@
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
+#include "minigames/ustad_sandal.hpp"
 #include "minigames/yani_jemuran.hpp"
 #include "minigames/yani_sambal.hpp"
 #include "minigames/yanto_handuk.hpp"
@@ -67,6 +68,7 @@ constexpr std::array DAFTAR{
     Baris{"selamatkan_handuk", &buat_satu<YantoHanduk>},
     Baris{"sambung_senar", &buat_satu<YantoSenar>},
     Baris{"cari_belang", &buat_satu<LalaBelang>},
+    Baris{"pasang_sandal", &buat_satu<UstadSandal>},
 };
 
 }  // namespace
