@@ -184,6 +184,11 @@ void GridDetailWindow::set_card_stok(const std::string& key, const std::string& 
   if (it != _card_stok.end()) it->second->set_text(text);
 }
 
+std::string GridDetailWindow::card_sub(const std::string& key) const {
+  auto it = _card_sub.find(key);
+  return it != _card_sub.end() && it->second ? it->second->text() : std::string();
+}
+
 void GridDetailWindow::set_card_sub(const std::string& key, const std::string& text) {
   auto it = _card_sub.find(key);
   if (it != _card_sub.end()) it->second->set_text(text);

@@ -60,6 +60,10 @@ class GridDetailWindow : public eng::Control {
   };
   static Letak hitung_letak(eng::Vector2 layar, eng::Vector2 w);
 
+  const std::vector<std::string>& card_order() const { return _card_order; }
+  // A card's sub-line as shown, "" for a key that is no card.
+  std::string card_sub(const std::string& key) const;
+
   std::string title;
   std::string selected;
 
