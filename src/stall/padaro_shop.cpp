@@ -22,6 +22,7 @@
 #include "stall/shift_report.hpp"
 #include "stall/shop_object.hpp"
 #include "stall/tata_warung.hpp"
+#include "stall/wajan.hpp"
 #include "widgets/info_kartu.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -162,6 +163,12 @@ void PadaroShop::_bangun() {
   for (ShopObject* o : ShopObject::kumpulkan(*_panggung)) o->shop = this;
   _pasang_etalase();
   _pulihkan_rak();
+  const auto pans = _panggung->find_descendants<Wajan>();
+  const int64_t milik_wajan = std::max<int64_t>(1, PadaroState::jumlah_alat("wajan"));
+  for (size_t i = 0; i < pans.size(); ++i) {
+    pans[i]->reset();
+    pans[i]->set_visible(static_cast<int64_t>(i) < milik_wajan);
+  }
 
   using eng::Control;
   auto* ui = make_child<Control>("UI");
@@ -523,6 +530,69 @@ void PadaroShop::lanjut_manual() {
   if (eng::Control* k = _kartu_pause.get()) k->queue_free();
   _kartu_pause.reset();
   _set_paused(false);
+}
+
+// --- The pans -------------------------------------------------------------------------------------
+
+void PadaroShop::tap_wajan(Wajan& pan) {
+  if (_paused) return;
+  const MenuItem* item = menu ? menu->get_item(pan.item_id) : nullptr;
+  const std::string nama = item ? tr(item->nama) : pan.item_id;
+  switch (pan.state()) {
+    case Wajan::State::KOSONG:
+      if (PadaroState::minyak <= 0) {
+        toast("Minyak goreng habis! Beli di Bu Lala.", 2.0);
+      } else {
+        pan.tuang_minyak();
+      }
+      return;
+    case Wajan::State::MINYAK:
+      toast("Geser bahan mentah (ayam / ikan / empal) dari etalase ke sini", 2.0);
+      return;
+    case Wajan::State::GORENG:
+      toast("Belum matang, tunggu bar-nya penuh", 2.0);
+      return;
+    case Wajan::State::MATANG: {
+      RakMatang* rak = nullptr;
+      if (eng::Node2D* p = _panggung.get()) {
+        for (RakMatang* r : p->find_descendants<RakMatang>()) {
+          if (r->item_id == pan.item_id) {
+            rak = r;
+            break;
+          }
+        }
+      }
+      if (!rak) {
+        toast(eng::formatv(tr("Tidak ada rak untuk %s"), nama), 2.0);
+      } else if (rak->is_full()) {
+        toast(eng::formatv(tr("Rak %s penuh (maks %d)"), nama, rak->maks), 2.0);
+      } else {
+        ++rak->jumlah;
+        rak->refresh();
+        pan.angkat();
+      }
+      return;
+    }
+    case Wajan::State::GOSONG:
+      ++stats["gosong"];
+      pan.angkat();
+      toast("Gosong… dibuang deh", 2.0);
+      return;
+  }
+}
+
+void PadaroShop::taruh_di_wajan(Wajan& pan, const std::string& id) {
+  if (pan.can_accept()) {
+    if (PadaroState::cek_bisa_goreng() == "minyak") {
+      toast("Minyak goreng habis! Beli di Bu Lala.", 2.0);
+    } else if (PadaroState::ambil_stok(id)) {
+      pan.mulai_goreng(id);
+    }
+  } else if (pan.state() == Wajan::State::KOSONG) {
+    toast("Wajannya kering! Klik wajan untuk tuang minyak.", 2.0);
+  } else {
+    toast("Wajan ini lagi dipakai", 2.0);
+  }
 }
 
 // --- Closing for a while -------------------------------------------------------------------------

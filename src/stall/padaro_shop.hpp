@@ -33,6 +33,7 @@ class RakMatang;
 class StockBowl;
 class ShiftReport;
 class TatakanSource;
+class Wajan;
 
 class PadaroShop : public eng::CanvasLayer {
  public:
@@ -111,6 +112,9 @@ class PadaroShop : public eng::CanvasLayer {
   virtual void tap_rak(RakMatang& /*rak*/) {}
   virtual void tap_tatakan_source(TatakanSource& /*src*/) {}
   virtual void tap_tatakan() {}
+  virtual void tap_wajan(Wajan& pan);
+  // A raw piece of id let go over a pan.
+  void taruh_di_wajan(Wajan& pan, const std::string& id);
   // The phase key the stall was put aside in (PadaroState::kunci_fase).
   std::string kunci_jeda;
 

@@ -12,7 +12,9 @@
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/rak_matang.hpp"
 #include "stall/shop_entrance.hpp"
+#include "stall/wajan.hpp"
 #include "support/test_game.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
@@ -275,6 +277,62 @@ TEST_F(ShopEntranceTest, ManualPauseStopsTheClockUntilResumed) {
   run_seconds(1.0);
   EXPECT_FALSE(shop->paused());
   EXPECT_LT(shop->time_left, sisa);
+}
+
+TEST_F(ShopEntranceTest, ThePanPoursFriesBurnsAndStandsWhileFrozen) {
+  cal->set_phase(Phase::MALAM);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  Wajan* pan = shop->panggung()->find_descendant<Wajan>();
+  ASSERT_NE(pan, nullptr);
+  ASSERT_EQ(pan->state(), Wajan::State::KOSONG);
+  shop->taruh_di_wajan(*pan, "ayam");
+  EXPECT_EQ(shop->teks_toast(), "Wajannya kering! Klik wajan untuk tuang minyak.");
+
+  const int64_t minyak = PadaroState::minyak;
+  shop->tap_wajan(*pan);
+  EXPECT_EQ(pan->state(), Wajan::State::MINYAK);
+  EXPECT_EQ(PadaroState::minyak, minyak);
+  const int64_t ayam = PadaroState::stok["ayam"];
+  shop->taruh_di_wajan(*pan, "ayam");
+  EXPECT_EQ(pan->state(), Wajan::State::GORENG);
+  EXPECT_EQ(PadaroState::minyak, minyak - 1);
+  EXPECT_EQ(PadaroState::stok["ayam"], ayam - 1);
+  EXPECT_GT(pan->sisa_min_satu(), 0.0);
+
+  shop->_set_paused(true);
+  run_seconds(10.0);
+  EXPECT_EQ(pan->state(), Wajan::State::GORENG);
+  shop->_set_paused(false);
+  run_seconds(5.9);
+  EXPECT_EQ(pan->state(), Wajan::State::GORENG);
+  run_seconds(0.2);
+  EXPECT_EQ(pan->state(), Wajan::State::MATANG);
+  run_seconds(7.8);
+  EXPECT_EQ(pan->state(), Wajan::State::MATANG);
+  run_seconds(0.2);
+  EXPECT_EQ(pan->state(), Wajan::State::GOSONG);
+  shop->tap_wajan(*pan);
+  EXPECT_EQ(shop->stats["gosong"], 1);
+  EXPECT_EQ(pan->state(), Wajan::State::MINYAK);
+  EXPECT_EQ(PadaroState::stok["ayam"], ayam - 1);
+
+  // A done piece goes onto its rack.
+  shop->taruh_di_wajan(*pan, "ayam");
+  run_seconds(6.5);
+  ASSERT_EQ(pan->state(), Wajan::State::MATANG);
+  RakMatang* rak = nullptr;
+  for (RakMatang* r : shop->panggung()->find_descendants<RakMatang>()) {
+    if (r->item_id == "ayam") rak = r;
+  }
+  ASSERT_NE(rak, nullptr);
+  const int di_rak = rak->jumlah;
+  shop->tap_wajan(*pan);
+  EXPECT_EQ(rak->jumlah, di_rak + 1);
+  EXPECT_EQ(pan->state(), Wajan::State::MINYAK);
 }
 
 }  // namespace
