@@ -7,10 +7,13 @@
 #include <utility>
 
 #include "minigames/cecep_segar.hpp"
+#include "minigames/cecep_timbang.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
+#include "minigames/jamal_konten.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_belang.hpp"
+#include "minigames/jamal_konten.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
@@ -50,6 +53,8 @@ constexpr std::array DAFTAR{
     Baris{"paku_kayu", &buat_satu<MeiPaku>},
     Baris{"racik_sambal", &buat_satu<YaniSambal>},
     Baris{"dangdut", &buat_satu<DamarDangdut>},
+    Baris{"timbang_bungkus", &buat_satu<CecepTimbang>},
+    Baris{"rekam_konten", &buat_satu<JamalKonten>},
     Baris{"sambung_kabel", &buat_satu<UstadKabel>},
     Baris{"rapikan_berkas", &buat_satu<TirtoBerkas>},
     Baris{"stok_vitamin", &buat_satu<StokVitamin>},
