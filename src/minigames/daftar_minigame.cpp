@@ -29,6 +29,7 @@
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
 #include "minigames/ustad_kabel.hpp"
+#include "minigames/ustad_sajadah.hpp"
 #include "minigames/ustad_sandal.hpp"
 #include "minigames/yani_jemuran.hpp"
 #include "minigames/yani_sambal.hpp"
@@ -74,6 +75,7 @@ constexpr std::array DAFTAR{
     Baris{"sambung_senar", &buat_satu<YantoSenar>},
     Baris{"cari_belang", &buat_satu<LalaBelang>},
     Baris{"pasang_sandal", &buat_satu<UstadSandal>},
+    Baris{"rapikan_sajadah", &buat_satu<UstadSajadah>},
 };
 
 }  // namespace
