@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "villagers/npc.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
 #include "engine/box_container.hpp"
@@ -392,10 +393,20 @@ void DialogueBox::_jalankan_tag(const Tag& tag) {
 
 void DialogueBox::_emosi(const std::string& nama) {
   if (!tree()) return;
-  // The player for "Kamu". Villager figures carry no display name yet, so a villager speaker
-  // finds no figure and nothing shows.
+  // The player for "Kamu"; otherwise the first visible villager on the map whose name is the
+  // speaker's.
   Node2D* target = nullptr;
-  if (_speaker == PEMAIN) target = dynamic_cast<Node2D*>(tree()->get_first_node_in_group("player"));
+  if (_speaker == PEMAIN) {
+    target = dynamic_cast<Node2D*>(tree()->get_first_node_in_group("player"));
+  } else {
+    for (eng::Node* n : tree()->get_nodes_in_group(Character2D::GROUP)) {
+      auto* npc = dynamic_cast<NPC*>(n);
+      if (npc && npc->is_visible_in_tree() && npc->display_name == _speaker) {
+        target = npc;
+        break;
+      }
+    }
+  }
   if (target) EmoteBubble::tampil(target, nama, EMOTE_DURASI);
 }
 

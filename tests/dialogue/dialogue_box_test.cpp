@@ -11,6 +11,7 @@
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
 #include "dialogue/dialogue_box.hpp"
+#include "villagers/npc.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/box_container.hpp"
 #include "engine/gui.hpp"
@@ -273,6 +274,25 @@ TEST_F(DialogueBoxTest, LeadingTagsAreSplitOffAndLaterOnesStayText) {
   mulai("[start]\nKamu: <senang> <sfx:coin> <flash> Siap!\n");
   EXPECT_EQ(line(), "Siap!");
   EXPECT_NE(pemain->find_child("EmoteBubble"), nullptr);
+
+}
+
+TEST_F(DialogueBoxTest, AVillagersEmotionGoesOverTheVisibleVillagerOfThatName) {
+  // A hidden placement of the same villager gets none.
+  auto tersembunyi = std::make_unique<padaro::NPC>("LalaLain");
+  tersembunyi->display_name = "Bu Lala";
+  tersembunyi->dikendalikan = true;
+  padaro::NPC* lain = root()->add_child(std::move(tersembunyi));
+  lain->add_to_group(padaro::Character2D::GROUP);
+  lain->hide();
+  auto terlihat = std::make_unique<padaro::NPC>("Lala");
+  terlihat->display_name = "Bu Lala";
+  terlihat->dikendalikan = true;
+  padaro::NPC* lala = root()->add_child(std::move(terlihat));
+  lala->add_to_group(padaro::Character2D::GROUP);
+  mulai("[start]\nBu Lala: <senang> Mampir, Nak!\n");
+  EXPECT_NE(lala->find_child("EmoteBubble"), nullptr);
+  EXPECT_EQ(lain->find_child("EmoteBubble"), nullptr);
 }
 
 TEST_F(DialogueBoxTest, LongLinesGetASmallerFont) {
