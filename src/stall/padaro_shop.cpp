@@ -103,7 +103,10 @@ bool PadaroShop::ada_jeda() {
     return false;
   }
   if (s->kunci_jeda == PadaroState::kunci_fase()) return true;
-  buang_jeda();
+  // The phase moved on under a kept stall: its food is kept, the shift is dropped.
+  s->selamatkan_wajan();
+  s->queue_free();
+  sedang_jeda.reset();
   return false;
 }
 
@@ -136,7 +139,7 @@ void PadaroShop::_enter_tree() {
 
 void PadaroShop::_exit_tree() {
   if (penuh) {
-    if (!tutorial) _simpan_rak();
+    if (!tutorial && !_tanpa_simpan) _simpan_rak();
     if (_musik) MusicPlayer::lepas("padaro");
     _musik = false;
     if (tutorial) _pulihkan_sandbox();
@@ -385,6 +388,7 @@ void PadaroShop::end_shift(bool timeout) {
   const GameCalendar* cal = GameCalendar::instance.get();
   if (!tutorial) PadaroState::fase_tutup = PadaroState::kunci_fase();
   _tutup_di_siang = !tutorial && cal && cal->phase == Phase::SIANG;
+  selamatkan_wajan();
   _perbarui_hud();
   toast(timeout ? "Waktu habis, warung tutup!" : "Warung ditutup.", 2.0);
   eng::spawn(*this, _tutup_jalan(timeout));
@@ -578,6 +582,27 @@ void PadaroShop::tap_wajan(Wajan& pan) {
       pan.angkat();
       toast("Gosong… dibuang deh", 2.0);
       return;
+  }
+}
+
+void PadaroShop::selamatkan_wajan() {
+  eng::Node2D* p = _panggung.get();
+  if (!p) return;
+  const auto raks = p->find_descendants<RakMatang>();
+  for (Wajan* pan : p->find_descendants<Wajan>()) {
+    const Wajan::State st = pan->state();
+    if (st == Wajan::State::GORENG || st == Wajan::State::MATANG) {
+      auto it = std::find_if(raks.begin(), raks.end(), [pan](const RakMatang* r) { return r->item_id == pan->item_id; });
+      if (it != raks.end() && !(*it)->is_full()) {
+        ++(*it)->jumlah;
+        (*it)->refresh();
+      } else {
+        PadaroState::kembalikan_stok(pan->item_id);
+      }
+      pan->angkat();
+    } else if (st == Wajan::State::GOSONG) {
+      pan->angkat();
+    }
   }
 }
 

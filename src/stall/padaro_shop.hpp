@@ -125,10 +125,17 @@ class PadaroShop : public eng::CanvasLayer {
   [[nodiscard]] static eng::Task<> beritahu_jeda(eng::SceneTree& tree);
 
   // Frees a stall kept closed for a while, so that its shift never resumes in another game.
+  // A slot loaded or a new game scene owns the stall state now: the stall stores nothing.
   static void buang_jeda() {
-    if (PadaroShop* s = sedang_jeda.get()) s->queue_free();
+    if (PadaroShop* s = sedang_jeda.get()) {
+      s->_tanpa_simpan = true;
+      s->queue_free();
+    }
     sedang_jeda.reset();
   }
+  // The pans' pieces at the end of a shift: a frying or done piece onto its rack if there is
+  // room, else one portion back to stock; a burnt one is thrown away.
+  void selamatkan_wajan();
 
   // Stores the cooked pieces on the racks into PadaroState before a save.
   virtual void _simpan_rak();
@@ -156,6 +163,7 @@ class PadaroShop : public eng::CanvasLayer {
   bool _musik = false;
   bool _tutup_di_siang = false;
   bool _paused = false;
+  bool _tanpa_simpan = false;
   bool _pause_manual = false;
   bool _tanya_malam_jalan = false;
   std::string _toast;

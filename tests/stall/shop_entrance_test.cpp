@@ -335,5 +335,53 @@ TEST_F(ShopEntranceTest, ThePanPoursFriesBurnsAndStandsWhileFrozen) {
   EXPECT_EQ(pan->state(), Wajan::State::MINYAK);
 }
 
+TEST_F(ShopEntranceTest, FoodOnThePansIsNotLostWhenTheShiftEnds) {
+  cal->set_phase(Phase::MALAM);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::peralatan["wajan"] = 3;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  RakMatang* rak = nullptr;
+  for (RakMatang* r : shop->panggung()->find_descendants<RakMatang>()) {
+    if (r->item_id == "ayam") rak = r;
+  }
+  ASSERT_NE(rak, nullptr);
+  rak->jumlah = rak->maks - 1;
+  const auto pans = shop->panggung()->find_descendants<Wajan>();
+  ASSERT_GE(pans.size(), 3u);
+  pans[0]->mulai_goreng("ayam");
+  pans[1]->mulai_goreng("ayam");
+  pans[2]->set_state(Wajan::State::GOSONG, "ayam");
+  const int64_t stok = PadaroState::stok["ayam"];
+  shop->end_shift(false);
+  // One fills the rack, the other goes back to stock, the burnt one is gone.
+  EXPECT_EQ(rak->jumlah, rak->maks);
+  EXPECT_EQ(PadaroState::stok["ayam"], stok + 1);
+  for (const Wajan* w : pans) EXPECT_TRUE(w->item_id.empty());
+}
+
+TEST_F(ShopEntranceTest, AKeptStallDroppedOnLoadStoresNothing) {
+  cal->set_phase(Phase::SIANG);
+  PadaroState::peralatan["nampan"] = 2;
+  PadaroState::peralatan["papan_jeda"] = 1;
+  PadaroState::etalase = {"nasi", "ayam"};
+  PadaroShop* shop = masuk();
+  ASSERT_NE(shop, nullptr);
+  shop->start_shift();
+  for (RakMatang* r : shop->panggung()->find_descendants<RakMatang>()) r->jumlah = 2;
+  shop->jeda();
+  selesai();
+  ASSERT_TRUE(PadaroShop::ada_jeda());
+  // What a loaded slot brought along.
+  PadaroState::rak_matang.clear();
+  PadaroState::rak_hari = 99;
+  PadaroShop::buang_jeda();
+  step(2);
+  EXPECT_TRUE(PadaroState::rak_matang.empty());
+  EXPECT_EQ(PadaroState::rak_hari, 99);
+}
+
 }  // namespace
 }  // namespace padaro
