@@ -19,6 +19,7 @@
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
 #include "minigames/cecep_truk.hpp"
+#include "minigames/damar_dangdut.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
@@ -100,6 +101,20 @@ void BM_MinigameBautFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MinigameBautFrame)->Unit(benchmark::kMillisecond);
+
+// Pak Damar's duet mid-song: a long chart whose clock loops through its middle, so drums fall
+// in all three lanes (those past the line fading as missed), and every lane flashing.
+void BM_MinigameDangdutFrame(benchmark::State& state) {
+  MinigameScreen s("dangdut", {{"jumlah_nada", 400}});
+  auto* g = dynamic_cast<padaro::DamarDangdut*>(s.game());
+  jalankan(state, s, [&](int f) {
+    if (!g) return;
+    g->set_lagu(20.0 + std::fmod(double(f) * FRAME, 10.0));
+    for (size_t i = 0; i < g->nada().size(); ++i) g->set_status(i, padaro::DamarDangdut::MENUNGGU);
+    for (int j = 0; j < padaro::DamarDangdut::JALUR; ++j) g->set_kilat(j, 0.5 + 0.5 * std::sin(0.2 * (f + 7 * j)));
+  });
+}
+BENCHMARK(BM_MinigameDangdutFrame)->Unit(benchmark::kMillisecond);
 
 // The marker sweeping, a blow every 20 frames (the hammer swinging, the message showing; the
 // nails never all go in, since every blow lands outside the zone), and the effects.
