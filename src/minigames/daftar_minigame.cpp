@@ -11,9 +11,8 @@
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
 #include "minigames/jamal_konten.hpp"
-#include "minigames/lala_kemas.hpp"
+#include "minigames/jamal_tangkap.hpp"
 #include "minigames/lala_belang.hpp"
-#include "minigames/jamal_konten.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
@@ -66,6 +65,7 @@ constexpr std::array DAFTAR{
     Baris{"padu_padan", &buat_satu<LarasPadu>},
     Baris{"angkat_jemuran", &buat_satu<YantoJemuran>},
     Baris{"angkat_baju", &buat_satu<YaniJemuran>},
+    Baris{"tangkap_jamal", &buat_satu<JamalTangkap>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
