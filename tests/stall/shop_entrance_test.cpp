@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
@@ -53,6 +54,15 @@ class ShopEntranceTest : public padaro_test::TestGame {
     return PadaroShop::instance.get();
   }
   void selesai() { run_seconds(2.0); }
+  // Enters in phase p with nasi and ayam on two trays and opens the shift.
+  PadaroShop* buka_shift(Phase p, std::vector<std::string> isi = {"nasi", "ayam"}) {
+    cal->set_phase(p);
+    PadaroState::peralatan["nampan"] = 2;
+    PadaroState::etalase = std::move(isi);
+    PadaroShop* shop = masuk();
+    if (shop) shop->start_shift();
+    return shop;
+  }
 
   GameCalendar* cal = nullptr;
   SceneRouter* router = nullptr;
@@ -142,13 +152,9 @@ TEST_F(ShopEntranceTest, RiceAloneOrDishesAloneDoNotOpen) {
 }
 
 TEST_F(ShopEntranceTest, ClosedForAWhileResumesInThePhaseAndIsDroppedAfter) {
-  cal->set_phase(Phase::SIANG);
-  PadaroState::peralatan["nampan"] = 2;
   PadaroState::peralatan["papan_jeda"] = 1;
-  PadaroState::etalase = {"nasi", "telur"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::SIANG, {"nasi", "telur"});
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   shop->time_left = 59.0;
   shop->jeda();
   EXPECT_EQ(shop->teks_toast(), "Sisa waktu kurang dari 1 menit, tidak bisa tutup sementara!");
@@ -175,12 +181,8 @@ TEST_F(ShopEntranceTest, ClosedForAWhileResumesInThePhaseAndIsDroppedAfter) {
 }
 
 TEST_F(ShopEntranceTest, EndingAShiftShowsTheReportAndMarksThePhase) {
-  cal->set_phase(Phase::SIANG);
-  PadaroState::peralatan["nampan"] = 2;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::SIANG);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   run_seconds(1.0);
   EXPECT_LT(shop->time_left, 300.0);
   shop->end_shift(false);
@@ -217,12 +219,8 @@ TEST_F(ShopEntranceTest, TheTutorialPutsTheStallAndTheDateBackExactly) {
 }
 
 TEST_F(ShopEntranceTest, MiddayTimeOutGoesOnIntoTheNight) {
-  cal->set_phase(Phase::SIANG);
-  PadaroState::peralatan["nampan"] = 2;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::SIANG);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   shop->stats["dilayani"] = 4;
   shop->time_left = 0.5;
   run_seconds(1.5);
@@ -262,12 +260,8 @@ TEST_F(ShopEntranceTest, TheLastMiddayShiftMovesOnToNightWhenTheReportCloses) {
 }
 
 TEST_F(ShopEntranceTest, ManualPauseStopsTheClockUntilResumed) {
-  cal->set_phase(Phase::MALAM);
-  PadaroState::peralatan["nampan"] = 2;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::MALAM);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   shop->pause_manual();
   ASSERT_TRUE(shop->paused());
   const double sisa = shop->time_left;
@@ -280,12 +274,8 @@ TEST_F(ShopEntranceTest, ManualPauseStopsTheClockUntilResumed) {
 }
 
 TEST_F(ShopEntranceTest, ThePanPoursFriesBurnsAndStandsWhileFrozen) {
-  cal->set_phase(Phase::MALAM);
-  PadaroState::peralatan["nampan"] = 2;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::MALAM);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   Wajan* pan = shop->panggung()->find_descendant<Wajan>();
   ASSERT_NE(pan, nullptr);
   ASSERT_EQ(pan->state(), Wajan::State::KOSONG);
@@ -336,13 +326,9 @@ TEST_F(ShopEntranceTest, ThePanPoursFriesBurnsAndStandsWhileFrozen) {
 }
 
 TEST_F(ShopEntranceTest, FoodOnThePansIsNotLostWhenTheShiftEnds) {
-  cal->set_phase(Phase::MALAM);
-  PadaroState::peralatan["nampan"] = 2;
   PadaroState::peralatan["wajan"] = 3;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::MALAM);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   RakMatang* rak = nullptr;
   for (RakMatang* r : shop->panggung()->find_descendants<RakMatang>()) {
     if (r->item_id == "ayam") rak = r;
@@ -363,13 +349,9 @@ TEST_F(ShopEntranceTest, FoodOnThePansIsNotLostWhenTheShiftEnds) {
 }
 
 TEST_F(ShopEntranceTest, AKeptStallDroppedOnLoadStoresNothing) {
-  cal->set_phase(Phase::SIANG);
-  PadaroState::peralatan["nampan"] = 2;
   PadaroState::peralatan["papan_jeda"] = 1;
-  PadaroState::etalase = {"nasi", "ayam"};
-  PadaroShop* shop = masuk();
+  PadaroShop* shop = buka_shift(Phase::SIANG);
   ASSERT_NE(shop, nullptr);
-  shop->start_shift();
   for (RakMatang* r : shop->panggung()->find_descendants<RakMatang>()) r->jumlah = 2;
   shop->jeda();
   selesai();
