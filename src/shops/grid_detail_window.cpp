@@ -17,6 +17,7 @@
 #include "engine/translation_server.hpp"
 #include "items/item_icon.hpp"
 #include "stall/padaro_state.hpp"
+#include "widgets/ketuk.hpp"
 #include "widgets/swipe_scroll.hpp"
 
 namespace padaro {
@@ -157,26 +158,7 @@ void GridDetailWindow::add_card(const std::string& key, const std::string& icon_
   _style_card(*c, false);
   _cards[key] = c;
   _card_order.push_back(key);
-  // A tap is a press and a release close together; anything longer was a drag of the grid.
-  auto tekan = std::make_shared<std::optional<Vector2>>();
-  // The mouse's left button, or a phone's first finger (the card hears no touch made from the
-  // mouse, so one click counts once).
-  c->gui_input.connect(*this, [this, key, tekan](const InputEvent& e) {
-    std::optional<std::pair<Vector2, bool>> titik;
-    if (const auto* mb = e.as<MouseButtonEvent>(); mb && mb->button == MouseButton::LEFT) {
-      titik = {mb->position, mb->pressed};
-    } else if (const auto* t = e.as<TouchEvent>(); t && t->finger == 0 && !t->emulated) {
-      titik = {t->position, t->pressed};
-    }
-    if (!titik) return;
-    if (titik->second) {
-      *tekan = titik->first;
-    } else if (*tekan) {
-      const bool ketuk = (titik->first - **tekan).length() < BATAS_KETUK;
-      tekan->reset();
-      if (ketuk) select(key);
-    }
-  });
+  saat_diketuk(*c, *this, [this, key] { select(key); }, BATAS_KETUK);
 }
 
 void GridDetailWindow::set_card_stok(const std::string& key, const std::string& text) {

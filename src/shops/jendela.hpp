@@ -40,10 +40,10 @@ class Jendela : public Base {
   }
 
   [[nodiscard]] static eng::Task<> buka_jendela(eng::SceneTree& tree, std::unique_ptr<W> jendela,
-                                                Kendali kendali = Kendali::AMBIL) {
+                                                Kendali kendali = Kendali::AMBIL, int layer_ = LAYER) {
     if (is_open() || !tree.root()) co_return;
     auto layer = std::make_unique<eng::CanvasLayer>("Jendela");
-    layer->set_layer(LAYER);
+    layer->set_layer(layer_);
     eng::NodeRef<W> ref = layer->add_child(std::move(jendela));
     // Frees the layer however this ends: closed, or dropped with the caller.
     struct Pembuang {
