@@ -27,6 +27,7 @@
 #include "minigames/mei_tanda_tangan.hpp"
 #include "minigames/stok_vitamin.hpp"
 #include "minigames/tirto_berkas.hpp"
+#include "minigames/ustad_beduk.hpp"
 #include "minigames/ustad_kabel.hpp"
 #include "minigames/ustad_sajadah.hpp"
 #include "minigames/ustad_sandal.hpp"
@@ -76,6 +77,7 @@ constexpr std::array DAFTAR{
     Baris{"cari_belang", &buat_satu<LalaBelang>},
     Baris{"pasang_sandal", &buat_satu<UstadSandal>},
     Baris{"rapikan_sajadah", &buat_satu<UstadSajadah>},
+    Baris{"tabuh_beduk", &buat_satu<UstadBeduk>},
 };
 
 }  // namespace
