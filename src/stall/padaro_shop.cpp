@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "core/music_player.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -196,6 +197,7 @@ void PadaroShop::_bangun() {
   auto* kembali_btn = baris->add_child(ShopUI::button("Kembali", ShopUI::KAYU, 18, {130, 52}));
   kembali_btn->set_name("Kembali");
   kembali_btn->pressed.connect([this] { kembali(); });
+  kembali_btn->set_visible(!(tutorial && tutorial_wajib()));
   auto* buka = baris->add_child(ShopUI::button("Buka Warung!", ShopUI::HIJAU, 20, {200, 52}));
   buka->set_name("BukaWarung");
   buka->pressed.connect([this] { start_shift(); });
@@ -295,6 +297,8 @@ void PadaroShop::simpan_etalase() {
 }
 
 // --- The opening rules -----------------------------------------------------------------------
+
+bool PadaroShop::tutorial_wajib() { return !GameFlags::has("tutor_warung"); }
 
 bool PadaroShop::boleh_buka() const {
   if (tutorial) return true;

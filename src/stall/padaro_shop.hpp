@@ -73,6 +73,8 @@ class PadaroShop : public eng::CanvasLayer {
   bool boleh_buka() const;
   // One owned tray holds rice and one another dish.
   bool etalase_siap() const;
+  // The player's first tutorial: no way back out of it.
+  static bool tutorial_wajib();
   void start_shift();
   void end_shift(bool timeout);
   // Freezes or thaws the shift: the stage stops, so pans neither cook nor burn, and the clock

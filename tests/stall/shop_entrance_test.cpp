@@ -8,6 +8,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/scene_registry.hpp"
 #include "stall/padaro_menu.hpp"
@@ -208,6 +209,13 @@ TEST_F(ShopEntranceTest, TheTutorialPutsTheStallAndTheDateBackExactly) {
   EXPECT_EQ(cal->phase, Phase::SIANG);
   EXPECT_EQ(PadaroState::stok["nasi"], 6);
   EXPECT_TRUE(shop->boleh_buka());
+  // The player's first tutorial offers no way back.
+  const eng::Button* kembali = nullptr;
+  for (const eng::Button* b : shop->find_descendants<eng::Button>()) {
+    if (b->name() == "Kembali") kembali = b;
+  }
+  ASSERT_NE(kembali, nullptr);
+  EXPECT_EQ(kembali->is_visible(), !PadaroShop::tutorial_wajib());
   shop->kembali();
   selesai();
   EXPECT_EQ(PadaroState::to_dict(), sebelum);
