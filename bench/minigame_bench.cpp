@@ -398,4 +398,12 @@ void BM_MinigameHandukFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinigameHandukFrame)->Unit(benchmark::kMillisecond);
 
+// The Ustad's sandal pairs at the start: twelve tilted sandals with their shadows and the
+// portrait, nothing picked.
+void BM_MinigameSandalFrame(benchmark::State& state) {
+  MinigameScreen s("pasang_sandal");
+  jalankan(state, s, [](int) {});
+}
+BENCHMARK(BM_MinigameSandalFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
