@@ -10,6 +10,7 @@
 #include "minigames/cecep_timbang.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
+#include "minigames/damar_kejutan.hpp"
 #include "minigames/jamal_konten.hpp"
 #include "minigames/jamal_tangkap.hpp"
 #include "minigames/lala_belang.hpp"
@@ -67,6 +68,7 @@ constexpr std::array DAFTAR{
     Baris{"angkat_jemuran", &buat_satu<YantoJemuran>},
     Baris{"angkat_baju", &buat_satu<YaniJemuran>},
     Baris{"tangkap_jamal", &buat_satu<JamalTangkap>},
+    Baris{"kejutan", &buat_satu<DamarKejutan>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
