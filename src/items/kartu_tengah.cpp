@@ -67,10 +67,12 @@ void KartuTengah::pasang_nanti() {
 
 Task<> KartuTengah::_pasang() {
   co_await next_frame();  // the rows that were removed are gone by then
+  // A window opened this frame gets the screen's size from its first layout.
+  for (int i = 0; i < 10 && (size().x <= 0 || size().y <= 0); ++i) co_await next_frame();
   if (!_kartu) co_return;
   _kartu->set_size(_kartu->get_combined_minimum_size());
   const Vector2 w = _kartu->size(), layar = size();
-  if (w.x <= 0 || w.y <= 0) co_return;
+  if (w.x <= 0 || w.y <= 0 || layar.x <= 0 || layar.y <= 0) co_return;
   const float skala = std::min({1.0f, (layar.x - 2 * MARGIN) / w.x, (layar.y - 2 * MARGIN) / w.y});
   _kartu->set_position({std::round((layar.x - w.x) / 2), std::round((layar.y - w.y) / 2)});
   _kartu->set_pivot_offset(w / 2);

@@ -53,6 +53,12 @@ TEST_F(LemariPanelTest, ANewGamesWardrobeShowsSevenCardsWithTheirWords) {
   buka_lemari();
   ASSERT_TRUE(LemariPanel::is_open());
   EXPECT_FALSE(pemain->can_control);
+  // The card sits whole on the screen from the first frames on.
+  auto* kartu = dynamic_cast<eng::Control*>(LemariPanel::instance->find_child("Kartu"));
+  ASSERT_NE(kartu, nullptr);
+  EXPECT_GT(kartu->scale().x, 0.5f);
+  EXPECT_GE(kartu->position().x, 0.0f);
+  EXPECT_GE(kartu->position().y, 0.0f);
   Ids status;
   for (const std::string& id : OutfitData::untuk_gender(PlayerProfile::gender)) status.push_back(LemariPanel::status(id));
   EXPECT_EQ(status, (Ids{"Dipakai", "Pakai", "Terkunci", "Terkunci", "Pakai", "Pakai", "Pakai"}));
