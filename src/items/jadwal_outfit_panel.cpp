@@ -15,10 +15,10 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "items/outfit_data.hpp"
+#include "items/outfit_tampil.hpp"
 #include "widgets/ketuk.hpp"
 #include "widgets/shop_ui.hpp"
 #include "widgets/swipe_scroll.hpp"
-#include "world/player.hpp"
 
 namespace padaro {
 
@@ -27,11 +27,6 @@ std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_PILIH = -6.0;
 constexpr eng::Vector2 SEL{360, 150};
 constexpr eng::Vector2 KARTU_PILIH{150, 170};
-
-void pakaikan(eng::SceneTree* tree) {
-  if (!tree) return;
-  if (auto* p = dynamic_cast<Player*>(tree->get_first_node_in_group(Player::GROUP))) p->apply_gender();
-}
 
 // The day picker: the owned outfits of the current gender, then "Kosongkan hari ini" and
 // "Batal". The answer is set once and read by pilih_outfit.

@@ -8,12 +8,10 @@
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
-#include "engine/render_context.hpp"
-#include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/texture_rect.hpp"
-#include "engine/viewport.hpp"
 #include "items/outfit_data.hpp"
+#include "items/outfit_tampil.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -79,14 +77,6 @@ Task<> KartuTengah::_pasang() {
   _kartu->set_scale({skala, skala});
 }
 
-const Texture* KartuTengah::_preview(const std::string& id) {
-  const std::string path = OutfitData::preview(id);
-  Viewport* vp = viewport();
-  if (path.empty() || !vp || !vp->render_context()) return nullptr;
-  auto file = Resources::resolve(path);
-  return file ? vp->render_context()->load_texture(*file) : nullptr;
-}
-
 std::unique_ptr<PanelContainer> KartuTengah::kartu_outfit(const std::string& id, const std::string& status,
                                                           Color warna_status, bool gelap, bool sorot,
                                                           Vector2 ukuran) {
@@ -98,7 +88,7 @@ std::unique_ptr<PanelContainer> KartuTengah::kartu_outfit(const std::string& id,
   v->set_alignment(BoxAlignment::CENTER);
   v->set_mouse_filter(MouseFilter::IGNORE);
   VBoxContainer* isi = kartu->add_child(std::move(v));
-  if (const Texture* t = _preview(id)) {
+  if (const Texture* t = preview_tekstur(*this, id)) {
     auto g = std::make_unique<TextureRect>("Preview");
     g->set_texture(t);
     g->set_expand_mode(ExpandMode::IGNORE_SIZE);

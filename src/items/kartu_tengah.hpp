@@ -49,7 +49,6 @@ class KartuTengah : public eng::Control {
 
  private:
   [[nodiscard]] eng::Task<> _pasang();
-  const eng::Texture* _preview(const std::string& id);
 
   eng::PanelContainer* _kartu = nullptr;
 };

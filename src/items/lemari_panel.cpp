@@ -11,11 +11,11 @@
 #include "engine/translation_server.hpp"
 #include "items/jadwal_outfit_panel.hpp"
 #include "items/outfit_data.hpp"
+#include "items/outfit_tampil.hpp"
 #include "widgets/info_kartu.hpp"
 #include "widgets/ketuk.hpp"
 #include "widgets/shop_ui.hpp"
 #include "widgets/swipe_scroll.hpp"
-#include "world/player.hpp"
 
 namespace padaro {
 
@@ -85,9 +85,7 @@ void LemariPanel::pilih(const std::string& id) {
   Sfx::play(this, "coin", VOLUME_PAKAI);
   if (id == PlayerProfile::outfit_aktif()) return;
   PlayerProfile::set_outfit(id);
-  if (eng::SceneTree* t = tree()) {
-    if (auto* p = dynamic_cast<Player*>(t->get_first_node_in_group(Player::GROUP))) p->apply_gender();
-  }
+  pakaikan(tree());
   _isi_grid();
 }
 

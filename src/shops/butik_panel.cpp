@@ -5,18 +5,15 @@
 #include "engine/button.hpp"
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
-#include "engine/render_context.hpp"
-#include "engine/resources.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/viewport.hpp"
 #include "items/outfit_data.hpp"
+#include "items/outfit_tampil.hpp"
 #include "save/save_game.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/emas_outline.hpp"
 #include "widgets/info_kartu.hpp"
-#include "world/player.hpp"
 
 namespace padaro {
 
@@ -28,11 +25,6 @@ constexpr const char* CATATAN_LEMARI = "Ganti outfit kapan saja lewat lemari di 
 const eng::Color TAB_MATI{0.8f, 0.78f, 0.74f};
 const eng::Color BIRU{0.25f, 0.5f, 0.85f};
 
-// The player character wears what the profile says from now on.
-void pakaikan(eng::SceneTree* tree) {
-  if (!tree) return;
-  if (auto* p = dynamic_cast<Player*>(tree->get_first_node_in_group(Player::GROUP))) p->apply_gender();
-}
 }  // namespace
 
 ButikPanel::ButikPanel() { set_name("ButikPanel"); }
@@ -66,14 +58,6 @@ void ButikPanel::_ready() {
   GridDetailWindow::_ready();
 }
 
-const eng::Texture* ButikPanel::_preview(const std::string& id) {
-  const std::string path = OutfitData::preview(id);
-  eng::Viewport* vp = viewport();
-  if (path.empty() || !vp || !vp->render_context()) return nullptr;
-  auto file = eng::Resources::resolve(path);
-  return file ? vp->render_context()->load_texture(*file) : nullptr;
-}
-
 void ButikPanel::_fill_cards() {
   if (!_tombol_tab[0] && _list) {
     auto baris = std::make_unique<eng::HBoxContainer>("Tab");
@@ -90,7 +74,7 @@ void ButikPanel::_fill_cards() {
     _warnai_tab();
   }
   for (const std::string& id : daftar_tab()) {
-    add_card(id, id, OutfitData::nama(id), sub_kartu(id), {}, _preview(id));
+    add_card(id, id, OutfitData::nama(id), sub_kartu(id), {}, preview_tekstur(*this, id));
     if (OutfitData::jenis(id) == OutfitData::Jenis::SPESIAL) EmasOutline::pasang(_cards[id]);
   }
 }
@@ -111,7 +95,7 @@ void ButikPanel::ganti_tab(Tab t) {
 void ButikPanel::_fill_detail(const std::string& id) {
   if (!OutfitData::get(id)) return;
   const bool standar = OutfitData::jenis(id) == OutfitData::Jenis::STANDAR;
-  if (const eng::Texture* t = _preview(id)) {
+  if (const eng::Texture* t = preview_tekstur(*this, id)) {
     auto gambar = std::make_unique<eng::TextureRect>("Preview");
     gambar->set_texture(t);
     gambar->set_expand_mode(eng::ExpandMode::IGNORE_SIZE);

@@ -46,7 +46,6 @@ class ButikPanel : public Jendela<ButikPanel> {
   void _warnai_tab();
   void _segarkan();
   [[nodiscard]] eng::Task<> _bayar(std::string metode);
-  const eng::Texture* _preview(const std::string& id);
 
   std::array<eng::Button*, 3> _tombol_tab{};
   bool _kartu_terbuka = false;  // the info card after a purchase is up
