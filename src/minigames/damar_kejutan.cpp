@@ -71,9 +71,7 @@ void DamarKejutan::_masukan(const Control::Pointer& e) {
 void DamarKejutan::_tiap_frame(double delta) {
   _pesan.jalan(delta);
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa <= 0) {
-    _sisa = 0;
+  if (MinigameBantu::habis_waktu(_sisa, delta)) {
     _akhir(1);
     return;
   }

@@ -141,9 +141,7 @@ void JamalTangkap::_tiap_frame(double delta) {
     }
   }
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa <= 0) {
-    _sisa = 0;
+  if (MinigameBantu::habis_waktu(_sisa, delta)) {
     _akhir(bintang_waktu_habis());
     return;
   }

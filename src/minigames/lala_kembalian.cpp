@@ -115,11 +115,7 @@ void LalaKembalian::_tiap_frame(double delta) {
   _pesan.jalan(delta);
   _mood.jalan(delta);
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa <= 0.0) {
-    _sisa = 0.0;
-    _selesai();
-  }
+  if (MinigameBantu::habis_waktu(_sisa, delta)) _selesai();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------

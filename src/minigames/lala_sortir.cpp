@@ -105,11 +105,7 @@ void LalaSortir::_tiap_frame(double delta) {
   _terbang_t = std::max(_terbang_t - delta, 0.0);
   _mood.jalan(delta);
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa <= 0.0) {
-    _sisa = 0.0;
-    _selesai();
-  }
+  if (MinigameBantu::habis_waktu(_sisa, delta)) _selesai();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------

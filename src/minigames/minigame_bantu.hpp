@@ -52,6 +52,14 @@ class MinigameBantu {
   static void gambar_bar_waktu(eng::Canvas& c, const eng::Rect2& r, double sisa);
   static eng::Color warna_bar_waktu(double sisa) { return sisa > BATAS_MERAH ? BAIK : BURUK; }
 
+  // Counts a game's clock down by dt; true on the frame it runs out, with sisa held at 0.
+  static bool habis_waktu(double& sisa, double dt) {
+    sisa -= dt;
+    if (sisa > 0.0) return false;
+    sisa = 0.0;
+    return true;
+  }
+
   // At most one mistake gives 3 stars, at most four 2, more 1.
   static int bintang_dari_salah(int salah) { return salah <= 1 ? 3 : salah <= 4 ? 2 : 1; }
 };

@@ -115,9 +115,7 @@ void StokVitamin::kirim() {
 void StokVitamin::_tiap_frame(double delta) {
   _pesan.jalan(delta);
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa > 0.0) return;
-  _sisa = 0.0;
+  if (!MinigameBantu::habis_waktu(_sisa, delta)) return;
   _kunci = true;
   _akhiri(1);
 }

@@ -144,9 +144,7 @@ void UstadKabel::_tiap_frame(double delta) {
   _pesan.jalan(delta);
   _kilat = std::max(0.0, _kilat - 3.0 * delta);
   if (_kunci) return;
-  _sisa -= delta;
-  if (_sisa > 0.0) return;
-  _sisa = 0.0;
+  if (!MinigameBantu::habis_waktu(_sisa, delta)) return;
   _kunci = true;
   _seret = -1;
   _akhiri(1);
