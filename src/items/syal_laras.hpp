@@ -1,8 +1,9 @@
 #pragma once
 // SyalLaras: the scarf Laras knits for the player; carried in the bag it makes the rhinoceros
-// beetle likelier while netting insects. So far the ids and texts; the bonus comes with
-// insect catching.
+// beetle likelier while netting insects (SeranggaDB::bobot_dengan_syal).
 #include <string_view>
+
+#include "core/inventory.hpp"
 
 namespace padaro {
 
@@ -19,6 +20,8 @@ class SyalLaras {
       "penuh perhatian. Selama dibawa di tas, peluang bertemu Kumbang Badak saat menangkap serangga naik 5%.";
 
   static bool adalah(std::string_view id) { return id == ID; }
+  // The scarf works while it is in the bag.
+  static bool aktif() { return Inventory::count(ID) > 0; }
 };
 
 }  // namespace padaro
