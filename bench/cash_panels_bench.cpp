@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "frame_loop.hpp"
 #include "engine/input_event.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -51,15 +52,7 @@ void jalankan(benchmark::State& state, PanelScreen& s, const std::function<void(
     state.SkipWithError("no software renderer");
     return;
   }
-  eng::SdlCanvas canvas(*s.screen);
-  int frame = 0;
-  for (auto _ : state) {
-    tiap(frame++);
-    s.tree.step(FRAME);
-    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
-    s.viewport.draw(canvas);
-    s.screen->present();
-  }
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, tiap);
 }
 
 // The change for 12,000 paid with 20,000, three pieces on the tray; a piece goes on and comes

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "frame_loop.hpp"
 #include "engine/input_event.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
@@ -73,15 +74,7 @@ void jalankan(benchmark::State& state, MinigameScreen& s, const std::function<vo
     state.SkipWithError("no software renderer or no game");
     return;
   }
-  eng::SdlCanvas canvas(*s.screen);
-  int frame = 0;
-  for (auto _ : state) {
-    tiap(frame++);
-    s.tree.step(FRAME);
-    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
-    s.viewport.draw(canvas);
-    s.screen->present();
-  }
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, tiap);
 }
 
 // The first bolt held and circled slowly (it never tightens: a full circle is 20 turns), a burst
