@@ -14,6 +14,7 @@
 #include "items/buff_makanan.hpp"
 #include "items/surat_dani.hpp"
 #include "items/syal_laras.hpp"
+#include "items/vitamin.hpp"
 #include "quests/daily_quest.hpp"
 #include "quests/hadiah_data.hpp"
 #include "stall/nasi_bungkus.hpp"
@@ -229,6 +230,7 @@ bool FishDB::punya_pancing() {
 
 std::string FishDB::nama_barang(std::string_view id) {
   if (NasiBungkus::adalah(id)) return "Nasi Bungkus";
+  if (Vitamin::adalah(id)) return std::string(Vitamin::NAMA);
   if (AmplopMei::adalah(id)) return std::string(AmplopMei::NAMA);
   if (SuratDani::adalah(id)) return std::string(SuratDani::NAMA);
   if (SyalLaras::adalah(id)) return std::string(SyalLaras::NAMA);
