@@ -24,7 +24,8 @@ std::string kunci(const std::string& id, const std::string& tier, size_t i) {
 std::vector<std::pair<std::string, std::string>> SmsAcak::kandidat() {
   std::vector<std::pair<std::string, std::string>> out;
   const SmsKonten::Tabel<std::string>& pola = SmsKonten::acak();
-  for (const auto& [id, tiers] : pola) {
+  for (const auto& baris : pola) {
+    const std::string& id = baris.first;
     if (!NpcData::has(id) || !Relationship::sudah_kenal(id)) continue;
     const int64_t poin = Relationship::get_poin(id);
     auto ada = [&](const char* tier) {
