@@ -10,6 +10,7 @@
 #include "minigames/cecep_timbang.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
+#include "minigames/damar_jagung.hpp"
 #include "minigames/damar_kejutan.hpp"
 #include "minigames/jamal_konten.hpp"
 #include "minigames/jamal_tangkap.hpp"
@@ -69,6 +70,7 @@ constexpr std::array DAFTAR{
     Baris{"angkat_baju", &buat_satu<YaniJemuran>},
     Baris{"tangkap_jamal", &buat_satu<JamalTangkap>},
     Baris{"kejutan", &buat_satu<DamarKejutan>},
+    Baris{"umpan_jagung", &buat_satu<DamarJagung>},
     Baris{"pandu_truk", &buat_satu<CecepTruk>},
     Baris{"tawar_menawar", &buat_satu<LalaTawar>},
     Baris{"kemas_paket", &buat_satu<LalaKemas>},
