@@ -5,7 +5,6 @@
 
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
@@ -28,14 +27,7 @@ size_t panjang_utf8(const std::string& s) {
 KartuTengah::KartuTengah(std::string name) : Control(std::move(name)) {}
 
 void KartuTengah::bangun(const std::string& judul, float lebar_min, bool tutup_) {
-  set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  set_mouse_filter(MouseFilter::STOP);
-  set_press_guard(ShopUI::JEDA_KETUK);
-  auto dim = std::make_unique<ColorRect>("Dim");
-  dim->set_color(Color(0, 0, 0, 0.45f));
-  dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  dim->set_mouse_filter(MouseFilter::IGNORE);
-  add_child(std::move(dim));
+  ShopUI::redupkan(*this, 0.45f);
   auto kartu = ShopUI::panel(ShopUI::KREM, ShopUI::KAYU, 18, 4, 16);
   kartu->set_name("Kartu");
   kartu->set_custom_minimum_size({lebar_min, 0});

@@ -7,7 +7,6 @@
 
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
@@ -58,14 +57,7 @@ GridDetailWindow::Letak GridDetailWindow::hitung_letak(Vector2 layar, Vector2 w)
 
 void GridDetailWindow::_ready() {
   // The whole screen, dimmed; nothing beneath takes the pointer while the window is open.
-  set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  set_mouse_filter(MouseFilter::STOP);
-  set_press_guard(ShopUI::JEDA_KETUK);
-  auto dim = std::make_unique<ColorRect>("Dim");
-  dim->set_color(Color(0, 0, 0, 0.45f));
-  dim->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
-  dim->set_mouse_filter(MouseFilter::IGNORE);
-  add_child(std::move(dim));
+  ShopUI::redupkan(*this, 0.45f);
 
   auto outer = ShopUI::panel(ShopUI::KREM, ShopUI::KAYU, 18, 4, 16);
   outer->set_name("Jendela");

@@ -84,6 +84,17 @@ void ShopUI::warnai(eng::Button& b, eng::Color color) {
   b.add_theme_color_override("font_disabled_color", NONAKTIF_TEKS);
 }
 
+void ShopUI::redupkan(eng::Control& jendela, float gelap) {
+  jendela.set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  jendela.set_mouse_filter(eng::MouseFilter::STOP);
+  jendela.set_press_guard(JEDA_KETUK);
+  auto dim = std::make_unique<eng::ColorRect>("Dim");
+  dim->set_color(eng::Color(0, 0, 0, gelap));
+  dim->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  dim->set_mouse_filter(eng::MouseFilter::IGNORE);
+  jendela.add_child(std::move(dim));
+}
+
 eng::Control* ShopUI::latar_modal(eng::Node& induk, float gelap) {
   auto akar = std::make_unique<eng::Control>("Akar");
   akar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);

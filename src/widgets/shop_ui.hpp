@@ -57,6 +57,9 @@ class ShopUI {
   // The back of a modal window: a full-screen root under induk that takes every pointer event
   // and key (with the press guard), a dim of that darkness, and the centring box it returns.
   static eng::Control* latar_modal(eng::Node& induk, float gelap);
+  // Makes a window itself that back: full screen, taking every press (none while it has just
+  // appeared), with a dim of that darkness as its first child.
+  static void redupkan(eng::Control& jendela, float gelap);
 };
 
 }  // namespace padaro
