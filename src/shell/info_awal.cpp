@@ -75,6 +75,8 @@ void InfoAwal::_ready() {
   set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   set_mouse_filter(MouseFilter::STOP);
   set_process_mode(ProcessMode::ALWAYS);
+  // The title's own tap that started the game must not also press "Mengerti" unread.
+  set_press_guard(ShopUI::JEDA_KETUK);
 
   auto dim = std::make_unique<ColorRect>("Dim");
   dim->set_color(Color(0, 0, 0, 0.6f));

@@ -75,6 +75,31 @@ TEST_F(InfoAwalTest, ShownOncePerRunAndBlockingTheTitleUntilRead) {
   EXPECT_EQ(jumlah_kartu(), 1);
 }
 
+// The tap that opened the title lands a moment before the card is read: a press in the card's
+// first instant must not close it.
+TEST_F(InfoAwalTest, AnEarlyTapDoesNotDismissTheCardUnread) {
+  InfoAwal::sudah_tampil = false;
+  InfoAwal::tampilkan_sekali(tree());
+  step();
+  eng::Button* mengerti = nullptr;
+  for (eng::Button* b : root()->find_descendants<eng::Button>()) {
+    if (b->text() == "Mengerti") mengerti = b;
+  }
+  ASSERT_NE(mengerti, nullptr);
+  const eng::Vector2 at = mengerti->get_screen_rect().center();
+  pointer_down(at);
+  pointer_up(at);
+  step();
+  EXPECT_EQ(jumlah_kartu(), 1);
+
+  wait_until_tappable(mengerti);
+  const eng::Vector2 nanti = mengerti->get_screen_rect().center();
+  pointer_down(nanti);
+  pointer_up(nanti);
+  step();
+  EXPECT_EQ(jumlah_kartu(), 0);
+}
+
 TEST_F(InfoAwalTest, EmphasisSitsInsideTheSentencesWithSingleSpaces) {
   const auto isi = InfoAwal::ISI();
   ASSERT_EQ(isi.size(), 5u);
