@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "activities/katalog_json.hpp"
-#include "engine/canvas.hpp"
 #include "engine/engine.hpp"
 #include "engine/random_number_generator.hpp"
 #include "items/syal_laras.hpp"
@@ -39,6 +38,7 @@ std::unique_ptr<SeranggaList> muat_daftar() {
                                                     0));
     katalog::warna(r, "warna", s.warna);
     katalog::warna(r, "warna_aksen", s.warna_aksen);
+    r.teks("gambar_tekstur", s.gambar_tekstur);
     list->serangga.push_back(std::move(s));
   }
   katalog::laporkan("SeranggaDB", warnings);
@@ -46,26 +46,6 @@ std::unique_ptr<SeranggaList> muat_daftar() {
 }
 
 }  // namespace
-
-void SeranggaItem::gambar(eng::Canvas& ci, eng::Vector2 pusat, float px, float hadap, float kepak,
-                          float nyala, float alfa) const {
-  (void)nyala;
-  // A plain bug on a 36-unit grid: wings, body, head toward the facing.
-  const float s = px / 36.0f;
-  const float h = hadap < 0 ? -1.0f : 1.0f;
-  auto a = [alfa](eng::Color c) { return eng::Color(c.r, c.g, c.b, c.a * alfa); };
-  const float buka = 4.0f + 6.0f * kepak;
-  ci.draw_circle(pusat + eng::Vector2{-2.0f * h, -buka} * s, 7.0f * s, a(eng::Color(1, 1, 1, 0.55f)));
-  ci.draw_circle(pusat + eng::Vector2{-2.0f * h, buka} * s, 7.0f * s, a(eng::Color(1, 1, 1, 0.55f)));
-  for (int i = -1; i <= 1; ++i) {
-    ci.draw_line(pusat + eng::Vector2{i * 5.0f, 0} * s, pusat + eng::Vector2{i * 6.0f - 2, 13.0f} * s,
-                 a(warna_aksen.darkened(0.3f)), std::max(1.0f, 1.5f * s));
-  }
-  ci.draw_circle(pusat, 10.0f * s, a(warna));
-  ci.draw_circle(pusat + eng::Vector2{-4.0f * h, 2.0f} * s, 5.0f * s, a(warna_aksen));
-  ci.draw_circle(pusat + eng::Vector2{11.0f * h, -1.0f} * s, 5.5f * s, a(warna_aksen.darkened(0.2f)));
-  ci.draw_circle(pusat + eng::Vector2{13.0f * h, -2.5f} * s, 1.5f * s, a(eng::Color(0.05f, 0.05f, 0.08f)));
-}
 
 const SeranggaList& SeranggaDB::data() {
   static std::map<std::string, std::unique_ptr<SeranggaList>> kept;

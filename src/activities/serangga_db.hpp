@@ -4,8 +4,8 @@
 // itself so that the netting field, the bag and the wiki show the same insect.
 //
 // The draw of the next insect follows phase, season and weight, and Laras's scarf raises the
-// rhinoceros beetle. So far every body is drawn as one plain shape. A missing list is an empty
-// catalogue.
+// rhinoceros beetle. Each insect draws one of twelve body shapes, or its own picture when the
+// record names one (src/items/serangga_gambar.cpp). A missing list is an empty catalogue.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@
 namespace eng {
 class Canvas;
 class RandomNumberGenerator;
+class Texture;
 }
 
 namespace padaro {
@@ -39,6 +40,8 @@ struct SeranggaItem {
   Bentuk bentuk = Bentuk::BELALANG;
   eng::Color warna{0.4f, 0.75f, 0.25f};
   eng::Color warna_aksen{0.25f, 0.5f, 0.15f};
+  // A data path of a picture that replaces the drawn shape; empty for none.
+  std::string gambar_tekstur;
 
   bool muncul_di(int fase) const { return fase >= 0 && fase < 3 && (waktu >> fase & 1) != 0; }
   bool muncul_di_musim(int m) const { return m >= 0 && m < 3 && (musim >> m & 1) != 0; }
@@ -48,6 +51,8 @@ struct SeranggaItem {
   // wings (0 to 1), nyala is a firefly's glow and alfa the opacity.
   void gambar(eng::Canvas& ci, eng::Vector2 pusat, float px, float hadap = 1.0f, float kepak = 0.0f,
               float nyala = 1.0f, float alfa = 1.0f) const;
+  // The record's picture, or null when it names none, it is missing or there is no screen.
+  const eng::Texture* tekstur() const;
 };
 
 struct SeranggaList {

@@ -34,6 +34,7 @@
 #include "main/demo_gfx.hpp"
 #include "main/demo_ikon.hpp"
 #include "main/demo_minigame.hpp"
+#include "main/demo_serangga.hpp"
 #include "main/demo_stall.hpp"
 #include "main/demo_world.hpp"
 
@@ -238,6 +239,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/ui", build_ui_demo);
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
   SceneRegistry::register_scene("demo/ikon", build_ikon_demo);
+  SceneRegistry::register_scene("demo/serangga", build_serangga_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   register_world_demo();
