@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dialogue/dialogue_parser.hpp"
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
 #include "engine/log.hpp"
@@ -34,6 +35,7 @@
 #include "weather/world_classes.hpp"
 #include "world/character2d.hpp"
 #include "villagers/npc.hpp"
+#include "villagers/npc_data.hpp"
 #include "villagers/npc_waypoint.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
@@ -640,14 +642,15 @@ TEST(VillageMapData, TheDataGivesPlaceNamesAndShopHours) {
     const char* door;
     const char* nama_tempat;
     int64_t buka_fase;
+    const char* pemilik;  // the seller who leaves the shop for village events
   };
   const Shop shops[] = {
-      {"scenes/maps/jalan1", "Jalan 1", "KeKafe", "Kafe Kopi Senja", 3},
-      {"scenes/maps/lapangan", "Lapangan", "KePuskesmas", "Puskesmas", 3},
-      {"scenes/maps/lapangan", "Lapangan", "KeTokoPerabotan", "Toko Perabotan Rumah Indah", 3},
-      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeButik", "Toko Butik Cantika", 7},
-      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoHadiah", "Toko Hadiah Pelangi", 3},
-      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoBangunan", "Toko Bangunan Jaya Abadi", 3},
+      {"scenes/maps/jalan1", "Jalan 1", "KeKafe", "Kafe Kopi Senja", 3, ""},
+      {"scenes/maps/lapangan", "Lapangan", "KePuskesmas", "Puskesmas", 3, "tirto"},
+      {"scenes/maps/lapangan", "Lapangan", "KeTokoPerabotan", "Toko Perabotan Rumah Indah", 3, "mei"},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeButik", "Toko Butik Cantika", 7, ""},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoHadiah", "Toko Hadiah Pelangi", 3, ""},
+      {"scenes/maps/jalan_serba_ada", "Jalan Serba Ada", "KeTokoBangunan", "Toko Bangunan Jaya Abadi", 3, "joko"},
   };
   for (const Shop& s : shops) {
     SCOPED_TRACE(std::string(s.map) + " " + s.door);
@@ -662,6 +665,7 @@ TEST(VillageMapData, TheDataGivesPlaceNamesAndShopHours) {
     EXPECT_EQ(door->layer, "Doors");
     EXPECT_EQ(door->properties.get_string("nama_tempat"), s.nama_tempat);
     EXPECT_EQ(door->properties.get_int("buka_fase", -1), s.buka_fase);
+    EXPECT_EQ(door->properties.get_string("pemilik_npc"), s.pemilik);
   }
   Engine::set_data_root(previous);
   Resources::clear_cache();
@@ -699,4 +703,76 @@ TEST_F(VillageMapsTest, VillagersStandOnTheWalkableAreaOnePlaceAtATime) {
   }
   EXPECT_GE(count, 13u);
   for (const auto& [slot, placements] : where) EXPECT_EQ(placements.size(), 1u) << slot << ": " << placements[0] << ", " << placements.back();
+}
+
+namespace {
+
+// The action words a dialogue can end on, from every choice and jump.
+std::set<std::string> actions_of(const padaro::DialogueData& d) {
+  std::set<std::string> out;
+  auto add = [&](const std::string& target) {
+    if (target.starts_with("@")) out.insert(target.substr(1));
+  };
+  for (const padaro::DialogueEntry& e : d.entries) {
+    add(e.next_id);
+    for (const padaro::DialogueChoice& c : e.choices) add(c.next_id);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Every villager on the ordinary maps can be greeted: a talk menu and a first meeting that load
+// cleanly, the first meeting ending on no action, and a menu that offers only what this
+// placement can do here (a shop only where its goods or its counter are).
+TEST_F(VillageMapsTest, EveryVillagerHasATalkMenuOfferingOnlyWhatItsPlacementRuns) {
+  struct Where {
+    const char* npc_id;
+    const char* map;  // "" on any map
+  };
+  const std::map<std::string, std::vector<Where>> only = {
+      {"tukar", {{"bu_lala", "pasar"}}},
+      {"jual", {{"kang_cecep", "pasar"}, {"pak_yanto", "dermaga"}}},
+      {"beli_pancing", {{"pak_yanto", "dermaga"}}},
+      {"beli_perabot", {{"mei", "toko_perabotan"}}},
+      {"bangunan", {{"joko", "toko_bangunan"}, {"joko", "jalan_serba_ada"}}},
+      {"beli_baju", {{"laras", "butik"}}},
+      {"beli_vitamin", {{"tirto", "puskesmas"}}},
+      {"iqro", {{"ustad_saipul", ""}}},
+      {"main_bola", {{"jamal", "lapangan"}}},
+  };
+  std::set<std::string> menus_met;
+  for (const auto& [path, node] : maps) {
+    if (!ordinary(path)) continue;
+    const std::string map_name = path.substr(path.rfind('/') + 1);
+    for (padaro::NPC* npc : map(path)->find_descendants<padaro::NPC>()) {
+      SCOPED_TRACE(path + " " + npc->name());
+      ASSERT_TRUE(npc->has_dialogue());
+      const std::optional<padaro::DialogueData> menu = padaro::DialogueParser::load_file(npc->dialogue_file);
+      ASSERT_TRUE(menu.has_value());
+      EXPECT_TRUE(padaro::DialogueParser::last_errors.empty());
+      menus_met.insert(npc->npc_id);
+      const std::set<std::string> actions = actions_of(*menu);
+      EXPECT_TRUE(actions.count("ngobrol") && actions.count("hadiah"));
+      for (const std::string& a : actions) {
+        SCOPED_TRACE(a);
+        if (a == "belanja") {
+          EXPECT_FALSE(npc->jualan.empty());
+          continue;
+        }
+        if (a == "ngobrol" || a == "hadiah") continue;
+        auto it = only.find(a);
+        ASSERT_NE(it, only.end()) << "no placement runs this";
+        EXPECT_TRUE(std::any_of(it->second.begin(), it->second.end(), [&](const Where& w) {
+          return npc->npc_id == w.npc_id && (*w.map == 0 || map_name == w.map);
+        }));
+      }
+      ASSERT_FALSE(npc->dialogue_kenalan_file.empty());
+      const std::optional<padaro::DialogueData> first = padaro::DialogueParser::load_file(npc->dialogue_kenalan_file);
+      ASSERT_TRUE(first.has_value());
+      EXPECT_TRUE(padaro::DialogueParser::last_errors.empty());
+      EXPECT_TRUE(actions_of(*first).empty());
+    }
+  }
+  EXPECT_EQ(menus_met.size(), std::size(padaro::NpcData::URUTAN));
 }
