@@ -268,7 +268,10 @@ TEST_F(NpcDataTest, GiftReactionsFallBackToTheBuiltInLines) {
   kalender(14, Phase::SIANG);  // day 15 of Panas: jamal's birthday
   EXPECT_EQ(NpcData::reaksi_hadiah("nobody", "bandeng"), Lines{NpcData::TERIMA_KASIH});
   EXPECT_TRUE(NpcData::ultah_hari_ini("jamal"));
-  EXPECT_EQ(NpcData::reaksi_hadiah("bu_lala", "bandeng"), Lines{NpcData::TERIMA_KASIH});
+  // Someone else's birthday: bu_lala answers with her own liked lines.
+  const eng::Variant* suka = NpcData::get_npc("bu_lala").find("reaksi_suka");
+  ASSERT_NE(suka, nullptr);
+  EXPECT_EQ(NpcData::reaksi_hadiah("bu_lala", "bandeng").size(), suka->array_ptr()->size());
   EXPECT_EQ(NpcData::reaksi_ultah("bu_lala"), NpcData::REAKSI_ULTAH_BAWAAN());
 }
 
