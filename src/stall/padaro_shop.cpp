@@ -23,6 +23,7 @@
 #include "stall/shift_report.hpp"
 #include "stall/shop_object.hpp"
 #include "stall/tata_warung.hpp"
+#include "stall/tatakan.hpp"
 #include "stall/wajan.hpp"
 #include "widgets/info_kartu.hpp"
 #include "widgets/shop_ui.hpp"
@@ -34,11 +35,6 @@ namespace {
 using eng::TranslationServer;
 
 std::string tr(std::string_view s) { return TranslationServer::tr(s); }
-
-std::vector<EtalaseSlot*> nampan_urut(eng::Node2D* panggung) {
-  if (!panggung) return {};
-  return panggung->find_descendants<EtalaseSlot>();
-}
 
 }  // namespace
 
@@ -105,7 +101,7 @@ bool PadaroShop::ada_jeda() {
   }
   if (s->kunci_jeda == PadaroState::kunci_fase()) return true;
   // The phase moved on under a kept stall: its food is kept, the shift is dropped.
-  s->selamatkan_wajan();
+  s->selamatkan_makanan();
   s->queue_free();
   sedang_jeda.reset();
   return false;
@@ -114,11 +110,21 @@ bool PadaroShop::ada_jeda() {
 int PadaroShop::jumlah_halaman() const {
   if (PadaroState::punya("etalase_tambahan")) return 2;
   const int64_t nampan = PadaroState::jumlah_alat("nampan");
-  return static_cast<int>(std::max<int64_t>(1, (nampan + 7) / 8));
+  return static_cast<int>(std::max<int64_t>(1, (nampan + PER_HALAMAN - 1) / PER_HALAMAN));
 }
 
 void PadaroShop::ganti_halaman(int h) {
-  halaman = std::clamp(h, 0, jumlah_halaman() - 1);
+  h = std::clamp(h, 0, jumlah_halaman() - 1);
+  if (h == halaman) return;
+  _cancel_hold();
+  halaman = h;
+  _refresh_objects();
+}
+
+bool PadaroShop::_jendela_bayar() const {
+  const eng::Control* k = _panel_kembalian.get();
+  const eng::Control* q = _panel_qris.get();
+  return (k && k->is_visible()) || (q && q->is_visible());
 }
 
 eng::Task<> PadaroShop::beritahu_jeda(eng::SceneTree& tree) {
@@ -164,15 +170,15 @@ void PadaroShop::_bangun() {
   TataWarung::Hasil h = TataWarung::muat();
   for (const std::string& w : h.peringatan) eng::log::warn("PadaroShop", w);
   _panggung = add_child(std::move(h.panggung));
-  for (ShopObject* o : ShopObject::kumpulkan(*_panggung)) o->shop = this;
+  _objects = ShopObject::kumpulkan(*_panggung);
+  for (ShopObject* o : _objects) {
+    o->shop = this;
+    if (auto* t = dynamic_cast<Tatakan*>(o); t && !_tatakan.get()) _tatakan = t;
+    if (auto* pan = dynamic_cast<Wajan*>(o)) pan->reset();
+  }
   _pasang_etalase();
   _pulihkan_rak();
-  const auto pans = _panggung->find_descendants<Wajan>();
-  const int64_t milik_wajan = std::max<int64_t>(1, PadaroState::jumlah_alat("wajan"));
-  for (size_t i = 0; i < pans.size(); ++i) {
-    pans[i]->reset();
-    pans[i]->set_visible(static_cast<int64_t>(i) < milik_wajan);
-  }
+  _refresh_objects();
 
   using eng::Control;
   auto* ui = make_child<Control>("UI");
@@ -183,8 +189,6 @@ void PadaroShop::_bangun() {
   // The set-up panel, centred at the top of the counter.
   auto panel = ShopUI::panel();
   panel->set_name("PanelSetup");
-  panel->set_anchors_and_offsets_preset(eng::LayoutPreset::CENTER_TOP);
-  panel->set_position({380, 24});
   panel->set_custom_minimum_size({520, 0});
   auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
   kolom->add_theme_constant_override("separation", 10);
@@ -226,6 +230,29 @@ void PadaroShop::_bangun() {
   _btn_pause = pause_btn;
   _hud = ui->add_child(std::move(hud));
 
+  // The serving tray's buttons, centred on the stage's button point.
+  auto aksi = std::make_unique<eng::VBoxContainer>("TombolAksi");
+  aksi->add_theme_constant_override("separation", 8);
+  aksi->set_custom_minimum_size({186, 0});
+  auto* selesaikan = aksi->add_child(ShopUI::button("Selesaikan", ShopUI::HIJAU, 20, {186, 52}));
+  selesaikan->set_name("Selesaikan");
+  _btn_selesaikan = selesaikan;
+  auto baris_aksi = std::make_unique<eng::HBoxContainer>("Baris");
+  baris_aksi->add_theme_constant_override("separation", 6);
+  auto* clear = baris_aksi->add_child(ShopUI::button("Clear", ShopUI::MERAH, 16, {90, 44}));
+  clear->set_name("Clear");
+  clear->pressed.connect([this] { clear_tatakan(); });
+  auto* undo = baris_aksi->add_child(ShopUI::button("Undo", ShopUI::KAYU, 16, {90, 44}));
+  undo->set_name("Undo");
+  undo->pressed.connect([this] { undo_tatakan(); });
+  auto* selesai = baris_aksi->add_child(ShopUI::button("Selesai", ShopUI::ORANYE, 16, {90, 44}));
+  selesai->set_name("Selesai");
+  selesai->set_visible(false);
+  _btn_selesai = selesai;
+  aksi->add_child(std::move(baris_aksi));
+  aksi->set_visible(false);
+  _aksi = ui->add_child(std::move(aksi));
+
   auto toast_lbl = ShopUI::label("", 22, ShopUI::KREM, eng::HAlign::CENTER);
   toast_lbl->set_name("Toast");
   toast_lbl->set_position({340, 640});
@@ -248,15 +275,15 @@ void PadaroShop::_bangun() {
     stats[k] = 0;
   }
   _masuk_setup();
+  _sesuaikan();
+  ui->resized.connect(*this, [this] { _sesuaikan(); });
 }
 
 void PadaroShop::_pasang_etalase() {
-  const auto trays = nampan_urut(_panggung.get());
-  const int64_t milik = PadaroState::jumlah_alat("nampan");
-  for (size_t i = 0; i < trays.size(); ++i) {
-    trays[i]->set_item_id(i < PadaroState::etalase.size() ? PadaroState::etalase[i] : std::string());
-    trays[i]->set_visible(static_cast<int64_t>(i) < milik && static_cast<int>(i) / 8 == halaman);
-  }
+  const auto trays = _slots();
+  // A longer saved list keeps its extra entries until the display is next stored.
+  if (PadaroState::etalase.size() < trays.size()) PadaroState::etalase.resize(trays.size());
+  for (size_t i = 0; i < trays.size(); ++i) trays[i]->set_item_id(PadaroState::etalase[i]);
 }
 
 void PadaroShop::_pulihkan_rak() {
@@ -290,7 +317,7 @@ void PadaroShop::_simpan_rak() {
 }
 
 void PadaroShop::simpan_etalase() {
-  const auto trays = nampan_urut(_panggung.get());
+  const auto trays = _slots();
   if (trays.empty()) return;
   PadaroState::etalase.clear();
   for (const EtalaseSlot* t : trays) PadaroState::etalase.push_back(t->item_id());
@@ -308,7 +335,7 @@ bool PadaroShop::boleh_buka() const {
 }
 
 bool PadaroShop::etalase_siap() const {
-  const auto trays = nampan_urut(_panggung.get());
+  const auto trays = _slots();
   const size_t milik = static_cast<size_t>(std::max<int64_t>(0, PadaroState::jumlah_alat("nampan")));
   bool nasi = false;
   bool lauk = false;
@@ -322,6 +349,7 @@ bool PadaroShop::etalase_siap() const {
 
 void PadaroShop::_masuk_setup() {
   fase = Fase::SETUP;
+  if (eng::Control* a = _aksi.get()) a->set_visible(false);
   const GameCalendar* cal = GameCalendar::instance.get();
   const bool pagi = !tutorial && cal && cal->phase == Phase::PAGI;
   if (eng::Label* j = _judul.get()) j->set_text(pagi ? "Persiapan Warung" : "Tata Etalase");
@@ -379,9 +407,12 @@ void PadaroShop::start_shift() {
     if (GameCalendar* cal = GameCalendar::instance.get()) cal->pakai_tanpa_ganti(1);
   }
   if (eng::Control* p = _panel.get()) p->set_visible(false);
+  tutup_picker();
+  _cancel_hold();
   simpan_etalase();
   fase = Fase::BUKA;
   time_left = detik_per_fase;
+  if (eng::Control* a = _aksi.get()) a->set_visible(true);
   toast("Warung buka! Semangat jualan!", 2.0);
   _perbarui_hud();
 }
@@ -392,7 +423,8 @@ void PadaroShop::end_shift(bool timeout) {
   const GameCalendar* cal = GameCalendar::instance.get();
   if (!tutorial) PadaroState::fase_tutup = PadaroState::kunci_fase();
   _tutup_di_siang = !tutorial && cal && cal->phase == Phase::SIANG;
-  selamatkan_wajan();
+  _cancel_hold();
+  selamatkan_makanan();
   _perbarui_hud();
   toast(timeout ? "Waktu habis, warung tutup!" : "Warung ditutup.", 2.0);
   eng::spawn(*this, _tutup_jalan(timeout));
@@ -561,23 +593,18 @@ void PadaroShop::tap_wajan(Wajan& pan) {
       toast("Belum matang, tunggu bar-nya penuh", 2.0);
       return;
     case Wajan::State::MATANG: {
-      RakMatang* rak = nullptr;
-      if (eng::Node2D* p = _panggung.get()) {
-        for (RakMatang* r : p->find_descendants<RakMatang>()) {
-          if (r->item_id == pan.item_id) {
-            rak = r;
-            break;
-          }
-        }
-      }
+      RakMatang* rak = _rak_for(pan.item_id);
       if (!rak) {
         toast(eng::formatv(tr("Tidak ada rak untuk %s"), nama), 2.0);
       } else if (rak->is_full()) {
         toast(eng::formatv(tr("Rak %s penuh (maks %d)"), nama, rak->maks), 2.0);
       } else {
-        ++rak->jumlah;
-        rak->refresh();
+        if (eng::Node2D* p = _panggung.get()) {
+          _fly("plating_" + pan.item_id, p->to_local(pan.global_position()), p->to_local(rak->global_position()));
+        }
+        rak->tambah();
         pan.angkat();
+        _refresh_objects();
       }
       return;
     }
@@ -589,20 +616,15 @@ void PadaroShop::tap_wajan(Wajan& pan) {
   }
 }
 
-void PadaroShop::selamatkan_wajan() {
-  eng::Node2D* p = _panggung.get();
-  if (!p) return;
-  const auto raks = p->find_descendants<RakMatang>();
-  for (Wajan* pan : p->find_descendants<Wajan>()) {
+void PadaroShop::selamatkan_makanan() {
+  _kosongkan_tatakan();
+  for (ShopObject* o : _objects) {
+    auto* pan = dynamic_cast<Wajan*>(o);
+    if (!pan) continue;
     const Wajan::State st = pan->state();
     if (st == Wajan::State::GORENG || st == Wajan::State::MATANG) {
-      auto it = std::find_if(raks.begin(), raks.end(), [pan](const RakMatang* r) { return r->item_id == pan->item_id; });
-      if (it != raks.end() && !(*it)->is_full()) {
-        ++(*it)->jumlah;
-        (*it)->refresh();
-      } else {
-        PadaroState::kembalikan_stok(pan->item_id);
-      }
+      RakMatang* rak = _rak_for(pan->item_id);
+      if (!rak || !rak->tambah()) PadaroState::kembalikan_stok(pan->item_id);
       pan->angkat();
     } else if (st == Wajan::State::GOSONG) {
       pan->angkat();
@@ -616,6 +638,7 @@ void PadaroShop::taruh_di_wajan(Wajan& pan, const std::string& id) {
       toast("Minyak goreng habis! Beli di Bu Lala.", 2.0);
     } else if (PadaroState::ambil_stok(id)) {
       pan.mulai_goreng(id);
+      _refresh_objects();
     }
   } else if (pan.state() == Wajan::State::KOSONG) {
     toast("Wajannya kering! Klik wajan untuk tuang minyak.", 2.0);

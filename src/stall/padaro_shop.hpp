@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/layar_penuh.hpp"
 #include "engine/canvas_layer.hpp"
@@ -16,6 +17,7 @@
 #include "engine/object.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
+#include "engine/vector2.hpp"
 
 namespace eng {
 class Button;
@@ -32,6 +34,8 @@ class PadaroMenu;
 class RakMatang;
 class StockBowl;
 class ShiftReport;
+class ShopObject;
+class Tatakan;
 class TatakanSource;
 class Wajan;
 
@@ -42,6 +46,8 @@ class PadaroShop : public eng::CanvasLayer {
   static constexpr int LAYER = 12;
   static constexpr double DETIK_PER_FASE = 300.0;
   static constexpr double JEDA_MIN_SISA = 60.0;
+  static constexpr int PER_HALAMAN = 8;
+  static constexpr eng::Vector2 BASE_SIZE{1280.0f, 720.0f};
 
   PadaroShop();
   ~PadaroShop() override;
@@ -109,12 +115,49 @@ class PadaroShop : public eng::CanvasLayer {
   virtual void ganti_halaman(int h);
 
   // What a tap on each counter object asks of the stall.
-  virtual void tap_etalase(EtalaseSlot& /*slot*/) {}
-  virtual void tap_bowl(StockBowl& /*bowl*/) {}
-  virtual void tap_rak(RakMatang& /*rak*/) {}
-  virtual void tap_tatakan_source(TatakanSource& /*src*/) {}
-  virtual void tap_tatakan() {}
+  virtual void tap_etalase(EtalaseSlot& slot);
+  virtual void tap_bowl(StockBowl& bowl);
+  virtual void tap_rak(RakMatang& rak);
+  virtual void tap_tatakan_source(TatakanSource& src);
+  virtual void tap_tatakan();
   virtual void tap_wajan(Wajan& pan);
+
+  // --- The hands: presses on the counter, in stage coordinates ---
+  // Dragging starts once the pointer is this far from the press.
+  static constexpr float JARAK_SERET = 18.0f;
+  // The counter takes presses: set-up, shift or packing, nothing frozen, no window over it.
+  bool _interactive() const;
+  // A screen position in stage coordinates.
+  eng::Vector2 stage_point(eng::Vector2 screen) const;
+  // The object on top at a stage point; the page indicator never.
+  ShopObject* object_at(eng::Vector2 p) const;
+  void tekan(eng::Vector2 p);
+  void geser(eng::Vector2 p);
+  void lepas(eng::Vector2 p);
+  // Lets go of whatever is held.
+  void _cancel_hold();
+  bool memegang() const { return static_cast<bool>(_held_sprite.get()); }
+  const std::string& held() const { return _held; }
+  EtalaseSlot* held_slot() const { return _held_slot.get(); }
+  bool dragging() const { return _dragging; }
+  // "Undo" and "Clear" of the serving tray: dishes go back to stock, fried pieces to their rack.
+  void undo_tatakan();
+  void clear_tatakan();
+  // The tray picker of set-up: which dish a display tray shows.
+  void open_nampan_picker(EtalaseSlot& slot);
+  void set_nampan(EtalaseSlot& slot, const std::string& id);
+  void tutup_picker();
+  bool picker_terbuka() const { return static_cast<bool>(_picker.get()); }
+  eng::Control* picker() const { return _picker.get(); }
+  // Owned tools onto the counter, pictures from stock, everything redrawn.
+  void _refresh_objects();
+  void _apply_peralatan();
+  // The first rack of that dish, shown or not.
+  RakMatang* _rak_for(const std::string& id) const;
+  Tatakan* tatakan() const { return _tatakan.get(); }
+  // The display trays in tray order.
+  std::vector<EtalaseSlot*> _slots() const;
+  const std::vector<ShopObject*>& objects() const { return _objects; }
   // A raw piece of id let go over a pan.
   void taruh_di_wajan(Wajan& pan, const std::string& id);
   // The phase key the stall was put aside in (PadaroState::kunci_fase).
@@ -135,9 +178,10 @@ class PadaroShop : public eng::CanvasLayer {
     }
     sedang_jeda.reset();
   }
-  // The pans' pieces at the end of a shift: a frying or done piece onto its rack if there is
-  // room, else one portion back to stock; a burnt one is thrown away.
-  void selamatkan_wajan();
+  // The food left out when a shift ends: the serving tray gives its dishes back as "Clear"
+  // does; a frying or done piece goes onto its rack if there is room, else one portion back to
+  // stock; a burnt one is thrown away.
+  void selamatkan_makanan();
 
   // Stores the cooked pieces on the racks into PadaroState before a save.
   virtual void _simpan_rak();
@@ -148,9 +192,25 @@ class PadaroShop : public eng::CanvasLayer {
   void _exit_tree() override;
   void _ready() override;
   void _process(double delta) override;
+  void _unhandled_input(const eng::InputEvent& event) override;
 
  private:
+  // A dish that leaves the serving tray: a fried piece onto its rack while it has room, else
+  // one portion back to stock.
+  void _kembalikan(const std::string& id);
+  // Shared test before anything goes onto the serving tray.
+  bool _boleh_taruh(const std::string& id);
+  void _pegang(const std::string& gambar, float alpha, float skala, eng::Vector2 at);
+  void _jatuhkan(ShopObject* o);
+  // A copy of the picture flies from one stage point to another in 0.3 s.
+  void _fly(const std::string& gambar, eng::Vector2 dari, eng::Vector2 ke);
+  std::string _nama(const std::string& id) const;
+  void _kosongkan_tatakan();
+  // The change or the QR panel is up (the customer's payment).
+  bool _jendela_bayar() const;
   void _bangun();
+  // Fits the stage to the screen and places the panels on it.
+  void _sesuaikan();
   void _pasang_etalase();
   void _pulihkan_rak();
   void _masuk_setup();
@@ -191,6 +251,21 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<ShiftReport> _laporan;
   eng::NodeRef<eng::Control> _kartu_pause;
   eng::NodeRef<eng::Button> _btn_pause;
+  eng::NodeRef<eng::Control> _aksi;
+  eng::NodeRef<eng::Button> _btn_selesaikan;
+  eng::NodeRef<eng::Button> _btn_selesai;
+  eng::NodeRef<eng::Control> _kelola;
+  eng::NodeRef<eng::Control> _panel_kembalian;
+  eng::NodeRef<eng::Control> _panel_qris;
+
+  std::vector<ShopObject*> _objects;
+  eng::NodeRef<Tatakan> _tatakan;
+  std::string _held;
+  eng::NodeRef<EtalaseSlot> _held_slot;
+  eng::NodeRef<eng::Node2D> _held_sprite;
+  eng::Vector2 _press_pos;
+  bool _dragging = false;
+  eng::NodeRef<eng::Control> _picker;
 };
 
 }  // namespace padaro
