@@ -43,6 +43,7 @@ struct Warga {
   int suka, normal, tidak_suka;
   int ultah;
   int sapa = 3;
+  std::vector<std::pair<std::string, Counts>> hari = {};  // weekday and weekday-map tables
 };
 
 const std::vector<Acara> DUA_ACARA = {{"kampung_meriah", 2, 1}, {"cerdas_cermat", 1, 1}};
@@ -51,6 +52,12 @@ const Warga WARGA[] = {
     {"bu_lala", 7, {}, {}, {}, {}, 2, 2, 2, 2, 0},
     {"kang_cecep", 6, {}, {}, {}, {}, 0, 2, 2, 2, 1},
     {"bu_yani", 6, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 3, 1, 1, 1, 1, 4},
+    {"pak_damar", 6, {4, 4, 4}, {4, 4, 4}, {4, 4, 4}, DUA_ACARA, 0, 1, 1, 1, 0},
+    {"mei", 7, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 0, 1, 1, 1, 0, 3,
+     {{"obrolan_selasa_pagi_puskesmas", {3, 3, 3}}, {"obrolan_jumat_pagi", {3, 3, 3}}, {"obrolan_jumat_siang", {3, 3, 3}}}},
+    {"tirto", 7, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, {{"kampung_meriah", 1, 1}, {"cerdas_cermat", 1, 1}}, 0, 1, 1, 1, 0},
+    {"laras", 6, {4, 4, 4}, {4, 4, 4}, {3, 3, 3},
+     {{"kampung_meriah", 1, 1}, {"cerdas_cermat", 1, 1}, {"adu_layangan", 1, 1}}, 0, 1, 1, 1, 0},
 };
 
 const std::vector<std::string> TIGA_PITA = {"0-20", "21-50", "51-100"};
@@ -169,6 +176,7 @@ TEST_F(NpcKataTest, EveryVillagerSaysExactlyTheirLines) {
     if (!w.pagi.empty()) tabel["obrolan_pagi"] = w.pagi;
     if (!w.siang.empty()) tabel["obrolan_siang"] = w.siang;
     if (!w.malam.empty()) tabel["obrolan_malam"] = w.malam;
+    for (const auto& [k, n] : w.hari) tabel[k] = n;
 
     std::set<std::string> harapan, ada;
     for (const auto& [k, n] : daftar) harapan.insert(k);
