@@ -52,6 +52,8 @@ const Warga WARGA[] = {
     {"bu_lala", 7, {}, {}, {}, {}, 2, 2, 2, 2, 0},
     {"kang_cecep", 6, {}, {}, {}, {}, 0, 2, 2, 2, 1},
     {"bu_yani", 6, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 3, 1, 1, 1, 1, 4},
+    {"pak_yanto", 6, {5, 3, 3}, {5, 3, 3}, {5, 3, 3}, DUA_ACARA, 0, 2, 2, 2, 0},
+    {"jamal", 6, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 4, 1, 1, 1, 1},
     {"pak_damar", 6, {4, 4, 4}, {4, 4, 4}, {4, 4, 4}, DUA_ACARA, 0, 1, 1, 1, 0},
     {"mei", 7, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 0, 1, 1, 1, 0, 3,
      {{"obrolan_selasa_pagi_puskesmas", {3, 3, 3}}, {"obrolan_jumat_pagi", {3, 3, 3}}, {"obrolan_jumat_siang", {3, 3, 3}}}},
