@@ -60,7 +60,23 @@ const Warga WARGA[] = {
     {"tirto", 7, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, {{"kampung_meriah", 1, 1}, {"cerdas_cermat", 1, 1}}, 0, 1, 1, 1, 0},
     {"laras", 6, {4, 4, 4}, {4, 4, 4}, {3, 3, 3},
      {{"kampung_meriah", 1, 1}, {"cerdas_cermat", 1, 1}, {"adu_layangan", 1, 1}}, 0, 1, 1, 1, 0},
+    {"joko", 6, {5, 3, 3}, {5, 3, 3}, {5, 3, 3},
+     {{"kampung_meriah", 2, 1}, {"cerdas_cermat", 1, 1}, {"adu_layangan", 1, 1}}, 0, 2, 2, 2, 0},
 };
+
+// A chatter id with its counts of "umum" and "sapa" lines.
+struct Celotuk {
+  std::string id;
+  int umum, sapa;
+};
+
+// Every villager chatters, and so does the builder at work, who is no villager of his own.
+std::vector<Celotuk> semua_celotuk() {
+  std::vector<Celotuk> out;
+  for (const Warga& w : WARGA) out.push_back({w.id, 4, w.sapa});
+  out.push_back({"joko_bangun", 6, 3});
+  return out;
+}
 
 const std::vector<std::string> TIGA_PITA = {"0-20", "21-50", "51-100"};
 const std::vector<std::string> EMPAT_PITA = {"0-20", "21-50", "51-80", "81-100"};
@@ -211,7 +227,7 @@ TEST_F(NpcKataTest, EveryVillagerSaysExactlyTheirLines) {
 TEST_F(NpcKataTest, EveryVillagerChattersAndGreetsByName) {
   const json celotuk = baca("assets/data/npc_celotuk.json");
   ASSERT_TRUE(celotuk.is_object());
-  for (const Warga& w : WARGA) {
+  for (const Celotuk& w : semua_celotuk()) {
     SCOPED_TRACE(w.id);
     ASSERT_TRUE(celotuk.contains(w.id));
     const json& c = celotuk[w.id];
@@ -222,7 +238,7 @@ TEST_F(NpcKataTest, EveryVillagerChattersAndGreetsByName) {
     std::vector<std::string> harapan = JENIS_CELOTUK;
     std::sort(harapan.begin(), harapan.end());
     ASSERT_EQ(jenis, harapan);
-    const std::map<std::string, int> jumlah = {{"umum", 4}, {"pagi", 2},    {"siang", 2},
+    const std::map<std::string, int> jumlah = {{"umum", w.umum}, {"pagi", 2},    {"siang", 2},
                                                {"malam", 2}, {"sapa", w.sapa}, {"sapa_akrab", 2}};
     for (const auto& [k, n] : jumlah) {
       cek_daftar(c[k], n, Jenis::CELOTUK, k);
