@@ -1,0 +1,261 @@
+// The messages app of the phone: one thread per sender, keyed by the exact sender text, and the
+// reply card under a villager's newest message.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/fish_db.hpp"
+#include "core/player_profile.hpp"
+#include "core/sfx.hpp"
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
+#include "engine/label.hpp"
+#include "engine/panel_container.hpp"
+#include "engine/text_format.hpp"
+#include "engine/translation_server.hpp"
+#include "engine/utf8_text.hpp"
+#include "phone/phone_ui.hpp"
+#include "phone/sms_balas.hpp"
+#include "phone/sms_inbox.hpp"
+#include "widgets/ketuk.hpp"
+#include "widgets/lencana_bulat.hpp"
+#include "widgets/shop_ui.hpp"
+#include "widgets/swipe_scroll.hpp"
+
+namespace padaro {
+
+namespace {
+
+using eng::Color;
+using eng::TranslationServer;
+
+constexpr Color HIJAU_SMS = PhoneUI::APPS[0].warna;
+constexpr Color PUTIH{1.0f, 1.0f, 1.0f};
+constexpr Color HIJAU_MUDA{0.86f, 0.96f, 0.86f};
+constexpr Color ABU_TEPI{0.82f, 0.84f, 0.87f};
+constexpr Color TEKS_GELAP{0.16f, 0.17f, 0.2f};
+constexpr Color TEKS_REDUP{0.45f, 0.47f, 0.52f};
+constexpr Color GELEMBUNG_KIRI{0.9f, 0.92f, 0.95f};
+constexpr Color GELEMBUNG_KANAN{0.78f, 0.93f, 0.8f};
+constexpr Color MERAH_BADGE{0.88f, 0.18f, 0.18f};
+constexpr Color KARTU_BIRU{0.86f, 0.92f, 1.0f};
+constexpr Color KARTU_PINK{1.0f, 0.88f, 0.93f};
+constexpr Color TEPI_BIRU{0.35f, 0.55f, 0.85f};
+constexpr Color TEPI_PINK{0.9f, 0.45f, 0.65f};
+constexpr float LEBAR_GELEMBUNG = 220.0f;
+constexpr float TINGGI_BARIS = 64.0f;
+constexpr size_t PANJANG_CUPLIKAN = 28;
+
+std::string cuplikan(std::string teks) {
+  std::replace(teks.begin(), teks.end(), '\n', ' ');
+  if (eng::utf8_length(teks) <= PANJANG_CUPLIKAN) return teks;
+  return eng::utf8_truncate(teks, PANJANG_CUPLIKAN - 1) + "…";
+}
+
+// A wrapped bubble, on the left (the sender) or the right (the player).
+void gelembung(eng::VBoxContainer& list, const std::string& teks, bool kanan, Color teks_warna = TEKS_GELAP) {
+  auto p = ShopUI::panel(kanan ? GELEMBUNG_KANAN : GELEMBUNG_KIRI, kanan ? GELEMBUNG_KANAN.darkened(0.12f) : ABU_TEPI,
+                         14, 1, 10);
+  p->set_name(kanan ? "GelembungKanan" : "GelembungKiri");
+  p->set_custom_minimum_size({LEBAR_GELEMBUNG, 0});
+  p->set_size_flags_horizontal(kanan ? eng::Control::SIZE_SHRINK_END : eng::Control::SIZE_SHRINK_BEGIN);
+  p->set_mouse_filter(eng::MouseFilter::IGNORE);
+  auto l = ShopUI::label(teks, 15, teks_warna);
+  l->set_auto_translate(false);
+  l->set_autowrap_mode(eng::AutowrapMode::WORD);
+  p->add_child(std::move(l));
+  list.add_child(std::move(p));
+}
+
+eng::Label* label_kecil(eng::VBoxContainer& list, std::string teks, Color warna, eng::HAlign align) {
+  auto l = ShopUI::label(std::move(teks), 12, warna, align);
+  l->set_auto_translate(false);
+  l->set_autowrap_mode(eng::AutowrapMode::WORD);
+  return list.add_child(std::move(l));
+}
+
+std::string baris_hadiah(const eng::Dictionary& hadiah) {
+  std::string isi;
+  for (const auto& [kunci, nilai] : hadiah) {
+    if (!kunci.is_string()) continue;
+    const std::string id = kunci.as_string();
+    const FishItem* ikan = FishDB::get_fish(id);
+    if (!isi.empty()) isi += ", ";
+    isi += eng::formatv(TranslationServer::tr("%s ×%d"), ikan ? TranslationServer::tr(ikan->nama) : id,
+                        nilai.is_int() ? nilai.as_int() : 0);
+  }
+  return TranslationServer::tr("🎁 Hadiah masuk tas: ") + isi;
+}
+
+}  // namespace
+
+std::vector<eng::Dictionary*> PhoneUI::_pesan_dari(const std::string& dari) {
+  std::vector<eng::Dictionary*> out;
+  for (size_t i = SmsInbox::pesan.size(); i-- > 0;) {
+    eng::Dictionary* m = SmsInbox::pesan[i].dictionary_ptr();
+    if (m && m->get_string("dari") == dari) out.push_back(m);
+  }
+  return out;
+}
+
+void PhoneUI::_sms() {
+  _app_header("Pesan", HIJAU_SMS);
+  eng::VBoxContainer* list = _scroll_list();
+  std::vector<std::string> pengirim;
+  for (const eng::Variant& v : SmsInbox::pesan) {
+    const eng::Dictionary* m = v.dictionary_ptr();
+    if (!m) continue;
+    std::string dari = m->get_string("dari");
+    if (std::find(pengirim.begin(), pengirim.end(), dari) == pengirim.end()) pengirim.push_back(std::move(dari));
+  }
+  if (pengirim.empty()) {
+    list->add_child(ShopUI::label("Belum ada pesan.", 15, TEKS_REDUP, eng::HAlign::CENTER));
+    return;
+  }
+  for (const std::string& dari : pengirim) {
+    const std::vector<eng::Dictionary*> semua = _pesan_dari(dari);
+    const auto belum = std::count_if(semua.begin(), semua.end(), [](const eng::Dictionary* m) { return !m->get_bool("dibaca"); });
+    auto baris = ShopUI::panel(belum > 0 ? HIJAU_MUDA : PUTIH, ABU_TEPI, 12, 1, 8);
+    baris->set_name("Thread");
+    baris->set_custom_minimum_size({0, TINGGI_BARIS});
+    auto isi = std::make_unique<eng::HBoxContainer>();
+    isi->add_theme_constant_override("separation", 8);
+    isi->set_mouse_filter(eng::MouseFilter::IGNORE);
+    isi->add_child(_avatar(dari, HIJAU_SMS));
+    auto teks = std::make_unique<eng::VBoxContainer>();
+    teks->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
+    teks->add_theme_constant_override("separation", 2);
+    teks->set_mouse_filter(eng::MouseFilter::IGNORE);
+    auto nama = ShopUI::label(dari, 16, TEKS_GELAP);
+    nama->set_auto_translate(false);
+    nama->set_clip_text(true);
+    teks->add_child(std::move(nama));
+    auto pratinjau = ShopUI::label(cuplikan(semua.back()->get_string("teks")), 12, TEKS_REDUP);
+    pratinjau->set_auto_translate(false);
+    pratinjau->set_clip_text(true);
+    teks->add_child(std::move(pratinjau));
+    isi->add_child(std::move(teks));
+    if (belum > 0) {
+      auto badge = ShopUI::panel(MERAH_BADGE, PUTIH, 12, 2, 2);
+      badge->set_size_flags_vertical(eng::Control::SIZE_SHRINK_CENTER);
+      badge->set_custom_minimum_size({26, 24});
+      badge->set_mouse_filter(eng::MouseFilter::IGNORE);
+      auto n = ShopUI::label(std::to_string(belum), 12, PUTIH, eng::HAlign::CENTER);
+      n->set_auto_translate(false);
+      badge->add_child(std::move(n));
+      isi->add_child(std::move(badge));
+    }
+    baris->add_child(std::move(isi));
+    eng::PanelContainer* b = list->add_child(std::move(baris));
+    saat_diketuk(*b, *this, [this, dari] { _sms_thread(dari); });
+  }
+}
+
+void PhoneUI::_sms_thread(const std::string& dari) {
+  Sfx::play(this, "tap", SUARA_TAP_DB);
+  _clear();
+  _thread_aktif = dari;
+  _status_bar();
+  auto kepala = std::make_unique<eng::HBoxContainer>("Header");
+  kepala->add_theme_constant_override("separation", 8);
+  auto kembali = ShopUI::button("‹", HIJAU_SMS, 24, {44, 40});
+  kembali->set_auto_translate(false);
+  kembali->pressed.connect(*this, [this] { _sms(); });
+  kepala->add_child(std::move(kembali));
+  kepala->add_child(_avatar(dari, HIJAU_SMS));
+  auto nama = ShopUI::label(dari, 18, TEKS_GELAP);
+  nama->set_auto_translate(false);
+  nama->set_clip_text(true);
+  nama->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
+  nama->set_size_flags_vertical(eng::Control::SIZE_FILL);
+  nama->set_vertical_alignment(eng::VAlign::CENTER);
+  kepala->add_child(std::move(nama));
+  _screen->add_child(std::move(kepala));
+
+  eng::VBoxContainer* list = _scroll_list();
+  const std::vector<eng::Dictionary*> semua = _pesan_dari(dari);
+  const size_t jumlah = SmsInbox::pesan.size();
+  for (eng::Dictionary* rekaman : semua) {
+    eng::Dictionary& m = *rekaman;
+    gelembung(*list, m.get_string("teks"), false);
+    const eng::Variant hadiah = m.get("hadiah");
+    if (const eng::Dictionary* h = hadiah.dictionary_ptr(); h && !h->empty()) {
+      label_kecil(*list, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f), eng::HAlign::LEFT);
+    }
+    label_kecil(*list, m.get_string("hari"), TEKS_REDUP, eng::HAlign::RIGHT);
+    m.set("dibaca", true);
+    const std::string balasan = m.get_string("balasan");
+    if (balasan.empty()) continue;
+    const std::string id = SmsBalas::id_pengirim(m);
+    gelembung(*list, PlayerProfile::format(TranslationServer::tr(balasan), id), true);
+    const std::string respons = SmsBalas::respons_tampil(m);
+    if (respons.empty()) continue;
+    const bool tunda = _respons_tunda && *_respons_tunda < jumlah &&
+                       &m == SmsInbox::pesan[jumlah - 1 - *_respons_tunda].dictionary_ptr();
+    if (tunda) {
+      gelembung(*list, TranslationServer::tr("sedang mengetik..."), false, TEKS_REDUP);
+    } else {
+      gelembung(*list, respons, false);
+    }
+  }
+  _tawaran_pesanan(*list, dari);
+  _balas_sms(*list, dari);
+  if (auto* gulir = dynamic_cast<SwipeScroll*>(list->parent())) eng::spawn(*this, _gulir_ke_akhir(gulir));
+}
+
+eng::Task<> PhoneUI::_gulir_ke_akhir(eng::NodeRef<SwipeScroll> gulir) {
+  co_await eng::next_frame();
+  if (SwipeScroll* g = gulir.get()) g->set_v_scroll(g->get_v_scroll_max());
+}
+
+void PhoneUI::_balas_sms(eng::VBoxContainer& list, const std::string& dari) {
+  eng::Dictionary* m = SmsBalas::pesan_bisa_dibalas(dari);
+  if (!m || _respons_tunda) return;
+  const std::string id = SmsBalas::id_pengirim(*m);
+  const bool romantis = SmsBalas::kategori(*m, id) == "romantis";
+  auto kartu = ShopUI::panel(romantis ? KARTU_PINK : KARTU_BIRU, romantis ? TEPI_PINK : TEPI_BIRU, 14, 2, 10);
+  kartu->set_name("KartuBalas");
+  kartu->set_mouse_filter(eng::MouseFilter::IGNORE);
+  auto isi = std::make_unique<eng::VBoxContainer>();
+  isi->add_theme_constant_override("separation", 6);
+  isi->add_child(ShopUI::label("Balas pesan?", 15, (romantis ? TEPI_PINK : TEPI_BIRU).darkened(0.3f)));
+  const std::string teks_pesan = m->get_string("teks");
+  for (const SmsBalas::Pasangan& p : SmsBalas::opsi(*m)) {
+    auto tombol = ShopUI::panel(romantis ? TEPI_PINK : TEPI_BIRU, (romantis ? TEPI_PINK : TEPI_BIRU).darkened(0.25f), 10,
+                                2, 8);
+    tombol->set_name("OpsiBalas");
+    auto l = ShopUI::label(PlayerProfile::format(TranslationServer::tr(p.o), id), 14, PUTIH);
+    l->set_auto_translate(false);
+    l->set_autowrap_mode(eng::AutowrapMode::WORD);
+    tombol->add_child(std::move(l));
+    eng::PanelContainer* t = isi->add_child(std::move(tombol));
+    saat_diketuk(*t, *this, [this, dari, teks_pesan, p] { _pilih_balasan(dari, teks_pesan, p); });
+  }
+  kartu->add_child(std::move(isi));
+  list.add_child(std::move(kartu));
+}
+
+void PhoneUI::_pilih_balasan(const std::string& dari, const std::string& teks_pesan, const SmsBalas::Pasangan& p) {
+  // A message that came in since the card was built is answered by its own card.
+  eng::Dictionary* m = SmsBalas::pesan_bisa_dibalas(dari);
+  if (!m || _respons_tunda || m->get_string("teks") != teks_pesan) return _sms_thread(dari);
+  SmsBalas::balas(m, p);
+  Sfx::play(this, "tap", SUARA_TAP_DB);
+  const size_t jumlah = SmsInbox::pesan.size();
+  for (size_t i = 0; i < jumlah; ++i) {
+    if (SmsInbox::pesan[i].dictionary_ptr() == m) _respons_tunda = jumlah - 1 - i;
+  }
+  _sms_thread(dari);
+  eng::spawn(*this, _tunggu_respons(dari));
+}
+
+eng::Task<> PhoneUI::_tunggu_respons(std::string dari) {
+  co_await eng::wait_seconds(JEDA_MENGETIK);
+  _respons_tunda.reset();
+  if (_thread_aktif != dari) co_return;
+  Sfx::play(this, "qris_ok", -8.0, 1.3);
+  _sms_thread(dari);
+}
+
+}  // namespace padaro
