@@ -54,6 +54,8 @@ const Warga WARGA[] = {
     {"bu_yani", 6, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 3, 1, 1, 1, 1, 4},
     {"pak_yanto", 6, {5, 3, 3}, {5, 3, 3}, {5, 3, 3}, DUA_ACARA, 0, 2, 2, 2, 0},
     {"jamal", 6, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 4, 1, 1, 1, 1},
+    {"ustad_saipul", 6, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}, DUA_ACARA, 1, 1, 1, 1, 1},
+    {"rani", 6, {4, 4, 4, 4}, {4, 4, 4, 4}, {3, 3, 3, 3}, DUA_ACARA, 0, 1, 1, 1, 0},
     {"pak_damar", 6, {4, 4, 4}, {4, 4, 4}, {4, 4, 4}, DUA_ACARA, 0, 1, 1, 1, 0},
     {"mei", 7, {4, 4, 4}, {4, 4, 4}, {0, 0, 0}, DUA_ACARA, 0, 1, 1, 1, 0, 3,
      {{"obrolan_selasa_pagi_puskesmas", {3, 3, 3}}, {"obrolan_jumat_pagi", {3, 3, 3}}, {"obrolan_jumat_siang", {3, 3, 3}}}},
@@ -96,9 +98,10 @@ std::vector<std::string> pecah(const std::string& s, char c) {
   return out;
 }
 
-std::multiset<std::string> tanda(const std::string& s) {
+// The placeholders a text uses (a translation may name the player fewer times, never not at all).
+std::set<std::string> tanda(const std::string& s) {
   static const std::regex re(R"(\{[^{}]*\})");
-  std::multiset<std::string> out;
+  std::set<std::string> out;
   for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it) {
     out.insert(it->str());
   }
