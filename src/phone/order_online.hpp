@@ -3,10 +3,13 @@
 // still to come and, per shop, the day an order was last applied (the delivery fee is charged
 // once a day per shop).
 //
-// So far this holds the saved state; ordering and delivering come with the phone's order app.
+// The shops and ordering are here; the order app and the daily delivery come with the phone.
+// An order is applied at once; `pending` holds only deliveries carried from older saves.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/variant.hpp"
@@ -16,6 +19,28 @@ namespace padaro {
 class OrderOnline {
  public:
   OrderOnline() = delete;
+
+  static constexpr int64_t ONGKIR = 8000;
+
+  // An online shop: a grocer ("vendor", its goods listed) or the furniture shop ("perabot").
+  struct Toko {
+    std::string_view id;
+    std::string_view nama;   // who runs it
+    std::string_view judul;  // the shop's title
+    std::string_view jenis;
+    std::vector<std::string_view> item;
+  };
+  static const std::vector<Toko> TOKO;
+  static const Toko* toko(std::string_view id);
+
+  // The fee for an order at that shop now: 0 once it was paid today or while a queued
+  // delivery from that shop arrives tomorrow, else ONGKIR.
+  static int64_t ongkir_untuk(std::string_view toko);
+  // Marks today's fee as paid and applies the order at once: furniture adds to the tool
+  // count, anything else goes to the stall through VendorPanel::terapkan_barang.
+  static void tambah(std::string_view toko, const std::string& id, int64_t n);
+  // Units of an item still waiting in the delivery queue.
+  static int64_t jumlah_pending(std::string_view id);
 
   struct Kiriman {
     std::string toko;

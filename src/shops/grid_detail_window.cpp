@@ -13,6 +13,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
+#include "engine/tween.hpp"
 #include "engine/translation_server.hpp"
 #include "items/item_icon.hpp"
 #include "stall/padaro_state.hpp"
@@ -234,6 +235,37 @@ void GridDetailWindow::spacer() {
   s->set_size_flags_vertical(SIZE_EXPAND_FILL);
   s->set_mouse_filter(MouseFilter::IGNORE);
   _detail->add_child(std::move(s));
+}
+
+GridDetailWindow::TombolBayar GridDetailWindow::detail_tombol_bayar(std::function<void(std::string_view)> bayar,
+                                                                    bool dengan_cash) {
+  TombolBayar t;
+  auto baris = std::make_unique<HBoxContainer>("Bayar");
+  baris->add_theme_constant_override("separation", 10);
+  auto pasang = [&](const char* teks, Color warna, const char* metode) {
+    auto b = ShopUI::button(teks, warna, 18);
+    b->set_size_flags_horizontal(SIZE_EXPAND_FILL);
+    b->pressed.connect(*this, [bayar, metode] { bayar(metode); });
+    return baris->add_child(std::move(b));
+  };
+  if (dengan_cash) t.cash = pasang("Bayar Cash", ShopUI::HIJAU, "cash");
+  t.qris = pasang("Bayar QRIS", ShopUI::ORANYE, "qris");
+  _detail->add_child(std::move(baris));
+  return t;
+}
+
+void GridDetailWindow::atur_tombol(Button* tombol, bool aktif, const std::string& teks) {
+  if (!tombol) return;
+  tombol->set_disabled(!aktif);
+  tombol->set_text(teks);
+}
+
+void GridDetailWindow::denyut(Control* c) {
+  if (!c || !tree()) return;
+  c->set_pivot_offset(c->size() / 2);
+  Tween* tw = tree()->create_tween(c);
+  tw->tween_property(c, &Control::scale, &Control::set_scale, Vector2{1.06f, 1.06f}, 0.06);
+  tw->tween_property(c, &Control::scale, &Control::set_scale, Vector2{1.0f, 1.0f}, 0.1);
 }
 
 void GridDetailWindow::_update_money() {

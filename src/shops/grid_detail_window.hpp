@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/color.hpp"
@@ -85,6 +86,17 @@ class GridDetailWindow : public eng::Control {
                              eng::Color color_minus = ShopUI::MERAH, eng::Color color_plus = ShopUI::HIJAU);
   // Takes the detail column's spare height, so what follows sits at its bottom.
   void spacer();
+  // The shops' payment buttons side by side, "Bayar Cash" (left out in an online shop, which
+  // takes QRIS only) and "Bayar QRIS"; a press calls bayar with "cash" or "qris".
+  struct TombolBayar {
+    eng::Button* cash = nullptr;
+    eng::Button* qris = nullptr;
+  };
+  TombolBayar detail_tombol_bayar(std::function<void(std::string_view metode)> bayar, bool dengan_cash = true);
+  // A payment button's state: enabled or not, and what it reads. Null does nothing.
+  static void atur_tombol(eng::Button* tombol, bool aktif, const std::string& teks);
+  // The pulse of a pressed button after a purchase: up 6 % and back.
+  void denyut(eng::Control* c);
   void _update_money();
   // Fits the window again at the end of the frame, keeping the grid's scroll.
   void _refit();

@@ -56,17 +56,9 @@ void KafePanel::_fill_detail(const std::string& key) {
   spacer();
   _label_qty = detail_stepper([this] { _ubah_qty(-1); }, [this] { _ubah_qty(1); });
   _label_total = detail_row("Total", "", ShopUI::KAYU);
-  auto tombol = std::make_unique<eng::HBoxContainer>("Bayar");
-  tombol->add_theme_constant_override("separation", 10);
-  auto cash = ShopUI::button("Bayar Cash", ShopUI::HIJAU, 18);
-  cash->set_size_flags_horizontal(SIZE_EXPAND_FILL);
-  cash->pressed.connect(*this, [this] { _bayar("cash"); });
-  _tombol_cash = tombol->add_child(std::move(cash));
-  auto qris = ShopUI::button("Bayar QRIS", ShopUI::ORANYE, 18);
-  qris->set_size_flags_horizontal(SIZE_EXPAND_FILL);
-  qris->pressed.connect(*this, [this] { _bayar("qris"); });
-  _tombol_qris = tombol->add_child(std::move(qris));
-  _detail->add_child(std::move(tombol));
+  const TombolBayar t = detail_tombol_bayar([this](std::string_view metode) { _bayar(metode); });
+  _tombol_cash = t.cash;
+  _tombol_qris = t.qris;
   _segarkan();
 }
 
@@ -85,10 +77,8 @@ void KafePanel::_segarkan() {
   _label_total->set_text(PadaroState::rupiah(total));
   const bool cash_cukup = PadaroState::total_kas() >= total;
   const bool bank_cukup = PadaroState::saldo_bank >= total;
-  _tombol_cash->set_disabled(!cash_cukup);
-  _tombol_cash->set_text(cash_cukup ? "Bayar Cash" : "Cash kurang");
-  _tombol_qris->set_disabled(!bank_cukup);
-  _tombol_qris->set_text(bank_cukup ? "Bayar QRIS" : "Saldo kurang");
+  atur_tombol(_tombol_cash, cash_cukup, cash_cukup ? "Bayar Cash" : "Cash kurang");
+  atur_tombol(_tombol_qris, bank_cukup, bank_cukup ? "Bayar QRIS" : "Saldo kurang");
 }
 
 bool KafePanel::beli(std::string_view id, int n, std::string_view metode) {

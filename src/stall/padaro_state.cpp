@@ -328,7 +328,8 @@ std::string PadaroState::cek_bisa_goreng() { return minyak <= 0 ? "minyak" : "";
 
 void PadaroState::pakai_goreng() { minyak = std::max<int64_t>(minyak - 1, 0); }
 
-std::string PadaroState::nama_alat(const std::string& alat) {
+namespace {
+const std::map<std::string, const char*, std::less<>>& nama_alat_tabel() {
   static const std::map<std::string, const char*, std::less<>> NAMA = {
       {"nampan", "nampan"},
       {"wajan", "penggorengan"},
@@ -344,6 +345,14 @@ std::string PadaroState::nama_alat(const std::string& alat) {
       {"gelas_takar", "gelas takar"},
       {"stall_minuman", "Padaro Level 2"},
   };
+  return NAMA;
+}
+}  // namespace
+
+bool PadaroState::alat_dikenal(const std::string& alat) { return nama_alat_tabel().count(alat) > 0; }
+
+std::string PadaroState::nama_alat(const std::string& alat) {
+  const auto& NAMA = nama_alat_tabel();
   auto it = NAMA.find(alat);
   return eng::TranslationServer::tr(it == NAMA.end() ? alat : std::string(it->second));
 }

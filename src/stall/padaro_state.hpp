@@ -98,6 +98,8 @@ class PadaroState {
   static int64_t jumlah_alat(const std::string& alat);
   // The tool's name for the player, translated; an unknown id is shown as itself.
   static std::string nama_alat(const std::string& alat);
+  // One of the tools the stall knows (the table nama_alat names).
+  static bool alat_dikenal(const std::string& alat);
 
   // The current phase as "year-season-day-phase" ("0" without a calendar): a shift closed or put
   // aside is stamped with it.
