@@ -64,6 +64,7 @@ const Warga WARGA[] = {
      {{"kampung_meriah", 1, 1}, {"cerdas_cermat", 1, 1}, {"adu_layangan", 1, 1}}, 0, 1, 1, 1, 0},
     {"joko", 6, {5, 3, 3}, {5, 3, 3}, {5, 3, 3},
      {{"kampung_meriah", 2, 1}, {"cerdas_cermat", 1, 1}, {"adu_layangan", 1, 1}}, 0, 2, 2, 2, 0},
+    {"dani", 6, {4, 4, 4, 4}, {4, 4, 4, 4}, {4, 4, 4, 4}, DUA_ACARA, 0, 1, 1, 1, 0},
 };
 
 // A chatter id with its counts of "umum" and "sapa" lines.
