@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include "activities/fishing_panel.hpp"
+#include "core/inventory.hpp"
+#include "engine/canvas_layer.hpp"
 #include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/viewport.hpp"
@@ -31,5 +35,40 @@ void BM_SeranggaDemoFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_SeranggaDemoFrame)->Unit(benchmark::kMillisecond);
+
+// The fishing window while reeling: sea, jetty, bent rod, line, spray, the bar with its zone and
+// fish, and the meter; the player holds and lets go by turns.
+void BM_FishingReelFrame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  padaro::Inventory::reset();
+  padaro::Inventory::add("pancing_bambu");
+  padaro::Inventory::add("umpan_cacing", 5);
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  auto layer = std::make_unique<eng::CanvasLayer>("FishingLayer");
+  layer->set_layer(padaro::FishingPanel::LAYER);
+  padaro::FishingPanel* p = layer->add_child(std::make_unique<padaro::FishingPanel>());
+  tree.root()->add_child(std::move(layer));
+  tree.step(FRAME);
+  p->set_holding(true);
+  for (int i = 0; i < 30; ++i) tree.step(FRAME);
+  p->set_holding(false);
+  for (int i = 0; i < 900 && p->tahap() != padaro::FishingPanel::Tahap::NYAMBAR; ++i) tree.step(FRAME);
+  p->set_holding(true);
+  p->kemudahan = 0.5;
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+    if (p->tahap() != padaro::FishingPanel::Tahap::TARIK) return;
+    p->set_holding(f % 40 < 20);
+  });
+  if (p->tahap() != padaro::FishingPanel::Tahap::TARIK) state.SkipWithError("the reeling ended");
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_FishingReelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/font.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
+#include "main/demo_aktivitas.hpp"
 #include "main/demo_cash.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
@@ -244,6 +245,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   register_world_demo();
   register_minigame_demo();
+  register_aktivitas_demo();
   register_stall_demo();
 }
 

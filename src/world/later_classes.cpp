@@ -13,8 +13,7 @@ void register_later_classes() {
   NodeRegistry::register_placeholder("KelasSpot");
   // Filing papers for the doctor at the health post.
   NodeRegistry::register_placeholder("BantuTirtoSpot");
-  // Fishing from the jetty, netting insects on the mountain top.
-  NodeRegistry::register_placeholder("FishingSpot");
+  // Netting insects on the mountain top.
   NodeRegistry::register_placeholder("BugSpot");
 }
 

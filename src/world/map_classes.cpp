@@ -1,5 +1,6 @@
 #include "world/map_classes.hpp"
 
+#include "activities/fishing_spot.hpp"
 #include "engine/node_registry.hpp"
 #include "items/lemari_spot.hpp"
 #include "items/penyimpanan_spot.hpp"
@@ -46,6 +47,8 @@ void register_map_classes() {
   // Villagers under the map's "NPC" layer and the points of their routes.
   NodeRegistry::register_type<NPC>("NPC", NPC::apply_settings);
   NodeRegistry::register_type<NPCWaypoint>("NPCWaypoint", npc_waypoint_settings);
+  // The jetty's fishing spot.
+  NodeRegistry::register_type<FishingSpot>("FishingSpot", SpotAktivitas::apply_settings);
   register_later_classes();
 }
 

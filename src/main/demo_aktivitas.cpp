@@ -1,0 +1,66 @@
+#include "main/demo_aktivitas.hpp"
+
+#include <memory>
+#include <string>
+
+#include "activities/fishing_panel.hpp"
+#include "core/inventory.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
+#include "widgets/shop_ui.hpp"
+
+namespace padaro {
+
+namespace {
+
+constexpr const char* PREFIX = "demo/aktivitas/";
+constexpr uint64_t BENIH = 20261231;
+
+class AktivitasDemo : public eng::Control {
+ public:
+  explicit AktivitasDemo(std::string kunci) : eng::Control("AktivitasDemo"), _kunci(std::move(kunci)) {}
+
+ protected:
+  void _ready() override {
+    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    auto latar = std::make_unique<eng::ColorRect>("Latar");
+    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
+    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    add_child(std::move(latar));
+    auto hasil = ShopUI::label("", 24, ShopUI::KREM);
+    hasil->set_auto_translate(false);
+    hasil->set_position({24, 24});
+    _hasil = add_child(std::move(hasil));
+    eng::seed_global(BENIH);
+    Inventory::add("pancing_bambu");
+    Inventory::add("umpan_cacing", 5);
+    eng::spawn(*this, _main(*tree(), _kunci, _hasil));
+  }
+
+ private:
+  static eng::Task<> _main(eng::SceneTree& tree, std::string kunci, eng::NodeRef<eng::Label> hasil) {
+    int n = -1;
+    if (kunci == "mancing") n = int((co_await FishingPanel::mancing(tree)).size());
+    const std::string teks = kunci + (n < 0 ? ": tidak ada" : " selesai, " + std::to_string(n) + " tangkapan");
+    eng::log::info("AktivitasDemo", teks);
+    if (hasil) hasil->set_text("AktivitasDemo: " + teks);
+  }
+
+  std::string _kunci;
+  eng::Label* _hasil = nullptr;
+};
+
+}  // namespace
+
+void register_aktivitas_demo() {
+  eng::SceneRegistry::register_prefix(PREFIX, [](const std::string& path) {
+    return std::make_unique<AktivitasDemo>(path.substr(std::string(PREFIX).size()));
+  });
+}
+
+}  // namespace padaro

@@ -1,0 +1,9 @@
+#pragma once
+// The activity launcher (`padaro --demo aktivitas/mancing`): opens an outing without a map
+// over a plain field, with a bamboo rod and five worms in the bag and the shared generator
+// seeded, and shows what it brought home. Screenshots and the benches start here.
+namespace padaro {
+
+void register_aktivitas_demo();
+
+}  // namespace padaro
