@@ -10,6 +10,7 @@
 #include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
+#include "engine/canvas.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
@@ -73,6 +74,47 @@ eng::Label* label_kecil(eng::VBoxContainer& list, std::string teks, Color warna,
   l->set_auto_translate(false);
   l->set_autowrap_mode(eng::AutowrapMode::WORD);
   return list.add_child(std::move(l));
+}
+
+// Our fonts have no emoji: the gift line's leading "🎁" is drawn as a small present instead.
+constexpr std::string_view EMOJI_HADIAH = "🎁";
+
+class GambarHadiah : public eng::Control {
+ public:
+  explicit GambarHadiah(Color warna) : eng::Control("GambarHadiah"), _warna(warna) {
+    set_custom_minimum_size({16, 16});
+    set_mouse_filter(eng::MouseFilter::IGNORE);
+    set_size_flags_vertical(eng::Control::SIZE_SHRINK_BEGIN);
+  }
+
+ protected:
+  void _draw(eng::Canvas& c) override {
+    c.draw_rect({{2, 6}, {12, 9}}, _warna);
+    c.draw_rect({{1, 4}, {14, 3}}, _warna.lightened(0.15f));
+    c.draw_rect({{7, 4}, {2, 11}}, ShopUI::KUNING);
+    c.draw_circle({5.5f, 3}, 2.2f, ShopUI::KUNING);
+    c.draw_circle({10.5f, 3}, 2.2f, ShopUI::KUNING);
+  }
+
+ private:
+  Color _warna;
+};
+
+void tambah_baris_hadiah(eng::VBoxContainer& list, std::string teks, Color warna) {
+  auto baris = std::make_unique<eng::HBoxContainer>("Hadiah");
+  baris->add_theme_constant_override("separation", 4);
+  baris->set_mouse_filter(eng::MouseFilter::IGNORE);
+  if (teks.starts_with(EMOJI_HADIAH)) {
+    teks.erase(0, EMOJI_HADIAH.size());
+    if (teks.starts_with(' ')) teks.erase(0, 1);
+    baris->add_child(std::make_unique<GambarHadiah>(ShopUI::MERAH));
+  }
+  auto l = ShopUI::label(std::move(teks), 12, warna);
+  l->set_auto_translate(false);
+  l->set_autowrap_mode(eng::AutowrapMode::WORD);
+  l->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
+  baris->add_child(std::move(l));
+  list.add_child(std::move(baris));
 }
 
 std::string baris_hadiah(const eng::Dictionary& hadiah) {
@@ -181,7 +223,7 @@ void PhoneUI::_sms_thread(const std::string& dari) {
     gelembung(*list, m.get_string("teks"), false);
     const eng::Variant hadiah = m.get("hadiah");
     if (const eng::Dictionary* h = hadiah.dictionary_ptr(); h && !h->empty()) {
-      label_kecil(*list, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f), eng::HAlign::LEFT);
+      tambah_baris_hadiah(*list, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f));
     }
     label_kecil(*list, m.get_string("hari"), TEKS_REDUP, eng::HAlign::RIGHT);
     m.set("dibaca", true);

@@ -228,7 +228,7 @@ TEST_F(PhoneUITest, TheGiftLineNamesFishAndShowsOtherIds) {
   ASSERT_TRUE(tap_control_with_text("Kang Cecep"));
   const auto teks = screen_texts();
   const auto baris = std::find_if(teks.begin(), teks.end(), [](const std::string& t) {
-    return t.rfind("🎁 Hadiah masuk tas: ", 0) == 0;
+    return t.rfind("Hadiah masuk tas: ", 0) == 0;  // the present is drawn beside it
   });
   ASSERT_NE(baris, teks.end());
   EXPECT_NE(baris->find("Kembung ×5"), std::string::npos) << *baris;
