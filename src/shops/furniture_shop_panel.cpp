@@ -88,14 +88,10 @@ void FurnitureShopPanel::_fill_detail(const std::string& key) {
   _detail->add_child(std::move(ket));
   _label_punya = detail_row("Kamu punya", "");
   _label_stok = detail_row("Stok toko", "");
+  _label_normal = _label_diskon = nullptr;
   if (DiskonPerabot::aktif()) {
-    const int64_t punya = dimiliki(key);
-    const int64_t normal = p->harga_normal_berikut(punya);
-    detail_row("Harga normal", PadaroState::rupiah(normal), ABU);
-    detail_row("Diskon",
-               eng::formatv(tr("-%d%% (hemat %s)"), DiskonPerabot::PERSEN,
-                            PadaroState::rupiah(normal - p->harga_berikut(punya))),
-               ShopUI::MERAH);
+    _label_normal = detail_row("Harga normal", "", ABU);
+    _label_diskon = detail_row("Diskon", "", ShopUI::MERAH);
   }
   spacer();
   _label_qty = nullptr;
@@ -133,6 +129,13 @@ void FurnitureShopPanel::_segarkan() {
   _label_punya->set_text(eng::formatv(tr("×%d"), punya));
   _label_stok->set_text(terkunci ? tr(TERKUNCI) : stok == 0 ? tr("Habis") : std::to_string(stok));
   _label_total->set_text(stok > 0 ? PadaroState::rupiah(total) : "-");
+  // The next unit's prices, kept up with a purchase that moved up the ladder.
+  const int64_t normal = p->harga_normal_berikut(punya);
+  if (_label_normal) _label_normal->set_text(PadaroState::rupiah(normal));
+  if (_label_diskon) {
+    _label_diskon->set_text(eng::formatv(tr("-%d%% (hemat %s)"), DiskonPerabot::PERSEN,
+                                         PadaroState::rupiah(normal - p->harga_berikut(punya))));
+  }
   const bool cash_cukup = PadaroState::total_kas() >= total;
   const bool bank_cukup = PadaroState::saldo_bank >= total;
   atur_tombol(_tombol_cash, stok > 0 && cash_cukup,

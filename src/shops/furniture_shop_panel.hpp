@@ -57,6 +57,8 @@ class FurnitureShopPanel : public Jendela<FurnitureShopPanel> {
   bool _list_siap = false;
   eng::Label* _label_punya = nullptr;
   eng::Label* _label_stok = nullptr;
+  eng::Label* _label_normal = nullptr;
+  eng::Label* _label_diskon = nullptr;
   eng::Label* _label_qty = nullptr;
   eng::Label* _label_ongkir = nullptr;
   eng::Label* _label_total = nullptr;

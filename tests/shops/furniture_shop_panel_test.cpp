@@ -51,6 +51,9 @@ TEST_F(FurnitureShopTest, TheFirstDaysShowTheBannerAndDiscountedPrices) {
   EXPECT_FALSE(std::count(w->card_order().begin(), w->card_order().end(), "gelas_takar"));
   EXPECT_TRUE(tampil("Harga normal"));
   EXPECT_TRUE(tampil("-15% (hemat Rp 3.000)"));
+  ASSERT_TRUE(tap_control_with_text("Bayar QRIS"));
+  EXPECT_TRUE(tampil("-15% (hemat Rp 3.700)")) << "the 5th tray's saving, 25,000 less 21,300";
+  EXPECT_TRUE(tampil("Rp 25.000"));
   tutup();
   EXPECT_TRUE(pemain->can_control);
 
@@ -58,7 +61,7 @@ TEST_F(FurnitureShopTest, TheFirstDaysShowTheBannerAndDiscountedPrices) {
   w = buka();
   EXPECT_FALSE(tampil("DISKON 15% semua perabot! Berlaku sampai hari ke-10 (sisa 0 hari)."));
   EXPECT_FALSE(tampil("Harga normal"));
-  EXPECT_EQ(w->card_sub("nampan"), "Rp 20.000 · stok 5");
+  EXPECT_EQ(w->card_sub("nampan"), "Rp 25.000 · stok 4");
   tutup();
 }
 

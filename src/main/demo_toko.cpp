@@ -1,0 +1,86 @@
+#include "main/demo_toko.hpp"
+
+#include <string>
+#include <vector>
+
+#include "core/game_flags.hpp"
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/text_format.hpp"
+#include "engine/translation_server.hpp"
+#include "phone/order_online.hpp"
+#include "shops/diskon_lala.hpp"
+#include "shops/furniture_shop_panel.hpp"
+#include "shops/vendor_panel.hpp"
+#include "stall/padaro_state.hpp"
+#include "widgets/shop_ui.hpp"
+
+namespace padaro {
+
+namespace {
+using namespace eng;
+
+constexpr const char* WARUNG_LALA = "Warung Sembako Bu Lala";
+
+std::string judul_online(std::string_view toko) {
+  const OrderOnline::Toko* t = OrderOnline::toko(toko);
+  return formatv(TranslationServer::tr("Order Online · %s"), TranslationServer::tr(t ? t->judul : toko));
+}
+
+std::vector<std::string> barang(std::string_view toko) {
+  const OrderOnline::Toko* t = OrderOnline::toko(toko);
+  return t ? std::vector<std::string>(t->item.begin(), t->item.end()) : std::vector<std::string>{};
+}
+
+class TokoDemo : public Control {
+ public:
+  TokoDemo() : Control("TokoDemo") {}
+
+ protected:
+  void _ready() override {
+    set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    PadaroState::reset();
+    GameFlags::reset();
+    OrderOnline::reset();
+    GameFlags::set_flag(DiskonLala::FLAG);
+    auto latar = std::make_unique<ColorRect>("Latar");
+    latar->set_color(Color(0.42f, 0.6f, 0.4f));
+    latar->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+    add_child(std::move(latar));
+
+    auto daftar = std::make_unique<VBoxContainer>("Toko");
+    daftar->add_theme_constant_override("separation", 14);
+    daftar->set_position({440, 180});
+    daftar->set_custom_minimum_size({400, 0});
+    VBoxContainer* d = add_child(std::move(daftar));
+    tombol(*d, WARUNG_LALA, [this] {
+      if (tree()) spawn(*this, VendorPanel::open_shop(*tree(), WARUNG_LALA, barang(DiskonLala::PEMILIK), {},
+                                                       DiskonLala::PEMILIK));
+    });
+    tombol(*d, judul_online(DiskonLala::PEMILIK), [this] {
+      if (tree()) spawn(*this, VendorPanel::open_shop(*tree(), judul_online(DiskonLala::PEMILIK),
+                                                       barang(DiskonLala::PEMILIK), DiskonLala::PEMILIK));
+    });
+    tombol(*d, FurnitureShopPanel::JUDUL, [this] {
+      if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree()));
+    });
+    tombol(*d, judul_online("mei"), [this] {
+      if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree(), judul_online("mei"), "mei"));
+    });
+  }
+
+ private:
+  void tombol(VBoxContainer& d, const std::string& teks, std::function<void()> buka) {
+    auto b = ShopUI::button(teks, ShopUI::KREM, 22, {400, 64});
+    b->pressed.connect(*this, std::move(buka));
+    d.add_child(std::move(b));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Node> build_toko_demo() { return std::make_unique<TokoDemo>(); }
+
+}  // namespace padaro
