@@ -94,7 +94,7 @@ TEST_F(SceneDirectorTest, PlaysTheFirstMatchingSceneOnceAfterLoadingAndSetsItsFl
   tulis("3.json", R"({"id": "lain", "prioritas": 1})");
   calendar->phase = Phase::SIANG;
   mulai();
-  step(3);
+  run_seconds(1.0);  // the scene's opening pause
   EXPECT_EQ(dimainkan("di_satu"), 3);
   EXPECT_TRUE(GameFlags::has("di_satu"));
   EXPECT_EQ(dimainkan("lain"), -1);
@@ -106,7 +106,7 @@ TEST_F(SceneDirectorTest, PlaysTheFirstMatchingSceneOnceAfterLoadingAndSetsItsFl
 TEST_F(SceneDirectorTest, HoldsOnTheMapInstanceUntilAnotherOneLoads) {
   tulis("ulang.json", R"({"id": "ulang", "sekali": false})");
   mulai();
-  step(3);
+  run_seconds(1.0);
   ASSERT_EQ(dimainkan("ulang"), 3);
   GameFlags::flags.erase("ulang@hari");
   calendar->advance_phase();
@@ -117,7 +117,7 @@ TEST_F(SceneDirectorTest, HoldsOnTheMapInstanceUntilAnotherOneLoads) {
 
   // The same path loaded again (as for the level-2 stall) is another map.
   ASSERT_TRUE(router->load_map("scenes/maps/satu", "Awal"));
-  step(3);
+  run_seconds(1.0);
   EXPECT_EQ(dimainkan("ulang"), 4);
 
   // The developer tools let go of the hold.

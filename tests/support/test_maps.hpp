@@ -2,6 +2,7 @@
 // Small map files for world tests, written into a temporary data root from an ASCII grid
 // ('.' walks, anything else blocks; 32 px cells by default), with spawn points, doors and map
 // properties. The picture is a tiny JPG, so the map counts as having one.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,24 @@ struct PintuUji {
   bool otomatis = false;
 };
 
+// Any other map object: its layer ("TitikAdegan", "NPC", …), Tiled class, name, point and
+// properties (name -> value).
+struct ObjekUji {
+  std::string layer;
+  std::string kelas;
+  std::string nama;
+  float x = 0;
+  float y = 0;
+  nlohmann::json properties = nlohmann::json::object();
+};
+
 struct PetaUji {
   std::vector<std::string> grid = {"........", "........", "........", "........"};
   int cell = 32;
   std::vector<SpawnUji> spawns;
   std::vector<PintuUji> pintu;
   nlohmann::json properties = nlohmann::json::object();  // name -> value (bool, int, float, string)
+  std::vector<ObjekUji> objek;
   bool gambar = true;
 };
 
@@ -78,6 +91,18 @@ inline void tulis_peta(const TempDataRoot& root, const std::string& name, const 
   }
   layers.push_back({{"name", "Spawns"}, {"type", "objectgroup"}, {"objects", spawns}});
   if (!doors.empty()) layers.push_back({{"name", "Doors"}, {"type", "objectgroup"}, {"objects", doors}});
+  for (const ObjekUji& o : p.objek) {
+    json op = json::array();
+    for (auto& [k, v] : o.properties.items()) op.push_back(prop_uji(k, v));
+    json obj = {{"id", id++}, {"name", o.nama}, {"type", o.kelas}, {"point", true}, {"x", o.x}, {"y", o.y},
+                {"properties", op}};
+    auto it = std::find_if(layers.begin(), layers.end(), [&](const json& l) { return l["name"] == o.layer; });
+    if (it == layers.end()) {
+      layers.push_back({{"name", o.layer}, {"type", "objectgroup"}, {"objects", json::array({obj})}});
+    } else {
+      (*it)["objects"].push_back(obj);
+    }
+  }
   json map = {{"width", cols}, {"height", rows}, {"tilewidth", p.cell}, {"tileheight", p.cell},
               {"properties", props}, {"layers", layers}};
   root.write("scenes/maps/" + name + ".tmj", map.dump());

@@ -1,0 +1,10 @@
+#include "activities/kuli_minigame.hpp"
+
+namespace padaro {
+
+eng::Task<int> KuliMinigame::kerja_quest(eng::SceneTree&, Mode mode) {
+  if (pengganti_uji) co_return pengganti_uji(mode);
+  co_return TIDAK_JALAN;
+}
+
+}  // namespace padaro
