@@ -2,6 +2,7 @@
 // reply card under a villager's newest message.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -144,22 +145,31 @@ std::vector<eng::Dictionary*> PhoneUI::_pesan_dari(const std::string& dari) {
 void PhoneUI::_sms() {
   _app_header("Pesan", HIJAU_SMS);
   eng::VBoxContainer* list = _scroll_list();
-  std::vector<std::string> pengirim;
+  // One pass over the inbox, newest first: each sender's thread once, where its newest is.
+  struct Thread {
+    std::string dari;
+    const eng::Dictionary* terbaru = nullptr;
+    int64_t belum = 0;
+  };
+  std::vector<Thread> pengirim;
+  std::unordered_map<std::string, size_t> posisi;
   for (const eng::Variant& v : SmsInbox::pesan) {
     const eng::Dictionary* m = v.dictionary_ptr();
     if (!m) continue;
     std::string dari = m->get_string("dari");
-    if (std::find(pengirim.begin(), pengirim.end(), dari) == pengirim.end()) pengirim.push_back(std::move(dari));
+    auto [it, baru] = posisi.try_emplace(dari, pengirim.size());
+    if (baru) pengirim.push_back({std::move(dari), m, 0});
+    if (!m->get_bool("dibaca")) ++pengirim[it->second].belum;
   }
   if (pengirim.empty()) {
     list->add_child(ShopUI::label("Belum ada pesan.", 15, TEKS_REDUP, eng::HAlign::CENTER));
     return;
   }
-  for (const std::string& dari : pengirim) {
-    const std::vector<eng::Dictionary*> semua = _pesan_dari(dari);
-    const auto belum = std::count_if(semua.begin(), semua.end(), [](const eng::Dictionary* m) { return !m->get_bool("dibaca"); });
+  for (const Thread& th : pengirim) {
+    const std::string& dari = th.dari;
+    const int64_t belum = th.belum;
     auto baris = ShopUI::panel(belum > 0 ? HIJAU_MUDA : PUTIH, ABU_TEPI, 12, 1, 8);
-    baris->set_name("Thread");
+    baris->set_name("Thread" + std::to_string(list->child_count() + 1));
     baris->set_custom_minimum_size({0, TINGGI_BARIS});
     auto isi = std::make_unique<eng::HBoxContainer>();
     isi->add_theme_constant_override("separation", 8);
@@ -173,7 +183,7 @@ void PhoneUI::_sms() {
     nama->set_auto_translate(false);
     nama->set_clip_text(true);
     teks->add_child(std::move(nama));
-    auto pratinjau = ShopUI::label(cuplikan(semua.back()->get_string("teks")), 12, TEKS_REDUP);
+    auto pratinjau = ShopUI::label(cuplikan(th.terbaru->get_string("teks")), 12, TEKS_REDUP);
     pratinjau->set_auto_translate(false);
     pratinjau->set_clip_text(true);
     teks->add_child(std::move(pratinjau));
@@ -218,27 +228,33 @@ void PhoneUI::_sms_thread(const std::string& dari) {
   eng::VBoxContainer* list = _scroll_list();
   const std::vector<eng::Dictionary*> semua = _pesan_dari(dari);
   const size_t jumlah = SmsInbox::pesan.size();
-  for (eng::Dictionary* rekaman : semua) {
-    eng::Dictionary& m = *rekaman;
-    gelembung(*list, m.get_string("teks"), false);
+  for (size_t i = 0; i < semua.size(); ++i) {
+    eng::Dictionary& m = *semua[i];
+    // One block per record, each under its own name: a long thread of same-named rows would
+    // make every added row search all of its siblings' names.
+    auto kotak = std::make_unique<eng::VBoxContainer>("Pesan" + std::to_string(i + 1));
+    kotak->add_theme_constant_override("separation", 8);
+    kotak->set_mouse_filter(eng::MouseFilter::IGNORE);
+    eng::VBoxContainer* blok = list->add_child(std::move(kotak));
+    gelembung(*blok, m.get_string("teks"), false);
     const eng::Variant hadiah = m.get("hadiah");
     if (const eng::Dictionary* h = hadiah.dictionary_ptr(); h && !h->empty()) {
-      tambah_baris_hadiah(*list, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f));
+      tambah_baris_hadiah(*blok, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f));
     }
-    label_kecil(*list, m.get_string("hari"), TEKS_REDUP, eng::HAlign::RIGHT);
+    label_kecil(*blok, m.get_string("hari"), TEKS_REDUP, eng::HAlign::RIGHT);
     m.set("dibaca", true);
     const std::string balasan = m.get_string("balasan");
     if (balasan.empty()) continue;
     const std::string id = SmsBalas::id_pengirim(m);
-    gelembung(*list, PlayerProfile::format(TranslationServer::tr(balasan), id), true);
+    gelembung(*blok, PlayerProfile::format(TranslationServer::tr(balasan), id), true);
     const std::string respons = SmsBalas::respons_tampil(m);
     if (respons.empty()) continue;
     const bool tunda = _respons_tunda && *_respons_tunda < jumlah &&
                        &m == SmsInbox::pesan[jumlah - 1 - *_respons_tunda].dictionary_ptr();
     if (tunda) {
-      gelembung(*list, TranslationServer::tr("sedang mengetik..."), false, TEKS_REDUP);
+      gelembung(*blok, TranslationServer::tr("sedang mengetik..."), false, TEKS_REDUP);
     } else {
-      gelembung(*list, respons, false);
+      gelembung(*blok, respons, false);
     }
   }
   _tawaran_pesanan(*list, dari);
