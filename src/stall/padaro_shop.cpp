@@ -15,6 +15,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "stall/antrian_hud.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/padaro_menu.hpp"
@@ -167,6 +168,7 @@ void PadaroShop::_bangun() {
   PadaroState::siapkan_kas();
   PadaroState::siapkan_stok(*menu);
 
+  _bangun_pinggir();
   TataWarung::Hasil h = TataWarung::muat();
   for (const std::string& w : h.peringatan) eng::log::warn("PadaroShop", w);
   _panggung = add_child(std::move(h.panggung));
@@ -210,25 +212,7 @@ void PadaroShop::_bangun() {
   panel->add_child(std::move(kolom));
   _panel = ui->add_child(std::move(panel));
 
-  // The shift's HUD: the clock and the closing buttons.
-  auto hud = std::make_unique<eng::HBoxContainer>("HudShift");
-  hud->set_position({24, 16});
-  hud->add_theme_constant_override("separation", 12);
-  _jam = hud->add_child(ShopUI::label("", 24, ShopUI::KREM));
-  _jam->set_auto_translate(false);
-  auto* tutup = hud->add_child(ShopUI::button("Tutup Warung", ShopUI::MERAH, 18, {150, 46}));
-  tutup->set_name("TutupWarung");
-  tutup->pressed.connect([this] { end_shift(false); });
-  _btn_tutup = tutup;
-  auto* jeda_btn = hud->add_child(ShopUI::button("Tutup Sementara", ShopUI::ORANYE, 18, {170, 46}));
-  jeda_btn->set_name("TutupSementara");
-  jeda_btn->pressed.connect([this] { jeda(); });
-  _btn_jeda = jeda_btn;
-  auto* pause_btn = hud->add_child(ShopUI::button("⏸ Pause", ShopUI::KAYU, 18, {120, 46}));
-  pause_btn->set_name("Pause");
-  pause_btn->pressed.connect([this] { pause_manual(); });
-  _btn_pause = pause_btn;
-  _hud = ui->add_child(std::move(hud));
+  _bangun_hud(*ui);
 
   // The serving tray's buttons, centred on the stage's button point.
   auto aksi = std::make_unique<eng::VBoxContainer>("TombolAksi");
@@ -253,12 +237,7 @@ void PadaroShop::_bangun() {
   aksi->set_visible(false);
   _aksi = ui->add_child(std::move(aksi));
 
-  auto toast_lbl = ShopUI::label("", 22, ShopUI::KREM, eng::HAlign::CENTER);
-  toast_lbl->set_name("Toast");
-  toast_lbl->set_position({340, 640});
-  toast_lbl->set_size({600, 40});
-  toast_lbl->set_auto_translate(false);
-  _lbl_toast = ui->add_child(std::move(toast_lbl));
+  _bangun_toast(*ui);
 
   auto laporan = std::make_unique<ShiftReport>();
   laporan->set_visible(false);
@@ -274,6 +253,7 @@ void PadaroShop::_bangun() {
   for (const char* k : {"dilayani", "sempurna", "salah", "kabur", "gosong", "pendapatan", "reputasi", "bintang"}) {
     stats[k] = 0;
   }
+  _apply_night(true);
   _masuk_setup();
   _sesuaikan();
   ui->resized.connect(*this, [this] { _sesuaikan(); });
@@ -372,29 +352,6 @@ void PadaroShop::_masuk_setup() {
   _perbarui_hud();
 }
 
-void PadaroShop::_perbarui_hud() {
-  const bool buka = fase == Fase::BUKA;
-  if (eng::Control* h = _hud.get()) h->set_visible(buka);
-  if (eng::Button* j = _btn_jeda.get()) {
-    j->set_visible(buka && !tutorial && PadaroState::punya("papan_jeda"));
-    j->set_modulate({1, 1, 1, time_left < JEDA_MIN_SISA ? 0.5f : 1.0f});
-  }
-  if (eng::Button* p = _btn_pause.get()) p->set_visible(buka && !tutorial);
-  if (eng::Label* jam = _jam.get()) {
-    const int s = std::max(0, static_cast<int>(std::ceil(time_left)));
-    jam->set_text(eng::formatv("%d:%02d", s / 60, s % 60));
-  }
-}
-
-void PadaroShop::toast(const std::string& teks, double detik) {
-  _toast = teks;
-  _toast_sisa = detik;
-  if (eng::Label* l = _lbl_toast.get()) {
-    l->set_text(tr(teks));
-    l->set_visible(true);
-  }
-}
-
 // --- The shift ---------------------------------------------------------------------------------
 
 void PadaroShop::start_shift() {
@@ -483,13 +440,7 @@ void PadaroShop::kembali() {
 }
 
 void PadaroShop::_process(double delta) {
-  if (_toast_sisa > 0.0) {
-    _toast_sisa -= delta;
-    if (_toast_sisa <= 0.0) {
-      _toast.clear();
-      if (eng::Label* l = _lbl_toast.get()) l->set_visible(false);
-    }
-  }
+  _jalankan_toast(delta);
   if (fase != Fase::BUKA || _paused) return;
   if (!tutorial) {
     time_left -= delta;
@@ -504,6 +455,7 @@ void PadaroShop::_process(double delta) {
       return;
     }
   }
+  if (AntrianHud* a = _antrian.get(); a && a->is_visible()) a->gerak(delta);
   _perbarui_hud();
 }
 
@@ -533,6 +485,7 @@ eng::Task<> PadaroShop::_tanya_malam() {
     cal->pakai_tanpa_ganti(1);
   }
   s->time_left = s->detik_per_fase;
+  s->_apply_night(false);
   s->toast("Malam tiba! Warung tetap buka.", 2.5);
   s->_perbarui_hud();
 }

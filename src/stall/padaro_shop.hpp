@@ -13,6 +13,7 @@
 
 #include "core/layar_penuh.hpp"
 #include "engine/canvas_layer.hpp"
+#include "engine/color.hpp"
 #include "engine/node.hpp"
 #include "engine/object.hpp"
 #include "engine/signal.hpp"
@@ -25,11 +26,14 @@ class Control;
 class Label;
 class Node2D;
 class SceneTree;
+class Tween;
 }
 
 namespace padaro {
 
+class AntrianHud;
 class EtalaseSlot;
+class HudIcon;
 class PadaroMenu;
 class RakMatang;
 class StockBowl;
@@ -108,6 +112,17 @@ class PadaroShop : public eng::CanvasLayer {
   const PadaroMenu* menu = nullptr;
   // The display case's page, from 0.
   int halaman = 0;
+  // Most customers in the queue: sizes the queue column.
+  int maks_antrian = 5;
+  eng::Color warna_malam{0.55f, 0.58f, 0.85f};
+  eng::Color warna_pinggir{0.2f, 0.12f, 0.07f};
+  eng::Color warna_isian_pinggir{0.8f, 0.75f, 0.7f};
+  AntrianHud* antrian_hud() const { return _antrian.get(); }
+  // What the HUD's clock reads.
+  std::string teks_jam() const;
+  bool toast_tampak() const;
+  // The day or the night look: the background's tint and the lamps, at once or over 2 s.
+  void _apply_night(bool instant = false);
 
   // 2 with the extra display, else one page per 8 trays owned, at least 1.
   int jumlah_halaman() const;
@@ -215,6 +230,11 @@ class PadaroShop : public eng::CanvasLayer {
   void _pulihkan_rak();
   void _masuk_setup();
   void _perbarui_hud();
+  void _bangun_hud(eng::Control& ui);
+  void _bangun_toast(eng::Control& ui);
+  void _bangun_pinggir();
+  void _jalankan_toast(double delta);
+  void _sesuaikan_hud();
   eng::Task<> _tutup_jalan(bool timeout);
   eng::Task<> _tanya_malam();
   void _tampilkan_laporan();
@@ -230,6 +250,8 @@ class PadaroShop : public eng::CanvasLayer {
   bool _tanya_malam_jalan = false;
   std::string _toast;
   double _toast_sisa = 0.0;
+  double _toast_pudar = 0.0;
+  eng::WeakRef<eng::Tween> _tween_malam;
   int64_t _catat_keluar = 0;
   int64_t _catat_masuk = 0;
   int64_t jeda_keluar = 0;
@@ -246,6 +268,15 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<eng::Control> _hud;
   eng::NodeRef<eng::Label> _jam;
   eng::NodeRef<eng::Label> _lbl_toast;
+  eng::NodeRef<eng::Control> _panel_toast;
+  eng::NodeRef<eng::Control> _pil_jam;
+  eng::NodeRef<eng::Control> _kolom_kanan;
+  eng::NodeRef<eng::Label> _lbl_fase;
+  eng::NodeRef<eng::Label> _lbl_uang;
+  eng::NodeRef<HudIcon> _ikon_fase;
+  eng::NodeRef<eng::Node2D> _pinggir[4];
+  eng::NodeRef<eng::Control> _letterbox;
+  eng::NodeRef<AntrianHud> _antrian;
   eng::NodeRef<eng::Button> _btn_tutup;
   eng::NodeRef<eng::Button> _btn_jeda;
   eng::NodeRef<ShiftReport> _laporan;

@@ -45,11 +45,7 @@ std::optional<int64_t> angka_kas(const eng::Variant& v) {
 }  // namespace
 
 std::map<std::string, int64_t> PadaroState::_peralatan_awal() {
-  return {{"nampan", 3},
-          {"wajan", 1},
-          {"wadah_sambal_merah", 0},
-          {"wadah_sambal_hijau", 0},
-          {"wadah_lalapan", 0}};
+  return PERALATAN_AWAL;
 }
 
 void PadaroState::reset() {

@@ -118,7 +118,11 @@ class PadaroState {
   static inline std::map<std::string, int64_t> stok;
   static inline std::vector<std::string> etalase;
   static inline std::map<std::string, int64_t> harga;
-  static inline std::map<std::string, int64_t> peralatan;
+  // The tools every stall starts with; a game started straight on a map, without a new game,
+  // has them too.
+  static inline const std::map<std::string, int64_t> PERALATAN_AWAL{
+      {"nampan", 3}, {"wajan", 1}, {"wadah_sambal_merah", 0}, {"wadah_sambal_hijau", 0}, {"wadah_lalapan", 0}};
+  static inline std::map<std::string, int64_t> peralatan = PERALATAN_AWAL;
   static inline int64_t minyak = MINYAK_AWAL;
   static inline int64_t reputasi = 0;
   static inline int64_t total_pendapatan = 0;

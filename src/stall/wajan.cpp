@@ -1,9 +1,14 @@
 #include "stall/wajan.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 
 #include "core/sfx.hpp"
+#include "engine/canvas.hpp"
+#include "engine/font.hpp"
+#include "engine/translation_server.hpp"
 #include "engine/sprite2d.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -76,6 +81,8 @@ void Wajan::on_tap() {
 }
 
 void Wajan::_process(double delta) {
+  _jam += delta;
+  const bool tampak = _bar > 0.0 || _min_satu > 0.0 || _state == State::GORENG || _state == State::MATANG;
   _bar = std::max(0.0, _bar - delta);
   _min_satu = std::max(0.0, _min_satu - delta);
   double desis_db = 0.0;
@@ -100,12 +107,85 @@ void Wajan::_process(double delta) {
       }
     }
   }
+  if (tampak || _state == State::GOSONG) queue_redraw();
   if (desis) {
     _desis -= delta;
     if (_desis <= 0.0) {
       _desis = JEDA_DESIS;
       Sfx::play(this, "goreng_desis", desis_db, nada(0.97, 1.04));
     }
+  }
+}
+
+namespace {
+
+constexpr eng::Color LATAR_BAR{0.15f, 0.1f, 0.07f, 0.85f};
+
+void tag(eng::Canvas& c, eng::Vector2 at, std::string_view teks, eng::Color bg, float skala) {
+  const eng::Font* font = eng::Font::get_default();
+  const std::string s = eng::TranslationServer::tr(teks);
+  const int fs = static_cast<int>(std::lround(15.0f * skala));
+  const float lebar = (font ? font->get_string_size(s, fs).x : 0.0f) + 16.0f;
+  const float tinggi = static_cast<float>(fs) + 8.0f;
+  c.draw_rect({at.x - lebar / 2.0f, at.y - tinggi / 2.0f, lebar, tinggi}, bg);
+  c.draw_string(font, {at.x - lebar / 2.0f + 8.0f, at.y + 0.36f * static_cast<float>(fs)}, s, eng::HAlign::LEFT,
+                -1.0f, fs, eng::Canvas::WHITE);
+}
+
+}  // namespace
+
+void Wajan::_draw(eng::Canvas& canvas) {
+  if (_state == State::GORENG || _state == State::MATANG || _state == State::GOSONG) _gambar_bar(canvas);
+  if (_bar > 0.0) _gambar_minyak(canvas);
+}
+
+void Wajan::_gambar_bar(eng::Canvas& c) const {
+  constexpr float W = 110.0f;
+  constexpr float H = 12.0f;
+  const eng::Rect2 r{posisi_bar.x - W / 2.0f, posisi_bar.y - H / 2.0f, W, H};
+  c.draw_rect(r.grown(2.0f), LATAR_BAR);
+  eng::Color isi{0.96f, 0.55f, 0.12f};
+  float bagian = static_cast<float>(progress);
+  if (_state == State::MATANG) {
+    const float b = static_cast<float>(burn);
+    isi = eng::Color(0.3f, 0.8f, 0.3f).lerp(eng::Color(0.9f, 0.2f, 0.15f), b);
+    if (b > 0.6f && std::fmod(_jam, 0.3) < 0.15) isi = {1.0f, 0.1f, 0.1f};
+    bagian = 1.0f;
+  } else if (_state == State::GOSONG) {
+    isi = {0.25f, 0.22f, 0.2f};
+    bagian = 1.0f;
+  }
+  c.draw_rect({r.position.x, r.position.y, W * std::clamp(bagian, 0.0f, 1.0f), H}, isi);
+  if (_state == State::MATANG) {
+    const float denyut = 1.0f + 0.08f * static_cast<float>(std::sin(_jam * 8.0));
+    tag(c, posisi_bar + eng::Vector2{0.0f, -20.0f}, "Angkat!", {0.2f, 0.62f, 0.25f, 0.95f}, denyut);
+  } else if (_state == State::GOSONG) {
+    tag(c, posisi_bar, "Gosong! Buang", {0.35f, 0.33f, 0.32f, 0.95f}, 1.0f);
+  }
+}
+
+void Wajan::_gambar_minyak(eng::Canvas& c) const {
+  const float alpha = static_cast<float>(std::clamp(_bar / 0.45, 0.0, 1.0));
+  const eng::Vector2 uk = ukuran_bar_minyak;
+  const eng::Rect2 r{posisi_minyak.x - uk.x / 2.0f, posisi_minyak.y - uk.y / 2.0f, uk.x, uk.y};
+  const float bagian = std::clamp(static_cast<float>(PadaroState::minyak) /
+                                      static_cast<float>(std::max<int64_t>(1, kapasitas_minyak)),
+                                  0.0f, 1.0f);
+  eng::Color warna = bagian > 0.25f ? eng::Color(1.0f, 0.82f, 0.2f) : eng::Color(0.92f, 0.2f, 0.15f);
+  warna.a = alpha;
+  eng::Color latar = LATAR_BAR;
+  latar.a *= alpha;
+  c.draw_rect(r.grown(2.0f), latar);
+  // A sliver of oil still reads as a bar.
+  if (bagian > 0.0f) c.draw_rect({r.position.x, r.position.y, std::max(uk.y * 0.6f, uk.x * bagian), uk.y}, warna);
+  const eng::Font* font = eng::Font::get_default();
+  c.draw_string(font, {r.end().x + 8.0f, r.position.y + uk.y - 1.0f}, std::to_string(PadaroState::minyak),
+                eng::HAlign::LEFT, -1.0f, 16, warna);
+  if (_min_satu > 0.0) {
+    const float t = static_cast<float>(1.0 - _min_satu / std::max(lama_bar_minyak, 0.01));
+    eng::Color merah{0.95f, 0.15f, 0.1f, static_cast<float>(std::clamp(_min_satu / 0.6, 0.0, 1.0))};
+    c.draw_string(font, {r.end().x + 30.0f, r.position.y + uk.y - 22.0f * t}, "-1", eng::HAlign::LEFT, -1.0f, 18,
+                  merah);
   }
 }
 

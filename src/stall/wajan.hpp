@@ -38,6 +38,10 @@ class Wajan : public ShopObject {
   double waktu_goreng = 6.0;
   double waktu_gosong = 8.0;
   double lama_bar_minyak = 2.2;
+  eng::Vector2 ukuran_bar_minyak{120.0f, 14.0f};
+  // Above the pan: the frying bar; below it: the oil gauge.
+  eng::Vector2 posisi_bar{0.0f, -62.0f};
+  eng::Vector2 posisi_minyak{-8.0f, 44.0f};
   // The oil that fills the gauge, shared by all pans; raised, never lowered.
   static inline int64_t kapasitas_minyak = 20;
 
@@ -51,12 +55,17 @@ class Wajan : public ShopObject {
     refresh();
   }
   void _process(double delta) override;
+  void _draw(eng::Canvas& canvas) override;
 
  private:
+  void _gambar_bar(eng::Canvas& canvas) const;
+  void _gambar_minyak(eng::Canvas& canvas) const;
+
   State _state = State::KOSONG;
   double _bar = 0.0;
   double _min_satu = 0.0;
   double _desis = 0.0;
+  double _jam = 0.0;  // for blinking and pulsing
 };
 
 }  // namespace padaro

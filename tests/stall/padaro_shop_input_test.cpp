@@ -20,64 +20,12 @@
 #include "stall/tatakan.hpp"
 #include "stall/tatakan_source.hpp"
 #include "stall/wajan.hpp"
-#include "support/test_game.hpp"
+#include "stall/warung_fixture.hpp"
 
 namespace padaro {
 namespace {
 
-class PadaroShopInputTest : public padaro_test::TestGame {
- protected:
-  void SetUp() override {
-    TestGame::SetUp();
-    cal = root()->make_child<GameCalendar>();
-    cal->set_phase(Phase::SIANG);
-    PadaroState::reset();
-  }
-
-  // The stall on its own, with these dishes on the first trays.
-  PadaroShop* buka(std::vector<std::string> etalase = {"nasi", "telur", "ayam"}) {
-    PadaroState::etalase = std::move(etalase);
-    auto s = std::make_unique<PadaroShop>();
-    s->penuh = true;
-    shop = root()->add_child(std::move(s));
-    step();
-    return shop;
-  }
-  PadaroShop* buka_shift() {
-    buka();
-    shop->start_shift();
-    EXPECT_EQ(shop->fase, PadaroShop::Fase::BUKA);
-    return shop;
-  }
-  EtalaseSlot* slot(size_t i) { return shop->_slots().at(i); }
-  template <class T>
-  T* objek(const std::string& nama) {
-    return dynamic_cast<T*>(shop->panggung()->find_child(nama));
-  }
-  // A tap: press and release at the object's place on the stage.
-  void ketuk(const eng::Node2D& o) {
-    shop->tekan(o.position());
-    shop->lepas(o.position());
-  }
-  void ambil_piring() { ketuk(*objek<TatakanSource>("TumpukanPiring")); }
-  RakMatang* rak(const std::string& id) { return shop->_rak_for(id); }
-  // The picker's dish cells by id, with whether each can be chosen.
-  std::vector<std::pair<std::string, bool>> pilihan() {
-    std::vector<std::pair<std::string, bool>> out;
-    eng::Control* p = shop->picker();
-    if (!p) return out;
-    eng::GridContainer* grid = p->find_descendant<eng::GridContainer>();
-    if (!grid) return out;
-    for (const auto& c : grid->children()) {
-      auto* b = c->find_descendant<eng::Button>();
-      out.emplace_back(c->name(), b && !b->is_disabled());
-    }
-    return out;
-  }
-
-  GameCalendar* cal = nullptr;
-  PadaroShop* shop = nullptr;
-};
+using PadaroShopInputTest = WarungTest;
 
 TEST_F(PadaroShopInputTest, ThePickerListsWhatCanBeShownAndGreysWhatIsShownElsewhere) {
   PadaroState::peralatan["wajan"] = 0;
