@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "activities/bug_catch_minigame.hpp"
 #include "activities/fishing_panel.hpp"
 #include "core/inventory.hpp"
 #include "engine/canvas_layer.hpp"
@@ -70,5 +71,39 @@ void BM_FishingReelFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_FishingReelFrame)->Unit(benchmark::kMillisecond);
+
+// The netting field in play: the mountain meadow, five insects with their shadows, two nets in
+// flight and the time bar with the catch slots. Nothing is ever caught (the nets miss), so the
+// field stays full.
+void BM_NettingFrame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  auto layer = std::make_unique<eng::CanvasLayer>("SeranggaLayer");
+  layer->set_layer(padaro::BugCatchMinigame::LAYER);
+  padaro::BugCatchMinigame* m = layer->add_child(std::make_unique<padaro::BugCatchMinigame>());
+  tree.root()->add_child(std::move(layer));
+  tree.step(FRAME);
+  m->waktu_total = 1e9;
+  m->radius_jaring = 0.0;
+  m->radius_kaget = 0.0;
+  m->jeda_jaring = 0.0;
+  m->mulai();
+  m->jumlah_aktif = 5;
+  for (int i = 0; i < 30; ++i) tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+    // Two nets always in the air, off every insect.
+    if (f % 15 == 0) m->ayun({20.0f, 700.0f});
+    if (f % 15 == 7) m->ayun({1260.0f, 700.0f});
+  });
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_NettingFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "activities/fishing_panel.hpp"
 
+#include "activities/kartu_aktivitas.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -25,6 +27,7 @@
 namespace padaro {
 
 namespace {
+using kartu_aktivitas::baris;
 using eng::Color;
 using eng::TranslationServer;
 using eng::Vector2;
@@ -35,27 +38,6 @@ constexpr eng::Rect2 TUTUP{676.0f, 14.0f, 130.0f, 42.0f};
 
 std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
-std::unique_ptr<eng::Label> baris(std::string teks, int ukuran, Color warna = ShopUI::TEKS) {
-  auto l = ShopUI::label(std::move(teks), ukuran, warna, eng::HAlign::CENTER);
-  l->set_mouse_filter(eng::MouseFilter::IGNORE);
-  return l;
-}
-
-// A cream card centred over parent, whose column the caller fills.
-eng::VBoxContainer* kartu_tengah(eng::Control& parent, const char* nama, eng::Control*& simpan) {
-  auto tengah = std::make_unique<eng::CenterContainer>(nama);
-  tengah->set_size(parent.size());
-  tengah->set_mouse_filter(eng::MouseFilter::IGNORE);
-  eng::CenterContainer* t = parent.add_child(std::move(tengah));
-  auto panel = ShopUI::panel(ShopUI::KREM, ShopUI::KAYU, 18, 3, 22);
-  panel->set_mouse_filter(eng::MouseFilter::IGNORE);
-  eng::PanelContainer* p = t->add_child(std::move(panel));
-  auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
-  kolom->add_theme_constant_override("separation", 10);
-  kolom->set_mouse_filter(eng::MouseFilter::IGNORE);
-  simpan = t;
-  return p->add_child(std::move(kolom));
-}
 }  // namespace
 
 // --- Opening -----------------------------------------------------------------------------------
@@ -391,8 +373,7 @@ void FishingPanel::_segarkan_teks() {
 void FishingPanel::_tampilkan_kartu(bool dapat) {
   _tutup_kartu();
   if (!_jendela) return;
-  eng::VBoxContainer* k = kartu_tengah(*_jendela, "Kartu", _kartu);
-  k->set_custom_minimum_size({380, 0});
+  eng::VBoxContainer* k = kartu_aktivitas::buat(*_jendela, "Kartu", _kartu, 380);
   if (dapat && _fish) {
     k->add_child(baris(_fish->sampah ? "Yah..." : "Dapat!", 30, ShopUI::KAYU));
     auto ikon = std::make_unique<ItemIcon>();
@@ -402,21 +383,18 @@ void FishingPanel::_tampilkan_kartu(bool dapat) {
     k->add_child(std::move(ikon));
     k->add_child(baris(_fish->nama, 22));
     if (!_fish->sampah) {
-      auto l = baris(eng::formatv(tr("%d cm · harga jual %s"), _size, PadaroState::rupiah(_fish->harga_jual)), 17);
-      l->set_auto_translate(false);
-      k->add_child(std::move(l));
+      k->add_child(baris(eng::formatv(tr("%d cm · harga jual %s"), _size, PadaroState::rupiah(_fish->harga_jual)), 17,
+                         ShopUI::TEKS, true));
     }
     k->add_child(baris("Masuk ke tas (Inventory)", 15, ShopUI::HIJAU));
   } else {
     k->add_child(baris("Ikannya lepas...", 28, ShopUI::KAYU));
     k->add_child(baris("Coba lagi lain kali!", 18));
   }
-  auto tombol = std::make_unique<eng::HBoxContainer>("Tombol");
-  tombol->add_theme_constant_override("separation", 14);
-  tombol->set_alignment(eng::BoxAlignment::CENTER);
+  auto tombol = kartu_aktivitas::deret_tombol();
   if (_lemparan >= maks_lempar()) {
-    auto l = baris(eng::formatv(tr("Sudah %d kali lempar. Cukup mancingnya, badan udah pegal!"), maks_lempar()), 16);
-    l->set_auto_translate(false);
+    auto l = baris(eng::formatv(tr("Sudah %d kali lempar. Cukup mancingnya, badan udah pegal!"), maks_lempar()), 16,
+                   ShopUI::TEKS, true);
     l->set_autowrap_mode(eng::AutowrapMode::WORD);
     k->add_child(std::move(l));
     auto b = ShopUI::button("Selesai", ShopUI::HIJAU, 20, {180, 52});
@@ -461,19 +439,14 @@ void FishingPanel::minta_udahan() {
   _konfirmasi = add_child(std::move(dim));
   _konfirmasi->set_size(size());
   eng::Control* tengah = nullptr;
-  eng::VBoxContainer* k = kartu_tengah(*_konfirmasi, "Tanya", tengah);
-  tengah->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-  k->set_custom_minimum_size({400, 0});
+  eng::VBoxContainer* k = kartu_aktivitas::buat(*_konfirmasi, "Tanya", tengah, 400);
   k->add_child(baris("Udahan mancingnya?", 26, ShopUI::KAYU));
   const GameCalendar* cal = GameCalendar::instance.get();
   const int sisa = cal ? std::max(cal->actions_left, 0) : 0;
-  auto l = baris(eng::formatv(tr("Ini akan memakai 1 action (sisa %d → %d)."), sisa, std::max(sisa - 1, 0)), 17);
-  l->set_auto_translate(false);
-  k->add_child(std::move(l));
+  k->add_child(baris(eng::formatv(tr("Ini akan memakai 1 action (sisa %d → %d)."), sisa, std::max(sisa - 1, 0)), 17,
+                     ShopUI::TEKS, true));
   if (_tahap == Tahap::TARIK) k->add_child(baris("Ikan yang lagi ditarik bakal lepas!", 17, ShopUI::MERAH));
-  auto tombol = std::make_unique<eng::HBoxContainer>("Tombol");
-  tombol->add_theme_constant_override("separation", 14);
-  tombol->set_alignment(eng::BoxAlignment::CENTER);
+  auto tombol = kartu_aktivitas::deret_tombol();
   auto lanjut = ShopUI::button("Lanjut mancing", ShopUI::HIJAU, 19, {180, 52});
   lanjut->pressed.connect(*this, [this] { lanjut_mancing(); });
   tombol->add_child(std::move(lanjut));

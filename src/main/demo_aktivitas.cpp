@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/bug_catch_minigame.hpp"
 #include "activities/fishing_panel.hpp"
 #include "core/inventory.hpp"
 #include "engine/color_rect.hpp"
@@ -46,6 +47,7 @@ class AktivitasDemo : public eng::Control {
   static eng::Task<> _main(eng::SceneTree& tree, std::string kunci, eng::NodeRef<eng::Label> hasil) {
     int n = -1;
     if (kunci == "mancing") n = int((co_await FishingPanel::mancing(tree)).size());
+    if (kunci == "serangga") n = int((co_await BugCatchMinigame::tangkap(tree)).size());
     const std::string teks = kunci + (n < 0 ? ": tidak ada" : " selesai, " + std::to_string(n) + " tangkapan");
     eng::log::info("AktivitasDemo", teks);
     if (hasil) hasil->set_text("AktivitasDemo: " + teks);

@@ -13,8 +13,6 @@ void register_later_classes() {
   NodeRegistry::register_placeholder("KelasSpot");
   // Filing papers for the doctor at the health post.
   NodeRegistry::register_placeholder("BantuTirtoSpot");
-  // Netting insects on the mountain top.
-  NodeRegistry::register_placeholder("BugSpot");
 }
 
 }  // namespace padaro

@@ -1,5 +1,6 @@
 #include "world/map_classes.hpp"
 
+#include "activities/bug_spot.hpp"
 #include "activities/fishing_spot.hpp"
 #include "engine/node_registry.hpp"
 #include "items/lemari_spot.hpp"
@@ -47,8 +48,9 @@ void register_map_classes() {
   // Villagers under the map's "NPC" layer and the points of their routes.
   NodeRegistry::register_type<NPC>("NPC", NPC::apply_settings);
   NodeRegistry::register_type<NPCWaypoint>("NPCWaypoint", npc_waypoint_settings);
-  // The jetty's fishing spot.
+  // The jetty's fishing spot and the mountain top's insect meadow.
   NodeRegistry::register_type<FishingSpot>("FishingSpot", SpotAktivitas::apply_settings);
+  NodeRegistry::register_type<BugSpot>("BugSpot", SpotAktivitas::apply_settings);
   register_later_classes();
 }
 
