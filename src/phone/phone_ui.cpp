@@ -46,15 +46,6 @@ constexpr float BEZEL_UJUNG = 34.0f;
 constexpr float TEPI_ISI = 12.0f;
 constexpr float SEPEREMPAT = std::numbers::pi_v<float> / 2.0f;
 
-eng::StyleBoxFlat kotak(Color isi, Color tepi, float radius, float tebal) {
-  eng::StyleBoxFlat s;
-  s.bg_color = isi;
-  s.border_color = tepi;
-  s.set_border_width_all(tebal);
-  s.set_corner_radius_all(radius);
-  return s;
-}
-
 // A tween step on a value through a setter of the phone's own.
 template <class V, class F>
 void langkah(eng::Tween* t, F set, V dari, V ke, double detik, eng::Trans trans, eng::Ease ease) {
@@ -122,11 +113,11 @@ void PhoneUI::_ready() {
   });
 
   auto phone = std::make_unique<eng::Panel>("Phone");
-  phone->add_theme_stylebox_override("panel", kotak(BINGKAI, BINGKAI_TEPI, 38, 3));
+  phone->add_theme_stylebox_override("panel", ShopUI::box(BINGKAI, BINGKAI_TEPI, 38, 3, 0));
   phone->set_mouse_filter(eng::MouseFilter::STOP);
   _phone = add_child(std::move(phone));
   auto layar = std::make_unique<eng::Panel>("Layar");
-  layar->add_theme_stylebox_override("panel", kotak(LAYAR, Color(0.05f, 0.05f, 0.07f), 22, 2));
+  layar->add_theme_stylebox_override("panel", ShopUI::box(LAYAR, Color(0.05f, 0.05f, 0.07f), 22, 2, 0));
   layar->set_mouse_filter(eng::MouseFilter::IGNORE);
   layar->set_clip_contents(true);
   _layar = _phone->add_child(std::move(layar));
@@ -156,7 +147,10 @@ eng::Task<> PhoneUI::_masuk() {
                  eng::Ease::IN_OUT);
 }
 
-void PhoneUI::_process(double) { _dibuang.clear(); }
+void PhoneUI::_process(double) {
+  _dibuang.clear();
+  _sembunyikan_jauh();
+}
 
 Vector2 PhoneUI::_ukuran_layar() const {
   if (size().x > 0 && size().y > 0) return size();
@@ -181,6 +175,8 @@ void PhoneUI::_buang_baris() {
 
 void PhoneUI::_clear() {
   _thread_aktif.clear();
+  _gulir_thread.reset();
+  _blok_thread.clear();
   _buang_baris();
 }
 

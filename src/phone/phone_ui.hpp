@@ -153,6 +153,8 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   eng::Vector2 _ukuran_layar() const;
   void _buang_baris();
   void _landscape_atas(const std::string& judul, eng::Color warna);
+  // A long thread draws only the messages near its visible part (phone_ui_sms.cpp).
+  void _sembunyikan_jauh();
 
   eng::Control* _phone = nullptr;
   eng::Panel* _layar = nullptr;
@@ -164,6 +166,9 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   // The pending answer's record, counted from the inbox's oldest end: arrivals go on the
   // newest end, so this stays the same record through the pause.
   std::optional<size_t> _respons_tunda;
+  // The thread on screen: its scroll area and one block per message.
+  eng::NodeRef<SwipeScroll> _gulir_thread;
+  std::vector<eng::Control*> _blok_thread;
   // Rows cleared from the screen, freed at the next frame: the button that rebuilt the screen
   // is still inside its own press when the rows go.
   std::vector<std::unique_ptr<eng::Node>> _dibuang;

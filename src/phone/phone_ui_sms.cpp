@@ -48,6 +48,8 @@ constexpr Color TEPI_PINK{0.9f, 0.45f, 0.65f};
 constexpr float LEBAR_GELEMBUNG = 220.0f;
 constexpr float TINGGI_BARIS = 64.0f;
 constexpr size_t PANJANG_CUPLIKAN = 28;
+// Threads up to this many messages draw them all.
+constexpr size_t BLOK_TANPA_SEMBUNYI = 40;
 
 std::string cuplikan(std::string teks) {
   std::replace(teks.begin(), teks.end(), '\n', ' ');
@@ -236,6 +238,7 @@ void PhoneUI::_sms_thread(const std::string& dari) {
     kotak->add_theme_constant_override("separation", 8);
     kotak->set_mouse_filter(eng::MouseFilter::IGNORE);
     eng::VBoxContainer* blok = list->add_child(std::move(kotak));
+    _blok_thread.push_back(blok);
     gelembung(*blok, m.get_string("teks"), false);
     const eng::Variant hadiah = m.get("hadiah");
     if (const eng::Dictionary* h = hadiah.dictionary_ptr(); h && !h->empty()) {
@@ -259,7 +262,34 @@ void PhoneUI::_sms_thread(const std::string& dari) {
   }
   _tawaran_pesanan(*list, dari);
   _balas_sms(*list, dari);
-  if (auto* gulir = dynamic_cast<SwipeScroll*>(list->parent())) eng::spawn(*this, _gulir_ke_akhir(gulir));
+  if (auto* gulir = dynamic_cast<SwipeScroll*>(list->parent())) {
+    _gulir_thread = gulir;
+    eng::spawn(*this, _gulir_ke_akhir(gulir));
+  }
+}
+
+void PhoneUI::_sembunyikan_jauh() {
+  SwipeScroll* gulir = _gulir_thread.get();
+  if (!gulir || _blok_thread.size() < BLOK_TANPA_SEMBUNYI) return;
+  eng::Rect2 tampak = gulir->get_global_rect();
+  tampak.position.y -= tampak.size.y;
+  tampak.size.y *= 3.0f;
+  // Every rect first: reading one after a change would lay the whole list out again.
+  std::vector<eng::Rect2> rect;
+  rect.reserve(_blok_thread.size());
+  for (eng::Control* blok : _blok_thread) rect.push_back(blok->get_global_rect());
+  for (size_t b = 0; b < _blok_thread.size(); ++b) {
+    eng::Control* blok = _blok_thread[b];
+    const eng::Rect2& r = rect[b];
+    if (r.size.y <= 0.0f) continue;  // not laid out yet
+    const bool jauh = !r.intersects(tampak);
+    if (blok->child_count() == 0 || !static_cast<eng::CanvasItem*>(blok->child(0))->is_visible() == jauh) continue;
+    // A hidden message keeps its height, so the list and its scroll stay as they were.
+    blok->set_custom_minimum_size({0.0f, jauh ? r.size.y : 0.0f});
+    for (size_t i = 0; i < blok->child_count(); ++i) {
+      if (auto* anak = dynamic_cast<eng::CanvasItem*>(blok->child(i))) anak->set_visible(!jauh);
+    }
+  }
 }
 
 eng::Task<> PhoneUI::_gulir_ke_akhir(eng::NodeRef<SwipeScroll> gulir) {

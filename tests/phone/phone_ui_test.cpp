@@ -16,6 +16,7 @@
 #include "phone/sms_balas.hpp"
 #include "phone/sms_inbox.hpp"
 #include "support/test_game.hpp"
+#include "widgets/swipe_scroll.hpp"
 #include "world/player.hpp"
 
 namespace padaro {
@@ -294,6 +295,36 @@ TEST_F(PhoneUITest, APendingAnswerEndsWithThePhoneAndIsKept) {
   const eng::Dictionary* rekaman = SmsInbox::pesan[0].dictionary_ptr();
   EXPECT_EQ(rekaman->get_string("balasan"), pilihan.o);
   EXPECT_EQ(rekaman->get_string("respons"), pilihan.r);
+}
+
+}  // namespace
+}  // namespace padaro
+
+namespace padaro {
+namespace {
+
+TEST_F(PhoneUITest, ALongThreadDrawsOnlyWhatIsNearItsView) {
+  for (int i = 0; i < 120; ++i) inbox->send("Bu Lala", "Pesan ke-" + std::to_string(i + 1));
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Pesan"));
+  ASSERT_TRUE(tap_control_with_text("Bu Lala"));
+  step(3);
+  SwipeScroll* gulir = nullptr;
+  for (SwipeScroll* s : phone()->find_descendants<SwipeScroll>()) gulir = s;
+  ASSERT_NE(gulir, nullptr);
+  const int akhir = gulir->get_v_scroll_max();
+  EXPECT_GT(akhir, 0);
+  EXPECT_EQ(gulir->get_v_scroll(), akhir);  // the newest in view
+  EXPECT_TRUE(tampil("Pesan ke-120"));
+  EXPECT_FALSE(tampil("Pesan ke-1"));  // far above: not drawn, its place kept
+  step(2);
+  EXPECT_EQ(gulir->get_v_scroll_max(), akhir);
+
+  gulir->set_v_scroll(0);
+  step(3);
+  EXPECT_TRUE(tampil("Pesan ke-1"));
+  EXPECT_FALSE(tampil("Pesan ke-120"));
+  EXPECT_EQ(gulir->get_v_scroll_max(), akhir);
 }
 
 }  // namespace
