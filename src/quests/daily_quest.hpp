@@ -3,7 +3,9 @@
 // record, "quest_hari" the total day one was last taken).
 // So far this reads whether a quest can be taken; offers, taking and handing in come with the
 // quest board.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/variant.hpp"
 
@@ -21,6 +23,21 @@ class DailyQuest {
   static bool sudah_ambil_hari_ini();
   // The running quest's record, or an empty one.
   static eng::Dictionary aktif();
+  // The running quest is addressed to that villager.
+  static bool untuk(std::string_view npc_id);
+  // The bag holds the running quest's goods; never for a help job.
+  static bool punya_barang();
+  // The name a quest gives an item: "Nasi Bungkus" for any packed rice.
+  static std::string nama_barang(std::string_view item_id);
+  // Hand-in and the help job's pay come with the quest board: nothing is paid before it.
+  static int64_t serahkan(std::string_view npc_id) {
+    (void)npc_id;
+    return 0;
+  }
+  static int64_t bantu_selesai(std::string_view npc_id, int bintang) {
+    (void)npc_id, (void)bintang;
+    return 0;
+  }
   // The failure message of a quest that ran out, or empty.
   static std::string periksa_gagal() { return {}; }
   // The item id of the given kind ("ikan", "serangga") the running quest still wants, or empty.

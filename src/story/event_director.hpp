@@ -3,6 +3,7 @@
 // For now a plain node with its `instance`; the events come with their own issue.
 #include "engine/node.hpp"
 #include "engine/object.hpp"
+#include "engine/task.hpp"
 
 namespace padaro {
 
@@ -11,6 +12,11 @@ class EventDirector : public eng::Node {
   EventDirector() : eng::Node("EventDirector") {}
 
   static inline eng::NodeRef<EventDirector> instance;
+
+  // Starts the day's contest; the player takes leave of the event and goes home. Both return at
+  // once until the events come.
+  eng::Task<> mulai() { co_return; }
+  eng::Task<> pulang() { co_return; }
 
  protected:
   void _enter_tree() override { instance = this; }

@@ -6,7 +6,10 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "activities/fishing_panel.hpp"
+#include "activities/soccer_minigame.hpp"
 #include "core/player_profile.hpp"
+#include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/platform.hpp"
@@ -17,14 +20,21 @@
 #include "engine/tiled_map.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
+#include "stall/daily_report_panel.hpp"
 #include "stall/padaro_level2.hpp"
+#include "stall/padaro_shop.hpp"
 #include "story/event_kampung.hpp"
+#include "story/scene_director.hpp"
+#include "villagers/kantong_baris.hpp"
+#include "villagers/npc_celotuk.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/palu_bangun.hpp"
+#include "villagers/relationship.hpp"
 #include "villagers/speech_bubble.hpp"
 #include "weather/cuaca.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro {
 
@@ -264,7 +274,12 @@ void NPC::_enter_tree() {
   _timer = start_delay;
   terapkan_arah_awal();
   set_physics_process(true);
-  if (!celetukan.empty() || !jualan.empty() || (pakai_celetukan_data && !npc_id.empty())) pasang_balon();
+  if (!_celotuk_siap) {
+    _celotuk_siap = true;
+    _celetuk_timer = eng::randf_range(jeda_celetuk_min * 0.3, jeda_celetuk_max);
+    _gumam_timer = eng::randf_range(jeda_gumam_min * 0.3, jeda_gumam_max);
+  }
+  if (!celetukan.empty() || !jualan.empty() || (pakai_celetukan_data && NpcCelotuk::ada(id_celotuk()))) pasang_balon();
   if (GameCalendar* cal = GameCalendar::instance.get()) {
     if (!_ikatan_fase) _ikatan_fase = cal->phase_changed.connect(*this, [this](Phase) { perbarui_kehadiran(true); });
     if (!_ikatan_hari) _ikatan_hari = cal->day_changed.connect(*this, [this](int) { perbarui_kehadiran(true); });
@@ -379,6 +394,7 @@ void NPC::tick_perilaku(double delta) {
     perbarui_kehadiran(true);
     return;
   }
+  if (state != State::TALK) tick_celotuk(delta);
   switch (state) {
     case State::TALK:
       end_push();
@@ -509,6 +525,8 @@ void NPC::_tiba() {
     dir_index = NPCWaypoint::face_dir(arah_berhenti);
   }
   play_anim("idle");
+  // Villagers often speak soon after they stop.
+  if (_celetuk_timer > 1.5 && eng::randf() < 0.35) _celetuk_timer = eng::randf_range(0.4, 1.2);
 }
 
 // --- Talk -------------------------------------------------------------------------------------
@@ -552,12 +570,95 @@ void NPC::say(const std::string& text, double durasi) {
   b->say(PlayerProfile::format(eng::TranslationServer::tr(text), npc_id), durasi);
 }
 
+// --- Chatter ----------------------------------------------------------------------------------
+
+bool NPC::boleh_bicara() {
+  if (static_cast<int64_t>(eng::Platform::ticks_msec()) - waktu_balon_terakhir < JEDA_ANTAR_NPC_MS) return false;
+  if (DialogueBox::is_active()) return false;
+  if (const SceneDirector* d = SceneDirector::instance.get(); d && d->playing) return false;
+  if (const SceneRouter* r = SceneRouter::instance.get(); r && r->busy) return false;
+  return !SoccerMinigame::is_open() && !FishingPanel::is_open() && !PadaroShop::instance.get() &&
+         !DailyReportPanel::is_open();
+}
+
+void NPC::tick_celotuk(double delta) {
+  if (!balon() || !present) return;
+  // Villagers do not chatter at village events.
+  if (const GameMap* m = peta(); m && !m->event_id.empty()) return;
+  const std::string cid = id_celotuk();
+  if (pakai_celetukan_data && NpcCelotuk::ada(cid)) {
+    _langkah_sapa(cid, delta);
+    _langkah_gumam(cid, delta);
+  }
+  if (!celetukan.empty()) _langkah_celetuk(delta);
+}
+
+void NPC::_langkah_celetuk(double delta) {
+  _celetuk_timer -= delta;
+  if (_celetuk_timer > 0.0 || state != State::IDLE) return;
+  if (!boleh_bicara()) {
+    _celetuk_timer = eng::randf_range(1.0, 2.5);
+    return;
+  }
+  if (_celetuk_kantong.empty()) {
+    _celetuk_kantong = celetukan;
+    eng::shuffle(_celetuk_kantong);
+    if (_celetuk_kantong.size() > 1 && _celetuk_kantong.front() == _celetuk_akhir) {
+      std::rotate(_celetuk_kantong.begin(), _celetuk_kantong.begin() + 1, _celetuk_kantong.end());
+    }
+  }
+  _celetuk_akhir = _celetuk_kantong.front();
+  _celetuk_kantong.erase(_celetuk_kantong.begin());
+  say(_celetuk_akhir, 3.2);
+  _celetuk_timer = eng::randf_range(jeda_celetuk_min, jeda_celetuk_max);
+}
+
+void NPC::_langkah_gumam(const std::string& cid, double delta) {
+  _gumam_timer -= delta;
+  if (_gumam_timer > 0.0 || state != State::IDLE) return;
+  if (!boleh_bicara()) {
+    _gumam_timer = eng::randf_range(2.0, 5.0);
+    return;
+  }
+  std::vector<std::string> pool = NpcCelotuk::daftar(cid, "umum");
+  if (const GameCalendar* cal = GameCalendar::instance.get()) {
+    for (std::string& s : NpcCelotuk::daftar(cid, NpcData::FASE_KUNCI[static_cast<int>(cal->phase)])) pool.push_back(std::move(s));
+  }
+  _gumam_timer = eng::randf_range(jeda_gumam_min, jeda_gumam_max);
+  if (pool.empty()) return;
+  say(KantongBaris::ambil("gumam|" + npc_id, pool), 3.0);
+}
+
+void NPC::_langkah_sapa(const std::string& cid, double delta) {
+  _sapa_cooldown = std::max(0.0, _sapa_cooldown - delta);
+  const eng::SceneTree* t = tree();
+  const auto* p = t ? dynamic_cast<const eng::Node2D*>(t->get_first_node_in_group(Player::GROUP)) : nullptr;
+  if (!p) return;
+  const double d = iso_distance(global_position(), p->global_position());
+  if (d > 1.6 * sapa_jarak) {
+    _sapa_dekat = false;
+    return;
+  }
+  if (d > sapa_jarak || _sapa_dekat) return;
+  // Each approach gives one chance.
+  _sapa_dekat = true;
+  if (_sapa_cooldown > 0.0 || state == State::TALK || eng::randf() > peluang_sapa || !boleh_bicara()) return;
+  std::vector<std::string> pool = NpcCelotuk::daftar(cid, "sapa");
+  if (Relationship::get_poin(npc_id) >= NpcCelotuk::AKRAB_POIN) {
+    std::vector<std::string> akrab = NpcCelotuk::daftar(cid, "sapa_akrab");
+    if (!akrab.empty() && eng::randf() < 0.6) pool = std::move(akrab);
+  }
+  if (pool.empty()) return;
+  _sapa_cooldown = jeda_sapa;
+  // A walking villager greets without turning or stopping.
+  if (state == State::IDLE) face_toward(p->global_position());
+  say(KantongBaris::ambil("sapa|" + npc_id, pool), 3.0);
+}
+
 bool NPC::can_interact(Player& player) {
   if (!has_dialogue() || state == State::TALK) return false;
   return iso_distance(global_position(), player.global_position()) <= interact_radius;
 }
-
-void NPC::interact(Player& /*player*/) {}
 
 std::string NPC::get_interact_label() const {
   if (!interact_label.empty()) return interact_label;

@@ -7,12 +7,15 @@
 // Presence is decided only at the moments the calendar or a talk gives: on entering the tree,
 // at every phase and day change, after a talk and when a cutscene gives the villager back.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dialogue/dialogue_data.hpp"
 #include "engine/object.hpp"
 #include "engine/signal.hpp"
+#include "engine/task.hpp"
 #include "hud/tinggi_balon.hpp"
 #include "villagers/npc_waypoint.hpp"
 #include "world/character2d.hpp"
@@ -79,7 +82,20 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   // One behaviour tick of length delta (the physics step).
   void tick_perilaku(double delta);
 
-  // --- Talk (the conversation itself lives with the talk menus) -------------------------------
+  // --- Talk ------------------------------------------------------------------------------------
+  static constexpr int POIN_MAIN_BOLA = 3;
+  static constexpr const char* IQRO_PERTAMA = "assets/dialogue/iqro_pertama.dlg";
+  // The whole talk: the first meeting or the menu, the hand-ins before it, the action after it.
+  [[nodiscard]] eng::Task<> bicara(Player* player);
+  [[nodiscard]] eng::Task<> ngobrol();
+  [[nodiscard]] eng::Task<> beri_hadiah();
+  [[nodiscard]] eng::Task<> main_bola(Player* player);
+  [[nodiscard]] eng::Task<> belajar_iqro(Player* player);
+  // The menu file for now: the event's evening file on its field after the contest, else the
+  // placement's.
+  std::string file_dialog_sekarang() const;
+  // The current map's file name ("puskesmas"), "" outside a map.
+  std::string nama_peta() const;
   // Enters TALK, remembering whether it was walking.
   void mulai_bicara();
   // Leaves TALK: keeps still for resume_delay, then walks on or pauses; presence catches up.
@@ -92,9 +108,23 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   void pasang_balon();
   // The latest line shown by any villager, in ms since start; shared by all villagers.
   static inline int64_t waktu_balon_terakhir = -100000;
+  // No villager starts a line this soon after any villager's last one.
+  static constexpr int64_t JEDA_ANTAR_NPC_MS = 2500;
+
+  // --- Chatter -------------------------------------------------------------------------------
+  // The chatter table's id: the builder at work has his own lines.
+  std::string id_celotuk() const { return hanya_saat_bangun ? npc_id + "_bangun" : npc_id; }
+  // Whether a villager may start a bubble line now: the gap since the last, and nothing on
+  // screen that a line would talk over (dialogue, cutscene, transfer, stall, games, report).
+  static bool boleh_bicara();
+  // Greeting, mutter and own bark of one behaviour tick.
+  void tick_celotuk(double delta);
+  double celetuk_timer() const { return _celetuk_timer; }
+  double gumam_timer() const { return _gumam_timer; }
+  double sapa_cooldown() const { return _sapa_cooldown; }
 
   // --- Interactable ---------------------------------------------------------------------------
-  bool has_dialogue() const { return !dialogue_file.empty() || has_dialogue_record; }
+  bool has_dialogue() const { return !dialogue_file.empty() || dialogue.has_value(); }
   bool can_interact(Player& player) override;
   void interact(Player& player) override;
   std::string get_interact_label() const override;
@@ -131,7 +161,7 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   double lama_fade = 0.6;
   // Dialog
   std::string dialogue_file;
-  bool has_dialogue_record = false;
+  std::optional<DialogueData> dialogue;  // a talk written by code, for villagers without a file
   std::string dialogue_kenalan_file;
   double interact_radius = 120.0;
   double resume_delay = 1.5;
@@ -179,6 +209,15 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   void _fade_ke(float alpha, bool lalu_sembunyi);
   void _gabung_grup(bool gabung);
   double _jeda_acak() const;
+  // A text of the talk as a one-block dialogue under the villager's name; lines split by "\n".
+  eng::Task<> _katakan(std::string teks, std::string sumber = {});
+  eng::Task<> _aksi(std::string aksi, Player* player);
+  // Hand-ins before the talk; true when handled, which ends the talk.
+  eng::Task<bool> _serah_quest(Player* player);
+  eng::Task<bool> _serah_bantu(std::string job, Player* player);
+  eng::Task<bool> _serah_pesanan(Player* player);
+  void _masuk_serah(Player* player);
+  void _ucapan_belanja();
 
   eng::Vector2 _home;
   bool _home_set = false;
@@ -190,6 +229,17 @@ class NPC : public Character2D, public Interactable, public TinggiBalon {
   // After a talk: the still time left and whether to walk on.
   double _resume = 0.0;
   bool _jalan_sebelum_bicara = false;
+  // Chatter: countdowns keep their values while the villager is away.
+  void _langkah_sapa(const std::string& cid, double delta);
+  void _langkah_gumam(const std::string& cid, double delta);
+  void _langkah_celetuk(double delta);
+  bool _celotuk_siap = false;
+  double _celetuk_timer = 0.0;
+  double _gumam_timer = 0.0;
+  double _sapa_cooldown = 0.0;
+  bool _sapa_dekat = false;
+  std::vector<std::string> _celetuk_kantong;
+  std::string _celetuk_akhir;
   eng::Connection _ikatan_fase;
   eng::Connection _ikatan_hari;
 };

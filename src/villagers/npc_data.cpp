@@ -391,8 +391,11 @@ std::vector<std::string> NpcData::pilih_obrolan(const eng::Variant& entri, int64
 }
 
 std::vector<std::string> NpcData::obrolan_untuk(std::string_view id, const eng::Dictionary& baris, int64_t poin,
-                                                std::string_view peta) {
+                                                std::string_view peta, std::string* nama) {
   const std::string fase = nama_fase();
+  auto sebut = [&](std::string n) {
+    if (nama) *nama = std::move(n);
+  };
   if (const eng::Variant* khusus = baris.find("obrolan_khusus"); khusus && khusus->is_array()) {
     const eng::Array& entri = *khusus->array_ptr();
     for (size_t i = entri.size(); i-- > 0;) {
@@ -408,6 +411,7 @@ std::vector<std::string> NpcData::obrolan_untuk(std::string_view id, const eng::
       const std::string tanda = "lihat_" + std::string(id) + "_" + flag + "_" + e_fase;
       if (GameFlags::has(tanda)) continue;
       GameFlags::set_flag(tanda);
+      sebut("khusus");
       return {teks};
     }
   }
@@ -425,11 +429,18 @@ std::vector<std::string> NpcData::obrolan_untuk(std::string_view id, const eng::
     const std::string hari_fase = "obrolan_" + std::string(HARI_KUNCI[cal->get_weekday()]) + "_" + fase;
     kunci.push_back(hari_fase + "_" + std::string(peta));
     kunci.push_back(hari_fase);
-    kunci.push_back("obrolan_" + fase);
     for (const std::string& k : kunci) {
-      if (auto lines = coba(k); !lines.empty()) return lines;
+      if (auto lines = coba(k); !lines.empty()) {
+        sebut(k);
+        return lines;
+      }
+    }
+    if (auto lines = coba("obrolan_" + fase); !lines.empty()) {
+      sebut(fase);
+      return lines;
     }
   }
+  sebut("umum");
   return coba("obrolan");
 }
 

@@ -79,9 +79,10 @@ class NpcData {
   static std::vector<std::string> pilih_obrolan(const eng::Variant& entri, int64_t poin);
   // What the villager says now: a special line once (its marker flag is set), else the first
   // entry of event, weekday+phase+map, weekday+phase, phase and general talk that yields a line
-  // for the points. peta is the current map's file name ("puskesmas").
+  // for the points. peta is the current map's file name ("puskesmas"). nama, when given, names
+  // the list taken: the key, the phase, "umum", or "khusus" for a special line.
   static std::vector<std::string> obrolan_untuk(std::string_view id, const eng::Dictionary& baris, int64_t poin,
-                                                std::string_view peta);
+                                                std::string_view peta, std::string* nama = nullptr);
   // The reaction lines for a gift of that taste, before "{nama_item}" is filled: the row's list,
   // the mixed-pack list for a liked-and-disliked pack, the birthday lines on the birthday.
   static std::vector<std::string> reaksi_hadiah(std::string_view id, std::string_view item_id);

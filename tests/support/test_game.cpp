@@ -36,6 +36,7 @@
 #include "stall/padaro_state.hpp"
 #include "stall/review_warung.hpp"
 #include "story/event_kampung.hpp"
+#include "villagers/kantong_baris.hpp"
 #include "villagers/relationship.hpp"
 #include "weather/cuaca.hpp"
 #include "weather/world_classes.hpp"
@@ -66,6 +67,7 @@ void reset_all_services() {
   padaro::Inventory::reset();
   padaro::PlayerProfile::reset();
   padaro::Relationship::reset();
+  padaro::KantongBaris::reset();
   padaro::SaveGame::reset();
   padaro::CloudSave::reset();
   padaro::GameServicesPlugin::kosongkan();

@@ -344,7 +344,12 @@ TEST_F(NpcTest, TheHammerFadesWithDistanceAndKeepsStillWhileTheBuilderTalks) {
 namespace {
 
 TEST_F(NpcTest, TheBubbleWrapsLongLinesAndSitsAboveItsScaledTarget) {
-  NPC* n = tempatkan("rani", {300, 400});
+  // Own lines give a placement its bubble, whatever the chatter table holds.
+  auto own = std::make_unique<NPC>("rani");
+  own->npc_id = "rani";
+  own->celetukan = {"Halo"};
+  own->set_position({300, 400});
+  NPC* n = layer->add_child(std::move(own));
   SpeechBubble* b = n->balon();
   ASSERT_NE(b, nullptr);
   b->say(std::string(26, 'a'));
