@@ -140,6 +140,9 @@ void GridDetailWindow::add_card(const std::string& key, const std::string& icon_
   n->set_mouse_filter(MouseFilter::IGNORE);
   v->add_child(std::move(n));
   auto s = label_tengah(sub, 14, TEKS_REDUP);
+  // A long price line (a package with its content, the week's mark and a discount) wraps
+  // inside the card instead of widening the grid, which would shrink the whole window.
+  s->set_autowrap_mode(AutowrapMode::WORD);
   s->set_mouse_filter(MouseFilter::IGNORE);
   _card_sub[key] = v->add_child(std::move(s));
   if (!stok.empty()) {

@@ -1,0 +1,91 @@
+// The stall's suppliers over an empty screen, drawn by the software SdlCanvas at 1280×720 and
+// stepped as the game does: Bu Lala's grocery with her discount and the drinks corner standing
+// (all 24 goods), the furniture shop with its first-days banner, and the building-supplies shop.
+// Every 30 frames another card is selected, so the detail column is built and fitted again as a
+// player browses. Read each median as a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the
+// same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame_loop.hpp"
+#include "core/game_flags.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/task.hpp"
+#include "engine/viewport.hpp"
+#include "phone/order_online.hpp"
+#include "shops/bangunan_panel.hpp"
+#include "shops/diskon_lala.hpp"
+#include "shops/furniture_shop_panel.hpp"
+#include "shops/vendor_panel.hpp"
+#include "stall/padaro_state.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+struct TokoScreen {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  eng::SceneTree tree;
+  eng::Viewport viewport{tree, screen.get()};
+
+  TokoScreen() {
+    eng::log::set_sink([](eng::log::Level, std::string_view) {});
+    padaro::PadaroState::reset();
+    padaro::GameFlags::reset();
+    padaro::OrderOnline::reset();
+  }
+  ~TokoScreen() {
+    padaro::GameFlags::reset();
+    eng::log::set_sink(nullptr);
+  }
+};
+
+template <class W>
+void ukur(benchmark::State& state, TokoScreen& s, eng::Task<> buka) {
+  if (!s.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  eng::spawn(*s.tree.root(), std::move(buka));
+  for (int i = 0; i < 5; ++i) s.tree.step(FRAME);
+  W* w = W::instance.get();
+  if (!w) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  const std::vector<std::string> kartu = w->card_order();
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
+    if (f % 30 == 0 && !kartu.empty()) w->select(kartu[size_t(f / 30) % kartu.size()]);
+  });
+  state.counters["kartu"] = double(kartu.size());
+}
+
+void BM_VendorFrame(benchmark::State& state) {
+  TokoScreen s;
+  padaro::GameFlags::set_flag(padaro::DiskonLala::FLAG);
+  padaro::PadaroState::peralatan["stall_minuman"] = 1;
+  const padaro::OrderOnline::Toko* lala = padaro::OrderOnline::toko("bu_lala");
+  std::vector<std::string> ids(lala->item.begin(), lala->item.end());
+  ukur<padaro::VendorPanel>(state, s,
+                            padaro::VendorPanel::open_shop(s.tree, "Warung Sembako Bu Lala", ids, {}, "bu_lala"));
+}
+BENCHMARK(BM_VendorFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FurnitureShopFrame(benchmark::State& state) {
+  TokoScreen s;
+  ukur<padaro::FurnitureShopPanel>(state, s, padaro::FurnitureShopPanel::buka(s.tree));
+}
+BENCHMARK(BM_FurnitureShopFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BangunanFrame(benchmark::State& state) {
+  TokoScreen s;
+  ukur<padaro::BangunanPanel>(state, s, padaro::BangunanPanel::buka(s.tree));
+}
+BENCHMARK(BM_BangunanFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
