@@ -7,4 +7,6 @@ eng::Task<int> KuliMinigame::kerja_quest(eng::SceneTree&, Mode mode) {
   co_return TIDAK_JALAN;
 }
 
+eng::Task<int64_t> KuliMinigame::kerja(eng::SceneTree&, Mode) { co_return 0; }
+
 }  // namespace padaro

@@ -12,6 +12,8 @@ class EventDirector : public eng::Node {
   EventDirector() : eng::Node("EventDirector") {}
 
   static inline eng::NodeRef<EventDirector> instance;
+  // While a village-event flow runs, nothing else may move the player (the unstuck rescue).
+  static inline bool berjalan = false;
 
   // Starts the day's contest; the player takes leave of the event and goes home. Both return at
   // once until the events come.

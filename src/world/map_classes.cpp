@@ -1,7 +1,11 @@
 #include "world/map_classes.hpp"
 
+#include "activities/bantu_tirto_spot.hpp"
 #include "activities/bug_spot.hpp"
 #include "activities/fishing_spot.hpp"
+#include "activities/kelas_spot.hpp"
+#include "activities/kerja_spot.hpp"
+#include "activities/kuli_spot.hpp"
 #include "engine/node_registry.hpp"
 #include "items/lemari_spot.hpp"
 #include "items/penyimpanan_spot.hpp"
@@ -17,7 +21,6 @@
 #include "villagers/npc_waypoint.hpp"
 #include "world/bed_spot.hpp"
 #include "world/game_map.hpp"
-#include "world/later_classes.hpp"
 #include "world/map_door.hpp"
 #include "world/phase_sprite.hpp"
 #include "world/shop_door.hpp"
@@ -51,7 +54,12 @@ void register_map_classes() {
   // The jetty's fishing spot and the mountain top's insect meadow.
   NodeRegistry::register_type<FishingSpot>("FishingSpot", SpotAktivitas::apply_settings);
   NodeRegistry::register_type<BugSpot>("BugSpot", SpotAktivitas::apply_settings);
-  register_later_classes();
+  // Jobs and lessons: the doctor's papers at the health post, the hiragana class at the school,
+  // mowing in the park and sweeping the field (job_id), labouring on Jalan Serba Ada.
+  NodeRegistry::register_type<BantuTirtoSpot>("BantuTirtoSpot", MapDoor::apply_settings);
+  NodeRegistry::register_type<KelasSpot>("KelasSpot", MapDoor::apply_settings);
+  NodeRegistry::register_type<KerjaSpot>("KerjaSpot", KerjaSpot::apply_settings);
+  NodeRegistry::register_type<KuliSpot>("KuliSpot", MapDoor::apply_settings);
 }
 
 }  // namespace padaro

@@ -35,6 +35,7 @@
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/review_warung.hpp"
+#include "story/event_director.hpp"
 #include "story/event_kampung.hpp"
 #include "villagers/kantong_baris.hpp"
 #include "villagers/relationship.hpp"
@@ -84,6 +85,7 @@ void reset_all_services() {
   padaro::GrafisSettings::reset();
   padaro::KontrolSettings::reset();
   padaro::InfoAwal::sudah_tampil = false;
+  padaro::EventDirector::berjalan = false;
 }
 
 void TestGame::SetUp() {
