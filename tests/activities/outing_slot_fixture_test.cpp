@@ -1,0 +1,91 @@
+// The two slots the outings script continues from (tests/fixtures/scripts/outings.txt): a first
+// day past the opening, standing beside the jetty's fishing spot on a morning with a bamboo rod
+// and five worms, and beside the mountain-top insect spot at midday. PADARO_UPDATE_GOLDEN=1
+// writes them anew; otherwise each committed slot is checked and loaded.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
+#include "core/inventory.hpp"
+#include "engine/engine.hpp"
+#include "engine/serializer.hpp"
+#include "engine/user_data.hpp"
+#include "save/save_game.hpp"
+#include "stall/padaro_state.hpp"
+#include "support/test_game.hpp"
+
+using namespace padaro;
+
+namespace {
+
+struct Slot {
+  const char* file;
+  const char* map;
+  eng::Vector2 pos;  // just below the spot, within its reach
+  Phase phase;
+  bool gear;
+};
+constexpr Slot SLOTS[] = {
+    {"outing_dermaga.dat", "scenes/maps/dermaga", {1248, 1350}, Phase::PAGI, true},
+    {"outing_gunung2.dat", "scenes/maps/gunung2", {1600, 800}, Phase::SIANG, false},
+};
+
+std::vector<uint8_t> baca(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class OutingSlotFixture : public padaro_test::TestGame {};
+
+TEST_F(OutingSlotFixture, TheOutingSlotsStandBesideTheirSpots) {
+  for (const Slot& s : SLOTS) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots" / s.file;
+    if (std::getenv("PADARO_UPDATE_GOLDEN")) {
+      padaro_test::reset_all_services();
+      GameCalendar* cal = GameCalendar::pastikan(tree());
+      SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Siti");
+      GameFlags::set_flag("intro_warisan");
+      PadaroState::siapkan_kas();
+      cal->set_phase(s.phase);
+      if (s.gear) {
+        Inventory::add("pancing_bambu");
+        Inventory::add("umpan_cacing", 5);
+      }
+      SaveGame::slot = 1;
+      ASSERT_TRUE(SaveGame::save());
+      eng::Serializer ser;
+      std::optional<eng::Variant> v = ser.decode(baca(eng::UserData::root() / SaveGame::path_slot(1)));
+      ASSERT_TRUE(v && v->is_dictionary());
+      eng::Dictionary d = v->as_dictionary();
+      d.set("map", s.map);
+      d.set("pos", s.pos);
+      d.set("dir", 2);
+      ASSERT_TRUE(SaveGame::_tulis_aman(SaveGame::path_slot(1), d));
+      std::filesystem::copy_file(eng::UserData::root() / SaveGame::path_slot(1), fixture,
+                                 std::filesystem::copy_options::overwrite_existing);
+      continue;
+    }
+    padaro_test::reset_all_services();
+    GameCalendar* cal = GameCalendar::pastikan(tree());
+    std::filesystem::copy_file(fixture, eng::UserData::root() / SaveGame::path_slot(2),
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(SaveGame::load_game(SaveGame::path_slot(2))) << s.file;
+    EXPECT_EQ(SaveGame::pending_map, s.map);
+    EXPECT_EQ(SaveGame::pending_pos, s.pos);
+    EXPECT_TRUE(GameFlags::has("intro_warisan"));
+    SaveGame::pulihkan_kalender();
+    EXPECT_EQ(cal->phase, s.phase) << s.file;
+    EXPECT_EQ(Inventory::count("pancing_bambu"), s.gear ? 1 : 0);
+    EXPECT_EQ(Inventory::count("umpan_cacing"), s.gear ? 5 : 0);
+  }
+  if (std::getenv("PADARO_UPDATE_GOLDEN")) GTEST_SKIP() << "wrote the outing slots";
+}
+
+}  // namespace
