@@ -109,6 +109,15 @@ std::vector<SpecialScene> SceneDirector::muat_folder(std::string_view folder) {
 
 void SceneDirector::_exit_tree() {
   if (instance.get() == this) instance.reset();
+  if (!playing) return;
+  // The game scene goes mid-scene (back to the title): the screen after it must not stay
+  // behind the scene's black fade or under its music.
+  playing = false;
+  MusicPlayer::lepas(KUNCI_MUSIK);
+  if (SceneRouter* router = SceneRouter::instance.get();
+      router && router->fade->mouse_filter() == eng::MouseFilter::STOP) {
+    router->set_fade_now(false);
+  }
 }
 
 void SceneDirector::_ready() {

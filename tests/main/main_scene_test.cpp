@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "dialogue/dialogue_box.hpp"
+#include "engine/color_rect.hpp"
 #include "engine/control.hpp"
 #include "engine/log.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/user_data.hpp"
 #include "main/main.hpp"
 #include "save/save_game.hpp"
+#include "story/scene_director.hpp"
 #include "support/test_game.hpp"
+#include "villagers/relationship.hpp"
+#include "weather/cuaca.hpp"
 #include "weather/world_classes.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
@@ -28,7 +33,9 @@ class MainSceneTest : public padaro_test::TestGame {
     SaveGame::from_title = false;
     TestGame::TearDown();
   }
-  Main* start() {
+  // Past the opening of a new game unless a test asks for it.
+  Main* start(bool pembuka = false) {
+    if (!pembuka) GameFlags::set_flag("intro_warisan");
     auto main = Main::build();
     Main* m = main.get();
     tree().change_scene_to(std::move(main), Main::SCENE);
@@ -76,11 +83,56 @@ TEST_F(MainSceneTest, AGameStartedDirectlyNeverSaves) {
   EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));
 }
 
-TEST_F(MainSceneTest, ANewGameWithNoOpeningToPlayIsNeverLeftBlack) {
+TEST_F(MainSceneTest, ANewGameWhoseOpeningCannotStartIsNeverLeftBlack) {
+  // No scene starts on a rainy day, the opening neither: the game starts in view.
+  Cuaca::paksa_aktif = true;
+  Cuaca::paksa = Cuaca::Jenis::HUJAN;
   SaveGame::from_title = true;
   eng::log::Capture log;
-  start();
+  start(true);
   EXPECT_FLOAT_EQ(SceneRouter::instance->fade_alpha(), 0.0f);
   EXPECT_TRUE(log.contains("no opening scene to play"));
+  run_seconds(2.0);
+  EXPECT_FALSE(SceneDirector::instance->playing);
+}
+
+TEST_F(MainSceneTest, LeavingTheGameDuringTheOpeningLeavesNoBlackScreenBehind) {
+  SaveGame::from_title = true;
+  start(true);
+  run_seconds(1.0);
+  ASSERT_TRUE(SceneDirector::instance->playing);
+  tree().change_scene_to(nullptr);  // back to the title, say
+  step();
+  EXPECT_FLOAT_EQ(SceneRouter::instance->fade_alpha(), 0.0f);
+  EXPECT_EQ(SceneRouter::instance->fade->mouse_filter(), eng::MouseFilter::IGNORE);
+}
+
+TEST_F(MainSceneTest, ANewGamePlaysTheOpeningFromBlackAndGivesControlBackAtTheStall) {
+  SaveGame::from_title = true;
+  start(true);
+  SceneRouter* router = SceneRouter::instance.get();
+  EXPECT_FLOAT_EQ(router->fade_alpha(), 1.0f);
+  run_seconds(1.0);
+  ASSERT_TRUE(SceneDirector::instance->playing);
+  ASSERT_TRUE(tap_control_with_text("Lewati ▸"));
+  run_seconds(0.4);
+  ASSERT_TRUE(tap_control_with_text("Yakin? Ketuk lagi"));
+  bool damar = false;
+  for (int i = 0; i < 60 * 60 && SceneDirector::instance->playing; ++i) {
+    if (DialogueBox* box = DialogueBox::instance.get(); box && box->is_open) {
+      damar = damar || box->speaker() == "Pak Damar";
+      box->advance();
+    }
+    step();
+  }
+  EXPECT_TRUE(damar);
+  EXPECT_FALSE(SceneDirector::instance->playing);
+  EXPECT_TRUE(GameFlags::has("intro_warisan"));
+  EXPECT_FALSE(GameFlags::has("intro_selesai"));  // the stall tutorial sets it, not the opening
+  EXPECT_FLOAT_EQ(router->fade_alpha(), 0.0f);
+  Player* p = router->player();
+  EXPECT_TRUE(p->can_control);
+  EXPECT_LT(p->global_position().distance_to({1280, 800}), 4.0f);  // in front of the stall
+  EXPECT_TRUE(Relationship::sudah_kenal("pak_damar"));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "core/sfx.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
@@ -71,6 +72,7 @@ class SettingsPanelTest : public padaro_test::TestGame {
   // The game scene as the title starts it: router, calendar, HUD with the gear.
   Main* mulai_game() {
     siapkan_dunia();
+    GameFlags::set_flag("intro_warisan");  // past the opening of a new game
     auto main = Main::build();
     Main* m = main.get();
     tree().change_scene_to(std::move(main), Main::SCENE);

@@ -367,6 +367,8 @@ TEST_F(TitleScreenTest, ANewGameTakesItsSlotAndLeavesNoOldFileThere) {
     EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(k.slot)));
     EXPECT_EQ(SlotNama::ambil(k.slot), "");
     SaveGame::from_title = false;  // the next round starts from a fresh title
+    tree().change_scene_to(nullptr);  // and not during this game's opening, which holds saving
+    step();
   }
 }
 

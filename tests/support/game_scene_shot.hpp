@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game_flags.hpp"
 #include "engine/image.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -25,6 +26,7 @@ class GameSceneShot : public TestGame {
     padaro::add_run_nodes(tree());
     _screen = eng::SdlRenderer::create_software(1280, 720);
     ASSERT_TRUE(_screen);
+    padaro::GameFlags::set_flag("intro_warisan");  // past the opening of a new game
     tree().change_scene_to(padaro::Main::build(), padaro::Main::SCENE);
     step();
   }
