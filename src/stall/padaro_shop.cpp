@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/game_calendar.hpp"
+#include "core/inventory.hpp"
+#include "core/sfx.hpp"
 #include "core/game_flags.hpp"
 #include "core/music_player.hpp"
 #include "engine/box_container.hpp"
@@ -15,13 +17,17 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "items/buff_makanan.hpp"
 #include "stall/antrian_hud.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/etalase_slot.hpp"
+#include "stall/kelola_panel.hpp"
+#include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shift_report.hpp"
+#include "stall/shop_customer.hpp"
 #include "stall/shop_object.hpp"
 #include "stall/tata_warung.hpp"
 #include "stall/tatakan.hpp"
@@ -204,13 +210,35 @@ void PadaroShop::_bangun() {
   kembali_btn->set_name("Kembali");
   kembali_btn->pressed.connect([this] { kembali(); });
   kembali_btn->set_visible(!(tutorial && tutorial_wajib()));
+  auto* kelola = baris->add_child(ShopUI::button("Kelola", ShopUI::ORANYE, 18, {120, 52}));
+  kelola->set_name("Kelola");
+  kelola->pressed.connect([this] { buka_kelola(); });
+  _btn_kelola = kelola;
+  if (bisa_bungkus_sendiri()) {
+    auto* bungkus = baris->add_child(ShopUI::button("Nasi Bungkus", ShopUI::KAYU, 18, {150, 52}));
+    bungkus->set_name("NasiBungkus");
+    bungkus->pressed.connect([this] { _mulai_bungkus(); });
+  }
   auto* buka = baris->add_child(ShopUI::button("Buka Warung!", ShopUI::HIJAU, 20, {200, 52}));
   buka->set_name("BukaWarung");
   buka->pressed.connect([this] { start_shift(); });
   _btn_buka = buka;
+  if (PadaroState::punya("stiker_qris") && !tutorial) {
+    auto stiker = std::make_unique<eng::HBoxContainer>("Stiker");
+    stiker->add_theme_constant_override("separation", 12);
+    stiker->set_alignment(eng::BoxAlignment::CENTER);
+    auto* tombol = stiker->add_child(ShopUI::button("", ShopUI::HIJAU, 16, {230, 42}));
+    tombol->set_name("TombolStiker");
+    tombol->pressed.connect([this] { _tukar_stiker(); });
+    _btn_stiker = tombol;
+    _lbl_stiker = stiker->add_child(ShopUI::label("", 15, ShopUI::TEKS));
+    _lbl_stiker->set_auto_translate(false);
+    kolom->add_child(std::move(stiker));
+  }
   kolom->add_child(std::move(baris));
   panel->add_child(std::move(kolom));
   _panel = ui->add_child(std::move(panel));
+  _perbarui_stiker();
 
   _bangun_hud(*ui);
 
@@ -220,6 +248,7 @@ void PadaroShop::_bangun() {
   aksi->set_custom_minimum_size({186, 0});
   auto* selesaikan = aksi->add_child(ShopUI::button("Selesaikan", ShopUI::HIJAU, 20, {186, 52}));
   selesaikan->set_name("Selesaikan");
+  selesaikan->pressed.connect([this] { _aksi_utama(); });
   _btn_selesaikan = selesaikan;
   auto baris_aksi = std::make_unique<eng::HBoxContainer>("Baris");
   baris_aksi->add_theme_constant_override("separation", 6);
@@ -231,6 +260,7 @@ void PadaroShop::_bangun() {
   undo->pressed.connect([this] { undo_tatakan(); });
   auto* selesai = baris_aksi->add_child(ShopUI::button("Selesai", ShopUI::ORANYE, 16, {90, 44}));
   selesai->set_name("Selesai");
+  selesai->pressed.connect([this] { _selesai_bungkus(); });
   selesai->set_visible(false);
   _btn_selesai = selesai;
   aksi->add_child(std::move(baris_aksi));
@@ -254,6 +284,14 @@ void PadaroShop::_bangun() {
     stats[k] = 0;
   }
   _apply_night(true);
+  // The customer at the counter, hidden until one comes.
+  auto pelanggan = std::make_unique<ShopCustomer>();
+  pelanggan->set_name("Customer");
+  if (const auto* titik = dynamic_cast<const eng::Node2D*>(_panggung->find_child("Pelanggan"))) {
+    pelanggan->set_position(titik->position());
+  }
+  pelanggan->hide();
+  _pelanggan = _panggung->add_child(std::move(pelanggan));
   _masuk_setup();
   _sesuaikan();
   ui->resized.connect(*this, [this] { _sesuaikan(); });
@@ -363,14 +401,23 @@ void PadaroShop::start_shift() {
   if (!tutorial) {
     if (GameCalendar* cal = GameCalendar::instance.get()) cal->pakai_tanpa_ganti(1);
   }
-  if (eng::Control* p = _panel.get()) p->set_visible(false);
+  _tutup_setup();
   tutup_picker();
   _cancel_hold();
   simpan_etalase();
   fase = Fase::BUKA;
+  std::string efek;
+  if (!tutorial) {
+    _buff_warung = BuffMakanan::ambil("warung");
+    if (!_buff_warung.empty()) efek = eng::formatv(tr("Efek %s aktif: pelanggan lebih sabar!"), tr(BuffMakanan::nama(_buff_warung)));
+    GameFlags::set_flag("tutor_etalase");
+  }
   time_left = detik_per_fase;
+  spawn_timer = JEDA_PELANGGAN_PERTAMA;
   if (eng::Control* a = _aksi.get()) a->set_visible(true);
   toast("Warung buka! Semangat jualan!", 2.0);
+  // One notice shows at a time: the food's effect follows the opening one.
+  if (!efek.empty()) eng::spawn(*this, _toast_nanti(std::move(efek), 2.0, 2.4));
   _perbarui_hud();
 }
 
@@ -389,8 +436,158 @@ void PadaroShop::end_shift(bool timeout) {
 
 eng::Task<> PadaroShop::_tutup_jalan(bool /*timeout*/) {
   eng::NodeRef<PadaroShop> self(this);
+  // The customer being served finishes normally.
+  while (self.get() && (self->cust == Cust::DATANG || self->cust == Cust::REAKSI || self->cust == Cust::BAYAR)) {
+    co_await eng::next_frame();
+  }
+  PadaroShop* s = self.get();
+  if (!s) co_return;
+  if (AntrianHud* a = s->_antrian.get()) {
+    a->set_antrian({}, s->maks_antrian);
+    a->set_visible(false);
+  }
+  s->antrian_kosongkan.emit();
+  if (s->cust == Cust::PESAN) {
+    // Still waiting for the order: leaves without counting as run off.
+    s->cust = Cust::PERGI;
+    if (ShopCustomer* c = s->_pelanggan.get()) {
+      c->set_mood(ShopCustomer::Mood::NORMAL);
+      c->say("Yah, udah tutup ya… Besok lagi deh.");
+    }
+    co_await eng::wait_seconds(1.5);
+    s = self.get();
+    if (!s) co_return;
+    if (ShopCustomer* c = s->_pelanggan.get()) c->hide();
+    s->cust = Cust::KOSONG;
+  }
   co_await eng::wait_seconds(0.6);
-  if (PadaroShop* s = self.get(); s && s->fase == Fase::TUTUP) s->_tampilkan_laporan();
+  if (PadaroShop* t = self.get(); t && t->fase == Fase::TUTUP) t->_tampilkan_laporan();
+}
+
+eng::Task<> PadaroShop::_toast_nanti(std::string teks, double setelah, double lama) {
+  eng::NodeRef<PadaroShop> self(this);
+  co_await eng::wait_seconds(setelah);
+  if (PadaroShop* s = self.get()) s->toast(teks, lama);
+}
+
+bool PadaroShop::_melayani() const {
+  return cust == Cust::DATANG || cust == Cust::REAKSI || cust == Cust::BAYAR || _jendela_bayar() || picker_terbuka();
+}
+
+void PadaroShop::stok_habis() {
+  if (fase != Fase::BUKA || tutorial || _stok_habis_jalan) return;
+  eng::spawn(*this, _stok_habis());
+}
+
+eng::Task<> PadaroShop::_stok_habis() {
+  eng::SceneTree* t = tree();
+  if (!t) co_return;
+  _stok_habis_jalan = true;
+  PadaroState::ucap_habis = true;
+  eng::NodeRef<PadaroShop> self(this);
+  co_await InfoKartu::tampilkan(
+      *t, "Dagangan ludes!",
+      "Stok sudah tidak cukup untuk melayani pembeli, jadi warung ditutup dulu. Belanja stok baru di Pasar: "
+      "Kang Cecep untuk ayam dan ikan, Bu Lala untuk nasi, telur, sayur, dan lainnya.");
+  PadaroShop* s = self.get();
+  if (!s) co_return;
+  s->_stok_habis_jalan = false;
+  s->end_shift(false);
+}
+
+// --- Set-up: management, wrapped rice, the QR sticker -----------------------------------------------
+
+void PadaroShop::_tutup_setup() {
+  if (eng::Control* p = _panel.get()) p->set_visible(false);
+  tutup_picker();
+  _cancel_hold();
+}
+
+void PadaroShop::buka_kelola() {
+  if (fase != Fase::SETUP || KelolaPanel::is_open() || !tree()) return;
+  eng::spawn(*this, _kelola_jalan());
+}
+
+eng::Task<> PadaroShop::_kelola_jalan() {
+  eng::NodeRef<PadaroShop> self(this);
+  // Its price changes show on the counter at once.
+  co_await KelolaPanel::buka(*tree(), menu, [self] {
+    if (PadaroShop* s = self.get()) s->_refresh_objects();
+  });
+  if (PadaroShop* s = self.get()) s->_refresh_objects();
+}
+
+bool PadaroShop::bisa_bungkus_sendiri() const { return !tutorial && GameCalendar::instance.get() != nullptr; }
+
+void PadaroShop::_mulai_bungkus() {
+  if (fase != Fase::SETUP || !bisa_bungkus_sendiri()) return;
+  _tutup_setup();
+  fase = Fase::BUNGKUS;
+  if (eng::Control* a = _aksi.get()) a->set_visible(true);
+  if (eng::Button* b = _btn_selesaikan.get()) b->set_text("Simpan ke Tas");
+  if (eng::Button* b = _btn_selesai.get()) b->set_visible(true);
+  toast("Bikin nasi bungkus: ambil kertas bungkus, tap nasi + lauk (bebas), lalu Simpan ke Tas.", 4.0);
+  _perbarui_hud();
+  _sesuaikan();
+}
+
+void PadaroShop::_aksi_utama() {
+  if (fase == Fase::BUNGKUS && _interactive()) _simpan_bungkus();
+  // Serving the tray to the customer at the counter belongs to the customers' part.
+}
+
+void PadaroShop::_simpan_bungkus() {
+  Tatakan* t = _tatakan.get();
+  if (!t) return;
+  if (t->mode() != Tatakan::Mode::BUNGKUS) {
+    toast("Ambil kertas bungkus dulu!", 1.6);
+    return;
+  }
+  const std::string salah = NasiBungkus::cek_syarat(t->isi());
+  if (!salah.empty()) {
+    toast(salah, 2.2);
+    return;
+  }
+  const std::string id = NasiBungkus::buat_id(t->isi());
+  Inventory::add(id);
+  // The portions left stock as they were placed.
+  t->kosongkan();
+  _refresh_objects();
+  Sfx::play(this, "coin", -4.0);
+  toast(eng::formatv(tr("Nasi bungkus masuk tas! (×%d)"), Inventory::count(id)), 2.2);
+}
+
+void PadaroShop::_selesai_bungkus() {
+  if (fase != Fase::BUNGKUS) return;
+  _kosongkan_tatakan();
+  if (eng::Button* b = _btn_selesaikan.get()) b->set_text("Selesaikan");
+  if (eng::Button* b = _btn_selesai.get()) b->set_visible(false);
+  _masuk_setup();
+}
+
+bool PadaroShop::stiker_qris_aktif() const {
+  return PadaroState::punya("stiker_qris") && !GameFlags::has(FLAG_STIKER_MATI);
+}
+
+void PadaroShop::_tukar_stiker() {
+  if (GameFlags::has(FLAG_STIKER_MATI)) {
+    GameFlags::flags.erase(eng::Variant(FLAG_STIKER_MATI));
+  } else {
+    GameFlags::set_flag(FLAG_STIKER_MATI);
+  }
+  Sfx::play(this, "tap", -6.0);
+  _perbarui_stiker();
+}
+
+void PadaroShop::_perbarui_stiker() {
+  eng::Button* b = _btn_stiker.get();
+  eng::Label* l = _lbl_stiker.get();
+  if (!b || !l) return;
+  const bool nyala = stiker_qris_aktif();
+  b->set_text(nyala ? "Sticker QRIS: NYALA" : "Sticker QRIS: MATI");
+  ShopUI::warnai(*b, nyala ? ShopUI::HIJAU : ShopUI::NONAKTIF_ISI);
+  const int persen = static_cast<int>(std::lround(100.0 * (nyala ? peluang_qris_stiker : peluang_qris)));
+  l->set_text(eng::formatv(tr(nyala ? "QRIS lebih sering (%d%%)" : "QRIS biasa (%d%%)"), persen));
 }
 
 void PadaroShop::_tampilkan_laporan() {
@@ -497,6 +694,10 @@ void PadaroShop::_set_paused(bool v) {
 
 void PadaroShop::pause_manual() {
   if (fase != Fase::BUKA || tutorial || _paused || _pause_manual) return;
+  if (_melayani()) {
+    toast("Selesaikan dulu pelanggan yang sedang dilayani.", 2.0);
+    return;
+  }
   eng::Control* ui = _ui.get();
   if (!ui) return;
   _set_paused(true);
@@ -606,6 +807,10 @@ void PadaroShop::jeda() {
   if (fase != Fase::BUKA || tutorial || _paused || !PadaroState::punya("papan_jeda")) return;
   if (time_left < JEDA_MIN_SISA) {
     toast("Sisa waktu kurang dari 1 menit, tidak bisa tutup sementara!", 2.2);
+    return;
+  }
+  if (_melayani()) {
+    toast("Selesaikan dulu pelanggan yang sedang dilayani.", 2.2);
     return;
   }
   dijeda.emit();

@@ -38,6 +38,7 @@ class PadaroMenu;
 class RakMatang;
 class StockBowl;
 class ShiftReport;
+class ShopCustomer;
 class ShopObject;
 class Tatakan;
 class TatakanSource;
@@ -51,6 +52,8 @@ class PadaroShop : public eng::CanvasLayer {
   static constexpr double DETIK_PER_FASE = 300.0;
   static constexpr double JEDA_MIN_SISA = 60.0;
   static constexpr int PER_HALAMAN = 8;
+  static constexpr double JEDA_PELANGGAN_PERTAMA = 3.0;
+  static constexpr const char* FLAG_STIKER_MATI = "stiker_qris_mati";
   static constexpr eng::Vector2 BASE_SIZE{1280.0f, 720.0f};
 
   PadaroShop();
@@ -64,6 +67,17 @@ class PadaroShop : public eng::CanvasLayer {
 
   // Set-up screen, open shift, closing, report, making wrapped rice.
   enum class Fase { SETUP, BUKA, TUTUP, LAPORAN, BUNGKUS };
+  // The customer at the counter: none, walking in, ordering, reacting to the tray, paying, leaving.
+  enum class Cust { KOSONG, DATANG, PESAN, REAKSI, BAYAR, PERGI };
+  Cust cust = Cust::KOSONG;
+  // Seconds until the next customer is due; the first comes 3 s after opening.
+  double spawn_timer = 0.0;
+  // The food effect taken for this shift, "" if none.
+  std::string _buff_warung;
+  double peluang_qris = 0.35;
+  double peluang_qris_stiker = 0.7;
+  // When a closing shift sends the queue home.
+  eng::Signal<> antrian_kosongkan;
 
   bool tutorial = false;
   bool tutorial_minuman = false;
@@ -86,6 +100,19 @@ class PadaroShop : public eng::CanvasLayer {
   // The player's first tutorial: no way back out of it.
   static bool tutorial_wajib();
   void start_shift();
+  // "Kelola": the management window, one at a time.
+  void buka_kelola();
+  // Wrapped rice for the bag, outside a shift and outside the tutorial.
+  bool bisa_bungkus_sendiri() const;
+  void _mulai_bungkus();
+  void _simpan_bungkus();
+  void _selesai_bungkus();
+  // The QR sticker is owned and not switched off.
+  bool stiker_qris_aktif() const;
+  void _tukar_stiker();
+  // Nothing left to make an order from: the card, then the shift closes. Once at a time.
+  void stok_habis();
+  ShopCustomer* pelanggan() const { return _pelanggan.get(); }
   void end_shift(bool timeout);
   // Freezes or thaws the shift: the stage stops, so pans neither cook nor burn, and the clock
   // stands still.
@@ -221,6 +248,14 @@ class PadaroShop : public eng::CanvasLayer {
   void _fly(const std::string& gambar, eng::Vector2 dari, eng::Vector2 ke);
   std::string _nama(const std::string& id) const;
   void _kosongkan_tatakan();
+  void _tutup_setup();
+  void _aksi_utama();
+  void _perbarui_stiker();
+  // A customer is being served or a payment or picker window is up: no pause, no break.
+  bool _melayani() const;
+  eng::Task<> _toast_nanti(std::string teks, double setelah, double lama);
+  eng::Task<> _stok_habis();
+  eng::Task<> _kelola_jalan();
   // The change or the QR panel is up (the customer's payment).
   bool _jendela_bayar() const;
   void _bangun();
@@ -285,7 +320,11 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<eng::Control> _aksi;
   eng::NodeRef<eng::Button> _btn_selesaikan;
   eng::NodeRef<eng::Button> _btn_selesai;
-  eng::NodeRef<eng::Control> _kelola;
+  eng::NodeRef<eng::Button> _btn_kelola;
+  eng::NodeRef<eng::Button> _btn_stiker;
+  eng::NodeRef<eng::Label> _lbl_stiker;
+  eng::NodeRef<ShopCustomer> _pelanggan;
+  bool _stok_habis_jalan = false;
   eng::NodeRef<eng::Control> _panel_kembalian;
   eng::NodeRef<eng::Control> _panel_qris;
 

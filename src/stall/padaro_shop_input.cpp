@@ -16,6 +16,7 @@
 #include "items/item_icon.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/halaman_tombol.hpp"
+#include "stall/kelola_panel.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -61,7 +62,7 @@ RakMatang* PadaroShop::_rak_for(const std::string& id) const {
 
 bool PadaroShop::_interactive() const {
   if (fase != Fase::SETUP && fase != Fase::BUKA && fase != Fase::BUNGKUS) return false;
-  return !_paused && !_picker.get() && !_kelola.get() && !_jendela_bayar();
+  return !_paused && !_picker.get() && !KelolaPanel::is_open() && !_jendela_bayar();
 }
 
 eng::Vector2 PadaroShop::stage_point(eng::Vector2 screen) const {

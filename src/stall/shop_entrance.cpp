@@ -1,5 +1,6 @@
 #include "stall/shop_entrance.hpp"
 
+#include <array>
 #include <memory>
 
 #include "core/game_calendar.hpp"
@@ -10,9 +11,13 @@
 #include "engine/map_build_context.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/tiled_map.hpp"
+#include "engine/translation_server.hpp"
+#include "engine/tween.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "villagers/speech_bubble.hpp"
 #include "world/character2d.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
@@ -164,7 +169,29 @@ eng::Task<> ShopEntrance::jalankan_warung(eng::SceneTree& tree, std::string scen
   set_busy(router, false);
   if (Player* pl = player.get()) {
     pl->can_control = true;
-    if (PadaroState::ucap_habis && !tutorial) PadaroState::ucap_habis = false;
+    if (PadaroState::ucap_habis && !tutorial) {
+      PadaroState::ucap_habis = false;
+      ucap_stok_habis(*pl);
+    }
+  }
+}
+
+void ShopEntrance::ucap_stok_habis(Player& player) {
+  static constexpr std::array<const char*, 3> UCAPAN{"Dagangan ludes semua! Waktunya belanja stok ke Pasar.",
+                                                    "Habis terjual! Saatnya restock di Pasar.",
+                                                    "Wah, stok sudah kosong. Ke Pasar dulu, ah!"};
+  auto b = std::make_unique<SpeechBubble>("UcapStokHabis");
+  b->target = &player;
+  b->tinggi = 190.0f;
+  SpeechBubble* balon = player.add_child(std::move(b));
+  balon->say(eng::TranslationServer::tr(UCAPAN[static_cast<size_t>(eng::randi_range(0, 2))]), 4.0);
+  if (eng::SceneTree* t = player.tree()) {
+    eng::NodeRef<SpeechBubble> ref(balon);
+    eng::Tween* tw = t->create_tween(balon);
+    tw->tween_interval(5.0);
+    tw->tween_callback([ref] {
+      if (SpeechBubble* x = ref.get()) x->queue_free();
+    });
   }
 }
 

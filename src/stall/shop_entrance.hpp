@@ -36,6 +36,8 @@ class ShopEntrance : public MapDoor {
                                                    Player* p, bool tutorial_minuman = false);
   // The stall's first run is due, or a cutscene asked for it again.
   static bool perlu_tutorial();
+  // The player's remark after the stall closed for want of stock: one of three lines, 4 s.
+  static void ucap_stok_habis(Player& player);
 
   const std::string& label_buka() const { return _label_buka; }
 

@@ -18,6 +18,7 @@
 #include "stall/shop_entrance.hpp"
 #include "stall/wajan.hpp"
 #include "support/test_game.hpp"
+#include "villagers/speech_bubble.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
 
@@ -371,6 +372,29 @@ TEST_F(ShopEntranceTest, AKeptStallDroppedOnLoadStoresNothing) {
   step(2);
   EXPECT_TRUE(PadaroState::rak_matang.empty());
   EXPECT_EQ(PadaroState::rak_hari, 99);
+}
+
+}  // namespace
+}  // namespace padaro
+
+namespace padaro {
+namespace {
+
+TEST_F(ShopEntranceTest, AfterSellingOutThePlayerRemarksOnTheStockOnce) {
+  PadaroShop* shop = buka_shift(Phase::MALAM);
+  ASSERT_NE(shop, nullptr);
+  shop->stok_habis();
+  ASSERT_TRUE(tap_control_with_text("Mengerti"));
+  run_seconds(1.0);
+  ASSERT_TRUE(tap_control_with_text("Oke"));
+  selesai();
+  ASSERT_TRUE(player->can_control);
+  EXPECT_FALSE(PadaroState::ucap_habis);
+  auto* balon = dynamic_cast<SpeechBubble*>(player->find_child("UcapStokHabis"));
+  ASSERT_NE(balon, nullptr);
+  EXPECT_TRUE(balon->is_showing());
+  run_seconds(5.0);
+  EXPECT_EQ(player->find_child("UcapStokHabis"), nullptr);
 }
 
 }  // namespace
