@@ -21,14 +21,28 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-// Every insect of the catalogue at three sizes and the twelve shapes: 60 drawn insects a frame.
-void BM_SeranggaDemoFrame(benchmark::State& state) {
+// The software screen, with the log silenced until the case ends; null (the case skipped) without one.
+std::unique_ptr<eng::SdlRenderer> layar(benchmark::State& state) {
   eng::log::set_sink([](eng::log::Level, std::string_view) {});
   auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!screen) state.SkipWithError("no software renderer");
+  return screen;
+}
+
+// An outing's overlay on its own layer, as the game opens it.
+template <class T>
+T* buka(eng::SceneTree& tree) {
+  auto layer = std::make_unique<eng::CanvasLayer>("Overlay");
+  layer->set_layer(T::LAYER);
+  T* t = layer->add_child(std::make_unique<T>());
+  tree.root()->add_child(std::move(layer));
+  return t;
+}
+
+// Every insect of the catalogue at three sizes and the twelve shapes: 60 drawn insects a frame.
+void BM_SeranggaDemoFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
   eng::SceneTree tree;
   eng::Viewport viewport(tree, screen.get());
   tree.root()->add_child(padaro::build_serangga_demo());
@@ -40,22 +54,15 @@ BENCHMARK(BM_SeranggaDemoFrame)->Unit(benchmark::kMillisecond);
 // The fishing window while reeling: sea, jetty, bent rod, line, spray, the bar with its zone and
 // fish, and the meter; the player holds and lets go by turns.
 void BM_FishingReelFrame(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  auto screen = layar(state);
+  if (!screen) return;
   padaro::Inventory::reset();
   padaro::Inventory::add("pancing_bambu");
   padaro::Inventory::add("umpan_cacing", 5);
   eng::seed_global(7);
   eng::SceneTree tree;
   eng::Viewport viewport(tree, screen.get());
-  auto layer = std::make_unique<eng::CanvasLayer>("FishingLayer");
-  layer->set_layer(padaro::FishingPanel::LAYER);
-  padaro::FishingPanel* p = layer->add_child(std::make_unique<padaro::FishingPanel>());
-  tree.root()->add_child(std::move(layer));
+  padaro::FishingPanel* p = buka<padaro::FishingPanel>(tree);
   tree.step(FRAME);
   p->set_holding(true);
   for (int i = 0; i < 30; ++i) tree.step(FRAME);
@@ -76,19 +83,12 @@ BENCHMARK(BM_FishingReelFrame)->Unit(benchmark::kMillisecond);
 // flight and the time bar with the catch slots. Nothing is ever caught (the nets miss), so the
 // field stays full.
 void BM_NettingFrame(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  auto screen = layar(state);
+  if (!screen) return;
   eng::seed_global(7);
   eng::SceneTree tree;
   eng::Viewport viewport(tree, screen.get());
-  auto layer = std::make_unique<eng::CanvasLayer>("SeranggaLayer");
-  layer->set_layer(padaro::BugCatchMinigame::LAYER);
-  padaro::BugCatchMinigame* m = layer->add_child(std::make_unique<padaro::BugCatchMinigame>());
-  tree.root()->add_child(std::move(layer));
+  padaro::BugCatchMinigame* m = buka<padaro::BugCatchMinigame>(tree);
   tree.step(FRAME);
   m->waktu_total = 1e9;
   m->radius_jaring = 0.0;

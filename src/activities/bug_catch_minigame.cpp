@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "activities/buka_overlay.hpp"
 #include "activities/kartu_aktivitas.hpp"
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
@@ -11,7 +12,6 @@
 #include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
-#include "engine/canvas_layer.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
@@ -42,13 +42,7 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 eng::Task<std::vector<std::string>> BugCatchMinigame::tangkap(eng::SceneTree& tree) {
   if (is_open()) co_return std::vector<std::string>{};
-  auto layer = std::make_unique<eng::CanvasLayer>("SeranggaLayer");
-  layer->set_layer(LAYER);
-  eng::NodeRef<BugCatchMinigame> ref = layer->add_child(std::make_unique<BugCatchMinigame>());
-  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
-  std::vector<std::string> hasil = co_await ref->selesai.wait();
-  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
-  co_return hasil;
+  co_return co_await buka_overlay(tree, "SeranggaLayer", &BugCatchMinigame::selesai);
 }
 
 BugCatchMinigame::BugCatchMinigame() : Control("BugCatchMinigame") {}

@@ -1,5 +1,6 @@
 #include "activities/fishing_panel.hpp"
 
+#include "activities/buka_overlay.hpp"
 #include "activities/kartu_aktivitas.hpp"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
-#include "engine/canvas_layer.hpp"
 #include "engine/center_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
@@ -44,13 +44,7 @@ std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 eng::Task<FishingPanel::Tangkapan> FishingPanel::mancing(eng::SceneTree& tree) {
   if (is_open()) co_return Tangkapan{};
-  auto layer = std::make_unique<eng::CanvasLayer>("FishingLayer");
-  layer->set_layer(LAYER);
-  eng::NodeRef<FishingPanel> ref = layer->add_child(std::make_unique<FishingPanel>());
-  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
-  Tangkapan hasil = co_await ref->finished.wait();
-  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
-  co_return hasil;
+  co_return co_await buka_overlay(tree, "FishingLayer", &FishingPanel::finished);
 }
 
 FishingPanel::FishingPanel() : Control("FishingPanel") {}
