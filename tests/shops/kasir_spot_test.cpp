@@ -135,6 +135,10 @@ TEST_F(KasirSpotTest, TheQuestBoardMarksADayWithAQuestToTake) {
     if (k.aktif) {
       eng::Dictionary q;
       q["tipe"] = "ikan";
+      q["npc"] = "pak_yanto";
+      q["item"] = "ikan_lele";
+      q["jumlah"] = 1;
+      q["batas"] = hari_ini + 2;
       GameFlags::set_flag(DailyQuest::KUNCI, q);
     }
     step();

@@ -321,7 +321,10 @@ TEST_F(NpcBicaraTest, HandInsComeFirstARefusedOneFallsThroughAndADeclinedJobEnds
   run_seconds(2);
 
   o.pesanan = [](const std::string&) { return eng::Dictionary{}; };
-  GameFlags::set_flag("quest_aktif", eng::Dictionary{{"tipe", "bantu"}, {"npc", "rani"}, {"bantu", "rapikan_buku"}});
+  GameFlags::set_flag("quest_aktif", eng::Dictionary{{"tipe", "bantu"},
+                                                     {"npc", "rani"},
+                                                     {"bantu", "rapikan_buku"},
+                                                     {"batas", cal->get_total_day()}});
   int kartu = 0;
   o.bantu_ada = [](const std::string& job) { return job == "rapikan_buku"; };
   o.kartu = [&](eng::SceneTree&, std::string, std::string, std::string, std::string) -> eng::Task<int> {
