@@ -13,6 +13,7 @@ std::optional<std::string> BugSpot::alasan_tolak() const {
 }
 
 void BugSpot::_process(double delta) {
+  set_visible(true);
   sembunyikan_panah = EventKampung::aktif() != nullptr;
   MapDoor::_process(delta);
 }

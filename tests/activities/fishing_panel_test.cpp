@@ -147,6 +147,22 @@ TEST_F(FishingTest, PressesComeFromTheMouseOnceAndFromSpaceWithoutRepeats) {
   EXPECT_EQ(p->tahap(), Tahap::TARIK);
 }
 
+TEST_F(FishingTest, TheLastBaitCastsAndThenAReleaseOnlyResetsThePower) {
+  Inventory::remove("umpan_cacing", 4);
+  FishingPanel* p = buka();
+  lempar(*p);
+  EXPECT_EQ(p->tahap(), Tahap::LEMPAR);
+  EXPECT_EQ(Inventory::count("umpan_cacing"), 0);
+  ASSERT_TRUE(sampai(*p, Tahap::HASIL));
+  p->mancing_lagi();
+  EXPECT_EQ(p->hint(), "Umpan habis! Beli lagi di Pak Yanto.");
+  lempar(*p);
+  EXPECT_EQ(p->tahap(), Tahap::SIAP);
+  EXPECT_DOUBLE_EQ(p->power(), 0.0);
+  EXPECT_FALSE(p->holding());
+  EXPECT_EQ(p->lemparan(), 1);
+}
+
 TEST_F(FishingTest, SevenCastsOfAnyOutcomeLeaveOnlySelesai) {
   FishingPanel* p = buka();
   ASSERT_TRUE(p);
