@@ -1,8 +1,9 @@
 // The phone with 2,000 messages in the inbox, 300 of them from Bu Lala. BM_PhoneBuild builds a
 // screen anew as a tap does and settles it in one frame: 0 the home screen, 1 the thread list,
 // 2 Bu Lala's thread; read 1 and 2 as ratios to 0 from the same run. BM_PhoneFrame draws the
-// open phone on that screen through the software SdlCanvas at 1280×720; read it as a ratio to
-// BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
+// open phone on that screen (3: turned to landscape for the contacts) through the software
+// SdlCanvas at 1280×720; read it as a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -59,6 +60,7 @@ struct Hp {
     if (layar == 0) p->_home();
     if (layar == 1) p->_sms();
     if (layar == 2) p->_sms_thread(PENGIRIM);
+    if (layar == 3) p->_open_app("kontak");
   }
   eng::SceneTree tree;
 };
@@ -85,9 +87,9 @@ void BM_PhoneFrame(benchmark::State& state) {
   Hp hp;
   eng::Viewport viewport(hp.tree, screen.get());
   hp.bangun(state.range(0));
-  for (int i = 0; i < 5; ++i) hp.tree.step(FRAME);
+  for (int i = 0; i < 60; ++i) hp.tree.step(FRAME);  // a turn takes about 0.6 s
   padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
 }
-BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
