@@ -153,7 +153,12 @@ void PadaroShop::_enter_tree() {
 
 void PadaroShop::_exit_tree() {
   if (penuh) {
-    if (!tutorial && !_tanpa_simpan) _simpan_rak();
+    if (!tutorial && !_tanpa_simpan) {
+      // What is still out on the counter goes with it: onto the racks, or back to stock.
+      _simpan_rak();
+      for (const auto& [id, n] : PadaroState::stok_tertahan) PadaroState::stok[id] += n;
+    }
+    PadaroState::stok_tertahan.clear();
     if (_musik) MusicPlayer::lepas("padaro");
     _musik = false;
     if (tutorial) _pulihkan_sandbox();
@@ -326,12 +331,49 @@ void PadaroShop::_pulihkan_rak() {
 
 void PadaroShop::_simpan_rak() {
   if (tutorial || !_panggung) return;
-  PadaroState::rak_matang.clear();
-  for (RakMatang* r : _panggung->find_descendants<RakMatang>()) {
-    if (r->jumlah > 0) PadaroState::rak_matang[r->item_id] = r->jumlah;
-  }
+  std::map<std::string, int64_t> tertahan;
+  PadaroState::rak_matang = _rak_untuk_simpan(tertahan);
+  PadaroState::stok_tertahan = std::move(tertahan);
   const GameCalendar* cal = GameCalendar::instance.get();
   PadaroState::rak_hari = cal ? cal->get_total_day() : -1;
+}
+
+std::map<std::string, int64_t> PadaroShop::_rak_untuk_simpan(std::map<std::string, int64_t>& ke_stok) const {
+  // The racks as the end of the shift would leave them: the pans' pieces and the serving
+  // tray's fried pieces onto their rack while it has room; the rest back to stock.
+  std::map<std::string, std::pair<int, int>> rak;  // dish -> pieces, capacity
+  for (ShopObject* o : _objects) {
+    if (auto* r = dynamic_cast<RakMatang*>(o); r && !rak.contains(r->item_id)) {
+      rak[r->item_id] = {std::clamp(r->jumlah, 0, r->maks), r->maks};
+    }
+  }
+  auto taruh = [&rak, &ke_stok](const std::string& id) {
+    auto it = rak.find(id);
+    if (it != rak.end() && it->second.first < it->second.second) {
+      ++it->second.first;
+    } else {
+      ++ke_stok[id];
+    }
+  };
+  for (ShopObject* o : _objects) {
+    auto* pan = dynamic_cast<Wajan*>(o);
+    if (pan && (pan->state() == Wajan::State::GORENG || pan->state() == Wajan::State::MATANG)) taruh(pan->item_id);
+  }
+  if (const Tatakan* t = _tatakan.get()) {
+    for (const std::string& id : t->isi()) {
+      const MenuItem* m = menu ? menu->get_item(id) : nullptr;
+      if (m && m->jenis == MenuItem::Jenis::GORENG) {
+        taruh(id);
+      } else {
+        ++ke_stok[id];
+      }
+    }
+  }
+  std::map<std::string, int64_t> out;
+  for (const auto& [id, isi] : rak) {
+    if (isi.first > 0) out[id] = isi.first;
+  }
+  return out;
 }
 
 void PadaroShop::simpan_etalase() {
@@ -771,6 +813,7 @@ void PadaroShop::tap_wajan(Wajan& pan) {
 }
 
 void PadaroShop::selamatkan_makanan() {
+  PadaroState::stok_tertahan.clear();
   _kosongkan_tatakan();
   for (ShopObject* o : _objects) {
     auto* pan = dynamic_cast<Wajan*>(o);

@@ -225,7 +225,8 @@ class PadaroShop : public eng::CanvasLayer {
   // stock; a burnt one is thrown away.
   void selamatkan_makanan();
 
-  // Stores the cooked pieces on the racks into PadaroState before a save.
+  // Stores the cooked pieces on the racks into PadaroState before a save, with the food out
+  // on the counter put back as the end of the shift would: a save never loses it.
   virtual void _simpan_rak();
 
  protected:
@@ -248,6 +249,7 @@ class PadaroShop : public eng::CanvasLayer {
   void _fly(const std::string& gambar, eng::Vector2 dari, eng::Vector2 ke);
   std::string _nama(const std::string& id) const;
   void _kosongkan_tatakan();
+  std::map<std::string, int64_t> _rak_untuk_simpan(std::map<std::string, int64_t>& ke_stok) const;
   void _tutup_setup();
   void _aksi_utama();
   void _perbarui_stiker();

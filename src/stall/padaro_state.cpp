@@ -61,6 +61,7 @@ void PadaroState::reset() {
   total_pendapatan = 0;
   fase_tutup.clear();
   rak_matang.clear();
+  stok_tertahan.clear();
   rak_hari = -1;
   _stok_siap = false;
   _kas_siap = false;
@@ -70,6 +71,10 @@ void PadaroState::reset() {
 eng::Dictionary PadaroState::to_dict() {
   eng::Dictionary kas_d;
   for (const auto& [pecahan, n] : kas) kas_d.set(pecahan, n);
+  std::map<std::string, int64_t> stok_simpan = stok;
+  for (const auto& [id, n] : stok_tertahan) {
+    if (n > 0) stok_simpan[id] = simpanan::tambah_jenuh(stok_simpan[id], n);
+  }
   eng::Array mutasi_a;
   for (const Mutasi& m : mutasi) {
     mutasi_a.push_back(eng::Dictionary{{"teks", m.teks}, {"jumlah", m.jumlah}, {"waktu", m.waktu}});
@@ -82,7 +87,7 @@ eng::Dictionary PadaroState::to_dict() {
       {"minyak", minyak},
       {"total_pendapatan", total_pendapatan},
       {"kas", std::move(kas_d)},
-      {"stok", simpanan::dict_angka(stok)},
+      {"stok", simpanan::dict_angka(stok_simpan)},
       {"etalase", simpanan::array_teks(etalase)},
       {"harga", simpanan::dict_angka(harga)},
       {"fase_tutup", fase_tutup},

@@ -128,6 +128,9 @@ class PadaroState {
   static inline int64_t total_pendapatan = 0;
   static inline std::string fase_tutup;
   static inline std::map<std::string, int64_t> rak_matang;
+  // Portions out on the counter of a running stall (the serving tray, the pans) that found no
+  // room on a rack: a save writes them back into stock, as the end of the shift would.
+  static inline std::map<std::string, int64_t> stok_tertahan;
   static inline int64_t rak_hari = -1;
   static inline bool _stok_siap = false;
   static inline bool _kas_siap = false;

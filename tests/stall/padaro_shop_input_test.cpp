@@ -224,6 +224,45 @@ TEST_F(PadaroShopInputTest, TheServingTrayGivesItsDishesBackWhenTheShiftEnds) {
   EXPECT_TRUE(shop->tatakan()->isi().empty());
 }
 
+TEST_F(PadaroShopInputTest, ASaveDuringAShiftWritesTheCounterFoodBack) {
+  PadaroState::peralatan["wajan"] = 2;
+  buka_shift();
+  PadaroState::stok["nasi"] = 5;
+  PadaroState::stok["ayam"] = 5;
+  RakMatang* r = rak("ayam");
+  r->jumlah = r->maks - 1;
+  ambil_piring();
+  ketuk(*slot(0));
+  ketuk(*r);  // one piece off the rack onto the plate: the rack has two free places now
+  for (const char* nama : {"Wajan1", "Wajan2"}) {
+    Wajan* pan = objek<Wajan>(nama);
+    ketuk(*pan);
+    ketuk(*slot(2));
+    shop->tekan(pan->position());
+    ASSERT_EQ(pan->state(), Wajan::State::GORENG) << nama;
+  }
+  ASSERT_EQ(PadaroState::stok["ayam"], 3);
+  ASSERT_EQ(PadaroState::stok["nasi"], 4);
+
+  shop->_simpan_rak();
+  const eng::Dictionary d = PadaroState::to_dict();
+  const eng::Dictionary* stok = d.find("stok")->dictionary_ptr();
+  const eng::Dictionary* raks = d.find("rak_matang")->dictionary_ptr();
+  ASSERT_NE(stok, nullptr);
+  ASSERT_NE(raks, nullptr);
+  // Two pans and the plate's piece: the rack's two free places take two, one goes to stock.
+  EXPECT_EQ(raks->get_int("ayam", 0), r->maks);
+  EXPECT_EQ(stok->get_int("ayam", 0), 4);
+  EXPECT_EQ(stok->get_int("nasi", 0), 5);
+  EXPECT_EQ(PadaroState::stok["nasi"], 4) << "the live shift keeps its plate";
+
+  // Once the shift has given everything back, a save writes stock as it stands.
+  shop->end_shift(false);
+  shop->_simpan_rak();
+  EXPECT_EQ(PadaroState::to_dict().find("stok")->dictionary_ptr()->get_int("ayam", 0), PadaroState::stok["ayam"]);
+  EXPECT_EQ(PadaroState::stok["ayam"] + r->jumlah, 4 + r->maks) << "no piece lost or doubled";
+}
+
 TEST_F(PadaroShopInputTest, PressesWhileFrozenDoNothing) {
   buka_shift();
   PadaroState::stok["nasi"] = 5;
