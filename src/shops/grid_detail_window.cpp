@@ -257,6 +257,20 @@ GridDetailWindow::TombolBayar GridDetailWindow::detail_tombol_bayar(std::functio
   return t;
 }
 
+GridDetailWindow::KakiBayar GridDetailWindow::detail_kaki_bayar(std::function<void(std::string_view)> bayar,
+                                                                bool online) {
+  KakiBayar k;
+  if (online) {
+    auto catatan = ShopUI::label("Pesanan online: barang LANGSUNG masuk (instan).", 15, BIRU_STOK);
+    catatan->set_autowrap_mode(AutowrapMode::WORD);
+    _detail->add_child(std::move(catatan));
+    k.ongkir = detail_row("Ongkos kirim", "");
+  }
+  k.total = detail_row("Total", "", ShopUI::KAYU);
+  k.tombol = detail_tombol_bayar(std::move(bayar), !online);
+  return k;
+}
+
 void GridDetailWindow::atur_tombol(Button* tombol, bool aktif, const std::string& teks) {
   if (!tombol) return;
   tombol->set_disabled(!aktif);

@@ -93,6 +93,14 @@ class GridDetailWindow : public eng::Control {
     eng::Button* qris = nullptr;
   };
   TombolBayar detail_tombol_bayar(std::function<void(std::string_view metode)> bayar, bool dengan_cash = true);
+  // The bottom of a shop's detail: in an online shop the note that goods arrive at once and the
+  // delivery-fee row, then the total row and the payment buttons (QRIS only online).
+  struct KakiBayar {
+    eng::Label* ongkir = nullptr;  // null outside an online shop
+    eng::Label* total = nullptr;
+    TombolBayar tombol;
+  };
+  KakiBayar detail_kaki_bayar(std::function<void(std::string_view metode)> bayar, bool online);
   // A payment button's state: enabled or not, and what it reads. Null does nothing.
   static void atur_tombol(eng::Button* tombol, bool aktif, const std::string& teks);
   // The pulse of a pressed button after a purchase: up 6 % and back.

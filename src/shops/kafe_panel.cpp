@@ -55,10 +55,10 @@ void KafePanel::_fill_detail(const std::string& key) {
   _label_tas = detail_row("Di tas", "");
   spacer();
   _label_qty = detail_stepper([this] { _ubah_qty(-1); }, [this] { _ubah_qty(1); });
-  _label_total = detail_row("Total", "", ShopUI::KAYU);
-  const TombolBayar t = detail_tombol_bayar([this](std::string_view metode) { _bayar(metode); });
-  _tombol_cash = t.cash;
-  _tombol_qris = t.qris;
+  const KakiBayar kaki = detail_kaki_bayar([this](std::string_view metode) { _bayar(metode); }, false);
+  _label_total = kaki.total;
+  _tombol_cash = kaki.tombol.cash;
+  _tombol_qris = kaki.tombol.qris;
   _segarkan();
 }
 

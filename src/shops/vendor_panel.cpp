@@ -234,17 +234,11 @@ void VendorPanel::_fill_detail(const std::string& key) {
     cepat->add_child(std::move(b));
   }
   _detail->add_child(std::move(cepat));
-  _label_ongkir = nullptr;
-  if (_online()) {
-    auto catatan = ShopUI::label("Pesanan online: barang LANGSUNG masuk (instan).", 15, BIRU);
-    catatan->set_autowrap_mode(eng::AutowrapMode::WORD);
-    _detail->add_child(std::move(catatan));
-    _label_ongkir = detail_row("Ongkos kirim", "");
-  }
-  _label_total = detail_row("Total", "", ShopUI::KAYU);
-  const TombolBayar t = detail_tombol_bayar([this](std::string_view metode) { _bayar(metode); }, !_online());
-  _tombol_cash = t.cash;
-  _tombol_qris = t.qris;
+  const KakiBayar kaki = detail_kaki_bayar([this](std::string_view metode) { _bayar(metode); }, _online());
+  _label_ongkir = kaki.ongkir;
+  _label_total = kaki.total;
+  _tombol_cash = kaki.tombol.cash;
+  _tombol_qris = kaki.tombol.qris;
   _segarkan();
 }
 
