@@ -258,4 +258,21 @@ TEST_F(BugCatchTest, FiveInsectsAtTheFirstFrameAndDearOnesStayShorter) {
   }
 }
 
+TEST_F(BugCatchTest, ThreeLiveCopiesOfOneInsectComeOnlyWhenSixDrawsInARowNameIt) {
+  // Morning: the grasshopper (30) and three others (5 each); two grasshoppers already live.
+  BugCatchMinigame* m = buka_kosong();
+  int ketiga = 0;
+  constexpr int N = 200;
+  for (int i = 0; i < N; ++i) {
+    m->bugs().clear();
+    taruh(*m, "serangga_belalang", {100, 200});
+    taruh(*m, "serangga_belalang", {900, 500});
+    m->spawn();
+    ketiga += m->bugs().back().item->id == "serangga_belalang";
+  }
+  // Six grasshopper draws in a row come (30/45)^6, about 9 % of the time; without the rule, 67 %.
+  EXPECT_LT(ketiga, N / 5);
+  EXPECT_GT(ketiga, 0);
+}
+
 }  // namespace

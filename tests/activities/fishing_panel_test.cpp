@@ -13,6 +13,9 @@
 #include "core/inventory.hpp"
 #include "core/layar_penuh.hpp"
 #include "items/buff_makanan.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/viewport.hpp"
 #include "support/task_hasil.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
@@ -293,6 +296,21 @@ TEST_F(FishingTest, ACatchGoesIntoTheBagAndAStrikeWithNothingToBiteEscapes) {
   EXPECT_EQ(p->tahap(), Tahap::HASIL);
   EXPECT_EQ(p->lemparan(), 1);
   EXPECT_TRUE(tampak("Ikannya lepas..."));
+}
+
+TEST_F(FishingTest, TheJettyIsPaintedOnceAndTheSeaEverySecondFrame) {
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  ASSERT_TRUE(screen);
+  eng::Viewport viewport(tree(), screen.get());
+  eng::SdlCanvas canvas(*screen);
+  FishingPanel* p = buka();
+  for (int i = 0; i < 10; ++i) {
+    step();
+    viewport.draw(canvas);
+  }
+  EXPECT_EQ(p->gambar_statik_kali(), 1);
+  EXPECT_EQ(p->gambar_air_kali(), 5);
+  tutup(*p);
 }
 
 }  // namespace
