@@ -10,6 +10,7 @@
 //
 // PADARO_BENCH_SHOTS=DIR also saves each measured frame as a picture there.
 //   BM_GameFrame/ilustrasi     the opening illustration's first card, a line shown
+//   BM_GameFrame/pembuka       the opening scene on padaro: Pak Damar's welcome, camera on both
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -23,8 +24,10 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "core/music_player.hpp"
 #include "core/player_profile.hpp"
+#include "dialogue/dialogue_box.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
@@ -59,14 +62,24 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Something to leave out of a frame to see what it costs: items and layers to hide.
+// Something to leave out of a frame to see what it costs: items and layers to hide. Shown
+// again, each takes back its own visibility: a villager hidden for a cutscene stays hidden.
 struct Part {
   std::string name;
   std::vector<eng::CanvasItem*> items;
   std::vector<eng::CanvasLayer*> layers;
-  void show(bool on) const {
-    for (eng::CanvasItem* i : items) i->set_visible(on);
-    for (eng::CanvasLayer* l : layers) l->set_visible(on);
+  std::vector<bool> seen = {};
+  void show(bool on) {
+    if (!on) seen.clear();
+    size_t k = 0;
+    for (eng::CanvasItem* i : items) {
+      if (!on) seen.push_back(i->is_visible());
+      i->set_visible(on && seen[k++]);
+    }
+    for (eng::CanvasLayer* l : layers) {
+      if (!on) seen.push_back(l->is_visible());
+      l->set_visible(on && seen[k++]);
+    }
   }
 };
 
@@ -225,6 +238,7 @@ void BM_GameFrame_PadaroPagi(benchmark::State& state) {
   Game& g = game();
   padaro::Cuaca::paksa_aktif = true;
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
+  padaro::GameFlags::set_flag("intro_warisan");  // the map as the player has it after the opening
   g.tree.change_scene(padaro::Main::SCENE);
   g.steps(60);
   measure(state, g, base_picture(g.tree), "padaro_pagi");
@@ -235,6 +249,7 @@ void BM_GameFrame_Jalan2Malam(benchmark::State& state) {
   Game& g = game();
   padaro::Cuaca::paksa_aktif = true;
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::HUJAN;
+  padaro::GameFlags::set_flag("intro_warisan");
   g.tree.change_scene(padaro::Main::SCENE);
   g.steps(30);
   if (padaro::GameCalendar* cal = padaro::GameCalendar::instance.get()) cal->set_phase(padaro::Phase::MALAM);
@@ -243,6 +258,30 @@ void BM_GameFrame_Jalan2Malam(benchmark::State& state) {
   measure(state, g, base_picture(g.tree), "jalan2_malam");
 }
 BENCHMARK(BM_GameFrame_Jalan2Malam)->Name("BM_GameFrame/jalan2_malam")->Unit(benchmark::kMillisecond)->Iterations(21);
+
+void BM_GameFrame_Pembuka(benchmark::State& state) {
+  Game& g = game();
+  padaro::Cuaca::paksa_aktif = true;
+  padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
+  padaro::GameFlags::flags.erase("intro_warisan");
+  g.tree.change_scene(padaro::Main::SCENE);
+  // The illustration skipped, the lines tapped through until Pak Damar speaks.
+  for (int i = 0; i < 60 * 40; ++i) {
+    g.steps(1);
+    for (padaro::IntroIlustrasi* intro : all<padaro::IntroIlustrasi>(g.tree)) {
+      intro->tekan_lewati();  // asks
+      intro->tekan_lewati();  // skips
+    }
+    padaro::DialogueBox* box = padaro::DialogueBox::instance.get();
+    if (box && box->is_open) {
+      if (box->speaker() == "Pak Damar") break;
+      box->advance();
+    }
+  }
+  g.steps(60 * 3);  // the line typed out, the camera settled
+  measure(state, g, base_picture(g.tree), "pembuka");
+}
+BENCHMARK(BM_GameFrame_Pembuka)->Name("BM_GameFrame/pembuka")->Unit(benchmark::kMillisecond)->Iterations(21);
 
 void BM_GameFrame_Judul(benchmark::State& state) {
   Game& g = game();

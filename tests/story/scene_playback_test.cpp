@@ -14,9 +14,11 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/music_player.hpp"
 #include "core/player_profile.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
+#include "engine/camera2d.hpp"
 #include "engine/engine.hpp"
 #include "engine/gui.hpp"
 #include "engine/log.hpp"
@@ -202,6 +204,34 @@ TEST_F(ScenePlaybackTest, TheMapsPeopleComeBackWhenTheSceneEnds) {
   main_sampai([&] { return !director->playing; }, 10.0);
   EXPECT_FALSE(damar->dikendalikan);
   EXPECT_TRUE(damar->is_in_group(Interactable::GROUP));
+}
+
+TEST_F(ScenePlaybackTest, TheCameraFramesTheCastWithinReachAndTheMusicIsTheCutscenesMeanwhile) {
+  test_support::PetaUji lebar;
+  lebar.grid.assign(25, std::string(100, '.'));
+  lebar.spawns = {{"Awal", 1600, 450}};
+  test_support::tulis_peta(*data, "lebar", lebar);
+  ASSERT_TRUE(router->load_map("scenes/maps/lebar", "Awal"));
+  auto* musik = root()->make_child<MusicPlayer>();
+  data->write(std::string(SceneDirector::FOLDER) + "a.json", R"({"id": "a", "langkah": [
+      {"tipe": 0, "kunci_npc": "d", "npc_scene": "scenes/npc/pak_damar", "offset_muncul": [-1400, 0], "offset_tujuan": [-1400, 0]},
+      {"tipe": 3, "detik": 3.0}]})");
+  mulai();
+  run_seconds(3.0);
+  ASSERT_TRUE(director->playing);
+  const auto ada_cutscene = [&] {
+    return std::any_of(musik->tumpukan().begin(), musik->tumpukan().end(),
+                       [](const MusicPlayer::Entri& e) { return e.key == SceneDirector::KUNCI_MUSIK; });
+  };
+  EXPECT_TRUE(ada_cutscene());
+  eng::Camera2D* cam = player->camera();
+  // Half way to the actor would be 700 px: held to 560.
+  EXPECT_NEAR(cam->offset().x, -SceneDirector::GESER_KAMERA_MAKS, 5.0f);
+  EXPECT_NEAR(cam->offset().y, -10.0f, 1.0f);  // the view kept above the map's lower edge
+  main_sampai([&] { return !director->playing; }, 5.0);
+  run_seconds(0.6);
+  EXPECT_NEAR(cam->offset().x, 0.0f, 0.5f);
+  EXPECT_FALSE(ada_cutscene());
 }
 
 struct KasusLangkah {
