@@ -11,6 +11,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "story/event_kampung.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/rich_text_label.hpp"
@@ -338,6 +339,30 @@ TEST_F(NpcBicaraTest, HandInsComeFirstARefusedOneFallsThroughAndADeclinedJobEnds
   EXPECT_EQ(dialogs, 0);
   EXPECT_FALSE(DialogueBox::is_active());
   EXPECT_EQ(rani->state, NPC::State::IDLE);
+}
+
+TEST_F(NpcBicaraTest, TheEveningAfterAContestPlaysTheEventsFilesOnItsField) {
+  EventKampung e;
+  e.id = "adu_layangan";
+  e.musim = 0;
+  e.hari = 17;
+  e.pembawa_acara = "pak_damar";
+  e.dialog_pembawa_selesai = "assets/dialogue/npc/pak_damar_kenalan.dlg";
+  e.dialog_npc_selesai = "assets/dialogue/npc/bu_lala_kenalan.dlg";
+  EventKampung::set_records({e});
+  cal->day = 17;
+  cal->phase = Phase::MALAM;
+  NPC* damar = warga("pak_damar");
+  damar->dialogue_file = "assets/dialogue/npc/pak_damar.dlg";
+  NPC* lala = warga("bu_lala");
+  lala->dialogue_file = "assets/dialogue/npc/bu_lala.dlg";
+  EXPECT_EQ(damar->file_dialog_sekarang(), damar->dialogue_file);  // no contest held yet
+  GameFlags::set_flag(EventKampung::FLAG_PASCA, "adu_layangan");
+  EXPECT_EQ(damar->file_dialog_sekarang(), damar->dialogue_file);  // not on the event's field
+  map->event_id = "adu_layangan";
+  EXPECT_EQ(damar->file_dialog_sekarang(), e.dialog_pembawa_selesai);
+  EXPECT_EQ(lala->file_dialog_sekarang(), e.dialog_npc_selesai);
+  EventKampung::reset();
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "engine/log.hpp"
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
+#include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
+#include "support/test_maps.hpp"
+#include "villagers/npc_data.hpp"
 #include "villagers/npc_locator.hpp"
 #include "weather/cuaca.hpp"
 
@@ -82,6 +86,45 @@ TEST_F(NpcLocatorTest, RainEventsAndTheBuilderChangeWhereVillagersAreNow) {
   EXPECT_EQ(di("joko", 1, Phase::MALAM), "Padaro (Padaro Sumber Rasa)");
   EXPECT_EQ(NpcLocator::lokasi_jadwal("joko", 0, 2), "");
   EXPECT_EQ(di("joko", 10, Phase::PAGI), "Toko Bangunan Jaya Abadi");
+}
+
+// Fixture maps: the first map of the list wins when two placements are present at once, a map
+// outside the list is never read, and a first day holds a placement back now but not on the
+// weekly schedule.
+TEST_F(NpcLocatorTest, TheFirstListedMapWinsUnlistedMapsAreUnreadAndFirstDaysWaitOnlyNow) {
+  NpcData::DATA();  // the villager table stays the game's
+  test_support::TempDataRoot root;
+  eng::log::Capture missing;  // the listed maps the fixture leaves out
+  auto placement = [](const char* nama, const char* id, nlohmann::json more = nlohmann::json::object()) {
+    test_support::ObjekUji o;
+    o.nama = nama;
+    o.kelas = "NPC";
+    o.layer = "NPC";
+    o.x = o.y = 64;
+    o.properties = {{"npc_id", id}};
+    o.properties.update(more);
+    return o;
+  };
+  test_support::PetaUji padaro;
+  padaro.properties = {{"display_name", "Padaro"}};
+  padaro.objek = {placement("Rani", "rani"), placement("Jamal", "jamal", {{"mulai_hari", 5}, {"lokasi_detail", "Lapangan Kecil"}})};
+  test_support::tulis_peta(root, "padaro", padaro);
+  test_support::PetaUji taman;
+  taman.properties = {{"display_name", "Taman"}};
+  taman.objek = {placement("Rani", "rani"), placement("Mei", "mei", {{"hadir_saat", 2}})};
+  test_support::tulis_peta(root, "taman", taman);
+  test_support::PetaUji kandang;  // not one of the village's maps
+  kandang.objek = {placement("Mei", "mei")};
+  test_support::tulis_peta(root, "kandang", kandang);
+  NpcLocator::reset();
+
+  EXPECT_EQ(di("rani", 3, Phase::PAGI), "Padaro");
+  EXPECT_EQ(di("mei", 3, Phase::PAGI), "");
+  EXPECT_EQ(di("mei", 3, Phase::SIANG), "Taman");
+  EXPECT_EQ(di("jamal", 4, Phase::PAGI), "");
+  EXPECT_EQ(NpcLocator::lokasi_jadwal("jamal", 0, 0), "Padaro (Lapangan Kecil)");
+  EXPECT_EQ(di("jamal", 5, Phase::PAGI), "Padaro (Lapangan Kecil)");
+  NpcLocator::reset();
 }
 
 }  // namespace
