@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/game_calendar.hpp"
@@ -339,6 +340,25 @@ TEST_F(NpcBicaraTest, HandInsComeFirstARefusedOneFallsThroughAndADeclinedJobEnds
   EXPECT_EQ(dialogs, 0);
   EXPECT_FALSE(DialogueBox::is_active());
   EXPECT_EQ(rani->state, NPC::State::IDLE);
+
+  // Taken: the rounds' stars decide the pay and the points; no star pays nothing.
+  o.kartu = [](eng::SceneTree&, std::string, std::string, std::string, std::string) -> eng::Task<int> { co_return 1; };
+  int bintang = 0, dibayar = 0;
+  o.bantu = [&](eng::SceneTree&, std::string) -> eng::Task<int> { co_return bintang; };
+  o.bantu_selesai = [&](const std::string& id, int b) -> int64_t {
+    EXPECT_EQ(id, "rani");
+    ++dibayar;
+    return b * 5000;
+  };
+  const int64_t awal = Relationship::get_poin("rani");
+  for (const auto& [b, poin, bayar] : {std::tuple{0, 0, 0}, std::tuple{2, 1, 1}, std::tuple{3, 3, 2}}) {
+    bintang = b;
+    bicara(rani);
+    EXPECT_EQ(Relationship::get_poin("rani") - awal, poin) << b;
+    EXPECT_EQ(dibayar, bayar) << b;
+    EXPECT_TRUE(player->can_control);
+    run_seconds(1);
+  }
 }
 
 TEST_F(NpcBicaraTest, TheEveningAfterAContestPlaysTheEventsFilesOnItsField) {
