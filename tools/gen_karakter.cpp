@@ -3,7 +3,8 @@
 // given), assets/characters/<name>/<name>.png (128 × 192 frames, feet at the bottom centre) and the
 // frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings;
 // and for the villagers a scene shows from behind (Laras watching her hat blow away), their
-// standing figure seen from behind as assets/characters/<id>/idle_up.png, 150 px tall.
+// standing figure seen from behind as assets/characters/<id>/idle_up.png, 150 px tall; and the
+// passers-by's dark silhouettes of its "siluet" section, sheets like the villagers'.
 // Drawn with the engine's own canvas, headless; the same files on every run. Rerun from the
 // repository root after a build (any build folder):
 //   g++ -std=c++20 -O2 -Isrc tools/gen_karakter.cpp build/default/libpadaro_engine.a
@@ -261,6 +262,12 @@ int main(int argc, char** argv) {
   }
   for (auto& [name, d] : desc.items()) {
     if (name == "warga") continue;  // the passers-by draw themselves
+    if (name == "siluet") {
+      for (auto& [id, v] : d.items()) {
+        if (!tulis_sheet(gaya_dari(v), out_root, id, id)) return 1;
+      }
+      continue;
+    }
     if (name != "npc") {
       if (!tulis_sheet(gaya_dari(d), out_root, name, name)) return 1;
       continue;
