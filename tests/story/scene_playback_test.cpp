@@ -24,6 +24,8 @@
 #include "engine/log.hpp"
 #include "engine/node2d.hpp"
 #include "save/save_game.hpp"
+#include "stall/padaro_level2.hpp"
+#include "stall/padaro_state.hpp"
 #include "story/efek_dialog.hpp"
 #include "story/intro_ilustrasi.hpp"
 #include "story/scene_director.hpp"
@@ -281,6 +283,32 @@ TEST_F(ScenePlaybackTest, SingleStepsDoWhatTheirTypeSays) {
     jalankan(k.step);
     k.periksa(*this);
   }
+}
+
+TEST_F(ScenePlaybackTest, TheFinishedStallsFlagRefreshesTheStallMapBehindAFadeAndOnlyThere) {
+  test_support::PetaUji warung;
+  warung.grid.assign(10, std::string(20, '.'));
+  warung.spawns = {{"Awal", 100, 100}};
+  test_support::tulis_peta(*data, "padaro", warung);
+  test_support::tulis_peta(*data, "padaro_lv2", warung);
+  PadaroState::peralatan[PadaroLevel2::ALAT] = 1;  // the level-2 stall stands
+  mulai();
+  step();
+  const SceneStep selesai = langkah(Tipe::SET_FLAG, [](SceneStep& s) { s.teks = PadaroLevel2::FLAG_SELESAI; });
+  const GameMap* uji = router->current_map();
+  jalankan(selesai);
+  EXPECT_TRUE(GameFlags::has(PadaroLevel2::FLAG_SELESAI));
+  EXPECT_EQ(router->current_map(), uji);  // another map: only the flag
+
+  ASSERT_TRUE(router->load_map(PadaroLevel2::MAP_PADARO));
+  const GameMap* lama = router->current_map();
+  auto selesai_langkah = padaro_test::mulai(*director, selesai_sebagai_bool(selesai));
+  run_seconds(0.3);
+  EXPECT_GT(router->fade_alpha(), 0.5f);
+  main_sampai([&] { return selesai_langkah->has_value(); }, 5.0);
+  EXPECT_NE(router->current_map(), lama);
+  EXPECT_EQ(router->current_map()->map_path(), PadaroLevel2::MAP_PADARO_LV2);
+  EXPECT_FLOAT_EQ(router->fade_alpha(), 0.0f);
 }
 
 TEST_F(ScenePlaybackTest, ALabourerJobScoreBecomesStarsByItsRule) {
