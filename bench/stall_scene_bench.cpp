@@ -1,0 +1,103 @@
+// The whole stall scene (scenes/minigame/padaro_shop) at midday: the set-up screen over a filled
+// display, and an open shift with its HUD, a pan frying chicken again and again, a plate with
+// rice and a fried piece, and the toast; drawn by the software SdlCanvas at 1280×720, each
+// frame stepped and drawn as the game does. Read each median as a ratio to BM_PlainSdlFrame
+// (canvas_bench.cpp) from the same run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/game_calendar.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
+#include "frame_loop.hpp"
+#include "stall/etalase_slot.hpp"
+#include "stall/padaro_shop.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/rak_matang.hpp"
+#include "stall/tatakan_source.hpp"
+#include "stall/wajan.hpp"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+struct Warung {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  eng::SceneTree tree;
+  eng::Viewport viewport{tree, screen.get()};
+  padaro::PadaroShop* shop = nullptr;
+
+  Warung() {
+    eng::log::set_sink([](eng::log::Level, std::string_view) {});
+    padaro::GameCalendar::pastikan(tree)->set_phase(padaro::Phase::SIANG);
+    padaro::PadaroState::reset();
+    padaro::PadaroState::etalase = {"nasi", "telur", "ayam"};
+    auto s = std::make_unique<padaro::PadaroShop>();
+    s->penuh = true;
+    shop = tree.root()->add_child(std::move(s));
+    for (int i = 0; i < 30; ++i) tree.step(FRAME);
+  }
+  ~Warung() { eng::log::set_sink(nullptr); }
+
+  template <class T>
+  T* objek(const char* nama) {
+    return dynamic_cast<T*>(shop->panggung()->find_child(nama));
+  }
+  void ketuk(eng::Vector2 p) {
+    shop->tekan(p);
+    shop->lepas(p);
+  }
+  // A raw chicken from its tray into the first pan.
+  void goreng() {
+    auto* pan = objek<padaro::Wajan>("Wajan1");
+    if (pan->state() == padaro::Wajan::State::KOSONG) ketuk(pan->position());
+    ketuk(shop->_slots()[2]->position());
+    shop->tekan(pan->position());
+  }
+};
+
+void BM_StallSceneSetupFrame(benchmark::State& state) {
+  Warung w;
+  if (!w.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  padaro_bench::ukur_frame(state, *w.screen, w.tree, w.viewport, FRAME, [](int) {});
+  state.counters["items"] = double(w.viewport.drawn_item_count());
+}
+BENCHMARK(BM_StallSceneSetupFrame)->Unit(benchmark::kMillisecond);
+
+// Every 7 s the done piece goes onto its rack and a new one goes in, so the pan's bar, the
+// "Angkat!" tag and the oil gauge all draw in turn.
+void BM_StallSceneShiftFrame(benchmark::State& state) {
+  Warung w;
+  if (!w.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  w.shop->detik_per_fase = 1e9;  // the clock never runs out while measured
+  w.shop->start_shift();
+  padaro::PadaroState::stok["ayam"] = 1000000;
+  padaro::PadaroState::minyak = 1000000;
+  w.goreng();
+  for (int i = 0; i < 400; ++i) w.tree.step(FRAME);
+  w.ketuk(w.objek<padaro::Wajan>("Wajan1")->position());
+  w.ketuk(w.objek<padaro::TatakanSource>("TumpukanPiring")->position());
+  w.ketuk(w.shop->_slots()[0]->position());
+  w.ketuk(w.shop->_rak_for("ayam")->position());
+  w.goreng();
+  padaro_bench::ukur_frame(state, *w.screen, w.tree, w.viewport, FRAME, [&w](int f) {
+    if (f % 420 != 419) return;
+    auto* pan = w.objek<padaro::Wajan>("Wajan1");
+    w.ketuk(pan->position());
+    w.shop->_rak_for("ayam")->ambil();
+    w.goreng();
+  });
+  state.counters["items"] = double(w.viewport.drawn_item_count());
+}
+BENCHMARK(BM_StallSceneShiftFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
