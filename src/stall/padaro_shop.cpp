@@ -6,10 +6,12 @@
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "drinks/bahan_minuman.hpp"
 #include "core/game_flags.hpp"
 #include "core/music_player.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
+#include "engine/deferred.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/panel_container.hpp"
@@ -25,6 +27,7 @@
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/padaro_tutorial.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shift_report.hpp"
 #include "stall/shop_customer.hpp"
@@ -180,7 +183,8 @@ void PadaroShop::_bangun() {
   PadaroState::siapkan_stok(*menu);
 
   _bangun_pinggir();
-  TataWarung::Hasil h = TataWarung::muat();
+  const bool upgrade = tutorial ? tutorial_minuman : BahanMinuman::punya_stall();
+  TataWarung::Hasil h = TataWarung::muat(TataWarung::PATH, upgrade);
   for (const std::string& w : h.peringatan) eng::log::warn("PadaroShop", w);
   _panggung = add_child(std::move(h.panggung));
   _objects = ShopObject::kumpulkan(*_panggung);
@@ -293,13 +297,21 @@ void PadaroShop::_bangun() {
   auto pelanggan = std::make_unique<ShopCustomer>();
   pelanggan->set_name("Customer");
   if (const auto* titik = dynamic_cast<const eng::Node2D*>(_panggung->find_child("Pelanggan"))) {
-    pelanggan->set_position(titik->position());
+    // The drinks corner's background stands the customer a little lower.
+    pelanggan->set_position(titik->position() + eng::Vector2{0.0f, upgrade ? geser_pelanggan_upgrade : 0.0f});
   }
   pelanggan->hide();
   _pelanggan = _panggung->add_child(std::move(pelanggan));
   _masuk_setup();
   _sesuaikan();
   ui->resized.connect(*this, [this] { _sesuaikan(); });
+  if (tutorial) {
+    std::unique_ptr<PadaroTutorial> t = tutorial_minuman ? std::make_unique<TutorialMinumanWarung>() : std::make_unique<PadaroTutorial>();
+    t->shop = this;
+    tutor = ui->add_child(std::move(t));
+    // The drinks lesson starts inside an open shift.
+    if (tutorial_minuman) eng::call_deferred([this] { start_shift(); }, lifetime());
+  }
 }
 
 void PadaroShop::_pasang_etalase() {
@@ -901,6 +913,11 @@ void PadaroShop::_siapkan_sandbox() {
   PadaroState::stok["telur"] = 4;
   PadaroState::stok["ayam"] = 4;
   PadaroState::etalase.clear();
+  if (tutorial_minuman) {
+    PadaroState::etalase = {"nasi", "telur"};
+    PadaroState::peralatan[BahanMinuman::ALAT] = 1;
+    for (std::string_view id : BahanMinuman::ids()) BahanMinuman::tambah_gelas(id, 6);
+  }
   if (GameCalendar* cal = GameCalendar::instance.get()) {
     _sandbox->ada_tanggal = true;
     _sandbox->tanggal = cal->tanggal();

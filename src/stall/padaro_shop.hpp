@@ -35,6 +35,7 @@ class AntrianHud;
 class EtalaseSlot;
 class HudIcon;
 class PadaroMenu;
+class PadaroTutorial;
 class RakMatang;
 class StockBowl;
 class ShiftReport;
@@ -141,6 +142,9 @@ class PadaroShop : public eng::CanvasLayer {
   int halaman = 0;
   // Most customers in the queue: sizes the queue column.
   int maks_antrian = 5;
+  float geser_pelanggan_upgrade = 5.0f;
+  // The tutorial's overlay, over the stall's screen.
+  eng::NodeRef<PadaroTutorial> tutor;
   eng::Color warna_malam{0.55f, 0.58f, 0.85f};
   eng::Color warna_pinggir{0.2f, 0.12f, 0.07f};
   eng::Color warna_isian_pinggir{0.8f, 0.75f, 0.7f};

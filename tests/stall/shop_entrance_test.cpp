@@ -8,12 +8,15 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "drinks/bahan_minuman.hpp"
+#include "engine/sprite2d.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/scene_registry.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/padaro_tutorial.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shop_entrance.hpp"
 #include "stall/wajan.hpp"
@@ -395,6 +398,40 @@ TEST_F(ShopEntranceTest, AfterSellingOutThePlayerRemarksOnTheStockOnce) {
   EXPECT_TRUE(balon->is_showing());
   run_seconds(5.0);
   EXPECT_EQ(player->find_child("UcapStokHabis"), nullptr);
+}
+
+}  // namespace
+}  // namespace padaro
+
+namespace padaro {
+namespace {
+
+TEST_F(ShopEntranceTest, TheDrinksLessonOpensAtOnceOnTheDrinksCounterAndLeavesNothingBehind) {
+  cal->set_phase(Phase::MALAM);
+  const eng::Dictionary sebelum = PadaroState::to_dict();
+  eng::spawn(*world, ShopEntrance::jalankan_warung(tree(), ShopEntrance::SCENE_WARUNG, true, player, true));
+  for (int i = 0; i < 200 && !(PadaroShop::instance.get() && !router->busy); ++i) step();
+  PadaroShop* shop = PadaroShop::instance.get();
+  ASSERT_NE(shop, nullptr);
+  step();
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::BUKA);
+  EXPECT_EQ(PadaroState::etalase[0], "nasi");
+  EXPECT_EQ(PadaroState::etalase[1], "telur");
+  EXPECT_TRUE(PadaroState::punya(BahanMinuman::ALAT));
+  EXPECT_GT(BahanMinuman::stok(BahanMinuman::ES), 0);
+  ASSERT_NE(shop->tutor.get(), nullptr);
+  EXPECT_NE(dynamic_cast<TutorialMinumanWarung*>(shop->tutor.get()), nullptr);
+  auto* latar = dynamic_cast<eng::Sprite2D*>(shop->panggung()->find_child("Latar"));
+  ASSERT_NE(latar, nullptr);
+  EXPECT_NE(latar->texture_path().find("background_upgrade"), std::string::npos);
+
+  shop->end_shift(false);
+  run_seconds(1.0);
+  ASSERT_TRUE(tap_control_with_text("Oke"));
+  selesai();
+  EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+  EXPECT_EQ(PadaroState::to_dict(), sebelum);
+  EXPECT_EQ(cal->phase, Phase::MALAM);
 }
 
 }  // namespace
