@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_calendar.hpp"
+#include "engine/resources.hpp"
 #include "engine/sprite_frames.hpp"
 #include "engine/walkable_grid.hpp"
 #include "world/pejalan_lewat.hpp"
@@ -10,7 +11,9 @@
 namespace padaro {
 
 void Pedestrians::_ready() {
+  // Only the sheets that exist; a game without them simply has no passers-by.
   for (const char* path : FRAMES) {
+    if (!eng::Resources::exists(path)) continue;
     if (auto sheet = eng::SpriteFrames::load(path)) _sheets.push_back(std::move(sheet));
   }
   // Drawn from the game's generator: random in play, the same in seeded runs.

@@ -395,9 +395,23 @@ TEST_F(SettingsPanelTest, ARefusedUnstuckSaysWhyAndKeepsThePanel) {
   mulai_game();
   buka();
   ASSERT_TRUE(tap_control_with_text("Stuck"));
+  SceneDirector::instance->playing = true;
   ASSERT_TRUE(tap_control_with_text("Unstuck (pindah ke titik aman)"));
   EXPECT_TRUE(SettingsPanel::is_open());
   EXPECT_TRUE(tampak("Belum bisa sekarang (sedang adegan / minigame / transisi)."));
+}
+
+TEST_F(SettingsPanelTest, AnUnstuckThatWorksMovesThePlayerAndClosesThePanel) {
+  mulai_game();
+  Player* p = pemain();
+  ASSERT_TRUE(p);
+  p->ghost = true;
+  buka();
+  ASSERT_TRUE(tap_control_with_text("Stuck"));
+  ASSERT_TRUE(tap_control_with_text("Unstuck (pindah ke titik aman)"));
+  step(30);
+  EXPECT_FALSE(SettingsPanel::is_open());
+  EXPECT_FALSE(p->ghost);
 }
 
 TEST_F(SettingsPanelTest, DuringACutsceneSavingAndLoadingWaitAndTheNoticeClearsItself) {
