@@ -1,6 +1,7 @@
 #include "quests/daily_quest.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "activities/fish_db.hpp"
 #include "core/game_calendar.hpp"
@@ -123,7 +124,7 @@ bool DailyQuest::ambil(int i) {
   if (i < 0 || size_t(i) >= daftar.size()) return false;
   Dictionary q = daftar[size_t(i)];
   const int hari = hari_ini();
-  const int64_t durasi = std::max<int64_t>(q.get_int("durasi", DURASI_MIN), 1);
+  const int64_t durasi = std::clamp<int64_t>(q.get_int("durasi", DURASI_MIN), 1, INT32_MAX);
   q["selesai"] = false;
   q["batas"] = int64_t{hari} + durasi - 1;
   simpan(q);
@@ -147,7 +148,9 @@ Dictionary DailyQuest::aktif() {
 
 int DailyQuest::sisa_hari() {
   const Dictionary q = aktif();
-  return q.empty() ? 0 : batas(q) - hari_ini() + 1;
+  if (q.empty()) return 0;
+  // A loaded deadline can sit at the far end of the calendar.
+  return int(std::min<int64_t>(int64_t{batas(q)} - hari_ini() + 1, INT32_MAX));
 }
 
 bool DailyQuest::untuk(std::string_view npc_id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -378,6 +379,13 @@ TEST_F(DailyQuestTest, AnUnreadableRecordIsNoQuestAndGoesWithoutPenalty) {
   EXPECT_EQ(q.get_int("hadiah", -1), -1);
   EXPECT_EQ(DailyQuest::batas(q), 10);
   EXPECT_EQ(DailyQuest::sisa_hari(), 1);
+  // A deadline at the end of time still counts down, without overflowing.
+  GameFlags::set_flag(DailyQuest::KUNCI, Dictionary{{"tipe", "ikan"},
+                                                    {"npc", "mei"},
+                                                    {"item", "lele"},
+                                                    {"jumlah", int64_t{1}},
+                                                    {"batas", INT64_MAX}});
+  EXPECT_GT(DailyQuest::sisa_hari(), 1000000);
 }
 
 }  // namespace
