@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "core/sfx.hpp"
 #include "engine/canvas.hpp"
+#include "engine/cpu_particles2d.hpp"
+#include "engine/curve.hpp"
+#include "engine/gradient.hpp"
+#include "engine/procedural_texture.hpp"
 #include "engine/font.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/sprite2d.hpp"
@@ -30,9 +35,69 @@ void Wajan::set_state(State s, std::string id) {
   refresh();
 }
 
+void Wajan::_enter_tree() {
+  set_process(true);
+  _pasang_partikel();
+  refresh();
+  if (eng::CpuParticles2D* a = api()) move_child(a, 0);  // the pan covers the flames' tips
+}
+
+eng::CpuParticles2D* Wajan::api() const { return dynamic_cast<eng::CpuParticles2D*>(_api.get()); }
+eng::CpuParticles2D* Wajan::asap() const { return dynamic_cast<eng::CpuParticles2D*>(_asap.get()); }
+
+// Fire under the pan and smoke over it while something is in it.
+void Wajan::_pasang_partikel() {
+  if (_api.get()) return;
+  eng::Gradient titik{{0.0f, eng::Color(1, 1, 1, 1)}, {0.6f, eng::Color(1, 1, 1, 0.5f)}, {1.0f, eng::Color(1, 1, 1, 0)}};
+  auto api = std::make_unique<eng::CpuParticles2D>("Api");
+  api->set_amount(10);
+  api->set_lifetime(0.45);
+  api->set_emission_shape(eng::CpuParticles2D::EmissionShape::RECTANGLE);
+  api->set_emission_rect_extents({38.0f, 3.0f});
+  api->set_position({0.0f, 36.0f});
+  api->set_direction({0.0f, -1.0f});
+  api->set_spread(15.0f);
+  api->set_initial_velocity(20.0f, 40.0f);
+  api->set_scale_amount(0.7f, 1.1f);
+  api->set_scale_curve(eng::Curve{{0.0f, 1.0f}, {1.0f, 0.3f}});
+  api->set_color_ramp(eng::Gradient{{0.0f, eng::Color(1.0f, 0.85f, 0.3f, 0.95f)}, {1.0f, eng::Color(0.95f, 0.3f, 0.1f, 0.0f)}});
+  api->set_texture_image(eng::ProceduralTexture::radial_gradient(16, titik));
+  api->set_emitting(false);
+  _api = static_cast<eng::Node2D*>(add_child(std::move(api)));
+  auto asap = std::make_unique<eng::CpuParticles2D>("Asap");
+  asap->set_amount(14);
+  asap->set_lifetime(1.4);
+  asap->set_emission_shape(eng::CpuParticles2D::EmissionShape::RECTANGLE);
+  asap->set_emission_rect_extents({26.0f, 4.0f});
+  asap->set_position({0.0f, -14.0f});
+  asap->set_direction({0.0f, -1.0f});
+  asap->set_spread(20.0f);
+  asap->set_initial_velocity(18.0f, 32.0f);
+  asap->set_scale_amount(0.9f, 1.5f);
+  asap->set_scale_curve(eng::Curve{{0.0f, 0.6f}, {1.0f, 1.6f}});
+  asap->set_texture_image(eng::ProceduralTexture::radial_gradient(24, titik));
+  asap->set_emitting(false);
+  _asap = static_cast<eng::Node2D*>(add_child(std::move(asap)));
+}
+
+void Wajan::_perbarui_partikel() {
+  const bool isi = _state == State::GORENG || _state == State::MATANG || _state == State::GOSONG;
+  const bool gosong = _state == State::GOSONG;
+  if (eng::CpuParticles2D* a = api()) {
+    if (a->is_emitting() != isi) a->set_emitting(isi);
+  }
+  if (eng::CpuParticles2D* s = asap()) {
+    if (s->amount() != (gosong ? 26 : 14)) s->set_amount(gosong ? 26 : 14);
+    const eng::Color c = gosong ? eng::Color(0.25f, 0.23f, 0.22f, 0.7f) : eng::Color(1.0f, 1.0f, 1.0f, 0.45f);
+    s->set_color_ramp(eng::Gradient{{0.0f, c}, {1.0f, eng::Color(c.r, c.g, c.b, 0.0f)}});
+    if (s->is_emitting() != isi) s->set_emitting(isi);
+  }
+}
+
 void Wajan::refresh() {
   kapasitas_minyak = std::max(kapasitas_minyak, PadaroState::minyak);
   if (!is_inside_tree()) return;
+  _perbarui_partikel();
   const bool ada = _state != State::KOSONG && _state != State::MINYAK && !item_id.empty();
   const std::string nama = ada ? "wajan_" + item_id : _state == State::KOSONG ? "wajan_kosong" : "wajan_minyak";
   eng::Sprite2D* g = gambar_anak("Gambar");

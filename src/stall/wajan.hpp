@@ -7,6 +7,10 @@
 
 #include "stall/shop_object.hpp"
 
+namespace eng {
+class CpuParticles2D;
+}
+
 namespace padaro {
 
 class Wajan : public ShopObject {
@@ -50,10 +54,7 @@ class Wajan : public ShopObject {
   double sisa_min_satu() const { return _min_satu; }
 
  protected:
-  void _enter_tree() override {
-    set_process(true);
-    refresh();
-  }
+  void _enter_tree() override;
   void _process(double delta) override;
   void _draw(eng::Canvas& canvas) override;
 
@@ -66,6 +67,13 @@ class Wajan : public ShopObject {
   double _min_satu = 0.0;
   double _desis = 0.0;
   double _jam = 0.0;  // for blinking and pulsing
+  // Held as nodes: an emitter's own lifetime() hides the one a reference needs.
+  eng::NodeRef<eng::Node2D> _api;
+  eng::NodeRef<eng::Node2D> _asap;
+  eng::CpuParticles2D* api() const;
+  eng::CpuParticles2D* asap() const;
+  void _pasang_partikel();
+  void _perbarui_partikel();
 };
 
 }  // namespace padaro
