@@ -11,9 +11,11 @@
 #include "activities/bug_catch_minigame.hpp"
 #include "activities/bug_spot.hpp"
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/layar_penuh.hpp"
 #include "items/buff_makanan.hpp"
+#include "quests/daily_quest.hpp"
 #include "support/task_hasil.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
@@ -273,6 +275,33 @@ TEST_F(BugCatchTest, ThreeLiveCopiesOfOneInsectComeOnlyWhenSixDrawsInARowNameIt)
   // Six grasshopper draws in a row come (30/45)^6, about 9 % of the time; without the rule, 67 %.
   EXPECT_LT(ketiga, N / 5);
   EXPECT_GT(ketiga, 0);
+}
+
+TEST_F(BugCatchTest, ARunningInsectQuestBringsItsInsectFourTimesInFive) {
+  // The gold one never comes in the morning by itself.
+  GameFlags::set_flag(DailyQuest::KUNCI, eng::Dictionary{{"tipe", "serangga"},
+                                                         {"npc", "pak_yanto"},
+                                                         {"item", "serangga_emas"},
+                                                         {"jumlah", 2},
+                                                         {"batas", 99}});
+  ASSERT_EQ(DailyQuest::buruan("serangga"), "serangga_emas");
+  BugCatchMinigame* m = buka_kosong();
+  auto emas = [m](int n) {
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+      m->bugs().clear();
+      m->spawn();
+      k += m->bugs().back().item->id == "serangga_emas";
+    }
+    return k;
+  };
+  constexpr int N = 1000;
+  const int dicari = emas(N);
+  EXPECT_GT(dicari, N * 0.75);
+  EXPECT_LT(dicari, N * 0.85);
+  // Two in the bag are all the quest asks for.
+  Inventory::add("serangga_emas", 2);
+  EXPECT_EQ(emas(N), 0);
 }
 
 }  // namespace
