@@ -1,14 +1,45 @@
 #include "phone/order_online.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
+#include "engine/text_format.hpp"
+#include "engine/translation_server.hpp"
+#include "phone/sms_inbox.hpp"
+#include "shops/perabot_list.hpp"
 #include "shops/vendor_panel.hpp"
+#include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_state.hpp"
 
 namespace padaro {
 
 namespace {
-int64_t hari_ini() { return GameCalendar::instance ? GameCalendar::instance->get_total_day() : 1; }
+
+int64_t hari_ini() { return GameCalendar::instance ? GameCalendar::instance->get_total_day() : 0; }
+
+bool toko_perabot(std::string_view id) {
+  const OrderOnline::Toko* t = OrderOnline::toko(id);
+  return t && t->jenis == "perabot";
+}
+
+std::string nama_toko(std::string_view id) {
+  const OrderOnline::Toko* t = OrderOnline::toko(id);
+  return std::string(t ? t->nama : id);
+}
+
+// The goods of one order or delivery reach the stall: furniture as owned tools, the rest as stock.
+void terapkan(std::string_view toko, const std::string& id, int64_t n) {
+  if (n < 1) return;
+  if (toko_perabot(toko)) {
+    const int64_t ada = PadaroState::jumlah_alat(id);
+    PadaroState::peralatan[id] = ada > std::numeric_limits<int64_t>::max() - n ? std::numeric_limits<int64_t>::max() : ada + n;
+  } else {
+    VendorPanel::terapkan_barang(id, n);
+  }
+}
+
 }  // namespace
 
 const std::vector<OrderOnline::Toko> OrderOnline::TOKO = {
@@ -42,12 +73,54 @@ int64_t OrderOnline::ongkir_untuk(std::string_view toko) {
 void OrderOnline::tambah(std::string_view toko_id, const std::string& id, int64_t n) {
   if (n < 1) return;
   ongkir_hari[std::string(toko_id)] = hari_ini();
-  const Toko* t = toko(toko_id);
-  if (t && t->jenis == "perabot") {
-    PadaroState::peralatan[id] = PadaroState::jumlah_alat(id) + n;
-  } else {
-    VendorPanel::terapkan_barang(id, n);
+  terapkan(toko_id, id, n);
+}
+
+void OrderOnline::kirim_jatuh_tempo() {
+  const int64_t hari = hari_ini();
+  // Walking backwards and putting each entry in front keeps every shop's group in queue order.
+  std::vector<std::pair<std::string, std::vector<Kiriman>>> grup;
+  for (size_t i = pending.size(); i-- > 0;) {
+    if (pending[i].kirim > hari) continue;
+    Kiriman k = std::move(pending[i]);
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+    auto it = std::find_if(grup.begin(), grup.end(), [&](const auto& g) { return g.first == k.toko; });
+    if (it == grup.end()) it = grup.insert(grup.end(), {k.toko, {}});
+    it->second.insert(it->second.begin(), std::move(k));
   }
+  for (const auto& [toko_id, isi] : grup) {
+    std::string baris;
+    for (const Kiriman& k : isi) {
+      terapkan(toko_id, k.id, k.n);
+      if (!baris.empty()) baris += ", ";
+      baris += eng::formatv("%d× %s", k.n, nama_barang(toko_id, k.id));
+    }
+    if (!SmsInbox::instance) continue;
+    const std::string ke = eng::TranslationServer::tr(toko_perabot(toko_id) ? "perabot warungmu" : "stok warung");
+    const std::string teks = eng::formatv(
+        eng::TranslationServer::tr(
+            "Pesanan onlinemu sudah sampai! %s. Sudah masuk %s. Terima kasih sudah belanja, {panggilan}!"),
+        baris, ke);
+    SmsInbox::instance->send(nama_toko(toko_id), teks, {}, eng::Dictionary{{"sistem", true}});
+  }
+}
+
+std::string OrderOnline::nama_barang(std::string_view toko_id, std::string_view id) {
+  if (toko_perabot(toko_id)) {
+    const PerabotList daftar = PerabotList::muat();
+    if (const PerabotItem* p = daftar.cari(id)) return p->nama;
+    return std::string(id);
+  }
+  return NasiBungkus::nama_isian(id);
+}
+
+std::vector<std::string> OrderOnline::ringkasan() {
+  std::vector<std::string> out;
+  for (const Kiriman& k : pending) {
+    out.push_back(eng::formatv(eng::TranslationServer::tr("%s: %d× %s (tiba hari ke-%d)"), nama_toko(k.toko), k.n,
+                               nama_barang(k.toko, k.id), k.kirim));
+  }
+  return out;
 }
 
 int64_t OrderOnline::jumlah_pending(std::string_view id) {
@@ -77,8 +150,9 @@ void OrderOnline::from_dict(const eng::Dictionary& d) {
     const eng::Variant toko = k->get("toko");
     const eng::Variant id = k->get("id");
     if (!toko.is_string() || !id.is_string()) continue;
-    pending.push_back({toko.as_string(), id.as_string(), simpanan::angka(k->get("n")).value_or(1),
-                       simpanan::angka(k->get("kirim")).value_or(0)});
+    const int64_t n = k->has("n") ? simpanan::angka(k->get("n")).value_or(0) : 1;
+    if (n < 1) continue;
+    pending.push_back({toko.as_string(), id.as_string(), n, simpanan::angka(k->get("kirim")).value_or(0)});
   }
 }
 

@@ -3,8 +3,8 @@
 // still to come and, per shop, the day an order was last applied (the delivery fee is charged
 // once a day per shop).
 //
-// The shops and ordering are here; the order app and the daily delivery come with the phone.
-// An order is applied at once; `pending` holds only deliveries carried from older saves.
+// An order is applied at once; `pending` holds only deliveries carried from older saves, which
+// arrive on their day with one message per shop.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -21,6 +21,8 @@ class OrderOnline {
   OrderOnline() = delete;
 
   static constexpr int64_t ONGKIR = 8000;
+  // A delivery due this many days ahead already brings today's goods along: no fee today.
+  static constexpr int64_t HARI_KIRIM = 1;
 
   // An online shop: a grocer ("vendor", its goods listed) or the furniture shop ("perabot").
   struct Toko {
@@ -49,14 +51,22 @@ class OrderOnline {
     int64_t kirim = 0;  // the total day it arrives
   };
 
-  // Delivers the orders whose day has come. Until the shops deliver, orders wait.
-  static void kirim_jatuh_tempo() {}
+  // Delivers every queued entry whose day has come, with one message per shop. Delivered
+  // entries leave the queue first, so a second run the same day delivers nothing twice.
+  static void kirim_jatuh_tempo();
+  // The display name of an item of that shop: the furniture catalogue's name for the furniture
+  // shop, the stall menu's for the others.
+  static std::string nama_barang(std::string_view toko, std::string_view id);
+  // One line per queued entry, in queue order, for the order app.
+  static std::vector<std::string> ringkasan();
 
   static void reset() {
     pending.clear();
     ongkir_hari.clear();
   }
   static eng::Dictionary to_dict();
+  // Entries without a shop or item, or whose count is not above 0 (it would take stock away),
+  // are dropped.
   static void from_dict(const eng::Dictionary& d);
 
   static inline std::vector<Kiriman> pending;
