@@ -13,8 +13,8 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "quests/daily_quest.hpp"
 #include "stall/padaro_state.hpp"
-#include "villagers/npc_data.hpp"
 #include "villagers/npc_locator.hpp"
 #include "villagers/relationship.hpp"
 #include "widgets/info_kartu.hpp"
@@ -147,9 +147,7 @@ const PekerjaanBantu* QuestBantu::cari(std::string_view id) {
 
 std::string QuestBantu::nama_npc(std::string_view id) {
   const PekerjaanBantu* p = cari(id);
-  if (!p) return std::string(id);
-  const std::string nama = NpcData::get_npc(p->npc).get_string("nama");
-  return nama.empty() ? p->npc : nama;
+  return p ? DailyQuest::nama_npc(p->npc) : std::string(id);
 }
 
 std::string QuestBantu::judul(std::string_view id) {

@@ -19,6 +19,7 @@
 #include "engine/resources.hpp"
 #include "quests/daily_quest.hpp"
 #include "quests/quest_bantu.hpp"
+#include "save/save_game.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -386,6 +387,24 @@ TEST_F(DailyQuestTest, AnUnreadableRecordIsNoQuestAndGoesWithoutPenalty) {
                                                     {"jumlah", int64_t{1}},
                                                     {"batas", INT64_MAX}});
   EXPECT_GT(DailyQuest::sisa_hari(), 1000000);
+}
+
+TEST_F(DailyQuestTest, TheTakenQuestTheSeedAndTheRerollComeBackWithTheSlot) {
+  kenal_semua();
+  ASSERT_TRUE(DailyQuest::reroll());
+  const std::vector<std::string> tawaran = judul(DailyQuest::tawaran());
+  ASSERT_TRUE(DailyQuest::ambil(0));
+  const Dictionary q = DailyQuest::aktif();
+  SaveGame::slot = 1;
+  ASSERT_TRUE(SaveGame::save());
+  GameFlags::reset();
+  ASSERT_TRUE(DailyQuest::aktif().empty());
+  ASSERT_TRUE(SaveGame::load_game());
+  pada(10);
+  EXPECT_EQ(DailyQuest::aktif(), q);
+  EXPECT_FALSE(DailyQuest::bisa_ambil());
+  EXPECT_TRUE(DailyQuest::sudah_reroll_hari_ini());
+  EXPECT_EQ(judul(DailyQuest::tawaran()), tawaran);
 }
 
 }  // namespace
