@@ -1,7 +1,8 @@
 // The phone with 2,000 messages in the inbox, 300 of them from Bu Lala. BM_PhoneBuild builds a
 // screen anew as a tap does and settles it in one frame: 0 the home screen, 1 the thread list,
 // 2 Bu Lala's thread; read 1 and 2 as ratios to 0 from the same run. BM_PhoneFrame draws the
-// open phone on that screen (3: turned to landscape for the contacts) through the software
+// open phone on that screen (3: turned to landscape for the contact list of thirteen villagers
+// all met, 4: Rani's contact page) through the software
 // SdlCanvas at 1280×720; read it as a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the
 // same run.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -18,6 +20,8 @@
 #include "frame_loop.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
+#include "villagers/npc_data.hpp"
+#include "villagers/relationship.hpp"
 
 namespace {
 
@@ -53,6 +57,8 @@ struct Hp {
   }
   ~Hp() {
     SmsInbox::reset();
+    Relationship::reset();
+    GameFlags::reset();
     eng::log::set_sink(nullptr);
   }
   void bangun(int64_t layar) {
@@ -60,7 +66,15 @@ struct Hp {
     if (layar == 0) p->_home();
     if (layar == 1) p->_sms();
     if (layar == 2) p->_sms_thread(PENGIRIM);
-    if (layar == 3) p->_open_app("kontak");
+    if (layar >= 3) {
+      for (const auto& [id, baris] : NpcData::DATA()) Relationship::kenalan(id.as_string());
+      GameFlags::set_flag("laras_terbuka");
+      p->_open_app("kontak");
+    }
+    if (layar == 4) {
+      for (int i = 0; i < 60; ++i) tree.step(FRAME);
+      p->_kontak_detail("rani");
+    }
   }
   eng::SceneTree tree;
 };
@@ -90,6 +104,6 @@ void BM_PhoneFrame(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) hp.tree.step(FRAME);  // a turn takes about 0.6 s
   padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
 }
-BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

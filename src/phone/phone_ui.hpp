@@ -9,6 +9,7 @@
 // The apps are methods of this class, one source file each (phone_ui_sms.cpp, …). Turns and a
 // reply's typing pause are tasks owned by the phone: when it closes they end with it.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "shops/jendela.hpp"
 
 namespace eng {
+class HBoxContainer;
 class Label;
 class Panel;
 class VBoxContainer;
@@ -34,6 +36,7 @@ class VBoxContainer;
 namespace padaro {
 
 class LencanaBulat;
+class SpecialScene;
 class SwipeScroll;
 
 class PhoneUI : public Jendela<PhoneUI, eng::Control> {
@@ -126,12 +129,31 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   // The order-offer card under a villager's thread; its own issue fills it.
   void _tawaran_pesanan(eng::VBoxContainer& list, const std::string& dari);
 
+  // --- Contacts (phone_ui_kontak.cpp) ------------------------------------------------------
+  // The pink of everything about special scenes: a card's asterisk and scene line, a ready
+  // story step and hint.
+  static constexpr eng::Color WARNA_SPESIAL{0.93f, 0.25f, 0.58f};
+  // Ten symbols, the first `level` filled: hearts for a courtable villager, else stars.
+  static std::string garis_level(int level, bool romantis);
+  // Revealed tastes first (in reverse table order), then the hidden ones in table order.
+  static std::vector<std::string> urutan_selera(std::string_view npc_id, const std::vector<std::string>& daftar);
+  void _kontak();
+  void _kontak_detail(const std::string& id);
+  static const SpecialScene* _scene_spesial(std::string_view npc_id);
+  // A tap (not a swipe) on the card runs aksi at the end of the frame.
+  void _buat_bisa_diketuk(eng::Control& kartu, std::function<void()> aksi);
+  std::unique_ptr<eng::Control> _blok_cerita(const std::string& id);
+  std::unique_ptr<eng::Label> _baris_info(const std::string& kunci, const std::string& nilai);
+  std::unique_ptr<eng::Control> _blok_jadwal(const std::string& id);
+  static std::string _nama_selera(const std::string& item_id);
+  std::unique_ptr<eng::Control> _blok_selera(const std::string& id, const std::string& jenis, const std::string& judul,
+                                             eng::Color warna);
+
   // --- Apps of later issues (phone_ui_nanti.cpp): their header and an empty list ------------
   void _bank();
   void _review();
   void _ojek();
   void _order();
-  void _kontak();
   void _peta();
   void _wiki();
   void _resep();
@@ -152,7 +174,9 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   void _set_body(eng::Vector2 ukuran, eng::Vector2 posisi);
   eng::Vector2 _ukuran_layar() const;
   void _buang_baris();
-  void _landscape_atas(const std::string& judul, eng::Color warna);
+  // The landscape top row: a back button (by default turning the phone back) and the title.
+  eng::HBoxContainer* _landscape_atas(const std::string& judul, eng::Color warna,
+                                      std::function<void()> kembali = {});
   // A long thread draws only the messages near its visible part (phone_ui_sms.cpp).
   void _sembunyikan_jauh();
 
