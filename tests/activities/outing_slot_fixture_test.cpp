@@ -1,7 +1,9 @@
-// The two slots the outings script continues from (tests/fixtures/scripts/outings.txt): a first
-// day past the opening, standing beside the jetty's fishing spot on a morning with a bamboo rod
-// and five worms, and beside the mountain-top insect spot at midday. PADARO_UPDATE_GOLDEN=1
-// writes them anew; otherwise each committed slot is checked and loaded.
+// The slots scripts continue from, each a first day past the opening: the outings script's
+// (tests/fixtures/scripts/outings.txt), standing beside the jetty's fishing spot on a morning
+// with a bamboo rod and five worms and beside the mountain-top insect spot at midday; and the
+// labourer job's, the passers-by's and the rescue's (kerja_kuli.txt, orang_lewat.txt,
+// unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning.
+// PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,13 +29,14 @@ namespace {
 struct Slot {
   const char* file;
   const char* map;
-  eng::Vector2 pos;  // just below the spot, within its reach
+  eng::Vector2 pos;  // just below the spot
   Phase phase;
   bool gear;
 };
 constexpr Slot SLOTS[] = {
     {"outing_dermaga.dat", "scenes/maps/dermaga", {1248, 1350}, Phase::PAGI, true},
     {"outing_gunung2.dat", "scenes/maps/gunung2", {1600, 800}, Phase::SIANG, false},
+    {"kuli_awal.dat", "scenes/maps/jalan_serba_ada", {1940, 1150}, Phase::PAGI, false},
 };
 
 std::vector<uint8_t> baca(const std::filesystem::path& p) {
@@ -43,7 +46,7 @@ std::vector<uint8_t> baca(const std::filesystem::path& p) {
 
 class OutingSlotFixture : public padaro_test::TestGame {};
 
-TEST_F(OutingSlotFixture, TheOutingSlotsStandBesideTheirSpots) {
+TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
   for (const Slot& s : SLOTS) {
     const std::filesystem::path fixture =
         std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots" / s.file;
@@ -85,7 +88,7 @@ TEST_F(OutingSlotFixture, TheOutingSlotsStandBesideTheirSpots) {
     EXPECT_EQ(Inventory::count("pancing_bambu"), s.gear ? 1 : 0);
     EXPECT_EQ(Inventory::count("umpan_cacing"), s.gear ? 5 : 0);
   }
-  if (std::getenv("PADARO_UPDATE_GOLDEN")) GTEST_SKIP() << "wrote the outing slots";
+  if (std::getenv("PADARO_UPDATE_GOLDEN")) GTEST_SKIP() << "wrote the scripts' slots";
 }
 
 }  // namespace
