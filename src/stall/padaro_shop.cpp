@@ -20,6 +20,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
+#include "quests/daily_quest.hpp"
 #include "stall/antrian_hud.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/etalase_slot.hpp"
@@ -581,8 +582,47 @@ void PadaroShop::_mulai_bungkus() {
   if (eng::Button* b = _btn_selesaikan.get()) b->set_text("Simpan ke Tas");
   if (eng::Button* b = _btn_selesai.get()) b->set_visible(true);
   toast("Bikin nasi bungkus: ambil kertas bungkus, tap nasi + lauk (bebas), lalu Simpan ke Tas.", 4.0);
+  _segarkan_pesanan_hud();
   _perbarui_hud();
   _sesuaikan();
+}
+
+void PadaroShop::_segarkan_pesanan_hud() {
+  eng::Control* ui = _ui.get();
+  if (!ui) return;
+  if (eng::Control* lama = _panel_pesanan.get()) lama->queue_free();
+  _panel_pesanan.reset();
+  if (fase != Fase::BUNGKUS) return;
+  auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
+  kolom->add_theme_constant_override("separation", 2);
+  int judul = 0;
+  auto baris = [&kolom](const std::string& teks, eng::Color warna, int ukuran) {
+    auto l = ShopUI::label(teks, ukuran, warna);
+    l->set_auto_translate(false);
+    kolom->add_child(std::move(l));
+  };
+  auto butuh = [&baris](const std::string& id, int64_t jumlah) {
+    const int64_t ada = Inventory::count(id);
+    const bool cukup = ada >= jumlah;
+    baris(eng::formatv(tr("%s %s ×%d  (%s %d)"), cukup ? "✓" : "•", NasiBungkus::ringkasan(id), jumlah, tr("di tas"), ada),
+          cukup ? eng::Color(0.5f, 0.9f, 0.5f) : eng::Color(1, 1, 1), 15);
+  };
+  // Villagers' own pack orders join this list once they can be placed.
+  const eng::Dictionary q = DailyQuest::aktif();
+  if (q.get_string("tipe") == "bungkus" && NasiBungkus::adalah(q.get_string("item"))) {
+    baris(eng::formatv(tr("Quest papan · antar ke %s"), DailyQuest::nama_npc(q.get_string("npc"))), ShopUI::KUNING, 16);
+    butuh(q.get_string("item"), std::max<int64_t>(1, q.get_int("jumlah", 1)));
+    ++judul;
+  }
+  if (judul == 0) return;
+  auto panel = ShopUI::panel({0.12f, 0.08f, 0.05f, 0.85f}, {0.12f, 0.08f, 0.05f, 0.85f}, 12, 0, 10);
+  panel->set_name("PesananBungkus");
+  panel->set_mouse_filter(eng::MouseFilter::IGNORE);
+  panel->add_child(std::move(kolom));
+  panel->set_position({12, 64});
+  eng::Control* p = ui->add_child(std::move(panel));
+  p->set_size(p->get_combined_minimum_size());
+  _panel_pesanan = p;
 }
 
 void PadaroShop::_aksi_utama() {
@@ -609,6 +649,7 @@ void PadaroShop::_simpan_bungkus() {
   _refresh_objects();
   Sfx::play(this, "coin", -4.0);
   toast(eng::formatv(tr("Nasi bungkus masuk tas! (×%d)"), Inventory::count(id)), 2.2);
+  _segarkan_pesanan_hud();
 }
 
 void PadaroShop::_selesai_bungkus() {
@@ -617,6 +658,7 @@ void PadaroShop::_selesai_bungkus() {
   if (eng::Button* b = _btn_selesaikan.get()) b->set_text("Selesaikan");
   if (eng::Button* b = _btn_selesai.get()) b->set_visible(false);
   _masuk_setup();
+  _segarkan_pesanan_hud();
 }
 
 bool PadaroShop::stiker_qris_aktif() const {

@@ -108,6 +108,9 @@ class PadaroShop : public eng::CanvasLayer {
   void _mulai_bungkus();
   void _simpan_bungkus();
   void _selesai_bungkus();
+  // The packs open orders still need, shown while packing.
+  void _segarkan_pesanan_hud();
+  eng::Control* panel_pesanan() const { return _panel_pesanan.get(); }
   // The QR sticker is owned and not switched off.
   bool stiker_qris_aktif() const;
   void _tukar_stiker();
@@ -327,6 +330,7 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<eng::Button> _btn_selesaikan;
   eng::NodeRef<eng::Button> _btn_selesai;
   eng::NodeRef<eng::Button> _btn_kelola;
+  eng::NodeRef<eng::Control> _panel_pesanan;
   eng::NodeRef<eng::Button> _btn_stiker;
   eng::NodeRef<eng::Label> _lbl_stiker;
   eng::NodeRef<ShopCustomer> _pelanggan;

@@ -10,6 +10,7 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "items/buff_makanan.hpp"
+#include "quests/daily_quest.hpp"
 #include "stall/kelola_panel.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/stock_bowl.hpp"
@@ -69,6 +70,37 @@ TEST_F(PadaroShopSetupTest, WrappedRiceGoesToTheBagAndSameDishesStack) {
   EXPECT_EQ(shop->fase, PadaroShop::Fase::SETUP);
   EXPECT_EQ(PadaroState::stok["nasi"], 3);
   EXPECT_TRUE(t->isi().empty());
+}
+
+TEST_F(PadaroShopSetupTest, ThePackingPanelListsTheBoardsPackQuestAndTicksItWhenInTheBag) {
+  buka();
+  shop->_mulai_bungkus();
+  EXPECT_EQ(shop->panel_pesanan(), nullptr) << "no order, no panel";
+  shop->_selesai_bungkus();
+
+  GameFlags::set_flag(DailyQuest::KUNCI, eng::Dictionary{{"tipe", "bungkus"},
+                                                         {"npc", "joko"},
+                                                         {"item", "nasi_bungkus:nasi,telur"},
+                                                         {"jumlah", int64_t{1}},
+                                                         {"batas", int64_t{99}}});
+  shop->_mulai_bungkus();
+  ASSERT_NE(shop->panel_pesanan(), nullptr);
+  auto teks = [this] {
+    std::string out;
+    for (const eng::Label* l : shop->panel_pesanan()->find_descendants<eng::Label>()) out += l->text() + "\n";
+    return out;
+  };
+  EXPECT_NE(teks().find("Quest papan · antar ke "), std::string::npos) << teks();
+  EXPECT_NE(teks().find("• Nasi Putih, Telur Dadar ×1  (di tas 0)"), std::string::npos) << teks();
+  ketuk(*objek<TatakanSource>("Bungkusan"));
+  ketuk(*slot(1));
+  ketuk(*slot(0));
+  shop->_simpan_bungkus();
+  step();
+  EXPECT_NE(teks().find("✓ Nasi Putih, Telur Dadar ×1  (di tas 1)"), std::string::npos) << teks();
+  shop->_selesai_bungkus();
+  step();
+  EXPECT_EQ(shop->panel_pesanan(), nullptr);
 }
 
 TEST_F(PadaroShopSetupTest, NoPackingInTheTutorialOrWithoutACalendar) {
