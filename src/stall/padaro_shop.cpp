@@ -565,10 +565,12 @@ void PadaroShop::buka_kelola() {
 
 eng::Task<> PadaroShop::_kelola_jalan() {
   eng::NodeRef<PadaroShop> self(this);
-  // Its price changes show on the counter at once.
-  co_await KelolaPanel::buka(*tree(), menu, [self] {
+  // Its price changes show on the counter at once. Named before the await (g++ 12 frees a
+  // capturing temporary inside co_await twice).
+  std::function<void()> segarkan = [self] {
     if (PadaroShop* s = self.get()) s->_refresh_objects();
-  });
+  };
+  co_await KelolaPanel::buka(*tree(), menu, std::move(segarkan));
   if (PadaroShop* s = self.get()) s->_refresh_objects();
 }
 
