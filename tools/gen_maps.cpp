@@ -29,8 +29,9 @@
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
 // may name a subclass such as ShopDoor, whose further "properties" follow; a walk-in door within
 // eight cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
-// other map objects ("nama", "kelas", "at", "layer", optional "properties"), each in its layer:
-// "Root" puts it under the map's root, "Spawns" and "Doors" join those.
+// other map objects ("nama", "kelas", "at", "layer", optional "properties" and "template", an
+// object template scenes/npc/<template>.tj whose settings the properties override), each in its
+// layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
 //
 // "dasar" names another layout this one varies (an event's or an upgrade's copy of a map): its
 // settings, items, spawns, doors and objects come first; an item with the "id" of a base item
@@ -826,6 +827,8 @@ int jalankan(const std::string& name) {
     json obj = {{"id", next_id++}, {"name", o.at("nama")}, {"type", o.at("kelas")}, {"point", true},
                 {"x", o["at"][0]}, {"y", o["at"][1]}, {"width", 0}, {"height", 0}, {"rotation", 0},
                 {"visible", true}};
+    // A placement of an object template (scenes/npc/<name>.tj) keeps only what differs.
+    if (o.contains("template")) obj["template"] = "../npc/" + o["template"].get<std::string>() + ".tj";
     if (!op.empty()) obj["properties"] = op;
     it->second.push_back(std::move(obj));
   }

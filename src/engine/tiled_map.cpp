@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -237,11 +238,32 @@ class Reader {
       warn("layer '" + layer_path + "': 'objects' is not a list");
       return;
     }
-    for (const json& o : *objects) {
-      if (!o.is_object()) {
+    for (const json& instance : *objects) {
+      if (!instance.is_object()) {
         warn("layer '" + layer_path + "': an object that is not a JSON object is skipped");
         continue;
       }
+      // An instance of an object template: the template's fields under the instance's own.
+      const json* tmpl = nullptr;
+      std::optional<std::string> tmpl_folder;
+      json merged;
+      if (auto it = instance.find("template"); it != instance.end()) {
+        const std::string where = "object id " + std::to_string(as_int(instance.value("id", json(0))).value_or(0)) +
+                                  " in layer '" + layer_path + "'";
+        const std::string path = it->is_string() ? file_path(it->get<std::string>(), where) : std::string();
+        tmpl = path.empty() ? nullptr : template_object(path);
+        if (!tmpl) {
+          warn(where + ": template '" + (it->is_string() ? it->get<std::string>() : std::string("?")) +
+               "' is missing or not an object template; the object keeps only its own fields");
+        } else {
+          merged = *tmpl;
+          for (auto& [k, v] : instance.items()) {
+            if (k != "template" && k != "properties") merged[k] = v;
+          }
+          tmpl_folder = std::filesystem::path(path).parent_path().generic_string();
+        }
+      }
+      const json& o = tmpl ? merged : instance;
       TiledObject obj;
       obj.layer = layer_path;
       obj.name = string_field(o, "name");
@@ -255,7 +277,20 @@ class Reader {
       obj.position = offset + Vector2(x.value_or(0.0f), y.value_or(0.0f));
       obj.size = {w.value_or(0.0f), h.value_or(0.0f)};
       if (auto it = o.find("point"); it != o.end() && it->is_boolean()) obj.point = it->get<bool>();
-      if (auto it = o.find("properties"); it != o.end()) obj.properties = properties(*it, where);
+      if (tmpl) {
+        // The template's file properties are relative to the template's own folder.
+        if (auto it = tmpl->find("properties"); it != tmpl->end()) {
+          std::optional<std::string> map_folder = _folder;
+          _folder = tmpl_folder;
+          obj.properties = properties(*it, where + " (template)");
+          _folder = map_folder;
+        }
+        if (auto it = instance.find("properties"); it != instance.end()) {
+          for (const auto& [k, v] : properties(*it, where)) obj.properties.set(k, v);
+        }
+      } else if (auto it = o.find("properties"); it != o.end()) {
+        obj.properties = properties(*it, where);
+      }
       _out.objects.push_back(std::move(obj));
     }
   }
@@ -325,7 +360,21 @@ class Reader {
     return *rel;
   }
 
+  // The "object" of a Tiled object template (.tj) at a data path, read once per map; null when
+  // missing or not a template.
+  const json* template_object(const std::string& path) {
+    auto [it, neu] = _templates.try_emplace(path);
+    if (neu) {
+      std::optional<json> j = Resources::load_json(path);
+      if (j && j->is_object()) {
+        if (auto obj = j->find("object"); obj != j->end() && obj->is_object()) it->second = *obj;
+      }
+    }
+    return it->second ? &*it->second : nullptr;
+  }
+
   TiledMapData& _out;
+  std::map<std::string, std::optional<json>> _templates;
   std::optional<std::string> _folder;  // the map's folder relative to the data root
   bool _found_walkable = false;
   bool _found_base = false;

@@ -193,6 +193,40 @@ TEST_F(TiledMapTest, FilePathsResolveAgainstTheMapFolder) {
   }
 }
 
+// A placement made from an object template takes the template's class, name and settings, and
+// its own settings win; the template's file settings are relative to the template. A missing
+// or broken template warns and leaves the object with its own fields only.
+TEST_F(TiledMapTest, ObjectTemplatesGiveTheirFieldsAndTheInstanceWins) {
+  auto objek = [](const char* tmpl, nlohmann::json props) {
+    return nlohmann::json{{"id", 7}, {"template", tmpl}, {"x", 10}, {"y", 20}, {"properties", props}};
+  };
+  nlohmann::json npc = {{"name", "NPC"}, {"type", "objectgroup"},
+                        {"objects", nlohmann::json::array({
+                                        objek("../npc/uji.tj", nlohmann::json::array({{{"name", "hadir_saat"}, {"type", "int"}, {"value", 2}}})),
+                                        objek("../npc/tidak_ada.tj", nlohmann::json::array()),
+                                        objek("../npc/bukan_template.tj", nlohmann::json::array()),
+                                        objek("../../../luar.tj", nlohmann::json::array()),
+                                    })}};
+  nlohmann::json doc = {{"layers", nlohmann::json::array({npc})}};
+  TiledMapData m = TiledMap::read_map_text(doc.dump(), "scenes/maps/uji");
+  ASSERT_EQ(m.objects.size(), 4u);
+  const TiledObject& rani = m.objects[0];
+  EXPECT_EQ(rani.class_name, "NPC");
+  EXPECT_EQ(rani.name, "Warga");
+  EXPECT_TRUE(rani.point);
+  EXPECT_EQ(rani.position, Vector2(10, 20));
+  EXPECT_EQ(rani.properties.get_string("npc_id"), "rani");
+  EXPECT_EQ(rani.properties.get_int("hadir_saat"), 2);
+  EXPECT_EQ(rani.properties.get_string("potret"), "scenes/npc/rani.png");
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(m.objects[i].class_name, "") << i;
+    EXPECT_TRUE(m.objects[i].properties.empty()) << i;
+  }
+  EXPECT_TRUE(has_warning(m, {"tidak_ada.tj", "missing or not an object template"}));
+  EXPECT_TRUE(has_warning(m, {"bukan_template.tj", "missing or not an object template"}));
+  EXPECT_TRUE(has_warning(m, {"luar.tj", "outside the data root"}));
+}
+
 TEST_F(TiledMapTest, MissingFileWarns) {
   TiledMapData m = TiledMap::read_map("maps/tidak_ada");
   EXPECT_FALSE(m.loaded);
