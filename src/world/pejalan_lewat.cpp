@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animated_sprite2d.hpp"
+#include "engine/engine.hpp"
 #include "engine/platform.hpp"
 #include "engine/sprite_frames.hpp"
 #include "world/character2d.hpp"
@@ -66,6 +67,8 @@ void PejalanLewat::_process(double /*delta*/) {
   const int arah = Character2D::dir_from_vector(sisa);
   const std::string anim = std::string("walk_") + Character2D::DIR_ANIM[size_t(arah)];
   if (_sprite->animation() != anim || !_sprite->is_playing()) _sprite->play(anim);
+  // The steps keep to the real-time pace too.
+  _sprite->set_speed_scale(1.0 / std::max(0.01, eng::Engine::time_scale));
   // The layer sits at the map's origin, so the walker's own position is map-local.
   const float skala = map->skala_di(position().y);
   set_scale(eng::Vector2{skala, skala} / std::max(0.0001f, map->map_scale));
