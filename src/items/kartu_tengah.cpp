@@ -26,8 +26,8 @@ size_t panjang_utf8(const std::string& s) {
 
 KartuTengah::KartuTengah(std::string name) : Control(std::move(name)) {}
 
-void KartuTengah::bangun(const std::string& judul, float lebar_min, bool tutup_) {
-  ShopUI::redupkan(*this, 0.45f);
+void KartuTengah::bangun(const std::string& judul, float lebar_min, bool tutup_, float gelap) {
+  ShopUI::redupkan(*this, gelap);
   auto kartu = ShopUI::panel(ShopUI::KREM, ShopUI::KAYU, 18, 4, 16);
   kartu->set_name("Kartu");
   kartu->set_custom_minimum_size({lebar_min, 0});

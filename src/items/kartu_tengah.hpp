@@ -39,8 +39,9 @@ class KartuTengah : public eng::Control {
                                                     eng::Vector2 ukuran);
 
  protected:
-  // Builds the frame; the head line ends with the close button when tutup.
-  void bangun(const std::string& judul, float lebar_min, bool tutup = true);
+  // Builds the frame over a dim of that darkness; the head line ends with the close button
+  // when tutup.
+  void bangun(const std::string& judul, float lebar_min, bool tutup = true, float gelap = 0.45f);
   // Fits the card to the screen at the end of the frame.
   void pasang_nanti();
 

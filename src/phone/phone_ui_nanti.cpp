@@ -36,11 +36,6 @@ eng::HBoxContainer* PhoneUI::_landscape_atas(const std::string& judul, eng::Colo
   return _screen->add_child(std::move(baris));
 }
 
-void PhoneUI::_bank() {
-  _app_header("Bank", warna("bank"));
-  _scroll_list();
-}
-
 void PhoneUI::_review() {
   _app_header("Review", warna("review"));
   _scroll_list();
