@@ -2,7 +2,8 @@
 // (tests/fixtures/scripts/outings.txt), standing beside the jetty's fishing spot on a morning
 // with a bamboo rod and five worms and beside the mountain-top insect spot at midday; and the
 // labourer job's, the passers-by's and the rescue's (kerja_kuli.txt, orang_lewat.txt,
-// unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning.
+// unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning; and
+// the ATM's (atm_bank.txt), below the ATM on pasar that morning.
 // PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ constexpr Slot SLOTS[] = {
     {"outing_dermaga.dat", "scenes/maps/dermaga", {1248, 1350}, Phase::PAGI, true},
     {"outing_gunung2.dat", "scenes/maps/gunung2", {1600, 800}, Phase::SIANG, false},
     {"kuli_awal.dat", "scenes/maps/jalan_serba_ada", {1940, 1150}, Phase::PAGI, false},
+    {"atm_awal.dat", "scenes/maps/pasar", {688, 455}, Phase::PAGI, false},
 };
 
 std::vector<uint8_t> baca(const std::filesystem::path& p) {
