@@ -3,6 +3,7 @@
 // with fakes in place of the windows and games the talk opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,9 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "quests/daily_quest.hpp"
+#include "quests/quest_bantu.hpp"
+#include "stall/padaro_state.hpp"
 #include "story/event_kampung.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
@@ -383,6 +387,47 @@ TEST_F(NpcBicaraTest, TheEveningAfterAContestPlaysTheEventsFilesOnItsField) {
   EXPECT_EQ(damar->file_dialog_sekarang(), e.dialog_pembawa_selesai);
   EXPECT_EQ(lala->file_dialog_sekarang(), e.dialog_npc_selesai);
   EventKampung::reset();
+}
+
+TEST_F(NpcBicaraTest, TheQuestBoardsHandInAndHelpJobPayThroughTheTalk) {
+  Relationship::kenalan("pak_yanto");
+  NPC* yanto = warga("pak_yanto");
+  const int64_t hari = cal->get_total_day();
+  GameFlags::set_flag(DailyQuest::KUNCI, eng::Dictionary{{"tipe", "ikan"},
+                                                         {"npc", "pak_yanto"},
+                                                         {"item", "lele"},
+                                                         {"jumlah", 1},
+                                                         {"hadiah", 21000},
+                                                         {"batas", hari}});
+  Inventory::add("lele");
+  PadaroState::siapkan_kas();
+  const int64_t kas = PadaroState::total_kas();
+  std::vector<std::string> shown = bicara(yanto);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown[0].find("Rp 21.000"), std::string::npos) << shown[0];
+  EXPECT_EQ(PadaroState::total_kas(), kas + 21000);
+  EXPECT_EQ(Inventory::count("lele"), 0);
+  EXPECT_EQ(Relationship::get_poin("pak_yanto"), 1);
+  run_seconds(2);
+
+  // The help job: its rounds stand in for 2 stars; the board pays them and rests the villager.
+  Relationship::kenalan("pak_damar");
+  NPC* damar = warga("pak_damar");
+  eng::Dictionary bantu = QuestBantu::buat("damar_kandang");
+  bantu["batas"] = hari;
+  GameFlags::set_flag(DailyQuest::KUNCI, bantu);
+  PembukaBicara& o = PembukaBicara::aktif();
+  o.kartu = [](eng::SceneTree&, std::string, std::string, std::string, std::string) -> eng::Task<int> { co_return 1; };
+  o.bantu = [](eng::SceneTree&, std::string) -> eng::Task<int> { co_return 2; };
+  shown = bicara(damar);
+  EXPECT_EQ(PadaroState::total_kas(), kas + 21000 + 12000);
+  EXPECT_EQ(GameFlags::flags.get_int(QuestBantu::kunci_minggu("pak_damar")), hari);
+  EXPECT_EQ(Relationship::get_poin("pak_damar"), 1);
+  // The closing text, its pay sentence on a line of its own.
+  const std::string tutup = QuestBantu::teks_sukses("damar_kandang", 2, 12000);
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2] + "\n" + shown.back(), tutup);
+  EXPECT_TRUE(DailyQuest::aktif().empty());
 }
 
 }  // namespace
