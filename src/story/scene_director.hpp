@@ -4,6 +4,12 @@
 // through a door, phase and day change, once at start and once after each scene. Its `playing`
 // is the game's story lock: saving, automatic panels, barks and loading in place wait while it
 // is set (the village-event director sets it too during a contest).
+//
+// Playing a scene stages it on the current map: control is taken, the map's villagers and
+// passers-by step aside, the scene's own actors (villager scenes under the map's "NPC" node)
+// come, walk on the real clock, hop and turn toward whoever speaks, the camera frames the cast,
+// and the steps run in order (scene_director_langkah.cpp). Steps run as tasks of the director
+// and hold their figures as NodeRefs, so a figure or a map freed under a step ends that step.
 #include <string>
 #include <string_view>
 #include <utility>
