@@ -14,11 +14,13 @@
 #include "engine/deferred.hpp"
 #include "engine/input_event.hpp"
 #include "engine/log.hpp"
+#include "engine/map_build_context.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite_frames.hpp"
 #include "engine/text_format.hpp"
+#include "engine/tiled_map.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "stall/padaro_shop.hpp"
@@ -44,8 +46,34 @@ constexpr double LAMA_KAMERA_KEMBALI = 0.5;
 constexpr const char* AWALAN_WARGA = "scenes/npc/";
 constexpr const char* FLAG_PEMBUKA = "intro_warisan";
 
-// A villager scene as placed on maps: a registered one (a template), else the villager table's
-// row under "scenes/npc/<id>" dressed in the villager's own sprite sheet.
+// The villager of an object template "scenes/npc/<id>.tj", read as a map placement of it at the
+// origin would be, so it carries the same id, name, looks and talk as the villager on the maps.
+std::unique_ptr<NPC> dari_template(const std::string& path) {
+  const std::string tj = path + ".tj";
+  if (!eng::Resources::exists(tj)) return nullptr;
+  const nlohmann::json objek = {{"id", 1}, {"template", "../../" + tj}, {"x", 0}, {"y", 0}};
+  const nlohmann::json lapis = {{"name", "NPC"}, {"type", "objectgroup"}, {"objects", nlohmann::json::array({objek})}};
+  // A map around it only as much as the reader asks for (nothing builds it or loads its picture);
+  // the reader logs what it finds wrong with the template.
+  const nlohmann::json tanah = {{"name", "Walkable"}, {"type", "tilelayer"}, {"width", 1}, {"height", 1}, {"data", {1}}};
+  const nlohmann::json gambar = {{"name", "BaseMap"}, {"type", "imagelayer"}, {"image", "base.jpg"}};
+  const nlohmann::json peta = {{"width", 1}, {"height", 1}, {"tilewidth", 32}, {"tileheight", 32},
+                               {"layers", nlohmann::json::array({gambar, tanah, lapis})}};
+  const eng::TiledMapData data = eng::TiledMap::read_map_text(peta.dump(), "scenes/maps/adegan.tmj");
+  for (const eng::TiledObject& o : data.objects) {
+    if (o.class_name != "NPC") continue;
+    eng::MapBuildContext ctx(data);
+    auto npc = std::make_unique<NPC>(o.name.empty() ? std::string("NPC") : o.name);
+    NPC::apply_settings(*npc, o, ctx);
+    for (const std::string& w : ctx.warnings()) eng::log::warn(AREA, w);
+    return npc;
+  }
+  eng::log::warn(AREA, tj + ": not a villager template");
+  return nullptr;
+}
+
+// A villager scene as placed on maps: a registered one, else its object template, else the
+// villager table's row under "scenes/npc/<id>" dressed in the villager's own sprite sheet.
 std::unique_ptr<NPC> buat_warga(const std::string& path) {
   if (eng::SceneRegistry::has(path)) {
     std::unique_ptr<eng::Node> node = eng::SceneRegistry::build(path);
@@ -57,6 +85,8 @@ std::unique_ptr<NPC> buat_warga(const std::string& path) {
   }
   if (!path.starts_with(AWALAN_WARGA)) return nullptr;
   const std::string id = path.substr(std::string_view(AWALAN_WARGA).size());
+  if (!eng::Resources::is_safe_name(id)) return nullptr;
+  if (std::unique_ptr<NPC> npc = dari_template(path)) return npc;
   if (!NpcData::has(id)) return nullptr;
   auto npc = std::make_unique<NPC>(id);
   npc->npc_id = id;

@@ -236,6 +236,26 @@ TEST_F(ScenePlaybackTest, TheCameraFramesTheCastWithinReachAndTheMusicIsTheCutsc
   EXPECT_FALSE(ada_cutscene());
 }
 
+TEST_F(ScenePlaybackTest, AnActorIsItsVillagersTemplateElseTheVillagerTablesRow) {
+  data->write("scenes/npc/pak_damar.tj", R"({"type": "template", "object": {"name": "pak_damar", "type": "NPC",
+      "point": true, "properties": [{"name": "npc_id", "type": "string", "value": "pak_damar"},
+      {"name": "display_name", "type": "string", "value": "Pak RT"},
+      {"name": "dialogue_file", "type": "string", "value": "assets/dialogue/uji_efek_cukup.dlg"}]}})");
+  data->write(std::string(SceneDirector::FOLDER) + "a.json", R"({"id": "a", "langkah": [
+      {"tipe": 0, "kunci_npc": "d", "npc_scene": "scenes/npc/pak_damar"},
+      {"tipe": 0, "kunci_npc": "m", "npc_scene": "scenes/npc/mei"},
+      {"tipe": 3, "detik": 2.0}]})");
+  mulai();
+  main_sampai([&] { return director->aktor("m") != nullptr; }, 5.0);
+  const NPC* damar = director->aktor("d");
+  ASSERT_TRUE(damar);
+  EXPECT_EQ(damar->display_name, "Pak RT");
+  EXPECT_EQ(damar->dialogue_file, "assets/dialogue/uji_efek_cukup.dlg");
+  EXPECT_TRUE(damar->dikendalikan);
+  EXPECT_EQ(director->aktor("m")->display_name, "Mei");
+  EXPECT_EQ(director->aktor("m")->npc_id, "mei");
+}
+
 struct KasusLangkah {
   const char* nama;
   SceneStep step;
