@@ -36,6 +36,8 @@ Task<> AtmPanel::buka(SceneTree& tree) { co_await buka_jendela(tree, std::make_u
 AtmPanel::Hasil AtmPanel::tarik(int64_t n) {
   if (n <= 0) return Hasil::KOSONG;
   PadaroState::siapkan_kas();
+  // No piece holds what is below 100: the bank would pay out more than the drawer receives.
+  if (n % PECAHAN_TERKECIL != 0) return Hasil::BUKAN_KELIPATAN;
   if (PadaroState::saldo_bank < n) return Hasil::SALDO_KURANG;
   if (PadaroState::total_kas() > MAKS - n) return Hasil::TERLALU_BESAR;
   if (!PadaroState::bank_keluar(n, "Tarik tunai ATM")) return Hasil::SALDO_KURANG;

@@ -32,7 +32,8 @@ class AtmPanel : public Jendela<AtmPanel, KartuTengah> {
   // Opens the ATM, holding the player, and returns when it closes; nothing while it is open.
   [[nodiscard]] static eng::Task<> buka(eng::SceneTree& tree);
 
-  // Takes n from the bank into the drawer as the fewest notes.
+  // Takes n from the bank into the drawer as the fewest notes; like a deposit, only a multiple
+  // of 100.
   static Hasil tarik(int64_t n);
   // Takes n out of the drawer (largest pieces first, change back) into the bank. The drawer's
   // smallest piece is 100, so an amount that is not a multiple of 100 is refused: its change

@@ -125,6 +125,7 @@ TEST_F(AtmPanelTest, MovesAreWholeOrNothing) {
         {"deposit into a full account", false, {{1000, 1}}, MAKS - 10, 1000, Hasil::TERLALU_BESAR, {{1000, 1}}, MAKS - 10},
         {"deposit of nothing", false, {{1000, 1}}, 5, 0, Hasil::KOSONG, {{1000, 1}}, 5},
         {"withdraw the whole balance", true, {}, 20000, 20000, Hasil::BERHASIL, {{20000, 1}}, 0},
+        {"withdraw not a multiple of 100", true, {}, 20000, 150, Hasil::BUKAN_KELIPATAN, {}, 20000},
         {"withdraw above the balance", true, {}, 19900, 20000, Hasil::SALDO_KURANG, {}, 19900},
         {"withdraw into a full drawer", true, {{100, MAKS / 100}}, 50000, 50000, Hasil::TERLALU_BESAR, {{100, MAKS / 100}}, 50000},
   };
