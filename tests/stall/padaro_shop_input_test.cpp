@@ -263,6 +263,24 @@ TEST_F(PadaroShopInputTest, ASaveDuringAShiftWritesTheCounterFoodBack) {
   EXPECT_EQ(PadaroState::stok["ayam"] + r->jumlah, 4 + r->maks) << "no piece lost or doubled";
 }
 
+TEST_F(PadaroShopInputTest, SavedRacksAreCappedToTheRackAndBelowZeroReadsZero) {
+  PadaroState::rak_matang = {{"ayam", 99}, {"ikan", -3}};
+  PadaroState::rak_hari = cal->get_total_day();
+  buka({"nasi"});
+  EXPECT_EQ(rak("ayam")->jumlah, rak("ayam")->maks);
+  EXPECT_EQ(rak("ikan")->jumlah, 0);
+  EXPECT_TRUE(rak("ayam")->is_visible()) << "a rack with pieces shows, displayed or not";
+  EXPECT_FALSE(rak("ikan")->is_visible());
+  // Yesterday's pieces are thrown away.
+  shop->queue_free();
+  step();
+  PadaroState::rak_matang = {{"ayam", 2}};
+  PadaroState::rak_hari = cal->get_total_day() - 1;
+  buka({"nasi"});
+  EXPECT_EQ(rak("ayam")->jumlah, 0);
+  EXPECT_TRUE(PadaroState::rak_matang.empty());
+}
+
 TEST_F(PadaroShopInputTest, PressesWhileFrozenDoNothing) {
   buka_shift();
   PadaroState::stok["nasi"] = 5;
