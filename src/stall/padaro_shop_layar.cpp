@@ -74,7 +74,8 @@ void PadaroShop::_sesuaikan() {
     const eng::Node2D* titik = dynamic_cast<const eng::Node2D*>(stage->find_child("TitikTombol"));
     const eng::Vector2 pusat = stage->to_global(titik ? titik->position() : eng::Vector2{1180, 40});
     const eng::Vector2 ukuran = a->get_combined_minimum_size();
-    a->set_position({std::round(pusat.x - ukuran.x / 2.0f), std::round(pusat.y - ukuran.y / 2.0f)});
+    const float x = std::clamp(pusat.x - ukuran.x / 2.0f, 0.0f, std::max(0.0f, layar.x - 8.0f - ukuran.x));
+    a->set_position({std::round(x), std::round(pusat.y - ukuran.y / 2.0f)});
     a->set_size(ukuran);
   }
   // The set-up panel sits low over the counter, clear of the right edge.
