@@ -1,17 +1,13 @@
 #pragma once
-// IqroMinigame and IqroData: the Arabic-letter lessons with the Ustad.
+// IqroMinigame: the Arabic-letter lessons with the Ustad.
 // For now the lesson never opens; it comes with its own issue.
 #include <string>
 
+#include "activities/iqro_data.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 
 namespace padaro {
-
-struct IqroData {
-  // Every lesson done.
-  static bool tamat() { return false; }
-};
 
 struct IqroMinigame {
   static bool is_open() { return false; }
