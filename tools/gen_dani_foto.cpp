@@ -21,75 +21,19 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
+#include "bentuk_datar.hpp"
 
 using namespace eng;
 using nlohmann::json;
+using namespace bentuk_datar;
 
 namespace {
 
 constexpr int W = 960;
 constexpr int H = 640;
 
-struct Orang {
-  Color kulit, rambut, baju, bawah;
-  bool rambut_panjang = false;
-  bool rok = false;
-  Color topi{0, 0, 0, 0};     // alpha 0: none
-  Color lencana{0, 0, 0, 0};  // alpha 0: none
-};
-
-Color warna(const json& j, const char* key, const char* def) {
-  return Color::html(j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : def);
-}
-
-Orang baca_orang(const json& j) {
-  Orang o;
-  o.kulit = warna(j, "kulit", "#d9a27a");
-  o.rambut = warna(j, "rambut", "#2b1d14");
-  o.baju = warna(j, "baju", "#3f7cac");
-  o.bawah = warna(j, "celana", "#3b4252");
-  o.rambut_panjang = j.value("rambut_panjang", false);
-  o.rok = j.value("rok", false);
-  return o;
-}
-
-void bentuk(Canvas& c, std::vector<Vector2> pts, Color fill) {
-  c.draw_colored_polygon(pts, fill);
-  pts.push_back(pts.front());
-  c.draw_polyline(pts, fill.darkened(0.35f), 2.0f, true);
-}
-
-void kotak(Canvas& c, float x, float y, float w, float h, Color fill) {
-  bentuk(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill);
-}
-
-void bulat(Canvas& c, Vector2 p, float r, Color fill) {
-  c.draw_circle(p, r, fill);
-  c.draw_circle_outline(p, r, fill.darkened(0.35f), 2.0f);
-}
-
-void lonjong(Canvas& c, Vector2 p, float rx, float ry, Color fill) {
-  std::vector<Vector2> pts;
-  for (int i = 0; i < 40; ++i) {
-    const float a = static_cast<float>(i) * 6.2831853f / 40.0f;
-    pts.push_back({p.x + rx * std::cos(a), p.y + ry * std::sin(a)});
-  }
-  c.draw_colored_polygon(pts, fill);
-}
-
-void lengan(Canvas& c, Vector2 a, Vector2 b, float tebal, Color fill) {
-  c.draw_line(a, b, fill.darkened(0.35f), tebal + 4, true);
-  c.draw_circle(a, tebal / 2 + 2, fill.darkened(0.35f));
-  c.draw_circle(b, tebal / 2 + 2, fill.darkened(0.35f));
-  c.draw_line(a, b, fill, tebal, true);
-  c.draw_circle(a, tebal / 2, fill);
-  c.draw_circle(b, tebal / 2, fill);
-}
-
 void gradasi(Canvas& c, float y0, float y1, Color atas, Color bawah) {
-  const Vector2 pts[] = {{0, y0}, {float(W), y0}, {float(W), y1}, {0, y1}};
-  const Color cols[] = {atas, atas, bawah, bawah};
-  c.draw_polygon(pts, cols);
+  bentuk_datar::gradasi(c, y0, y1, atas, bawah, 0, float(W));
 }
 
 // --- The park ------------------------------------------------------------------------------
@@ -105,9 +49,9 @@ void pohon(Canvas& c, Vector2 kaki, float tinggi) {
 
 void taman(Canvas& c) {
   gradasi(c, 0, 300, Color::html("#9fd3ec"), Color::html("#dff1f4"));
-  lonjong(c, {180, 90}, 70, 22, Color(1, 1, 1, 0.85f));
-  lonjong(c, {230, 78}, 50, 20, Color(1, 1, 1, 0.85f));
-  lonjong(c, {740, 120}, 80, 20, Color(1, 1, 1, 0.8f));
+  lonjong(c, {180, 90}, 70, 22, Color(1, 1, 1, 0.85f), false);
+  lonjong(c, {230, 78}, 50, 20, Color(1, 1, 1, 0.85f), false);
+  lonjong(c, {740, 120}, 80, 20, Color(1, 1, 1, 0.8f), false);
   bulat(c, {860, 70}, 36, Color::html("#fff1b0"));
   // Far hedge and trees.
   bentuk(c, {{0, 300}, {float(W), 280}, {float(W), 360}, {0, 360}}, Color::html("#7fb86a"));
@@ -135,7 +79,7 @@ void taman(Canvas& c) {
 
 // --- Figures seen from the front -------------------------------------------------------------
 
-void wajah(Canvas& c, Vector2 p, float r, const Orang& o) {
+void wajah(Canvas& c, Vector2 p, float r) {
   const Color gelap = Color::html("#2b1d14");
   for (float sisi : {-1.0f, 1.0f}) {
     // Smiling eyes, closed in a happy arc.
@@ -171,14 +115,14 @@ void kepala(Canvas& c, Vector2 p, float r, const Orang& o) {
                {p.x + r * 0.6f, p.y - r * 0.5f}, {p.x, p.y - r * 0.58f}, {p.x - r * 0.55f, p.y - r * 0.45f}},
            o.rambut);
   }
-  wajah(c, p, r, o);
+  wajah(c, p, r);
 }
 
 // A whole figure from the front, feet at kaki, tinggi tall; one arm waves (melambai) or both hang.
 void orang_depan(Canvas& c, Vector2 kaki, float tinggi, const Orang& o, bool melambai) {
   const float r = tinggi * 0.11f;
   const float bahu_y = kaki.y - tinggi * 0.74f, pinggang_y = kaki.y - tinggi * 0.4f;
-  lonjong(c, kaki + Vector2{0, 4}, tinggi * 0.2f, tinggi * 0.04f, Color(0, 0, 0, 0.22f));
+  lonjong(c, kaki + Vector2{0, 4}, tinggi * 0.2f, tinggi * 0.04f, Color(0, 0, 0, 0.22f), false);
   // Long hair falls behind the shoulders.
   if (o.rambut_panjang) kotak(c, kaki.x - r * 1.1f, bahu_y - r * 1.0f, r * 2.2f, r * 1.9f, o.rambut);
   if (o.rok) {

@@ -22,83 +22,20 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
+#include "bentuk_datar.hpp"
 
 using namespace eng;
 using nlohmann::json;
+using namespace bentuk_datar;
 
 namespace {
 
 constexpr int W = 1280;
 constexpr int H = 720;
 
-struct Orang {
-  Color kulit, rambut, baju, bawah;
-  bool rambut_panjang = false;
-  bool rok = false;
-  Color kerudung{0, 0, 0, 0};  // alpha 0: none
-};
-
-Color warna(const json& j, const char* key, const char* def) {
-  return Color::html(j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : def);
-}
-
-Orang baca_orang(const json& j) {
-  Orang o;
-  o.kulit = warna(j, "kulit", "#d9a27a");
-  o.rambut = warna(j, "rambut", "#2b1d14");
-  o.baju = warna(j, "baju", "#3f7cac");
-  o.bawah = warna(j, "celana", "#3b4252");
-  o.rambut_panjang = j.value("rambut_panjang", false);
-  o.rok = j.value("rok", false);
-  if (j.contains("kerudung")) o.kerudung = warna(j, "kerudung", "#7a4f8a");
-  return o;
-}
-
-// --- Shapes: flat fills with the house's 2 px darker outline -----------------------------------
-
-void bentuk(Canvas& c, std::vector<Vector2> pts, Color fill) {
-  c.draw_colored_polygon(pts, fill);
-  pts.push_back(pts.front());
-  c.draw_polyline(pts, fill.darkened(0.35f), 2.0f, true);
-}
-
-void kotak(Canvas& c, float x, float y, float w, float h, Color fill) {
-  bentuk(c, {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill);
-}
-
-void bulat(Canvas& c, Vector2 p, float r, Color fill) {
-  c.draw_circle(p, r, fill);
-  c.draw_circle_outline(p, r, fill.darkened(0.35f), 2.0f);
-}
-
-void lonjong(Canvas& c, Vector2 p, float rx, float ry, Color fill, bool garis = true) {
-  std::vector<Vector2> pts;
-  for (int i = 0; i < 40; ++i) {
-    const float a = static_cast<float>(i) * 6.2831853f / 40.0f;
-    pts.push_back({p.x + rx * std::cos(a), p.y + ry * std::sin(a)});
-  }
-  if (garis) {
-    bentuk(c, pts, fill);
-  } else {
-    c.draw_colored_polygon(pts, fill);
-  }
-}
-
-// A limb: a thick line with round ends.
-void lengan(Canvas& c, Vector2 a, Vector2 b, float tebal, Color fill) {
-  c.draw_line(a, b, fill.darkened(0.35f), tebal + 4, true);
-  c.draw_circle(a, tebal / 2 + 2, fill.darkened(0.35f));
-  c.draw_circle(b, tebal / 2 + 2, fill.darkened(0.35f));
-  c.draw_line(a, b, fill, tebal, true);
-  c.draw_circle(a, tebal / 2, fill);
-  c.draw_circle(b, tebal / 2, fill);
-}
-
-// A vertical gradient over a rectangle.
+// A vertical gradient over a rectangle, the picture's width by default.
 void gradasi(Canvas& c, float y0, float y1, Color atas, Color bawah, float x0 = 0, float x1 = W) {
-  const Vector2 pts[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  const Color cols[] = {atas, atas, bawah, bawah};
-  c.draw_polygon(pts, cols);
+  bentuk_datar::gradasi(c, y0, y1, atas, bawah, x0, x1);
 }
 
 // A soft glow: translucent discs growing fainter outward, added onto what is there.
