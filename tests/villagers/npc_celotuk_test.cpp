@@ -21,6 +21,7 @@
 #include "villagers/speech_bubble.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
+#include "world/scene_router.hpp"
 
 using namespace padaro;
 
@@ -128,6 +129,12 @@ TEST_F(NpcCelotukTest, NoLineStartsSoonAfterAnotherOrOverADialogueCutsceneOrEven
   director->playing = true;
   EXPECT_FALSE(NPC::boleh_bicara());
   director->playing = false;
+  EXPECT_TRUE(NPC::boleh_bicara());
+
+  SceneRouter* router = root()->make_child<SceneRouter>();
+  router->busy = true;  // a map transfer
+  EXPECT_FALSE(NPC::boleh_bicara());
+  router->busy = false;
   EXPECT_TRUE(NPC::boleh_bicara());
 
   // On an event field nobody greets.
