@@ -11,6 +11,7 @@
 // At most one exists; while it is open it holds an entry in LayarPenuh. Whatever stock the
 // vessel holds when it leaves the tree goes back, so none ever leaks.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
+#include "engine/texture.hpp"
 #include "engine/variant.hpp"
 
 namespace eng {
@@ -134,8 +136,11 @@ class EsTehMinigame : public eng::Control {
   void _bunyi(std::string_view nama, double db, double pitch);
   void _getar(int ms);
   void _salurkan_efek();
-  void _gambar_statik(eng::Canvas& c) const;
+  void _segarkan_tombol_wadah();
+  // Drawing (es_teh_gambar.cpp): the backdrop once into a texture, the scene every frame.
+  void _gambar_statik(eng::Canvas& c);
   void _gambar_dinamis(eng::Canvas& c) const;
+  static void _bintang_poli(eng::Canvas& c, eng::Vector2 p, float r, bool isi);
 
   bool _mode_pesanan;
   Tahap _tahap = Tahap::INTRO;
@@ -146,6 +151,8 @@ class EsTehMinigame : public eng::Control {
   eng::Control* _st = nullptr;
   eng::Control* _dinamis = nullptr;
   std::vector<std::pair<std::string, eng::Button*>> _tombol;
+  std::unique_ptr<eng::Texture> _tekstur_statik;
+  bool _statik_dicoba = false;
 
   double _t = 0;
   int _pesanan = -1;

@@ -36,6 +36,7 @@
 #include "main/demo_gfx.hpp"
 #include "main/demo_ikon.hpp"
 #include "main/demo_minigame.hpp"
+#include "main/demo_minuman.hpp"
 #include "main/demo_serangga.hpp"
 #include "main/demo_stall.hpp"
 #include "main/demo_world.hpp"
@@ -247,6 +248,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/toko", build_toko_demo);
   register_world_demo();
   register_minigame_demo();
+  register_minuman_demo();
   register_aktivitas_demo();
   register_stall_demo();
 }
