@@ -22,6 +22,7 @@
 #include "items/buff_makanan.hpp"
 #include "quests/daily_quest.hpp"
 #include "stall/antrian_hud.hpp"
+#include "stall/change_panel.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/kelola_panel.hpp"
@@ -29,6 +30,7 @@
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/padaro_tutorial.hpp"
+#include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shift_report.hpp"
 #include "stall/shop_customer.hpp"
@@ -132,6 +134,9 @@ void PadaroShop::ganti_halaman(int h) {
   _refresh_objects();
 }
 
+ChangePanel* PadaroShop::panel_kembalian() const { return dynamic_cast<ChangePanel*>(_panel_kembalian.get()); }
+QrisPanel* PadaroShop::panel_qris() const { return dynamic_cast<QrisPanel*>(_panel_qris.get()); }
+
 bool PadaroShop::_jendela_bayar() const {
   const eng::Control* k = _panel_kembalian.get();
   const eng::Control* q = _panel_qris.get();
@@ -193,6 +198,14 @@ void PadaroShop::_bangun() {
     o->shop = this;
     if (auto* t = dynamic_cast<Tatakan*>(o); t && !_tatakan.get()) _tatakan = t;
     if (auto* pan = dynamic_cast<Wajan*>(o)) pan->reset();
+  }
+  if (Tatakan* t = _tatakan.get()) {
+    // Serving carries the tray off and back to here.
+    posisi_tatakan_asal = t->position();
+    t->berubah.connect(*this, [this] {
+      ShopCustomer* c = _pelanggan.get();
+      if (c && _tatakan.get()) c->perbarui_ceklis(_tatakan->isi());
+    });
   }
   _pasang_etalase();
   _pulihkan_rak();
@@ -281,6 +294,10 @@ void PadaroShop::_bangun() {
   _aksi = ui->add_child(std::move(aksi));
 
   _bangun_toast(*ui);
+
+  // The payment panels, opened when a customer pays.
+  _panel_kembalian = static_cast<eng::Control*>(ui->add_child(std::make_unique<ChangePanel>()));
+  _panel_qris = static_cast<eng::Control*>(ui->add_child(std::make_unique<QrisPanel>()));
 
   auto laporan = std::make_unique<ShiftReport>();
   laporan->set_visible(false);

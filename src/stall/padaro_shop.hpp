@@ -32,7 +32,9 @@ class Tween;
 namespace padaro {
 
 class AntrianHud;
+class ChangePanel;
 class EtalaseSlot;
+class QrisPanel;
 class HudIcon;
 class PadaroMenu;
 class PadaroTutorial;
@@ -146,6 +148,10 @@ class PadaroShop : public eng::CanvasLayer {
   // Most customers in the queue: sizes the queue column.
   int maks_antrian = 5;
   float geser_pelanggan_upgrade = 5.0f;
+  // Where the serving tray rests on the counter.
+  eng::Vector2 posisi_tatakan_asal;
+  ChangePanel* panel_kembalian() const;
+  QrisPanel* panel_qris() const;
   // The tutorial's overlay, over the stall's screen.
   eng::NodeRef<PadaroTutorial> tutor;
   eng::Color warna_malam{0.55f, 0.58f, 0.85f};

@@ -15,7 +15,10 @@
 #include "stall/halaman_tombol.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/shop_customer.hpp"
+#include "stall/change_panel.hpp"
 #include "stall/stock_bowl.hpp"
 #include "stall/tatakan.hpp"
 #include "stall/tatakan_source.hpp"
@@ -279,6 +282,31 @@ TEST_F(PadaroShopInputTest, SavedRacksAreCappedToTheRackAndBelowZeroReadsZero) {
   buka({"nasi"});
   EXPECT_EQ(rak("ayam")->jumlah, 0);
   EXPECT_TRUE(PadaroState::rak_matang.empty());
+}
+
+TEST_F(PadaroShopInputTest, APaymentPanelHoldsTheCounterAndThePlateTicksTheOrderBoard) {
+  buka_shift();
+  PadaroState::stok["nasi"] = 5;
+  ShopCustomer* c = shop->pelanggan();
+  ASSERT_NE(c, nullptr);
+  c->show();
+  c->say_pesanan("", {{"nasi", "Nasi Putih", 1}, {"telur", "Telur Dadar", 1}}, false);
+  ambil_piring();
+  ketuk(*slot(0));
+  EXPECT_TRUE(c->ceklis().at("nasi").ok);
+  EXPECT_FALSE(c->ceklis().at("telur").ok);
+
+  for (eng::Control* panel : {static_cast<eng::Control*>(shop->panel_kembalian()),
+                              static_cast<eng::Control*>(shop->panel_qris())}) {
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    EXPECT_FALSE(shop->_interactive());
+    ketuk(*slot(1));
+    EXPECT_FALSE(shop->tatakan()->has("telur"));
+    panel->hide();
+  }
+  ketuk(*slot(1));
+  EXPECT_TRUE(c->ceklis().at("telur").ok);
 }
 
 TEST_F(PadaroShopInputTest, PressesWhileFrozenDoNothing) {
