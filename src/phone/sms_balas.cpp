@@ -8,6 +8,7 @@
 #include "engine/stable_hash.hpp"
 #include "engine/translation_server.hpp"
 #include "phone/sms_inbox.hpp"
+#include "quests/pesanan_npc.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/relationship.hpp"
 
@@ -31,7 +32,7 @@ std::string SmsBalas::kategori(const eng::Dictionary& m, const std::string& id) 
 
 bool SmsBalas::layak(const eng::Dictionary& m) {
   if (m.get_bool("sistem") || m.get_bool("pesanan") || !m.get_string("balasan").empty()) return false;
-  if (m.get_string("teks").find(PENANDA_TAWARAN) != std::string::npos) return false;
+  if (PesananNpc::teks_tawaran(m.get_string("teks"))) return false;
   return punya_data(id_pengirim(m));
 }
 
