@@ -293,6 +293,9 @@ void PhoneUI::_sembunyikan_jauh() {
 }
 
 eng::Task<> PhoneUI::_gulir_ke_akhir(eng::NodeRef<SwipeScroll> gulir) {
+  // Wrapped texts take their height only once their width is known, a frame after the first
+  // layout: scrolling sooner would leave the thread's last card below the screen.
+  co_await eng::next_frame();
   co_await eng::next_frame();
   if (SwipeScroll* g = gulir.get()) g->set_v_scroll(g->get_v_scroll_max());
 }
