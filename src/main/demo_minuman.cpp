@@ -60,7 +60,9 @@ class MinumanDemo : public eng::Control {
     } else {
       BahanMinuman::beri_semua(6);
       const std::string nama = "Dani";
-      eng::Dictionary r = co_await EsTehMinigame::layani(tree, 2, nama, NpcData::bustup_untuk_nama(nama), true, 0.0);
+      TutorMinuman::pasang(tree);
+      eng::Dictionary r =
+          co_await EsTehMinigame::layani(tree, TutorMinuman::IDX_MENU, nama, NpcData::bustup_untuk_nama(nama), true, 0.0);
       teks = "latihan selesai, " + std::to_string(r.get_int("bintang")) + " bintang";
     }
     eng::log::info("MinumanDemo", teks);
