@@ -37,11 +37,6 @@ int64_t jumlah(const std::vector<int64_t>& v) {
 
 int64_t hitung(const std::vector<int64_t>& v, int64_t p) { return std::count(v.begin(), v.end(), p); }
 
-std::unique_ptr<Label> teks_tetap(std::string teks, int size, Color warna = ShopUI::TEKS) {
-  auto l = ShopUI::label(std::move(teks), size, warna);
-  l->set_auto_translate(false);
-  return l;
-}
 
 }  // namespace
 
@@ -193,7 +188,7 @@ void ExchangePanel::_ready() {
     kotak->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
     auto v = std::make_unique<VBoxContainer>("Isi");
     v->add_theme_constant_override("separation", 4);
-    v->add_child(teks_tetap(judul, 16, ShopUI::KAYU));
+    v->add_child(ShopUI::label_tetap(judul, 16, ShopUI::KAYU));
     auto grid = std::make_unique<GridContainer>("Grid");
     grid->set_columns(5);
     grid->add_theme_constant_override("h_separation", 6);
@@ -208,7 +203,7 @@ void ExchangePanel::_ready() {
       simpan[i] = grid->add_child(std::move(u));
     }
     v->add_child(std::move(grid));
-    auto strip = teks_tetap("—", 22, ABU);
+    auto strip = ShopUI::label_tetap("—", 22, ABU);
     strip->set_custom_minimum_size({0, UKURAN_BAKI.y});
     strip->set_vertical_alignment(VAlign::CENTER);
     kosong = v->add_child(std::move(strip));
@@ -219,14 +214,14 @@ void ExchangePanel::_ready() {
   buat_baki(formatv(tr("Diambil dari %s"), nama), _baki_ambil, _kosong_ambil, &ExchangePanel::kembalikan_ambil);
   _isi->add_child(std::move(baki));
 
-  _isi->add_child(teks_tetap(formatv(tr("2. Recehan %s — tap untuk ambil (bebas campur)"), nama), 18, ShopUI::KAYU));
+  _isi->add_child(ShopUI::label_tetap(formatv(tr("2. Recehan %s — tap untuk ambil (bebas campur)"), nama), 18, ShopUI::KAYU));
   baris_uang("Recehan", nullptr, &ExchangePanel::ambil_dari);
 
   auto kaki = std::make_unique<HBoxContainer>("Kaki");
   kaki->add_theme_constant_override("separation", 10);
   auto kiri = std::make_unique<VBoxContainer>("Teks");
   kiri->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
-  _jumlah = kiri->add_child(teks_tetap("", 18));
+  _jumlah = kiri->add_child(ShopUI::label_tetap("", 18));
   auto status = ShopUI::label("Tekan tombol Tuker (hijau) supaya uang benar-benar ditukar.", 15, ABU);
   status->set_name("Status");
   status->set_autowrap_mode(AutowrapMode::WORD);

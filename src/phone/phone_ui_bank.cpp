@@ -22,12 +22,6 @@ constexpr eng::Color HIJAU_MASUK{0.16f, 0.55f, 0.24f};
 constexpr eng::Color MERAH_KELUAR{0.8f, 0.2f, 0.18f};
 constexpr eng::Color ABU{0.45f, 0.43f, 0.4f};
 
-std::unique_ptr<eng::Label> teks_tetap(std::string teks, int size, eng::Color warna,
-                                       eng::HAlign align = eng::HAlign::LEFT) {
-  auto l = ShopUI::label(std::move(teks), size, warna, align);
-  l->set_auto_translate(false);
-  return l;
-}
 
 std::unique_ptr<eng::Control> baris_mutasi(const PadaroState::Mutasi& m, size_t i) {
   auto baris = std::make_unique<eng::HBoxContainer>("Mutasi" + std::to_string(i));
@@ -35,16 +29,16 @@ std::unique_ptr<eng::Control> baris_mutasi(const PadaroState::Mutasi& m, size_t 
   auto kiri = std::make_unique<eng::VBoxContainer>("Kiri");
   kiri->add_theme_constant_override("separation", 0);
   kiri->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
-  auto teks = teks_tetap(eng::TranslationServer::tr(m.teks), 16, ShopUI::TEKS);
+  auto teks = ShopUI::label_tetap(eng::TranslationServer::tr(m.teks), 16, ShopUI::TEKS);
   teks->set_clip_text(true);
   teks->set_custom_minimum_size({10, 0});
   kiri->add_child(std::move(teks));
-  kiri->add_child(teks_tetap(m.waktu, 12, ABU));
+  kiri->add_child(ShopUI::label_tetap(m.waktu, 12, ABU));
   baris->add_child(std::move(kiri));
   const bool masuk = m.jumlah > 0;
   // The absolute amount of the most negative entry does not fit: shown as the largest.
   const int64_t mutlak = m.jumlah == INT64_MIN ? INT64_MAX : std::llabs(m.jumlah);
-  auto jumlah = teks_tetap((masuk ? "+" : "−") + PadaroState::rupiah(mutlak), 16, masuk ? HIJAU_MASUK : MERAH_KELUAR,
+  auto jumlah = ShopUI::label_tetap((masuk ? "+" : "−") + PadaroState::rupiah(mutlak), 16, masuk ? HIJAU_MASUK : MERAH_KELUAR,
                            eng::HAlign::RIGHT);
   jumlah->set_name("Jumlah");
   jumlah->set_vertical_alignment(eng::VAlign::CENTER);
@@ -64,12 +58,12 @@ void PhoneUI::_bank() {
   auto isi = std::make_unique<eng::VBoxContainer>("Isi");
   isi->add_theme_constant_override("separation", 2);
   isi->add_child(ShopUI::label("Saldo Rekening", 14, eng::Color(0.88f, 0.93f, 1.0f)));
-  isi->add_child(teks_tetap(PadaroState::rupiah(PadaroState::saldo_bank), 28, eng::Color(1, 1, 1)));
-  isi->add_child(teks_tetap("•••• 2024  ·  Tabungan Padaro", 12, eng::Color(0.88f, 0.93f, 1.0f)));
+  isi->add_child(ShopUI::label_tetap(PadaroState::rupiah(PadaroState::saldo_bank), 28, eng::Color(1, 1, 1)));
+  isi->add_child(ShopUI::label_tetap("•••• 2024  ·  Tabungan Padaro", 12, eng::Color(0.88f, 0.93f, 1.0f)));
   kartu->add_child(std::move(isi));
   _screen->add_child(std::move(kartu));
 
-  _screen->add_child(teks_tetap(
+  _screen->add_child(ShopUI::label_tetap(
         eng::formatv(eng::TranslationServer::tr("Cash di dompet: %s"), PadaroState::rupiah(PadaroState::total_kas())), 16,
         ShopUI::TEKS));
   _screen->add_child(ShopUI::label("Mutasi terakhir", 18, ShopUI::KAYU));

@@ -25,12 +25,6 @@ constexpr Color ABU{0.45f, 0.43f, 0.4f};
 
 std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
-std::unique_ptr<Label> teks_tetap(std::string teks, int size, Color warna = ShopUI::TEKS,
-                                  HAlign align = HAlign::LEFT) {
-  auto l = ShopUI::label(std::move(teks), size, warna, align);
-  l->set_auto_translate(false);
-  return l;
-}
 
 }  // namespace
 
@@ -63,17 +57,17 @@ void WalletView::_ready() {
     uang->set_redup(n <= 0);
     uang->set_mouse_filter(MouseFilter::IGNORE);
     v->add_child(std::move(uang));
-    v->add_child(teks_tetap(formatv("×%d", n), 16, ShopUI::TEKS, HAlign::CENTER));
+    v->add_child(ShopUI::label_tetap(formatv("×%d", n), 16, ShopUI::TEKS, HAlign::CENTER));
     // Value times count saturates like the drawer's total.
     const int64_t nilai = n > 0 && p > 0 && n > INT64_MAX / p ? INT64_MAX : p * n;
-    v->add_child(teks_tetap("= " + PadaroState::rupiah(nilai), 14, n > 0 ? ShopUI::KAYU : ABU, HAlign::CENTER));
+    v->add_child(ShopUI::label_tetap("= " + PadaroState::rupiah(nilai), 14, n > 0 ? ShopUI::KAYU : ABU, HAlign::CENTER));
     sel->add_child(std::move(v));
     grid->add_child(std::move(sel));
   }
   _isi->add_child(std::move(grid));
 
   auto ringkas = std::make_unique<HBoxContainer>("Ringkas");
-  auto total = teks_tetap(formatv(tr("Total cash: %s"), PadaroState::rupiah(PadaroState::total_kas())), 20, ShopUI::TEKS);
+  auto total = ShopUI::label_tetap(formatv(tr("Total cash: %s"), PadaroState::rupiah(PadaroState::total_kas())), 20, ShopUI::TEKS);
   total->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   ringkas->add_child(std::move(total));
   ringkas->add_child(ShopUI::label("Saldo bank: cek di HP", 16, ABU));

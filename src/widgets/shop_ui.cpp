@@ -36,6 +36,12 @@ std::unique_ptr<eng::Label> ShopUI::label(std::string text, int size, eng::Color
   return l;
 }
 
+std::unique_ptr<eng::Label> ShopUI::label_tetap(std::string text, int size, eng::Color color, eng::HAlign align) {
+  auto l = label(std::move(text), size, color, align);
+  l->set_auto_translate(false);
+  return l;
+}
+
 std::unique_ptr<eng::Button> ShopUI::button(std::string text, eng::Color color, int size,
                                             eng::Vector2 min_size) {
   auto b = std::make_unique<eng::Button>();

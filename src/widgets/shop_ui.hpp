@@ -46,6 +46,10 @@ class ShopUI {
                                                     float pad = 14);
   static std::unique_ptr<eng::Label> label(std::string text, int size = 18, eng::Color color = TEKS,
                                            eng::HAlign align = eng::HAlign::LEFT);
+  // A label for a text given already translated (a filled pattern, a figure, a name): shown
+  // as it stands.
+  static std::unique_ptr<eng::Label> label_tetap(std::string text, int size = 18, eng::Color color = TEKS,
+                                                 eng::HAlign align = eng::HAlign::LEFT);
   static std::unique_ptr<eng::Button> button(std::string text, eng::Color color, int size = 20,
                                              eng::Vector2 min_size = {0, 52});
   // Restyles b in place: all five state boxes and the text colours, so calling it again recolours.
