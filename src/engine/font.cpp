@@ -68,6 +68,7 @@ constexpr std::array FAMILIES = {
            "noto naskh arabic bold", false},
     Family{"noto naskh arabic bold", "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Bold.ttf", "", false},
     Family{"vl gothic", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", "", false},
+    Family{"amiri", "/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf", "", false},
 };
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> ALIASES = {{

@@ -43,7 +43,7 @@ class Font {
   static Font* get_default();
   // A font file path (absolute, or relative to the data root: "assets/fonts/…") or a family
   // name: "DejaVu Sans", "DejaVu Sans Bold", "DejaVu Sans Mono", "Noto Naskh Arabic",
-  // "VL Gothic", "sans", "monospace" (a copy under assets/fonts/ wins). Null when unknown or
+  // "VL Gothic", "Amiri", "sans", "monospace" (a copy under assets/fonts/ wins). Null when unknown or
   // unreadable; the answer is cached either way.
   static Font* get(std::string_view path_or_name);
 

@@ -5,6 +5,8 @@
 
 #include "activities/bug_catch_minigame.hpp"
 #include "activities/fishing_panel.hpp"
+#include "activities/hiragana_minigame.hpp"
+#include "activities/iqro_minigame.hpp"
 #include "core/inventory.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
@@ -48,6 +50,8 @@ class AktivitasDemo : public eng::Control {
     int n = -1;
     if (kunci == "mancing") n = int((co_await FishingPanel::mancing(tree)).size());
     if (kunci == "serangga") n = int((co_await BugCatchMinigame::tangkap(tree)).size());
+    if (kunci == "iqro") n = (co_await IqroMinigame::belajar(tree)) ? 1 : 0;
+    if (kunci == "hiragana") n = (co_await HiraganaMinigame::belajar_hiragana(tree)) ? 1 : 0;
     const std::string teks = kunci + (n < 0 ? ": tidak ada" : " selesai, " + std::to_string(n) + " tangkapan");
     eng::log::info("AktivitasDemo", teks);
     if (hasil) hasil->set_text("AktivitasDemo: " + teks);

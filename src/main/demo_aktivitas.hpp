@@ -1,5 +1,6 @@
 #pragma once
-// The activity launcher (`padaro --demo aktivitas/mancing`, `aktivitas/serangga`): opens an outing without a map
+// The activity launcher (`padaro --demo aktivitas/mancing`, `aktivitas/serangga`, `aktivitas/iqro`,
+// `aktivitas/hiragana`): opens an outing or a lesson without a map
 // over a plain field, with a bamboo rod and five worms in the bag and the shared generator
 // seeded, and shows what it brought home. Screenshots and the benches start here.
 namespace padaro {

@@ -4,10 +4,12 @@
 // out of reach while its game is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "activities/bantu_tirto_spot.hpp"
+#include "activities/hiragana_minigame.hpp"
 #include "activities/kelas_spot.hpp"
 #include "activities/kerja_spot.hpp"
 #include "activities/kuli_spot.hpp"
@@ -75,6 +77,21 @@ class SpotPekerjaanTest : public padaro_test::MinigameTest {
       box->advance();
       step();
     }
+  }
+  // Takes the open lesson and fails it: every card read, every answer wrong, then "Selesai".
+  void gagalkan_pelajaran() {
+    IqroMinigame* m = IqroMinigame::instance.get();
+    ASSERT_NE(m, nullptr);
+    for (size_t i = 0; i < m->pelajaran().item.size(); ++i) m->ketuk_kartu(i);
+    m->mulai_kuis();
+    for (int n = 0; n < IqroMinigame::JUMLAH_SOAL; ++n) {
+      const SoalKuis& s = m->soal()[m->nomor()];
+      const auto salah = std::find_if(s.pilihan.begin(), s.pilihan.end(), [&](const std::string& p) { return p != s.benar; });
+      m->jawab(size_t(salah - s.pilihan.begin()));
+      run_seconds(IqroMinigame::JEDA_SOAL + 0.05);
+    }
+    m->tekan_selesai();
+    step(2);
   }
   // Files every paper in order: no swaps, three stars.
   void rapikan_semua(TirtoBerkas& g) {
@@ -248,7 +265,11 @@ TEST_F(SpotPekerjaanTest, TheFirstLessonOpensWithRanisIntroductionAndEveryLesson
   EXPECT_FALSE(player->can_control);
   EXPECT_FALSE(KelasSpot::tersedia());  // marked before the lesson
   tutup_dialog();
-  // The stand-in lesson fails at once: one point, and Rani's word for next Thursday.
+  // Her lesson opens; failed, it gives one point and Rani's word for next Thursday.
+  ASSERT_TRUE(HiraganaMinigame::is_open());
+  EXPECT_TRUE(kelas->game_terbuka());
+  gagalkan_pelajaran();
+  EXPECT_FALSE(HiraganaMinigame::is_open());
   ASSERT_TRUE(box->is_open);
   EXPECT_EQ(baris().rfind("Tidak apa-apa, ", 0), 0u) << baris();
   EXPECT_EQ(Relationship::get_poin("rani"), 1);
@@ -261,6 +282,7 @@ TEST_F(SpotPekerjaanTest, TheFirstLessonOpensWithRanisIntroductionAndEveryLesson
   cal->set_phase(Phase::SIANG);
   EXPECT_TRUE(KelasSpot::tersedia());
   selesai = pakai(kelas);
+  gagalkan_pelajaran();
   EXPECT_EQ(baris().rfind("Tidak apa-apa, ", 0), 0u) << baris();
   tutup_dialog();
   EXPECT_TRUE(*selesai);
