@@ -8,7 +8,10 @@
 #include "core/sfx.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/minuman_data.hpp"
+#include "engine/box_container.hpp"
 #include "engine/button.hpp"
+#include "engine/label.hpp"
+#include "items/item_icon.hpp"
 #include "engine/canvas.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/platform.hpp"
@@ -109,6 +112,7 @@ EsTehMinigame::EsTehMinigame(bool mode_pesanan)
   set_clip_contents(true);
   _rng.randomize();
   _gelas.seed(_rng.randi());
+  if (benih_uji != 0) seed(benih_uji);
   _bangun();
   if (_mode_pesanan) _tahap = Tahap::MAIN;
   _atur_tombol();
@@ -158,7 +162,9 @@ void EsTehMinigame::_bangun() {
   };
   for (const Def& d : defs) {
     if (d.r.size.x <= 0) continue;
-    auto b = ShopUI::button(d.teks, d.warna, d.ukuran, d.r.size);
+    const bool wadah = std::string_view(d.nama) == "gelas" || std::string_view(d.nama) == "cangkir";
+    auto b = wadah ? _tombol_wadah(d.teks, std::string_view(d.nama) == "gelas" ? "minuman_es" : "minuman_panas")
+                   : ShopUI::button(d.teks, d.warna, d.ukuran, d.r.size);
     b->set_position(d.r.position);
     b->set_size(d.r.size);
     eng::Button* tombol = _st->add_child(std::move(b));
@@ -174,6 +180,61 @@ void EsTehMinigame::_bangun() {
     _tombol.emplace_back(nama, tombol);
   }
   resized.connect(*this, [this] { _tata(); });
+  _segarkan_tombol_wadah();
+}
+
+std::unique_ptr<eng::Button> EsTehMinigame::_tombol_wadah(const char* teks, const char* ikon) {
+  auto b = std::make_unique<eng::Button>();
+  b->set_text("");
+  auto baris = std::make_unique<eng::HBoxContainer>();
+  baris->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  baris->set_alignment(eng::BoxAlignment::CENTER);
+  baris->add_theme_constant_override("separation", 8);
+  baris->set_mouse_filter(eng::MouseFilter::IGNORE);
+  auto gambar = std::make_unique<ItemIcon>();
+  gambar->set_item_id(ikon);
+  gambar->set_custom_minimum_size({38, 38});
+  gambar->set_size_flags_vertical(eng::Control::SIZE_SHRINK_CENTER);
+  gambar->set_mouse_filter(eng::MouseFilter::IGNORE);
+  baris->add_child(std::move(gambar));
+  auto label = ShopUI::label(teks, 19, ShopUI::TEKS);
+  label->set_name("Label");
+  label->set_size_flags_vertical(eng::Control::SIZE_SHRINK_CENTER);
+  label->set_mouse_filter(eng::MouseFilter::IGNORE);
+  baris->add_child(std::move(label));
+  auto centang = ShopUI::label("✓", 20, Color(1, 1, 1));
+  centang->set_name("Centang");
+  centang->set_auto_translate(false);
+  centang->set_size_flags_vertical(eng::Control::SIZE_SHRINK_CENTER);
+  centang->set_mouse_filter(eng::MouseFilter::IGNORE);
+  baris->add_child(std::move(centang));
+  b->add_child(std::move(baris));
+  return b;
+}
+
+void EsTehMinigame::_gaya_wadah(eng::Button& b, std::string_view wadah, bool dipilih) {
+  const Color warna = wadah == "gelas" ? Color(0.3f, 0.55f, 0.88f) : Color(0.93f, 0.5f, 0.18f);
+  const eng::StyleBoxFlat biasa = dipilih ? ShopUI::box(warna, warna.lightened(0.35f), 14, 4, 6)
+                                          : ShopUI::box(Color(1.0f, 0.96f, 0.86f), warna, 14, 3, 6);
+  eng::StyleBoxFlat sorot = biasa;
+  sorot.bg_color = biasa.bg_color.lightened(0.12f);
+  eng::StyleBoxFlat tekan = biasa;
+  tekan.bg_color = warna.darkened(0.1f);
+  b.add_theme_stylebox_override("normal", biasa);
+  b.add_theme_stylebox_override("focus", biasa);
+  b.add_theme_stylebox_override("hover", sorot);
+  b.add_theme_stylebox_override("pressed", tekan);
+  b.add_theme_stylebox_override("hover_pressed", tekan);
+  for (eng::Label* l : b.find_descendants<eng::Label>()) {
+    if (l->name() == "Centang") l->set_visible(dipilih);
+    else l->add_theme_color_override("font_color", dipilih ? Color(1, 1, 1) : ShopUI::TEKS);
+  }
+}
+
+void EsTehMinigame::_segarkan_tombol_wadah() {
+  for (const char* w : {"gelas", "cangkir"}) {
+    if (eng::Button* b = tombol(w)) _gaya_wadah(*b, w, _gelas.wadah() == w);
+  }
 }
 
 eng::Button* EsTehMinigame::tombol(std::string_view nama) const {
@@ -200,6 +261,7 @@ void EsTehMinigame::_atur_tombol() {
     else tampil = _tahap == Tahap::MAIN;
     b->set_visible(tampil);
   }
+  _segarkan_tombol_wadah();
 }
 
 void EsTehMinigame::siapkan_pesanan(int idx, std::string nama, std::string tex, double sabar,
@@ -449,6 +511,7 @@ void EsTehMinigame::pilih_wadah(std::string_view wadah) {
     return;
   }
   _gelas.set_wadah(wadah);
+  _segarkan_tombol_wadah();
   _gelas.percik(Color(1, 1, 1), 6);
   _bunyi("tap", -6, 1.1);
 }

@@ -113,6 +113,8 @@ class EsTehMinigame : public eng::Control {
   eng::Button* tombol(std::string_view nama) const;
   // Seeds the run's random draws (tests); the minigame seeds itself at random otherwise.
   void seed(uint64_t s);
+  // Non-zero: every minigame made from now on is seeded with it (demos and scripted runs).
+  static inline uint64_t benih_uji = 0;
 
   eng::Signal<int64_t> selesai;
   eng::Signal<eng::Dictionary> selesai_pesanan;
@@ -136,6 +138,8 @@ class EsTehMinigame : public eng::Control {
   void _bunyi(std::string_view nama, double db, double pitch);
   void _getar(int ms);
   void _salurkan_efek();
+  static std::unique_ptr<eng::Button> _tombol_wadah(const char* teks, const char* ikon);
+  static void _gaya_wadah(eng::Button& b, std::string_view wadah, bool dipilih);
   void _segarkan_tombol_wadah();
   // Drawing (es_teh_gambar.cpp): the backdrop once into a texture, the scene every frame.
   void _gambar_statik(eng::Canvas& c);

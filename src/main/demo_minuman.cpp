@@ -42,6 +42,7 @@ class MinumanDemo : public eng::Control {
     hasil->set_position({24, 24});
     _hasil = add_child(std::move(hasil));
     eng::seed_global(BENIH);
+    EsTehMinigame::benih_uji = BENIH;
     eng::spawn(*this, _main(*tree(), _mode, _hasil));
   }
 
