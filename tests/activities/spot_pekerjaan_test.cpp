@@ -13,6 +13,7 @@
 #include "activities/kelas_spot.hpp"
 #include "activities/kerja_spot.hpp"
 #include "activities/kuli_spot.hpp"
+#include "activities/pekerjaan_rt.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "dialogue/dialogue_box.hpp"
@@ -164,9 +165,8 @@ TEST_F(SpotPekerjaanTest, EachSpotIsOnOfferByItsDaysPhasesAndDoneMark) {
     EXPECT_EQ(tirto->is_visible(), k.tirto);
     EXPECT_EQ(kelas->is_visible(), k.kelas);
     EXPECT_EQ(kuli->is_visible(), k.kuli);
-    // No chores day is drawn yet, so the chores spot stays hidden.
-    EXPECT_FALSE(kerja->is_visible());
-    EXPECT_FALSE(kerja->can_interact(*player));
+    // The chores spot follows the week's chores days.
+    EXPECT_EQ(kerja->is_visible(), PekerjaanRT::tersedia(kerja->job_id));
   }
 }
 
