@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -468,17 +469,15 @@ void gambar_cairan(Canvas& c, const EsTehGelas& g, double t) {
       const auto atas = tepi_lapis(b, y1, t, ki, puncak ? riak : 0.8f);
       std::array<Vector2, 17> bawah = k == 0 ? tepi_lapis(b, y0, t, 0, 0) : bawah_sblm;
       for (int i = 0; i < 17; ++i) bawah[i].y = std::max(bawah[i].y, atas[i].y + 1);
-      std::array<Vector2, 34> poli;
-      std::array<Color, 34> warna;
       const Color w = EsTehTata::warna(lapis[k].id);
       const Color bawah_w = k == 0 ? w.darkened(0.1f) : w.lerp(EsTehTata::warna(lapis[k - 1].id), 0.6f);
-      for (int i = 0; i < 17; ++i) {
-        poli[i] = atas[i];
-        warna[i] = w.lightened(0.1f);
-        poli[33 - i] = bawah[i];
-        warna[33 - i] = bawah_w;
+      const std::array<Color, 4> warna{w.lightened(0.1f), w.lightened(0.1f), bawah_w, bawah_w};
+      // Upright strips rather than one long outline: the software rasteriser fills small convex
+      // pieces far faster than the thin triangles a 34-point outline is cut into.
+      for (int i = 0; i < 16; ++i) {
+        const std::array<Vector2, 4> pita{atas[i], atas[i + 1], bawah[i + 1], bawah[i]};
+        c.draw_polygon(pita, warna);
       }
-      c.draw_polygon(poli, warna);
       if (puncak) c.draw_polyline(atas, Color(1, 1, 1, 0.38f), 2, true);
     }
     bawah_sblm = tepi_lapis(b, y1, t, ki, 0.8f);
@@ -573,6 +572,24 @@ void EsTehMinigame::_gambar_statik(Canvas& c) {
   else lukis(c);  // no screen to keep the picture on: painted afresh
 }
 
+const eng::Texture* EsTehMinigame::_sprite(Canvas& c, const std::string& kunci, Vector2 ukuran, Vector2 asal,
+                                           const std::function<void(Canvas&)>& lukis) const {
+  auto it = _sprite_cache.find(kunci);
+  if (it != _sprite_cache.end()) return it->second.get();
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  std::unique_ptr<eng::Texture> t;
+  if (ctx) t = ctx->create_render_target(static_cast<int>(std::ceil(ukuran.x)), static_cast<int>(std::ceil(ukuran.y)));
+  if (t) {
+    c.begin_target(*t);
+    c.clear(Color(0, 0, 0, 0));
+    c.push_transform(Transform2D::translation(asal));
+    lukis(c);
+    c.pop_transform();
+    c.end_target();
+  }
+  return _sprite_cache.emplace(kunci, std::move(t)).first->second.get();
+}
+
 namespace {
 
 // Where container i stands now and how it is turned and scaled.
@@ -599,20 +616,24 @@ Transform2D xf(const EsTehMinigame& m, int i) {
   return Transform2D::from(tempat + (angkat - tempat) * e, r.tilt * s * e, skala);
 }
 
+// The word on the carton and the bottle, reading the right way round on a mirrored one too.
+void tulisan_item(Canvas& c, const EsTehTata::Rak& r) {
+  const auto tulis = [&](std::string_view s, Vector2 p, int ukuran, Color w) {
+    c.push_transform(Transform2D::from(p, 0, {static_cast<float>(r.sisi), 1}));
+    c.draw_string(eng::Font::get_default(), {-30, static_cast<float>(ukuran) * 0.35f}, s, HAlign::CENTER, 60, ukuran, w);
+    c.pop_transform();
+  };
+  if (r.kunci == "susu") tulis("SUSU", {0, 12}, 13, PUTIH);
+  if (r.kunci == "gula") tulis("GULA", {0, 19}, 11, COKLAT);
+}
+
 void gambar_item(Canvas& c, const EsTehMinigame& m, int i) {
   const EsTehTata::Rak& r = EsTehTata::RAK[i];
   const float k = m.mode_pesanan() ? EsTehTata::SKALA_ITEM_PANEL : 1.0f;
   if (m.gelas().angkat(i) > 0.05) elips(c, EsTehTata::slot(i, m.mode_pesanan()) + Vector2(0, 58 * k), 34 * k, 6 * k, Color(0, 0, 0, 0.12f));
   c.push_transform(xf(m, i));
   seni(c, r.kunci);
-  const auto tulis = [&](std::string_view s, Vector2 p, int ukuran, Color w) {
-    // The word reads the right way round on a mirrored container too.
-    c.push_transform(Transform2D::from(p, 0, {static_cast<float>(r.sisi), 1}));
-    c.draw_string(eng::Font::get_default(), {-30, ukuran * 0.35f}, s, HAlign::CENTER, 60, ukuran, w);
-    c.pop_transform();
-  };
-  if (r.kunci == "susu") tulis("SUSU", {0, 12}, 13, PUTIH);
-  if (r.kunci == "gula") tulis("GULA", {0, 19}, 11, COKLAT);
+  tulisan_item(c, r);
   c.pop_transform();
 }
 
@@ -731,13 +752,21 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
 
   // 1. The string lights twinkle out of step.
   if (!_mode_pesanan) {
+    const eng::Texture* cahaya = _sprite(c, "lampu", {34, 34}, {17, 17}, [](Canvas& k) {
+      k.draw_circle({}, 16, Color(1, 0.85f, 0.45f, 0.2f));
+      k.draw_circle({}, 8, Color(1, 0.92f, 0.6f, 0.65f));
+    });
     for (int w = 0; w < 8; ++w) {
       for (int k = 1; k <= 3; ++k) {
         const float f = static_cast<float>(k) / 4;
         const Vector2 p(static_cast<float>(w) * 160 + f * 160, 62 + 14 * std::sin(PI * f));
         const float nyala = 0.5f + 0.5f * std::sin(2.4f * t + static_cast<float>(w) * 1.3f + static_cast<float>(k) * 2.1f);
-        c.draw_circle(p, 16, Color(1, 0.85f, 0.45f, 0.08f + 0.12f * nyala));
-        c.draw_circle(p, 8, Color(1, 0.92f, 0.6f, 0.25f + 0.4f * nyala));
+        if (cahaya) {
+          c.draw_texture_rect(*cahaya, Rect2(p - Vector2(17, 17), {34, 34}), false, Color(1, 1, 1, 0.4f + 0.6f * nyala));
+        } else {
+          c.draw_circle(p, 16, Color(1, 0.85f, 0.45f, 0.08f + 0.12f * nyala));
+          c.draw_circle(p, 8, Color(1, 0.92f, 0.6f, 0.25f + 0.4f * nyala));
+        }
       }
     }
   }
@@ -814,11 +843,30 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     c.draw_string(eng::Font::get_default(), {kanan.position.x, kanan.position.y + 27},
                   eng::formatv(eng::TranslationServer::tr("Rp %s"), EsTehKartu::rp(_total)), HAlign::RIGHT, kanan.size.x - 14, 20, EMAS);
   }
-  // 4. The containers at rest (and one sinking back).
+  // 4. The containers at rest (and one sinking back). One at rest only bobs, so its picture is
+  // painted once and moved.
   const int dipegang = _gelas.pegang();
+  const float k_item = _mode_pesanan ? EsTehTata::SKALA_ITEM_PANEL : 1.0f;
   for (int i = 0; i < EsTehTata::JUMLAH_RAK; ++i) {
     if (i == dipegang && _gelas.angkat(i) >= 0.02) continue;
-    gambar_item(c, *this, i);
+    const EsTehTata::Rak& r = EsTehTata::RAK[i];
+    const bool diam = r.jenis == "es" ? _gelas.es_goyang() <= 0 : _gelas.angkat(i) < 0.02;
+    const Vector2 asal(70 * k_item, 72 * k_item);
+    const eng::Texture* gbr =
+        diam ? _sprite(c, "item_" + std::string(r.kunci), asal * 2, asal,
+                       [&r, k_item](Canvas& k) {
+                         k.push_transform(Transform2D::from({}, 0, {static_cast<float>(r.sisi) * k_item, k_item}));
+                         seni(k, r.kunci);
+                         tulisan_item(k, r);
+                         k.pop_transform();
+                       })
+             : nullptr;
+    if (gbr) {
+      const Transform2D x = xf(*this, i);
+      c.draw_texture_rect(*gbr, Rect2(x.origin - asal, asal * 2));
+    } else {
+      gambar_item(c, *this, i);
+    }
   }
   // 5. The stock badges.
   if (main && _gelas.pakai_stok) {
@@ -830,9 +878,19 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
                       : l.warna == EsTehKartu::Lencana::Warna::MERAH  ? Color(0.85f, 0.2f, 0.2f)
                       : l.warna == EsTehKartu::Lencana::Warna::ORANYE ? Color(0.95f, 0.55f, 0.1f)
                                                                        : Color(0.25f, 0.68f, 0.3f);
-      c.draw_circle(p + Vector2(1, 3), 24, Color(0, 0, 0, 0.25f));
-      c.draw_circle(p, 24.5f, PUTIH);
-      c.draw_circle(p, 21.5f, w);
+      const eng::Texture* cakram =
+          _sprite(c, "lencana_" + std::to_string(static_cast<int>(l.warna)), {56, 58}, {28, 28}, [w](Canvas& k) {
+            k.draw_circle({1, 3}, 24, Color(0, 0, 0, 0.25f));
+            k.draw_circle({}, 24.5f, PUTIH);
+            k.draw_circle({}, 21.5f, w);
+          });
+      if (cakram) {
+        c.draw_texture_rect(*cakram, Rect2(p - Vector2(28, 28), {56, 58}));
+      } else {
+        c.draw_circle(p + Vector2(1, 3), 24, Color(0, 0, 0, 0.25f));
+        c.draw_circle(p, 24.5f, PUTIH);
+        c.draw_circle(p, 21.5f, w);
+      }
       c.draw_string(eng::Font::get_default(), {p.x - 23, p.y + static_cast<float>(l.ukuran) * 0.36f}, l.teks, HAlign::CENTER, 46,
                     l.ukuran, PUTIH);
       if (l.habis) {

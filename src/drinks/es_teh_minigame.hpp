@@ -11,8 +11,10 @@
 // At most one exists; while it is open it holds an entry in LayarPenuh. Whatever stock the
 // vessel holds when it leaves the tree goes back, so none ever leaks.
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,6 +159,11 @@ class EsTehMinigame : public eng::Control {
   std::vector<std::pair<std::string, eng::Button*>> _tombol;
   std::unique_ptr<eng::Texture> _tekstur_statik;
   bool _statik_dicoba = false;
+  // Small pictures that only move (resting containers, bulb glow, badge discs), painted once
+  // each; null when there is no screen to keep them on.
+  const eng::Texture* _sprite(eng::Canvas& c, const std::string& kunci, eng::Vector2 ukuran, eng::Vector2 asal,
+                              const std::function<void(eng::Canvas&)>& lukis) const;
+  mutable std::map<std::string, std::unique_ptr<eng::Texture>> _sprite_cache;
 
   double _t = 0;
   int _pesanan = -1;
