@@ -27,7 +27,7 @@ constexpr Vector2 UKURAN_BAKI{72, 42};
 constexpr Color HIJAU_STATUS{0.2f, 0.55f, 0.25f};
 constexpr Color ABU{0.45f, 0.43f, 0.4f};
 
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
+std::string tr(std::string_view s, std::string_view konteks = {}) { return TranslationServer::tr(s, konteks); }
 
 int64_t jumlah(const std::vector<int64_t>& v) {
   int64_t t = 0;
@@ -147,7 +147,7 @@ Task<> ExchangePanel::_tanya_tutup() {
         *t, tr("Penukaran Belum Pas"),
         formatv(tr("Uang yang dikasih (%s) dan diambil (%s) belum sama, jadi belum ada uang yang ditukar. Tutup panel?"),
                 PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)),
-        "Lanjut atur", "Tutup");
+        "Lanjut atur", tr("Tutup", "tombol"));  // the button's sense, not a shop's closed sign
   if (!diri) co_return;
   _tutup_tanya = false;
   if (jawab == 1) closed.emit();
