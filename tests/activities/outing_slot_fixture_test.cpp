@@ -3,7 +3,7 @@
 // with a bamboo rod and five worms and beside the mountain-top insect spot at midday; and the
 // labourer job's, the passers-by's and the rescue's (kerja_kuli.txt, orang_lewat.txt,
 // unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning; and
-// the ATM's (atm_bank.txt), below the ATM on pasar that morning.
+// the money changer's (tukar_uang.txt), below the ATM on pasar that morning.
 // PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
