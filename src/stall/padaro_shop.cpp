@@ -184,6 +184,10 @@ void PadaroShop::_ready() {
 
 void PadaroShop::_bangun() {
   if (!menu) menu = &PadaroMenu::muat();
+  // Seeded from the game's generator, so a seeded run replays its customers.
+  rng.seed(eng::global_rng().randi());
+  _npc_sudah_datang.clear();
+  _warga_datang.clear();
   if (tutorial) _siapkan_sandbox();
   PadaroState::siapkan_kas();
   PadaroState::siapkan_stok(*menu);
@@ -521,6 +525,7 @@ eng::Task<> PadaroShop::_tutup_jalan(bool /*timeout*/) {
     a->set_antrian({}, s->maks_antrian);
     a->set_visible(false);
   }
+  s->antrian.clear();
   s->antrian_kosongkan.emit();
   if (s->cust == Cust::PESAN) {
     // Still waiting for the order: leaves without counting as run off.
@@ -648,8 +653,11 @@ void PadaroShop::_segarkan_pesanan_hud() {
 }
 
 void PadaroShop::_aksi_utama() {
-  if (fase == Fase::BUNGKUS && _interactive()) _simpan_bungkus();
-  // Serving the tray to the customer at the counter belongs to the customers' part.
+  if (fase == Fase::BUNGKUS) {
+    if (_interactive()) _simpan_bungkus();
+    return;
+  }
+  serve();
 }
 
 void PadaroShop::_simpan_bungkus() {
@@ -770,6 +778,7 @@ void PadaroShop::_process(double delta) {
       return;
     }
   }
+  _jalankan_pelanggan(delta);
   if (AntrianHud* a = _antrian.get(); a && a->is_visible()) a->gerak(delta);
   _perbarui_hud();
 }

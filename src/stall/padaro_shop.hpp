@@ -8,6 +8,8 @@
 // report. The entrance (ShopEntrance) opens it and waits for `closed` or `dijeda`.
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,10 @@
 #include "engine/object.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/vector2.hpp"
+#include "stall/aturan_pelanggan.hpp"
+#include "stall/shop_customer.hpp"
 
 namespace eng {
 class Button;
@@ -38,6 +43,7 @@ class QrisPanel;
 class HudIcon;
 class PadaroMenu;
 class PadaroTutorial;
+struct MenuItem;
 class RakMatang;
 class StockBowl;
 class ShiftReport;
@@ -177,6 +183,81 @@ class PadaroShop : public eng::CanvasLayer {
   virtual void tap_tatakan();
   virtual void tap_wajan(Wajan& pan);
 
+  // --- Customers: the queue, the order, the plate, the payment ---
+  // A scripted customer of the tutorials: the generic row `warga` (modulo the rows), its name
+  // or `nama`, the order, take-away, how it pays ("pas", "qris" or cash with change) and the
+  // notes it hands over.
+  struct SkripPelanggan {
+    std::vector<std::string> items;
+    std::optional<bool> bungkus;
+    std::string bayar;
+    std::vector<int64_t> lembar;
+    std::optional<int> minuman;
+    int warga = 7;
+    std::string nama;
+  };
+  struct Antri {
+    std::string nama = "Pelanggan";
+    std::string gambar;
+    float tinggi = 0.0f;
+    std::string npc_id;
+    std::string warga_id;
+    float wajah_kiri = 0.12f;
+    float wajah_sisi = 0.76f;
+    double sabar = 0.0;
+    double tunggu = 0.0;
+    std::optional<SkripPelanggan> skrip;
+  };
+  struct Penilaian {
+    int stars = 5;
+    int err = 0;
+    std::string text;
+    int mood = 0;  // ShopCustomer::Mood
+  };
+  AturanPelanggan aturan;
+  float tinggi_bustup = 275.0f;
+  float tinggi_bustup_warga = 250.0f;
+  std::vector<Antri> antrian;
+  std::vector<std::string> order_items;
+  bool order_bungkus = false;
+  // The drink ordered at the level-2 stall; none until drinks are sold.
+  std::optional<int> order_minuman;
+  double patience = 0.0;
+  double waited = 0.0;
+  double _rasio = 1.0;
+  std::string cust_npc_id_sekarang;
+  bool cust_warga_kota = false;
+  std::string cust_warga_id;
+  std::string cust_nama;
+  std::string paksa_bayar;
+  std::vector<int64_t> paksa_lembar;
+  std::set<std::string> _npc_sudah_datang;
+  std::set<std::string> _warga_datang;
+  // The stall's own generator, seeded when the scene starts.
+  eng::RandomNumberGenerator rng;
+
+  int kapasitas_antrian() const { return aturan.kapasitas_antrian(PadaroState_reputasi()); }
+  double jeda_datang() { return aturan.jeda_datang(rng, PadaroState_reputasi()); }
+  void _tambah_antrian();
+  std::vector<std::string> _kandidat_npc() const;
+  void _spawn_customer();
+  std::vector<std::string> make_order();
+  bool _available(const MenuItem& it) const;
+  std::string _order_text();
+  std::vector<ShopCustomer::Pesanan> _isi_pesanan_visual() const;
+  std::string _sapa() const;
+  std::string _sapa_b() const;
+  int64_t harga_wajar(const std::string& id) const;
+  double rasio_harga(const std::vector<std::string>& ids) const;
+  void _add_rep(int64_t n);
+  void tutorial_pelanggan(SkripPelanggan skrip);
+  // "Selesaikan" in the open shift: the plate goes to the customer at the counter.
+  void serve();
+  Penilaian evaluate(const std::vector<std::string>& served, bool bungkus);
+  int64_t tagihan(const std::vector<std::string>& served) const;
+  std::vector<int64_t> make_payment(int64_t total);
+  double peluang_qris_efektif() const;
+
   // --- The hands: presses on the counter, in stage coordinates ---
   // Dragging starts once the pointer is this far from the press.
   static constexpr float JARAK_SERET = 18.0f;
@@ -290,6 +371,19 @@ class PadaroShop : public eng::CanvasLayer {
   void _tampilkan_laporan();
   void _siapkan_sandbox();
   void _pulihkan_sandbox();
+  static int64_t PadaroState_reputasi();
+  void _jalankan_pelanggan(double delta);
+  void _perbarui_antrian_hud();
+  eng::Task<> _datang(Antri e);
+  eng::Task<> _batal_kemahalan();
+  eng::Task<> _customer_kabur();
+  eng::Task<> _customer_leave();
+  eng::Task<> _serve_jalan();
+  eng::Task<int> _bayar(int64_t total, bool& qris);
+  eng::Task<> _bayar_qris(int64_t total);
+  eng::Task<int> _saranin_qris(int64_t total);
+  void _show_cash_received(const std::vector<int64_t>& lembar);
+  void _perbarui_ceklis();
 
   LayarPenuh::Tiket _layar;
   bool _musik = false;
