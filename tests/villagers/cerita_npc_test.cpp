@@ -25,6 +25,7 @@ class CeritaNpcTest : public padaro_test::TestGame {
     cal = root()->make_child<GameCalendar>();
     cal->day = 10;
     director = root()->make_child<SceneDirector>();
+    director->scenes.clear();  // the stories under test are the test's own, not the shipped ones
   }
   SpecialScene& adegan(const std::string& id) {
     SpecialScene s;
