@@ -31,6 +31,7 @@
 #include "items/surat_dani.hpp"
 #include "items/syal_laras.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/scene_director.hpp"
 #include "support/game_scene_shot.hpp"
@@ -38,6 +39,7 @@
 #include "villagers/npc_data.hpp"
 #include "villagers/relationship.hpp"
 #include "weather/cuaca.hpp"
+#include "world/game_map.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
 
@@ -367,6 +369,12 @@ class CeritaMainTest : public padaro_test::GameSceneShot {
       }
       box->advance();
     }
+    // The drinks lesson runs a whole stall shift of its own (its tests play it); here the
+    // player closes the stall as soon as it opens.
+    if (PadaroShop* shop = PadaroShop::instance.get()) {
+      warung_terbuka = true;
+      shop->closed.emit();
+    }
     for (const char* teks : {"Mengerti", "Lewati", "Lanjut", "Tutup"}) {
       minigame_terbuka |= MeiMinigame::is_open();
       if (eng::Gui::of(tree()).find_control_showing(teks)) tap_control_with_text(teks);
@@ -374,6 +382,7 @@ class CeritaMainTest : public padaro_test::GameSceneShot {
   }
   bool dialog_terbuka = false;
   bool minigame_terbuka = false;
+  bool warung_terbuka = false;
 };
 
 TEST_F(CeritaMainTest, EveryRecordPlaysOnItsMapWithItsConditionsMetAndHandsControlBack) {
@@ -409,6 +418,11 @@ TEST_F(CeritaMainTest, EveryRecordPlaysOnItsMapWithItsConditionsMetAndHandsContr
     };
     EXPECT_EQ(dialog_terbuka, ada(Tipe::DIALOG));
     EXPECT_EQ(minigame_terbuka, ada(Tipe::MINIGAME));
+    if (s.id == "player_cs2_padaro_lv2") {
+      EXPECT_TRUE(warung_terbuka);  // the drinks lesson at the stall
+      EXPECT_TRUE(GameFlags::has("padaro_lv2_selesai"));
+      EXPECT_EQ(SceneRouter::instance->current_map()->scene_path(), "scenes/maps/padaro");
+    }
     ASSERT_FALSE(director->playing) << "did not end";
     run_seconds(0.5);
     const Player* p = SceneRouter::instance->player();
