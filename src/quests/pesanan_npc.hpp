@@ -10,7 +10,6 @@
 // The plan: `musim` ((year - 1) * 3 + season), `hari` (planned days of the season), `dibuat`.
 // Stored lists are read type-checked and repaired; every villager has at most one offer or
 // one order. Today is the calendar's total day, 0 without a calendar.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "engine/variant.hpp"
+#include "quests/daily_quest.hpp"
 
 namespace eng {
 class RandomNumberGenerator;
@@ -48,9 +48,8 @@ class PesananNpc {
   static constexpr int MIN_HARI_GAME = 4;
   static constexpr int TAWARAN_HARI = 0;
   static constexpr int MAKS_BUNGKUS = 4;
-  static constexpr std::array<const char*, 14> LAUK = {
-      "ayam",     "telur",       "oreg",        "kentang",       "bihun",       "kangkung",     "telur_balado",
-      "perkedel", "tahu_goreng", "tempe_goreng", "terong_balado", "udang_pedas", "kerang_hijau", "empal_goreng"};
+  // The sides a pack may hold: the board's own list of packed-rice sides.
+  static constexpr const auto& LAUK = DailyQuest::LAUK_BUNGKUS;
   // The closing line of every offer message; the phone knows an offer by it.
   static constexpr const char* PENUTUP = "(Pilih Terima atau Tolak di bawah pesan ini.)";
   static constexpr const char* PENANDA = "(Pilih Terima atau Tolak";

@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/resources.hpp"
 #include "engine/translation_server.hpp"
 #include "phone/sms_balas.hpp"
 #include "phone/sms_inbox.hpp"
+#include "quests/daily_quest.hpp"
 #include "quests/pesanan_npc.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_state.hpp"
@@ -288,6 +293,31 @@ TEST_F(PesananNpcTest, AnEnglishOfferIsStillKnownAsAnOfferAndCannotBeAnswered) {
   Dictionary tanpa_tanda = m;
   tanpa_tanda.erase("pesanan");
   EXPECT_FALSE(SmsBalas::layak(tanpa_tanda));
+}
+
+}  // namespace
+
+namespace {
+
+// Every villager who can order has two reasons; six have their own disappointment; every text
+// has its English entry.
+TEST_F(PesananNpcTest, EveryOrderTextIsThereAndTranslated) {
+  const std::optional<nlohmann::json> j = eng::Resources::load_json(PesananNpc::PATH);
+  ASSERT_TRUE(j && j->is_object());
+  std::vector<std::string> semua = {(*j)["alasan_umum"].get<std::string>(), (*j)["kecewa_umum"].get<std::string>()};
+  for (const char* id : DailyQuest::PENERIMA) {
+    ASSERT_TRUE((*j)["alasan"].contains(id)) << id;
+    EXPECT_EQ((*j)["alasan"][id].size(), 2u) << id;
+    for (const auto& s : (*j)["alasan"][id]) semua.push_back(s.get<std::string>());
+  }
+  for (const char* id : {"joko", "laras", "bu_yani", "jamal", "ustad_saipul", "rani"}) {
+    ASSERT_TRUE((*j)["kecewa"].contains(id)) << id;
+    semua.push_back((*j)["kecewa"][id].get<std::string>());
+  }
+  EXPECT_EQ(semua.size(), 34u);
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  for (const std::string& s : semua) EXPECT_NE(eng::TranslationServer::tr(s), s) << s;
 }
 
 }  // namespace
