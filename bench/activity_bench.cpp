@@ -7,6 +7,8 @@
 
 #include "activities/bug_catch_minigame.hpp"
 #include "activities/fishing_panel.hpp"
+#include "activities/iqro_minigame.hpp"
+#include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/log.hpp"
@@ -105,5 +107,45 @@ void BM_NettingFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_NettingFrame)->Unit(benchmark::kMillisecond);
+
+// The Iqro lesson's reading screen: the backdrop, the cream panel and a lesson's five cards in
+// Amiri, two of them read.
+void BM_IqroKartuFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  padaro::GameFlags::reset();
+  padaro::GameFlags::set_flag(padaro::IqroData::KUNCI, int64_t(1));
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(tree);
+  tree.step(FRAME);
+  m->ketuk_kartu(0);
+  m->ketuk_kartu(3);
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
+  padaro::GameFlags::reset();
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_IqroKartuFrame)->Unit(benchmark::kMillisecond);
+
+// A quiz question of the same lesson with its four answers in the script.
+void BM_IqroKuisFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  padaro::GameFlags::reset();
+  padaro::GameFlags::set_flag(padaro::IqroData::KUNCI, int64_t(1));
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(tree);
+  tree.step(FRAME);
+  for (size_t i = 0; i < m->pelajaran().item.size(); ++i) m->ketuk_kartu(i);
+  m->mulai_kuis();
+  tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
+  if (m->tahap() != padaro::IqroMinigame::Tahap::KUIS) state.SkipWithError("the quiz is not showing");
+  padaro::GameFlags::reset();
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_IqroKuisFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
