@@ -3,7 +3,9 @@
 // with a bamboo rod and five worms and beside the mountain-top insect spot at midday; and the
 // labourer job's, the passers-by's and the rescue's (kerja_kuli.txt, orang_lewat.txt,
 // unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning; and
-// the money changer's (tukar_uang.txt), below the ATM on pasar that morning.
+// the money changer's (tukar_uang.txt), below the ATM on pasar that morning; and the lessons'
+// (pelajaran.txt), beside Rani's class at the school on a Thursday morning and below the Ustad
+// by the mosque on a Friday morning, already acquainted with him.
 // PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "save/save_game.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
+#include "villagers/relationship.hpp"
 
 using namespace padaro;
 
@@ -33,12 +36,16 @@ struct Slot {
   eng::Vector2 pos;  // just below the spot
   Phase phase;
   bool gear;
+  int day = 1;  // of the first season: 4 is a Thursday, 5 a Friday
+  const char* kenal = nullptr;  // a villager already met
 };
 constexpr Slot SLOTS[] = {
     {"outing_dermaga.dat", "scenes/maps/dermaga", {1248, 1350}, Phase::PAGI, true},
     {"outing_gunung2.dat", "scenes/maps/gunung2", {1600, 800}, Phase::SIANG, false},
     {"kuli_awal.dat", "scenes/maps/jalan_serba_ada", {1940, 1150}, Phase::PAGI, false},
     {"atm_awal.dat", "scenes/maps/pasar", {688, 455}, Phase::PAGI, false},
+    {"kelas_kamis.dat", "scenes/maps/sekolah", {2100, 640}, Phase::PAGI, false, 4},
+    {"iqro_jumat.dat", "scenes/maps/jalan2", {1400, 720}, Phase::PAGI, false, 5, "ustad_saipul"},
 };
 
 std::vector<uint8_t> baca(const std::filesystem::path& p) {
@@ -58,7 +65,9 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
       SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Siti");
       GameFlags::set_flag("intro_warisan");
       PadaroState::siapkan_kas();
+      cal->day = s.day;
       cal->set_phase(s.phase);
+      if (s.kenal) Relationship::kenalan(s.kenal);
       if (s.gear) {
         Inventory::add("pancing_bambu");
         Inventory::add("umpan_cacing", 5);
@@ -87,6 +96,7 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
     EXPECT_TRUE(GameFlags::has("intro_warisan"));
     SaveGame::pulihkan_kalender();
     EXPECT_EQ(cal->phase, s.phase) << s.file;
+    EXPECT_EQ(cal->day, s.day) << s.file;
     EXPECT_EQ(Inventory::count("pancing_bambu"), s.gear ? 1 : 0);
     EXPECT_EQ(Inventory::count("umpan_cacing"), s.gear ? 5 : 0);
   }
