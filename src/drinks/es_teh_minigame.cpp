@@ -110,6 +110,17 @@ Task<Dictionary> EsTehMinigame::layani(eng::SceneTree& tree, int idx, std::strin
 EsTehMinigame::EsTehMinigame(bool mode_pesanan)
     : Control("EsTehMinigame"), _mode_pesanan(mode_pesanan), _gelas(mode_pesanan) {
   set_clip_contents(true);
+  // Plain dark brown in the bars beside a design area of other proportions; the area itself is
+  // covered by its backdrop, so nothing is filled twice.
+  set_draw_callback([this](Canvas& c) {
+    if (!_st) return;
+    const Rect2 area(_st->position(), EsTehTata::area(_mode_pesanan).ukuran * _st->scale().x);
+    const float x1 = area.end().x, y1 = area.end().y;
+    if (area.position.x > 0.5f) c.draw_rect(Rect2(0, 0, area.position.x, size().y), LATAR);
+    if (size().x - x1 > 0.5f) c.draw_rect(Rect2(x1, 0, size().x - x1, size().y), LATAR);
+    if (area.position.y > 0.5f) c.draw_rect(Rect2(0, 0, size().x, area.position.y), LATAR);
+    if (size().y - y1 > 0.5f) c.draw_rect(Rect2(0, y1, size().x, size().y - y1), LATAR);
+  });
   _rng.randomize();
   _gelas.seed(_rng.randi());
   if (benih_uji != 0) seed(benih_uji);
