@@ -71,7 +71,13 @@ void GiftPanel::_fill_detail(const std::string& id) {
   if (Inventory::count(id) <= 0) return;
   detail_header(id, FishDB::nama_barang(id), "");
   if (NasiBungkus::adalah(id)) {
-    auto isi = ShopUI::label(NasiBungkus::daftar_poin(id), 16, ShopUI::TEKS);
+    // One part a line, each in the player's language.
+    std::string poin;
+    for (const std::string& bagian : NasiBungkus::isi(id)) {
+      if (!poin.empty()) poin += '\n';
+      poin += "- " + tr(NasiBungkus::nama_isian(bagian));
+    }
+    auto isi = ShopUI::label(poin, 16, ShopUI::TEKS);
     isi->set_name("Isi");
     isi->set_auto_translate(false);
     isi->set_autowrap_mode(eng::AutowrapMode::WORD);
