@@ -119,7 +119,7 @@ eng::Dictionary SaveGame::_bangun_data() {
   d.set("jadwal_outfit", PlayerProfile::jadwal_ke_dict());
   GameCalendar* cal = GameCalendar::instance.get();
   d.set("calendar", cal ? cal->to_dict() : eng::Dictionary());
-  d.set("padaro", PadaroState::to_dict());
+  d.set("padaro", PadaroShop::padaro_untuk_simpan());
   d.set("inventory", eng::Dictionary{{"items", Inventory::items_ke_dict()},
                                      {"pancing", Inventory::pancing_aktif},
                                      {"umpan", Inventory::umpan_aktif}});

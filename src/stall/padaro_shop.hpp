@@ -21,6 +21,7 @@
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/variant.hpp"
 #include "engine/vector2.hpp"
 #include "stall/aturan_pelanggan.hpp"
 #include "stall/shop_customer.hpp"
@@ -257,6 +258,10 @@ class PadaroShop : public eng::CanvasLayer {
   int64_t tagihan(const std::vector<std::string>& served) const;
   std::vector<int64_t> make_payment(int64_t total);
   double peluang_qris_efektif() const;
+  // What a save writes of the stall's state: while a customer pays (from "Selesaikan" until
+  // the reaction) the state as it stood when the plate went out, so a slot never holds the
+  // customer's notes in the drawer without the sale booked and the change given.
+  static eng::Dictionary padaro_untuk_simpan();
 
   // --- The hands: presses on the counter, in stage coordinates ---
   // Dragging starts once the pointer is this far from the press.
@@ -384,6 +389,7 @@ class PadaroShop : public eng::CanvasLayer {
   eng::Task<int> _saranin_qris(int64_t total);
   void _show_cash_received(const std::vector<int64_t>& lembar);
   void _perbarui_ceklis();
+  std::optional<eng::Dictionary> _simpanan_bayar;
 
   LayarPenuh::Tiket _layar;
   bool _musik = false;

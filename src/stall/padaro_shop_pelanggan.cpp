@@ -488,7 +488,15 @@ void PadaroShop::serve() {
     return;
   }
   cust = Cust::BAYAR;
+  _simpan_rak();
+  _simpanan_bayar = PadaroState::to_dict();
   eng::spawn(*this, _serve_jalan());
+}
+
+eng::Dictionary PadaroShop::padaro_untuk_simpan() {
+  if (const PadaroShop* s = instance.get(); s && s->_simpanan_bayar) return *s->_simpanan_bayar;
+  if (const PadaroShop* s = sedang_jeda.get(); s && s->_simpanan_bayar) return *s->_simpanan_bayar;
+  return PadaroState::to_dict();
 }
 
 eng::Task<> PadaroShop::_serve_jalan() {
@@ -535,6 +543,7 @@ eng::Task<> PadaroShop::_serve_jalan() {
     s->toast(eng::formatv(tr("+%s %s"), PadaroState::rupiah(total), tr(qris ? "ke bank" : "cash")), 1.2);
   }
   s->cust = Cust::REAKSI;
+  s->_simpanan_bayar.reset();
   using Mood = ShopCustomer::Mood;
   if (penalti > 0) {
     nilai.stars = std::max(1, nilai.stars - penalti);

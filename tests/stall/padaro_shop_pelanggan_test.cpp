@@ -104,12 +104,23 @@ TEST_F(PadaroShopPelangganTest, ALargeNoteOpensTheChangePanelAndPausesTheStall) 
   shop->spawn_timer = 1000.0;
   shop->tutorial_pelanggan(skrip("tunai", {50000}));
   ASSERT_TRUE(tunggu_cust(PadaroShop::Cust::PESAN, 3.0));
+  const int64_t kas = PadaroState::total_kas();
+  const int64_t stok_nasi = PadaroState::stok["nasi"];
+  ASSERT_TRUE(PadaroState::ambil_stok("nasi"));
+  ASSERT_TRUE(PadaroState::ambil_stok("telur"));
   isi_tatakan({"nasi", "telur"});
   shop->serve();
   run_seconds(1.5);
   EXPECT_EQ(shop->cust, PadaroShop::Cust::BAYAR);
   EXPECT_TRUE(shop->paused());
   EXPECT_TRUE(shop->panel_kembalian()->is_visible());
+  EXPECT_EQ(PadaroState::total_kas(), kas + 50000) << "the customer's note is in the drawer";
+  // A save now keeps the stall as it was when the plate went out: no note, no sale, the
+  // plate's portions back in stock.
+  const eng::Dictionary simpan = PadaroShop::padaro_untuk_simpan();
+  PadaroState::from_dict(simpan);
+  EXPECT_EQ(PadaroState::total_kas(), kas);
+  EXPECT_EQ(PadaroState::stok["nasi"], stok_nasi);
 }
 
 TEST_F(PadaroShopPelangganTest, APlateOfOnlyUnorderedDishesPaysNothing) {
