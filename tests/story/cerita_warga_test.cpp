@@ -339,6 +339,7 @@ class CeritaMainTest : public padaro_test::GameSceneShot {
     cal->season = static_cast<Season>(((t - 1) % GameCalendar::DAYS_PER_YEAR) / GameCalendar::DAYS_PER_SEASON);
     cal->day = (t - 1) % GameCalendar::DAYS_PER_SEASON + 1;
     ASSERT_EQ(cal->get_total_day(), t);
+    cal->siarkan_tanggal();
     for (int f = 0; f < 3; ++f) {
       if (s.fase == 0 || (s.fase & (1 << f))) {
         cal->phase = static_cast<Phase>(f);
@@ -383,6 +384,7 @@ class CeritaMainTest : public padaro_test::GameSceneShot {
   bool dialog_terbuka = false;
   bool minigame_terbuka = false;
   bool warung_terbuka = false;
+  const std::set<std::string> foto_adegan{"laras_01_terbuka", "bu_yani_02_pasar", "ustad_02_hantu_gunung"};
 };
 
 TEST_F(CeritaMainTest, EveryRecordPlaysOnItsMapWithItsConditionsMetAndHandsControlBack) {
@@ -407,7 +409,14 @@ TEST_F(CeritaMainTest, EveryRecordPlaysOnItsMapWithItsConditionsMetAndHandsContr
     for (double t = 0; t < 3.0 && !director->playing; t += FRAME) step();
     ASSERT_TRUE(director->playing) << "did not start";
     dialog_terbuka = minigame_terbuka = false;
+    bool difoto = !foto_adegan.contains(s.id);
     for (double t = 0; t < 240.0 && director->playing; t += FRAME) {
+      if (!difoto && DialogueBox::is_active()) {
+        // A few story scenes as the player sees them, with PADARO_SHOT_DIR set.
+        run_seconds(1.5);
+        EXPECT_TRUE(foto("cerita_" + s.id));
+        difoto = true;
+      }
       jawab();
       step();
     }
