@@ -474,9 +474,24 @@ void gambar_cairan(Canvas& c, const EsTehGelas& g, double t) {
       const std::array<Color, 4> warna{w.lightened(0.1f), w.lightened(0.1f), bawah_w, bawah_w};
       // Upright strips rather than one long outline: the software rasteriser fills small convex
       // pieces far faster than the thin triangles a 34-point outline is cut into.
-      for (int i = 0; i < 16; ++i) {
-        const std::array<Vector2, 4> pita{atas[i], atas[i + 1], bawah[i + 1], bawah[i]};
-        c.draw_polygon(pita, warna);
+      // Opaque strips overlap by a hair so no seam shows; a clear liquid's would darken there, so
+      // it is filled as one outline.
+      if (w.a >= 1.0f) {
+        for (int i = 0; i < 16; ++i) {
+          const Vector2 lebih(i < 15 ? 0.8f : 0.0f, 0);
+          const std::array<Vector2, 4> pita{atas[i], atas[i + 1] + lebih, bawah[i + 1] + lebih, bawah[i]};
+          c.draw_polygon(pita, warna);
+        }
+      } else {
+        std::array<Vector2, 34> poli;
+        std::array<Color, 34> semua;
+        for (int i = 0; i < 17; ++i) {
+          poli[i] = atas[i];
+          semua[i] = warna[0];
+          poli[33 - i] = bawah[i];
+          semua[33 - i] = warna[2];
+        }
+        c.draw_polygon(poli, semua);
       }
       if (puncak) c.draw_polyline(atas, Color(1, 1, 1, 0.38f), 2, true);
     }
