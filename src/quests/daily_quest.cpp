@@ -230,8 +230,8 @@ std::string DailyQuest::batalkan() {
   if (aktif().empty()) return TranslationServer::tr("Tidak ada quest yang berjalan.");
   PadaroState::siapkan_kas();
   if (!PadaroState::bayar_dari_kas(BIAYA_BATAL) && !PadaroState::bank_keluar(BIAYA_BATAL, "Batal quest")) {
-    return eng::formatv(TranslationServer::tr("Uang tidak cukup untuk membatalkan quest (Rp %s)."),
-                        std::to_string(BIAYA_BATAL));
+    return eng::formatv(TranslationServer::tr("Uang tidak cukup untuk membatalkan quest (%s)."),
+                        PadaroState::rupiah(BIAYA_BATAL));
   }
   DailyReport::catat_keluar("padaro", BIAYA_BATAL);
   GameFlags::flags.erase(KUNCI);

@@ -327,7 +327,7 @@ TEST_F(DailyQuestTest, CancellingCostsFiveThousandFromDrawerElseBank) {
     int64_t kas_sesudah, bank_sesudah;
   };
   for (Kasus k : {Kasus{6000, 0, "", 1000, 0}, Kasus{3000, 10000, "", 3000, 5000},
-                  Kasus{3000, 2000, "Uang tidak cukup untuk membatalkan quest (Rp 5000).", 3000, 2000}}) {
+                  Kasus{3000, 2000, "Uang tidak cukup untuk membatalkan quest (Rp 5.000).", 3000, 2000}}) {
     GameFlags::reset();
     PadaroState::reset();
     PadaroState::_kas_siap = true;

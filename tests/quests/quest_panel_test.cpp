@@ -117,7 +117,7 @@ TEST_F(QuestPanelTest, ACancelThatCannotBePaidSaysSoOnItsButton) {
   p->ketuk_batal();
   p->ketuk_batal();
   step();
-  EXPECT_TRUE(tampil("Uang tidak cukup untuk membatalkan quest (Rp 5000)."));
+  EXPECT_TRUE(tampil("Uang tidak cukup untuk membatalkan quest (Rp 5.000)."));
   EXPECT_FALSE(p->konfirmasi_batal());
   EXPECT_FALSE(DailyQuest::aktif().empty());
   // Handed in: the board is done for today.
