@@ -196,6 +196,7 @@ TEST(CeritaWarga, EveryRecordReadsCleanlyAndNamesOnlyWhatExists) {
       for (const std::string& warga : {s.npc_scene, s.npc_scene_alt}) {
         if (!warga.empty()) {
           EXPECT_TRUE(warga.starts_with("scenes/npc/"));
+          EXPECT_TRUE(fs::exists(akar() + warga + ".tj")) << warga;  // the villager as the maps place them
           EXPECT_TRUE(NpcData::has(warga.substr(warga.rfind('/') + 1))) << warga;
         }
       }
