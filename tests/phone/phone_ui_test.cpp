@@ -15,6 +15,7 @@
 #include "phone/phone_button.hpp"
 #include "phone/sms_balas.hpp"
 #include "phone/sms_inbox.hpp"
+#include "shell/kalender_panel.hpp"
 #include "support/test_game.hpp"
 #include "widgets/swipe_scroll.hpp"
 #include "world/player.hpp"
@@ -117,11 +118,16 @@ TEST_F(PhoneUITest, EveryWayOfClosingGivesControlBack) {
   EXPECT_FALSE(PhoneUI::is_open());
   EXPECT_TRUE(player->can_control);
 
-  // The calendar closes the phone first.
+  // The calendar closes the phone first and holds the player until it closes.
   buka();
   ASSERT_TRUE(tap_control_with_text("Kalender"));
   step(3);
   EXPECT_FALSE(PhoneUI::is_open());
+  EXPECT_TRUE(KalenderPanel::is_open());
+  EXPECT_FALSE(player->can_control);
+  ASSERT_TRUE(tap_control_with_text("Tutup"));
+  step(2);
+  EXPECT_FALSE(KalenderPanel::is_open());
   EXPECT_TRUE(player->can_control);
 
   // A press on the dim in the middle of a turn ends the turn with the phone.
