@@ -31,6 +31,7 @@
 #include "engine/style_box_flat.hpp"
 #include "main/demo_aktivitas.hpp"
 #include "main/demo_cash.hpp"
+#include "main/demo_warung.hpp"
 #include "main/demo_toko.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
@@ -245,6 +246,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/serangga", build_serangga_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
+  SceneRegistry::register_scene("demo/warung_pelanggan", build_warung_pelanggan_demo);
   SceneRegistry::register_scene("demo/toko", build_toko_demo);
   register_world_demo();
   register_minigame_demo();
