@@ -292,7 +292,7 @@ std::unique_ptr<eng::Control> PhoneUI::_blok_jadwal(const std::string& id) {
     for (int fase = 0; fase < 3; ++fase) {
       const std::string tempat = NpcLocator::lokasi_jadwal(id, hari, fase);
       const Color w = hari == hari_ini && fase == fase_ini ? ORANYE : tempat.empty() ? ABU : TEAL;
-      auto sel = teks(tempat.empty() ? tr("(tidak diketahui)") : tr(tempat), 12, w, false);
+      auto sel = teks(tempat.empty() ? tr("(tidak diketahui)") : tempat, 12, w, false);
       sel->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
       grid->add_child(std::move(sel));
     }

@@ -7,6 +7,7 @@
 #include "core/game_calendar.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
+#include "engine/translation_server.hpp"
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
 #include "villagers/npc_data.hpp"
@@ -33,8 +34,8 @@ void bangun_indeks() {
       if (id.empty()) continue;
       NpcLocator::Entri e;
       e.map = nama_map;
-      const std::string detail = o.properties.get_string("lokasi_detail");
-      e.nama = detail.empty() ? tampil : tampil + " (" + detail + ")";
+      e.nama = tampil;
+      e.detail = o.properties.get_string("lokasi_detail");
       e.hadir = static_cast<int>(o.properties.get_int("hadir_saat", NpcLocator::DEFAULT_HADIR));
       e.libur = static_cast<int>(o.properties.get_int("libur_hari", 0));
       e.mulai = static_cast<int>(o.properties.get_int("mulai_hari", NpcLocator::DEFAULT_MULAI));
@@ -43,6 +44,12 @@ void bangun_indeks() {
       indeks[id].push_back(std::move(e));
     }
   }
+}
+
+// Translated part by part: "Pasar (Warung Sembako)" as a whole has no entry of its own.
+std::string nama_tampil(const NpcLocator::Entri& e) {
+  const std::string tempat = eng::TranslationServer::tr(e.nama);
+  return e.detail.empty() ? tempat : tempat + " (" + eng::TranslationServer::tr(e.detail) + ")";
 }
 
 }  // namespace
@@ -81,7 +88,9 @@ eng::Dictionary NpcLocator::lokasi_info(std::string_view npc_id) {
   if (const EventKampung* ev = EventKampung::aktif(); ev && ev->hadir(npc_id) && !daftar.empty()) {
     std::string asli = ev->map_asli;
     if (const size_t slash = asli.rfind('/'); slash != std::string::npos) asli = asli.substr(slash + 1);
-    return eng::Dictionary{{"map", asli}, {"nama", eng::formatv("%s (Acara %s)", nama_dari_map(asli), ev->nama)}};
+    return eng::Dictionary{{"map", asli}, {"nama", eng::formatv(eng::TranslationServer::tr("%s (Acara %s)"),
+                                                          eng::TranslationServer::tr(nama_dari_map(asli)),
+                                                          eng::TranslationServer::tr(ev->nama))}};
   }
   const bool kerja = npc_id == "joko" && PadaroLevel2::joko_bekerja();
   const bool di_rumah = Cuaca::npc_di_rumah(npc_id);
@@ -91,7 +100,7 @@ eng::Dictionary NpcLocator::lokasi_info(std::string_view npc_id) {
     if (e.bangun && !kerja) continue;
     if (!e.dalam && di_rumah) continue;
     if (((e.hadir >> fase) & 1) && !((e.libur >> cal->get_weekday()) & 1) && cal->get_total_day() >= e.mulai) {
-      return eng::Dictionary{{"map", e.map}, {"nama", e.nama}};
+      return eng::Dictionary{{"map", e.map}, {"nama", nama_tampil(e)}};
     }
   }
   return {};
@@ -100,7 +109,7 @@ eng::Dictionary NpcLocator::lokasi_info(std::string_view npc_id) {
 std::string NpcLocator::lokasi_jadwal(std::string_view npc_id, int hari, int fase) {
   if (!NpcData::tersedia(npc_id) || hari < 0 || hari > 6 || fase < 0 || fase > 2) return {};
   for (const Entri& e : entri(npc_id)) {
-    if (!e.bangun && ((e.hadir >> fase) & 1) && !((e.libur >> hari) & 1)) return e.nama;
+    if (!e.bangun && ((e.hadir >> fase) & 1) && !((e.libur >> hari) & 1)) return nama_tampil(e);
   }
   return {};
 }

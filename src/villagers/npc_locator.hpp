@@ -25,7 +25,8 @@ class NpcLocator {
 
   struct Entri {
     std::string map;
-    std::string nama;
+    std::string nama;    // the map's name
+    std::string detail;  // the spot on it ("Warung Sembako"), or empty
     int hadir = DEFAULT_HADIR;
     int libur = 0;
     int mulai = DEFAULT_MULAI;
@@ -33,7 +34,8 @@ class NpcLocator {
     bool bangun = false;
   };
 
-  // {"map", "nama"} where the villager is now; empty when nowhere.
+  // {"map", "nama"} where the villager is now; empty when nowhere. Names are in the player's
+  // language, as the phone and the quest board show them.
   static eng::Dictionary lokasi_info(std::string_view npc_id);
   // The place name on weekday hari (0 Monday) in phase fase (0 morning) by the schedule; empty.
   static std::string lokasi_jadwal(std::string_view npc_id, int hari, int fase);

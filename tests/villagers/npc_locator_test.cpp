@@ -2,10 +2,14 @@
 // schedule, rain, village events, the builder's work and availability.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "engine/engine.hpp"
+#include "engine/translation_server.hpp"
 #include "engine/log.hpp"
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
@@ -65,6 +69,27 @@ TEST_F(NpcLocatorTest, AnswersFollowTheWeeklyPlacements) {
   EXPECT_EQ(NpcLocator::lokasi_jadwal("laras", 0, 0), "Toko Butik Cantika");
   EXPECT_EQ(di("laras", 1, Phase::PAGI), "Toko Butik Cantika");
   EXPECT_EQ(NpcLocator::lokasi_info("laras").get_string("map"), "butik");
+}
+
+// The phone's schedule and the quest board show these names: in English every part reads in
+// English, the spot on the map as well as the map ("Market (Grocery Stall)").
+TEST_F(NpcLocatorTest, PlaceNamesReadInThePlayersLanguage) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(NpcLocator::lokasi_jadwal("bu_lala", 0, 0), "Market (Grocery Stall)");
+  // Some names stay as they are in English ("Padaro", "Gazebo"): each needs its entry all the same.
+  std::ifstream po(std::string(eng::Engine::built_in_data_root()) + "/assets/i18n/en.po");
+  const std::string katalog((std::istreambuf_iterator<char>(po)), std::istreambuf_iterator<char>());
+  const auto ada = [&katalog](const std::string& s) { return katalog.find("\nmsgid \"" + s + "\"\n") != std::string::npos; };
+  for (const char* id : {"bu_lala", "kang_cecep", "bu_yani", "pak_yanto", "jamal", "ustad_saipul", "rani",
+                         "pak_damar", "mei", "tirto", "laras", "joko", "dani"}) {
+    for (const NpcLocator::Entri& e : NpcLocator::entri(id)) {
+      EXPECT_TRUE(ada(e.nama)) << id << ": " << e.nama;
+      EXPECT_TRUE(e.detail.empty() || ada(e.detail)) << id << ": " << e.detail;
+    }
+  }
+  EventKampung::set_records({});
+  eng::TranslationServer::set_locale("id");
 }
 
 TEST_F(NpcLocatorTest, RainEventsAndTheBuilderChangeWhereVillagersAreNow) {
