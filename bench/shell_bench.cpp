@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_calendar.hpp"
 #include "engine/button.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -20,6 +21,8 @@
 #include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "settings/settings_panel.hpp"
+#include "shell/kalender_panel.hpp"
+#include "stall/daily_report.hpp"
 
 #include "temp_folder.hpp"
 
@@ -84,5 +87,51 @@ void BM_CloudPanelFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_CloudPanelFrame)->Unit(benchmark::kMillisecond);
+
+// The calendar on a past season: the hot season seen from the rainy one, so all 28 cells carry
+// their weather, with the village event's pennant and a birthday portrait, and the notes of a
+// day with money.
+void BM_KalenderPanelFrame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  {
+    eng::SceneTree tree;
+    eng::Viewport viewport{tree, screen.get()};
+    padaro::GameCalendar* cal = padaro::GameCalendar::pastikan(tree);
+    cal->season = padaro::Season::HUJAN;
+    cal->day = 20;
+    padaro::DailyReport::riwayat = {{5, {45000, 52000, 120000}}};
+    eng::spawn(*tree.root(), padaro::KalenderPanel::buka(tree));
+    for (int i = 0; i < 30; ++i) tree.step(FRAME);
+    padaro::KalenderPanel* p = padaro::KalenderPanel::instance.get();
+    if (!p) {
+      state.SkipWithError("the calendar did not open");
+      return;
+    }
+    p->geser(1);
+    p->pilih(0, 5);
+    tree.step(FRAME);
+
+    eng::SdlCanvas canvas(*screen);
+    for (auto _ : state) {
+      tree.step(FRAME);
+      canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+      viewport.draw(canvas);
+      screen->present();
+    }
+    int bercuaca = 0;
+    for (const auto* k : p->kotak()) bercuaca += k->cuaca >= 0;
+    state.counters["cuaca"] = bercuaca;
+    p->tutup();
+    tree.step(FRAME);
+  }
+  padaro::DailyReport::reset();
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_KalenderPanelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
