@@ -2,6 +2,8 @@
 // out, then the plate judged, billed and paid for.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
@@ -13,6 +15,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
+#include "widgets/shop_ui.hpp"
 #include "stall/antrian_hud.hpp"
 #include "stall/change_panel.hpp"
 #include "stall/daily_report.hpp"
@@ -681,9 +684,50 @@ eng::Task<int> PadaroShop::_saranin_qris(int64_t total) {
 }
 
 void PadaroShop::_show_cash_received(const std::vector<int64_t>& lembar) {
-  // The notes taken, shown beside the tray's place for a moment.
-  if (lembar.empty()) return;
-  toast(eng::formatv(tr("+%s cash masuk laci"), PadaroState::rupiah(AturanPelanggan::jumlah(lembar))), 2.0);
+  // One picture per denomination beside the tray's place, popping in one after another, then
+  // gone: the notes went into the drawer.
+  eng::Node2D* panggung = _panggung.get();
+  eng::SceneTree* t = tree();
+  if (!panggung || !t || lembar.empty()) return;
+  std::map<int64_t, int64_t, std::greater<>> jumlah;
+  for (int64_t v : lembar) ++jumlah[v];
+  auto box = std::make_unique<eng::Control>("UangMasuk");
+  box->set_mouse_filter(eng::MouseFilter::IGNORE);
+  box->set_position(posisi_tatakan_asal + eng::Vector2{110.0f, -150.0f});
+  auto judul = ShopUI::label_tetap(eng::formatv(tr("+%s cash masuk laci"), PadaroState::rupiah(AturanPelanggan::jumlah(lembar))), 20);
+  judul->set_mouse_filter(eng::MouseFilter::IGNORE);
+  judul->set_position({0.0f, -34.0f});
+  box->add_child(std::move(judul));
+  eng::Control* b = panggung->add_child(std::move(box));
+  eng::Tween* tw = t->create_tween(b);
+  tw->set_parallel(true);
+  int i = 0;
+  for (const auto& [nilai, n] : jumlah) {
+    auto u = std::make_unique<UangLembar>(nilai);
+    u->set_mouse_filter(eng::MouseFilter::IGNORE);
+    u->set_badge(n > 1 ? n : -1);
+    u->set_size(UangLembar::UKURAN_MIN);
+    u->set_pivot_offset(UangLembar::UKURAN_MIN * 0.5f);
+    // A loose row: each a little higher or lower than the one before.
+    u->set_position({static_cast<float>(i) * 120.0f, (i % 2) * 14.0f});
+    u->set_scale({0.0f, 0.0f});
+    UangLembar* x = b->add_child(std::move(u));
+    tw->tween_property(static_cast<eng::Control*>(x), &eng::Control::scale, &eng::Control::set_scale, eng::Vector2{1.0f, 1.0f}, 0.18)
+        .set_delay(0.08 * i)
+        .set_trans(eng::Trans::BACK)
+        .set_ease(eng::Ease::OUT);
+    ++i;
+  }
+  tw->chain();
+  tw->tween_interval(2.0);
+  tw->chain();
+  tw->tween_property(static_cast<eng::CanvasItem*>(b), &eng::CanvasItem::modulate, &eng::CanvasItem::set_modulate,
+                     eng::Color{1, 1, 1, 0}, 0.4);
+  tw->chain();
+  eng::NodeRef<eng::Control> ref(b);
+  tw->tween_callback([ref] {
+    if (eng::Control* c = ref.get()) c->queue_free();
+  });
 }
 
 }  // namespace padaro
