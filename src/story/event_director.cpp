@@ -65,6 +65,14 @@ class Kunci {
   eng::NodeRef<SceneDirector> _adegan;
 };
 
+// The touch joystick hides while a contest's game plays, also when the game scene goes mid-game.
+struct JoystickSembunyi {
+  JoystickSembunyi() { TouchJoystick::sembunyi = true; }
+  JoystickSembunyi(const JoystickSembunyi&) = delete;
+  JoystickSembunyi& operator=(const JoystickSembunyi&) = delete;
+  ~JoystickSembunyi() { TouchJoystick::sembunyi = false; }
+};
+
 std::vector<NPC*> semua_warga(eng::SceneTree* tree) {
   std::vector<NPC*> hasil;
   if (!tree) return hasil;
@@ -280,9 +288,11 @@ eng::Task<> EventDirector::mulai() {
     if (pertama) co_await _dialog(e.dialog_pembuka);
     pertama = false;
     co_await _dialog(formatv(DIALOG_LOMBA, e.id, lomba));
-    TouchJoystick::sembunyi = true;
-    const int skor = co_await _lomba(lomba, peserta);
-    TouchJoystick::sembunyi = false;
+    int skor = SKOR_LAIN;
+    {
+      JoystickSembunyi sembunyi;
+      skor = co_await _lomba(lomba, peserta);
+    }
     total += skor;
   }
 
