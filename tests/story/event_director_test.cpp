@@ -22,7 +22,7 @@
 #include "story/event_director.hpp"
 #include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
-#include "support/task_hasil.hpp"
+#include "support/baca_sampai.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "villagers/npc.hpp"
@@ -125,12 +125,12 @@ TEST(EventDirectorRules, KiteOpponentsComeFromTheParticipantsThenTheDefaults) {
 
 // A small event map "acara" (its host, five villagers, the event marker and the way back), its
 // field "lapangan", the player's room and a street.
-class EventDirectorTest : public padaro_test::TestGame {
+class EventDirectorTest : public padaro_test::BacaSampai<padaro_test::TestGame> {
  protected:
   static constexpr const char* ID = "uji_acara";
 
   void SetUp() override {
-    TestGame::SetUp();
+    BacaSampai::SetUp();
     NpcData::DATA();
     data.emplace();
     register_map_classes();
@@ -188,7 +188,7 @@ class EventDirectorTest : public padaro_test::TestGame {
   void TearDown() override {
     EventKampung::reset();
     data.reset();
-    TestGame::TearDown();
+    BacaSampai::TearDown();
   }
   static const char* SPAWN_KEMBALI() { return ED::SPAWN_KEMBALI; }
 
@@ -202,27 +202,9 @@ class EventDirectorTest : public padaro_test::TestGame {
   MapDoor* pintu() const { return router->current_map()->find_descendants<MapDoor>().front(); }
   std::string peta() const { return router->current_map()->scene_path(); }
 
-  // Steps frames, reading every line and taking the given choice, until done holds.
-  template <class F>
-  void sampai(F selesai, const std::string& pilihan = {}, double maks = 60.0) {
-    for (double t = 0; t < maks && !selesai(); t += FRAME) {
-      if (!pilihan.empty() && eng::Gui::of(tree()).find_control_showing(pilihan)) {
-        tap_control_with_text(pilihan);
-      } else if (DialogueBox* box = DialogueBox::instance.get(); box && box->is_open) {
-        box->advance();
-      }
-      step();
-    }
-    if (!selesai()) for (const std::string& t : screen_texts()) ADD_FAILURE() << "on screen: " << t;
-    ASSERT_TRUE(selesai());
-  }
-  eng::Task<bool> selesai(eng::Task<> t) {
-    co_await std::move(t);
-    co_return true;
-  }
   void jalankan(eng::Task<> t, const std::string& pilihan = {}) {
-    auto hasil = padaro_test::mulai(*director, selesai(std::move(t)));
-    sampai([&] { return hasil->has_value(); }, pilihan);
+    auto hasil = jalan(*director, std::move(t));
+    ASSERT_TRUE(sampai([&] { return hasil->has_value(); }, pilihan));
   }
 
   std::optional<test_support::TempDataRoot> data;
@@ -240,10 +222,10 @@ TEST_F(EventDirectorTest, TheContestLinesUpTheCrowdPaysThePrizeAndBeginsTheEveni
   const EventKampung& e = EventKampung::semua().front();
   // The player stands at index 5 / 3 = 1 of the line-up, sorted by x: jamal, the player, bu_yani…
   bool dikunci = false;
-  auto hasil = padaro_test::mulai(*director, selesai(director->mulai()));
+  auto hasil = jalan(*director, director->mulai());
   step();
   dikunci = ED::berjalan && adegan->playing && !player->can_control;
-  sampai([&] { return router->fade_alpha() == 0.0f && warga("jamal")->dikendalikan && DialogueBox::is_active(); });
+  ASSERT_TRUE(sampai([&] { return router->fade_alpha() == 0.0f && warga("jamal")->dikendalikan && DialogueBox::is_active(); }));
   EXPECT_TRUE(dikunci);
   std::vector<float> xs = {warga("jamal")->global_position().x, player->global_position().x,
                            warga("bu_yani")->global_position().x, warga("mei")->global_position().x,
@@ -255,7 +237,7 @@ TEST_F(EventDirectorTest, TheContestLinesUpTheCrowdPaysThePrizeAndBeginsTheEveni
   EXPECT_TRUE(damar->dikendalikan);
   EXPECT_FALSE(TandaSeru::ada(damar));
 
-  sampai([&] { return hasil->has_value(); });
+  ASSERT_TRUE(sampai([&] { return hasil->has_value(); }));
   // The stand-in games lose every round: 1 + 1, no champion.
   EXPECT_EQ(PadaroState::total_kas(), e.hadiah_peserta);
   EXPECT_TRUE(GameFlags::has(e.kunci_selesai()));
@@ -302,14 +284,14 @@ TEST_F(EventDirectorTest, TheLeaveConfirmationSkipsHomeOrKeepsThePlayer) {
   const EventKampung& e = EventKampung::semua().front();
   // Staying: back at the way back, the event still on.
   pintu()->interact(*player);
-  sampai([&] { return !ED::berjalan && player->can_control && !DialogueBox::is_active(); }, "2. Eh, ikut deh!");
+  ASSERT_TRUE(sampai([&] { return !ED::berjalan && player->can_control && !DialogueBox::is_active(); }, "2. Eh, ikut deh!"));
   EXPECT_EQ(peta(), "scenes/maps/acara");
   EXPECT_LT(player->global_position().distance_to({960, 1100}), 1.0f);
   EXPECT_EQ(EventKampung::berlangsung(), &e);
 
   // Skipping: done, home at night, no evening, no prize, and every door refuses until the bed.
   pintu()->interact(*player);
-  sampai([&] { return peta() == "scenes/maps/kamar_mc" && !ED::berjalan && player->can_control; }, "1. Ya, aku nggak ikut");
+  ASSERT_TRUE(sampai([&] { return peta() == "scenes/maps/kamar_mc" && !ED::berjalan && player->can_control; }, "1. Ya, aku nggak ikut"));
   EXPECT_TRUE(GameFlags::has(e.kunci_selesai()));
   EXPECT_FALSE(GameFlags::has(EventKampung::FLAG_PASCA));
   EXPECT_TRUE(EventKampung::wajib_tidur());
@@ -328,7 +310,7 @@ TEST_F(EventDirectorTest, TheEveningsDoorsAndTalkLeadHomeToBed) {
   ke_acara();
   jalankan(director->mulai());
   pintu()->interact(*player);
-  sampai([&] { return peta() == "scenes/maps/kamar_mc" && !ED::berjalan && player->can_control; });
+  ASSERT_TRUE(sampai([&] { return peta() == "scenes/maps/kamar_mc" && !ED::berjalan && player->can_control; }));
   EXPECT_TRUE(EventKampung::wajib_tidur());
   EXPECT_EQ(EventKampung::pasca_acara(), nullptr);
   EXPECT_EQ(EventKampung::map_untuk("scenes/maps/lapangan"), "scenes/maps/lapangan");

@@ -13,6 +13,7 @@
 #include "engine/gui.hpp"
 #include "story/event_director.hpp"
 #include "story/event_kampung.hpp"
+#include "support/baca_sampai.hpp"
 #include "support/game_scene_shot.hpp"
 #include "world/game_map.hpp"
 #include "world/map_door.hpp"
@@ -24,7 +25,7 @@ using namespace padaro;
 
 namespace {
 
-class EventDoorsSceneTest : public padaro_test::GameSceneShot {
+class EventDoorsSceneTest : public padaro_test::BacaSampai<padaro_test::GameSceneShot> {
  protected:
   SceneRouter& router() { return *SceneRouter::instance; }
   std::string peta() { return router().current_map()->scene_path(); }
@@ -36,18 +37,6 @@ class EventDoorsSceneTest : public padaro_test::GameSceneShot {
     return router().current_map()->find_descendants<MapDoor>().size();
   }
   MapDoor* pintu(size_t i) { return router().current_map()->find_descendants<MapDoor>().at(i); }
-  template <class F>
-  bool sampai(F selesai, const std::string& pilihan = {}, double maks = 30.0) {
-    for (double t = 0; t < maks && !selesai(); t += FRAME) {
-      if (!pilihan.empty() && eng::Gui::of(tree()).find_control_showing(pilihan)) {
-        tap_control_with_text(pilihan);
-      } else if (DialogueBox* box = DialogueBox::instance.get(); box && box->is_open) {
-        box->advance();
-      }
-      step();
-    }
-    return selesai();
-  }
 };
 
 TEST_F(EventDoorsSceneTest, EveryDoorOfEachEventMapSpeaksOrLeadsHome) {

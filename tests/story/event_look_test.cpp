@@ -13,8 +13,8 @@
 #include "stall/padaro_state.hpp"
 #include "story/event_director.hpp"
 #include "story/event_kampung.hpp"
+#include "support/baca_sampai.hpp"
 #include "support/game_scene_shot.hpp"
-#include "support/task_hasil.hpp"
 #include "villagers/npc.hpp"
 #include "world/game_map.hpp"
 #include "world/scene_router.hpp"
@@ -23,21 +23,8 @@ using namespace padaro;
 
 namespace {
 
-class EventLookTest : public padaro_test::GameSceneShot {
+class EventLookTest : public padaro_test::BacaSampai<padaro_test::GameSceneShot> {
  protected:
-  eng::Task<bool> selesai(eng::Task<> t) {
-    co_await std::move(t);
-    co_return true;
-  }
-  // Reads on until the narration showing teks (or the end) is up.
-  template <class F>
-  bool sampai(F cukup, double maks = 120.0) {
-    for (double t = 0; t < maks && !cukup(); t += FRAME) {
-      if (DialogueBox* box = DialogueBox::instance.get(); box && box->is_open && !box->is_typing()) box->advance();
-      step();
-    }
-    return cukup();
-  }
   bool tampil(const std::string& awal) {
     for (const std::string& s : screen_texts()) {
       if (s.starts_with(awal)) return true;
@@ -66,7 +53,7 @@ TEST_F(EventLookTest, KampungMeriahFromTheFieldToBed) {
 
   EventDirector* d = EventDirector::instance.get();
   ASSERT_NE(d, nullptr);
-  auto hasil = padaro_test::mulai(*d, selesai(d->mulai()));
+  auto hasil = jalan(*d, d->mulai());
   ASSERT_TRUE(sampai([&] { return tampil("Lomba pertama"); }));
   run_seconds(1.5);  // the line typed out
   foto("acara_02_barisan");
@@ -82,7 +69,7 @@ TEST_F(EventLookTest, KampungMeriahFromTheFieldToBed) {
   EXPECT_EQ(cal->phase, Phase::MALAM);
   foto("acara_05_malam");
 
-  auto pulang = padaro_test::mulai(*d, selesai(d->pulang()));
+  auto pulang = jalan(*d, d->pulang());
   ASSERT_TRUE(sampai([&] { return pulang->has_value(); }));
   run_seconds(1.0);
   EXPECT_EQ(router.current_map()->scene_path(), EventDirector::MAP_KAMAR);
