@@ -25,6 +25,7 @@
 #include "engine/node2d.hpp"
 #include "save/save_game.hpp"
 #include "stall/padaro_level2.hpp"
+#include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/efek_dialog.hpp"
 #include "story/intro_ilustrasi.hpp"
@@ -117,6 +118,9 @@ class ScenePlaybackTest : public padaro_test::TestGame {
   void main_sampai(F selesai, double maks) {
     for (double t = 0; t < maks && !selesai(); t += FRAME) {
       if (DialogueBox* box = DialogueBox::instance.get(); box && box->is_open) box->advance();
+      // Where an earlier test of the same run registered the stall, the drinks lesson opens
+      // it: the player closes it at once.
+      if (PadaroShop* shop = PadaroShop::instance.get()) shop->closed.emit();
       for (const char* teks : {"Mengerti", "Lewati ▸", "Yakin? Ketuk lagi"}) {
         if (eng::Gui::of(tree()).find_control_showing(teks)) tap_control_with_text(teks);
       }
