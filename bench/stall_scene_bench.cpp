@@ -1,10 +1,11 @@
 // The whole stall scene (scenes/minigame/padaro_shop) at midday: the set-up screen over a filled
 // display, and an open shift with its HUD, a pan frying chicken again and again, a plate with
-// rice and a fried piece, and the toast; drawn by the software SdlCanvas at 1280×720, each
+// rice and a fried piece, and the toast; and the busiest screen, a night shift with its queue; drawn by the software SdlCanvas at 1280×720, each
 // frame stepped and drawn as the game does. Read each median as a ratio to BM_PlainSdlFrame
 // (canvas_bench.cpp) from the same run.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/game_calendar.hpp"
@@ -30,11 +31,12 @@ struct Warung {
   eng::Viewport viewport{tree, screen.get()};
   padaro::PadaroShop* shop = nullptr;
 
-  Warung() {
+  explicit Warung(padaro::Phase fase = padaro::Phase::SIANG, const std::function<void()>& siapkan = {}) {
     eng::log::set_sink([](eng::log::Level, std::string_view) {});
-    padaro::GameCalendar::pastikan(tree)->set_phase(padaro::Phase::SIANG);
+    padaro::GameCalendar::pastikan(tree)->set_phase(fase);
     padaro::PadaroState::reset();
     padaro::PadaroState::etalase = {"nasi", "telur", "ayam"};
+    if (siapkan) siapkan();
     auto s = std::make_unique<padaro::PadaroShop>();
     s->penuh = true;
     shop = tree.root()->add_child(std::move(s));
@@ -50,9 +52,9 @@ struct Warung {
     shop->tekan(p);
     shop->lepas(p);
   }
-  // A raw chicken from its tray into the first pan.
-  void goreng() {
-    auto* pan = objek<padaro::Wajan>("Wajan1");
+  // A raw chicken from its tray into a pan.
+  void goreng(const char* wajan = "Wajan1") {
+    auto* pan = objek<padaro::Wajan>(wajan);
     if (pan->state() == padaro::Wajan::State::KOSONG) ketuk(pan->position());
     ketuk(shop->_slots()[2]->position());
     shop->tekan(pan->position());
@@ -99,5 +101,42 @@ void BM_StallSceneShiftFrame(benchmark::State& state) {
   state.counters["items"] = double(w.viewport.drawn_item_count());
 }
 BENCHMARK(BM_StallSceneShiftFrame)->Unit(benchmark::kMillisecond);
+
+// The busiest screen: an open shift at night, a full queue of five, a customer at the counter
+// showing the order board, both pans frying, the lamps, badges and HUD.
+void BM_StallSceneBusiestFrame(benchmark::State& state) {
+  Warung w(padaro::Phase::MALAM, [] {
+    padaro::PadaroState::reputasi = 100;
+    padaro::PadaroState::peralatan["papan_pesanan"] = 1;
+    padaro::PadaroState::peralatan["wajan"] = 2;
+  });
+  if (!w.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  w.shop->detik_per_fase = 1e9;
+  w.shop->start_shift();
+  w.shop->spawn_timer = 1e9;
+  padaro::PadaroState::stok["ayam"] = 1000000;
+  padaro::PadaroState::minyak = 1000000;
+  // Six who never tire of waiting: one steps up and orders from the board, five stay queued.
+  for (int i = 0; i < 6; ++i) w.shop->tutorial_pelanggan({});
+  for (auto& e : w.shop->antrian) e.skrip.reset();
+  for (int i = 0; i < 90; ++i) w.tree.step(FRAME);
+  w.goreng("Wajan1");
+  w.goreng("Wajan2");
+  padaro_bench::ukur_frame(state, *w.screen, w.tree, w.viewport, FRAME, [&w](int f) {
+    w.shop->waited = 0.0;
+    if (f % 420 != 419) return;
+    for (const char* nama : {"Wajan1", "Wajan2"}) {
+      w.ketuk(w.objek<padaro::Wajan>(nama)->position());
+      w.shop->_rak_for("ayam")->ambil();
+      w.goreng(nama);
+    }
+  });
+  state.counters["items"] = double(w.viewport.drawn_item_count());
+  state.counters["antrian"] = double(w.shop->antrian.size());
+}
+BENCHMARK(BM_StallSceneBusiestFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
