@@ -23,6 +23,7 @@
 #include "engine/gui.hpp"
 #include "engine/log.hpp"
 #include "engine/node2d.hpp"
+#include "engine/scene_registry.hpp"
 #include "save/save_game.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/padaro_shop.hpp"
@@ -57,6 +58,9 @@ class ScenePlaybackTest : public padaro_test::TestGame {
  public:
   void SetUp() override {
     TestGame::SetUp();
+    // No stall scene another test registered: the drinks lesson's step must find none to open,
+    // whichever tests ran before.
+    eng::SceneRegistry::clear();
     NpcData::DATA();  // the villager table is read once, from the game's own data
     data.emplace();
     register_map_classes();
