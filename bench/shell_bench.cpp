@@ -24,6 +24,7 @@
 #include "shell/kalender_panel.hpp"
 #include "stall/daily_report.hpp"
 
+#include "frame_loop.hpp"
 #include "temp_folder.hpp"
 
 namespace {
@@ -116,13 +117,7 @@ void BM_KalenderPanelFrame(benchmark::State& state) {
     p->pilih(0, 5);
     tree.step(FRAME);
 
-    eng::SdlCanvas canvas(*screen);
-    for (auto _ : state) {
-      tree.step(FRAME);
-      canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
-      viewport.draw(canvas);
-      screen->present();
-    }
+    padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
     int bercuaca = 0;
     for (const auto* k : p->kotak()) bercuaca += k->cuaca >= 0;
     state.counters["cuaca"] = bercuaca;
