@@ -2,7 +2,9 @@
 // customers paying exactly, by QR and with change, and the stall's takings.
 #include <gtest/gtest.h>
 
+#include "core/player_profile.hpp"
 #include "stall/change_panel.hpp"
+#include "villagers/relationship.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/tatakan.hpp"
 #include "warung_fixture.hpp"
@@ -136,6 +138,56 @@ TEST_F(PadaroShopPelangganTest, APlateOfOnlyUnorderedDishesPaysNothing) {
   EXPECT_EQ(shop->stats["pendapatan"], 0);
   EXPECT_EQ(shop->stats["dilayani"], 1);
   EXPECT_LE(shop->stats["bintang"], 2);
+}
+
+TEST_F(PadaroShopPelangganTest, AKnownVillagerComesOnceAScenePortraitAndAllAndGenericOnesRepeatLast) {
+  buka_shift();
+  shop->spawn_timer = 1000.0;
+  shop->cust = PadaroShop::Cust::PERGI;  // nobody steps up while the queue is filled
+  shop->aturan.peluang_pelanggan_npc = 1.0;
+  std::map<std::string, int> npc, warga;
+  for (int i = 0; i < 40; ++i) {
+    shop->_tambah_antrian();
+    const PadaroShop::Antri& e = shop->antrian.back();
+    if (!e.npc_id.empty()) {
+      ++npc[e.npc_id];
+      EXPECT_FALSE(e.gambar.empty()) << e.npc_id;
+      EXPECT_FLOAT_EQ(e.wajah_kiri, 0.24f);
+    } else if (!e.warga_id.empty()) {
+      ++warga[e.warga_id];
+    }
+  }
+  EXPECT_FALSE(npc.empty());
+  for (const auto& [id, n] : npc) EXPECT_EQ(n, 1) << id;
+  // Forty places: the named ones first, then every allowed generic row once before any repeats.
+  for (const auto& [id, n] : warga) EXPECT_LE(n, 1) << id;
+}
+
+TEST_F(PadaroShopPelangganTest, AnAdmirerNeverCancelsOverPriceWhereOthersMostlyDo) {
+  PlayerProfile::gender = PlayerProfile::Gender::CEWEK;
+  Relationship::poin["dani"] = 80;
+  buka_shift();
+  shop->spawn_timer = 1000.0;
+  for (const char* id : {"nasi", "telur", "ayam"}) PadaroState::harga[id] = 50000;
+  int batal_dani = 0, batal_lain = 0;
+  for (int i = 0; i < 8; ++i) {
+    for (const char* npc : {"dani", ""}) {
+      PadaroShop::Antri e;
+      e.nama = npc[0] ? "Dani" : "Pelanggan";
+      e.npc_id = npc;
+      e.sabar = 9999.0;
+      shop->antrian.push_back(e);
+      ASSERT_TRUE(tunggu_cust(PadaroShop::Cust::PESAN, 2.0) || shop->cust == PadaroShop::Cust::PERGI);
+      if (shop->cust == PadaroShop::Cust::PERGI) ++(npc[0] ? batal_dani : batal_lain);
+      shop->cust = PadaroShop::Cust::KOSONG;
+      shop->waited = 0.0;
+      run_seconds(2.0);
+      shop->cust = PadaroShop::Cust::KOSONG;
+    }
+  }
+  EXPECT_EQ(batal_dani, 0);
+  EXPECT_GE(batal_lain, 5);
+  Relationship::poin.clear();
 }
 
 }  // namespace
