@@ -588,7 +588,7 @@ void EsTehMinigame::_gambar_statik(Canvas& c) {
 }
 
 const eng::Texture* EsTehMinigame::_sprite(Canvas& c, const std::string& kunci, Vector2 ukuran, Vector2 asal,
-                                           const std::function<void(Canvas&)>& lukis) const {
+                                           const std::function<void(Canvas&)>& lukis, Color dasar) const {
   auto it = _sprite_cache.find(kunci);
   if (it != _sprite_cache.end()) return it->second.get();
   eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
@@ -596,7 +596,7 @@ const eng::Texture* EsTehMinigame::_sprite(Canvas& c, const std::string& kunci, 
   if (ctx) t = ctx->create_render_target(static_cast<int>(std::ceil(ukuran.x)), static_cast<int>(std::ceil(ukuran.y)));
   if (t) {
     c.begin_target(*t);
-    c.clear(Color(0, 0, 0, 0));
+    c.clear(dasar);
     c.push_transform(Transform2D::translation(asal));
     lukis(c);
     c.pop_transform();
@@ -770,7 +770,7 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     const eng::Texture* cahaya = _sprite(c, "lampu", {34, 34}, {17, 17}, [](Canvas& k) {
       k.draw_circle({}, 16, Color(1, 0.85f, 0.45f, 0.2f));
       k.draw_circle({}, 8, Color(1, 0.92f, 0.6f, 0.65f));
-    });
+    }, Color(1, 0.88f, 0.5f, 0));
     for (int w = 0; w < 8; ++w) {
       for (int k = 1; k <= 3; ++k) {
         const float f = static_cast<float>(k) / 4;
@@ -898,7 +898,7 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
             k.draw_circle({1, 3}, 24, Color(0, 0, 0, 0.25f));
             k.draw_circle({}, 24.5f, PUTIH);
             k.draw_circle({}, 21.5f, w);
-          });
+          }, Color(0, 0, 0, 0));
       if (cakram) {
         c.draw_texture_rect(*cakram, Rect2(p - Vector2(28, 28), {56, 58}));
       } else {

@@ -176,6 +176,11 @@ void EsTehMinigame::_bangun() {
     const bool wadah = std::string_view(d.nama) == "gelas" || std::string_view(d.nama) == "cangkir";
     auto b = wadah ? _tombol_wadah(d.teks, std::string_view(d.nama) == "gelas" ? "minuman_es" : "minuman_panas")
                    : ShopUI::button(d.teks, d.warna, d.ukuran, d.r.size);
+    if (std::string_view(d.nama) == "tutup") {
+      // A close button, not the shops' "closed" sign: translated in the buttons' own context.
+      b->set_auto_translate(false);
+      b->set_text(eng::TranslationServer::tr("Tutup", "tombol"));
+    }
     b->set_position(d.r.position);
     b->set_size(d.r.size);
     eng::Button* tombol = _st->add_child(std::move(b));

@@ -161,8 +161,10 @@ class EsTehMinigame : public eng::Control {
   bool _statik_dicoba = false;
   // Small pictures that only move (resting containers, bulb glow, badge discs), painted once
   // each; null when there is no screen to keep them on.
+  // dasar: the colour its clear parts start from, so soft edges blend toward it, not to black.
   const eng::Texture* _sprite(eng::Canvas& c, const std::string& kunci, eng::Vector2 ukuran, eng::Vector2 asal,
-                              const std::function<void(eng::Canvas&)>& lukis) const;
+                              const std::function<void(eng::Canvas&)>& lukis,
+                              eng::Color dasar = eng::Color(1, 1, 1, 0)) const;
   mutable std::map<std::string, std::unique_ptr<eng::Texture>> _sprite_cache;
 
   double _t = 0;

@@ -8,6 +8,7 @@
 #include "drinks/es_teh_tata.hpp"
 #include "drinks/tutor_minuman.hpp"
 #include "engine/button.hpp"
+#include "engine/translation_server.hpp"
 #include "support/game_scene_shot.hpp"
 #include "support/task_hasil.hpp"
 
@@ -23,6 +24,8 @@ class EsTehLayarShotTest : public padaro_test::GameSceneShot {
 };
 
 TEST_F(EsTehLayarShotTest, FreePlayFromItsIntroToItsResult) {
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
   auto total = padaro_test::mulai(*root(), padaro::EsTehMinigame::buka(tree()));
   step(2);
   ASSERT_NE(game(), nullptr);
@@ -42,6 +45,7 @@ TEST_F(EsTehLayarShotTest, FreePlayFromItsIntroToItsResult) {
   ASSERT_EQ(game()->tahap(), padaro::EsTehMinigame::Tahap::HASIL);
   ASSERT_TRUE(foto("minuman_bebas_hasil"));
   EXPECT_TRUE(game()->tombol("tutup")->is_visible());
+  EXPECT_EQ(game()->tombol("tutup")->text(), "Close");  // a button, not the shops' sign
   EXPECT_FALSE(game()->tombol("x")->is_visible());
   game()->keluar();
   step(2);
