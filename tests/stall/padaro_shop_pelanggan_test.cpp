@@ -190,5 +190,16 @@ TEST_F(PadaroShopPelangganTest, AnAdmirerNeverCancelsOverPriceWhereOthersMostlyD
   Relationship::poin.clear();
 }
 
+TEST_F(PadaroShopPelangganTest, WhenNothingMakesAMealTheFirstCustomerClosesTheStall) {
+  buka_shift();
+  PadaroState::stok["nasi"] = 0;
+  PadaroState::stok["ayam"] = 0;
+  PadaroState::ucap_habis = false;
+  run_seconds(3.5);
+  EXPECT_TRUE(shop->antrian.empty());
+  EXPECT_EQ(shop->cust, PadaroShop::Cust::KOSONG);
+  EXPECT_TRUE(PadaroState::ucap_habis) << "the sold-out card is up";
+}
+
 }  // namespace
 }  // namespace padaro
