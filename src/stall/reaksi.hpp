@@ -29,6 +29,13 @@ class ReaksiGoda {
   static bool aktif(std::string_view npc_id);
   // A line of kind "mahal", "kemahalan", "kurang", "lebih" or "mode"; "" when there is none.
   static std::string baris(std::string_view npc_id, std::string_view jenis, eng::RandomNumberGenerator& rng);
+  // The five kinds: price high (address), far too high (address), a dish missing (its name),
+  // a dish not ordered (its name), served the wrong way (no placeholder).
+  static std::string mahal(std::string_view id, eng::RandomNumberGenerator& rng) { return baris(id, "mahal", rng); }
+  static std::string kemahalan(std::string_view id, eng::RandomNumberGenerator& rng) { return baris(id, "kemahalan", rng); }
+  static std::string kurang(std::string_view id, eng::RandomNumberGenerator& rng) { return baris(id, "kurang", rng); }
+  static std::string lebih(std::string_view id, eng::RandomNumberGenerator& rng) { return baris(id, "lebih", rng); }
+  static std::string mode(std::string_view id, eng::RandomNumberGenerator& rng) { return baris(id, "mode", rng); }
 };
 
 }  // namespace padaro
