@@ -575,10 +575,11 @@ void EsTehMinigame::_gambar_statik(Canvas& c) {
   if (!_statik_dicoba) {
     _statik_dicoba = true;
     eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
-    if (ctx) _tekstur_statik = ctx->create_render_target(static_cast<int>(ukuran.x), static_cast<int>(ukuran.y));
+    // The backdrop covers its whole area: copied, not blended, each frame.
+    if (ctx) _tekstur_statik = ctx->create_opaque_target(static_cast<int>(ukuran.x), static_cast<int>(ukuran.y));
     if (_tekstur_statik) {
       c.begin_target(*_tekstur_statik);
-      c.clear(Color(0, 0, 0, 0));
+      c.clear(Color(0, 0, 0, 1));
       lukis(c);
       c.end_target();
     }

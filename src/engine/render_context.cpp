@@ -14,6 +14,12 @@ std::unique_ptr<RenderContext> RenderContext::create_headless(int width, int hei
   return SdlRenderer::create_software(width, height);
 }
 
+std::unique_ptr<Texture> RenderContext::create_opaque_target(int width, int height) {
+  std::unique_ptr<Texture> t = create_render_target(width, height);
+  if (t) t->_opaque = true;
+  return t;
+}
+
 Texture* RenderContext::load_texture(const std::string& path) {
   auto it = _by_path.find(path);
   if (it != _by_path.end()) return it->second.get();

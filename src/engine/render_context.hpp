@@ -31,6 +31,9 @@ class RenderContext {
   virtual std::unique_ptr<Texture> create_texture(const Image& image) = 0;
   // A transparent texture that a canvas can draw into.
   virtual std::unique_ptr<Texture> create_render_target(int width, int height) = 0;
+  // A target for a picture that covers all of it (a backdrop): drawn as a plain copy, with no
+  // blending, so the painter must fill every pixel opaquely. Null like create_render_target.
+  std::unique_ptr<Texture> create_opaque_target(int width, int height);
   // Loads a PNG or JPG once per path (relative paths are under the data root); a path that
   // failed stays failed. Null when missing or unreadable.
   Texture* load_texture(const std::string& path);

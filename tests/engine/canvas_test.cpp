@@ -258,6 +258,24 @@ TEST_F(SdlCanvasTest, OpaquePicturesFollowTheTint) {
   EXPECT_FALSE(renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.9f)))->is_opaque());
 }
 
+// A backdrop painted into an opaque target is copied over what lies below, tinted like any
+// opaque picture: nothing of the screen under it may show through.
+TEST_F(SdlCanvasTest, AnOpaqueTargetCoversWhatLiesBelow) {
+  auto latar = renderer->create_opaque_target(8, 8);
+  ASSERT_TRUE(latar);
+  EXPECT_TRUE(latar->is_opaque());
+  EXPECT_FALSE(renderer->create_render_target(8, 8)->is_opaque());
+  canvas->begin_target(*latar);
+  canvas->clear(Color(0, 1, 0, 1));
+  canvas->end_target();
+  canvas->clear(Color(1, 0, 0, 1));
+  canvas->draw_texture(*latar, {0, 0});
+  canvas->set_modulate(Color(0.5f, 0.5f, 0.5f));
+  canvas->draw_texture(*latar, {10, 0});
+  EXPECT_TRUE(near(px(4, 4), Color(0, 1, 0)));
+  EXPECT_TRUE(near(px(14, 4), Color(0, 0.5f, 0)));
+}
+
 // Glows are added at their drawn size from a kept copy: each draw must take its own tint and
 // alpha, and a clip still cuts them.
 TEST_F(SdlCanvasTest, AddedPicturesTakeTheirOwnTint) {
