@@ -7,6 +7,7 @@
 #include "activities/fishing_panel.hpp"
 #include "activities/hiragana_minigame.hpp"
 #include "activities/iqro_minigame.hpp"
+#include "activities/kerja_rt_minigame.hpp"
 #include "core/inventory.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
@@ -51,6 +52,8 @@ class AktivitasDemo : public eng::Control {
     if (kunci == "mancing") n = int((co_await FishingPanel::mancing(tree)).size());
     if (kunci == "serangga") n = int((co_await BugCatchMinigame::tangkap(tree)).size());
     if (kunci == "iqro") n = (co_await IqroMinigame::belajar(tree)) ? 1 : 0;
+    if (kunci == "rumput") n = int(co_await KerjaRTMinigame::kerja(tree, KerjaRTMinigame::Mode::RUMPUT));
+    if (kunci == "sapu") n = int(co_await KerjaRTMinigame::kerja(tree, KerjaRTMinigame::Mode::SAPU));
     if (kunci == "hiragana") n = (co_await HiraganaMinigame::belajar_hiragana(tree)) ? 1 : 0;
     const std::string teks = kunci + (n < 0 ? ": tidak ada" : " selesai, " + std::to_string(n) + " tangkapan");
     eng::log::info("AktivitasDemo", teks);

@@ -193,8 +193,14 @@ TEST_F(QuestBantuTest, ARoundWithoutStarsAbandonsTheJob) {
   EXPECT_EQ(mainkan("mei_rakit", {1, 1, 2}), 1);
   EXPECT_EQ(mainkan("rapikan_buku", {}), 0);
 
-  // Chores and labour answer a percentage; one that did not run earned nothing.
+  // Chores and labour answer a percentage; one that did not run (a chore already open) earned
+  // nothing.
+  padaro_test::mulai(*root(), KerjaRTMinigame::kerja(tree(), KerjaRTMinigame::Mode::SAPU));
+  step();
+  ASSERT_TRUE(KerjaRTMinigame::is_open());
   EXPECT_EQ(mainkan("yani_rumput", {1, 1}), 0);
+  KerjaRTMinigame::instance->parent()->queue_free();
+  step();
   std::vector<std::pair<KerjaRTMinigame::Mode, double>> diminta;
   std::vector<int> persen = {80, 44};
   KerjaRTMinigame::pengganti_uji = [&](KerjaRTMinigame::Mode m, double w) {
