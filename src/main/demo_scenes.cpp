@@ -30,6 +30,7 @@
 #include "engine/scene_registry.hpp"
 #include "engine/style_box_flat.hpp"
 #include "main/demo_aktivitas.hpp"
+#include "main/demo_kontes.hpp"
 #include "main/demo_cash.hpp"
 #include "main/demo_warung.hpp"
 #include "main/demo_toko.hpp"
@@ -252,6 +253,7 @@ void register_demo_scenes() {
   register_minigame_demo();
   register_minuman_demo();
   register_aktivitas_demo();
+  register_kontes_demo();
   register_stall_demo();
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+// KontesAcara: the frame the village-event contests share. A contest is a full-screen overlay on
+// layer 28 made for one run: a 60 % dim that swallows every click, a cream window with the title
+// and a live status, the arena the contest draws, its buttons below, a large outlined message
+// across the arena for countdowns and calls, and a rules banner whose start button lets
+// anything move. There is no close control: once started a contest runs to its end, and it
+// writes nothing to the game's state; the caller rewards the player.
+//
+// While open it is in LayarPenuh, so the world runs at normal speed.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/layar_penuh.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/control.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/signal.hpp"
+#include "engine/task.hpp"
+#include "engine/variant.hpp"
+
+namespace eng {
+class Button;
+class HBoxContainer;
+class Label;
+}  // namespace eng
+
+namespace padaro {
+
+class KontesAcara : public eng::Control {
+ public:
+  static constexpr int LAYER = 28;
+
+  // Once, when the run is over.
+  eng::Signal<> selesai;
+
+  // The text of the message across the arena (translated), and how opaque it is now.
+  std::string pesan() const;
+  float pesan_alfa() const;
+  bool ada_banner() const { return _banner != nullptr; }
+  // Presses the banner's start button.
+  void tekan_mulai();
+
+ protected:
+  KontesAcara(std::string nama, std::string layar, eng::Vector2 arena);
+
+  // Builds the window; contests call it from their _ready, then add their buttons.
+  void bangun(std::string_view judul);
+  void set_status(std::string teks);  // already translated
+  // A message at full opacity that stays (countdown, end of the race); empty clears it.
+  void tampil(std::string teks);
+  // A short call that fades to nothing over pudar seconds.
+  void seru(std::string teks, double pudar);
+  // The rules banner over the arena; its button removes it and calls mulai().
+  void pasang_banner(std::string_view judul, std::string teks, std::string_view tombol);
+  eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
+  eng::Control* arena() const { return _arena; }
+  eng::Vector2 ukuran_arena() const { return _ukuran; }
+
+  virtual void mulai() = 0;
+  virtual void jalan(double dt) = 0;
+  virtual void gambar_arena(eng::Canvas& c) const = 0;
+
+  void _enter_tree() override;
+  void _exit_tree() override;
+  void _process(double delta) override;
+
+ private:
+  std::string _layar_nama;
+  eng::Vector2 _ukuran;
+  LayarPenuh::Tiket _layar;
+  eng::Label* _status = nullptr;
+  eng::Label* _pesan = nullptr;
+  eng::Control* _arena = nullptr;
+  eng::Control* _banner = nullptr;
+  eng::HBoxContainer* _tombol = nullptr;
+  double _pudar = 0.0;
+  double _pudar_total = 0.0;
+};
+
+// The entry every contest shares: a new T on layer 28 at the root, awaited until `selesai`,
+// its result read by T::hasil() and the contest freed. Callers refuse a second one before.
+template <class T>
+[[nodiscard]] eng::Task<eng::Dictionary> buka_kontes(eng::SceneTree& tree, const char* nama) {
+  auto layer = std::make_unique<eng::CanvasLayer>(nama);
+  layer->set_layer(KontesAcara::LAYER);
+  eng::NodeRef<T> ref = layer->add_child(std::make_unique<T>());
+  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
+  co_await ref.get()->selesai.wait();
+  eng::Dictionary d = ref ? ref.get()->hasil() : T::hasil_kosong();
+  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
+  co_return d;
+}
+
+}  // namespace padaro

@@ -1,0 +1,62 @@
+#include "main/demo_kontes.hpp"
+
+#include <memory>
+#include <string>
+
+#include "activities/kerupuk_minigame.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/label.hpp"
+#include "engine/log.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/scene_registry.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
+#include "engine/text_format.hpp"
+#include "widgets/shop_ui.hpp"
+
+namespace padaro {
+
+namespace {
+
+constexpr uint64_t BENIH = 20261231;
+
+class KontesDemo : public eng::Control {
+ public:
+  explicit KontesDemo(std::string kunci) : eng::Control("KontesDemo"), _kunci(std::move(kunci)) {}
+
+ protected:
+  void _ready() override {
+    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    auto latar = std::make_unique<eng::ColorRect>("Latar");
+    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
+    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+    add_child(std::move(latar));
+    auto hasil = ShopUI::label_tetap("", 22, ShopUI::KREM);
+    hasil->set_position({24, 24});
+    _hasil = add_child(std::move(hasil));
+    eng::seed_global(BENIH);
+    eng::spawn(*this, _main(*tree(), _kunci, _hasil));
+  }
+
+ private:
+  static eng::Task<> _main(eng::SceneTree& tree, std::string kunci, eng::NodeRef<eng::Label> hasil) {
+    eng::Dictionary d;
+    if (kunci == "kerupuk") d = co_await KerupukMinigame::main(tree);
+    const std::string teks = kunci + ": " + eng::to_display_string(eng::Variant(d));
+    eng::log::info("KontesDemo", teks);
+    if (hasil) hasil->set_text(teks);
+  }
+
+  std::string _kunci;
+  eng::Label* _hasil = nullptr;
+};
+
+}  // namespace
+
+void register_kontes_demo() {
+  for (const char* k : {"kerupuk", "karung", "cerdas_cermat"})
+    eng::SceneRegistry::register_scene(std::string("demo/") + k,
+                                       [k] { return std::make_unique<KontesDemo>(k); });
+}
+
+}  // namespace padaro

@@ -1,0 +1,9 @@
+#pragma once
+// The village contests' launcher (`padaro --demo kerupuk`, `karung`, `cerdas_cermat`): opens one
+// contest over a plain field with the shared generator seeded, and logs the dictionary it
+// returns when it closes. Screenshots and the benches start here.
+namespace padaro {
+
+void register_kontes_demo();
+
+}  // namespace padaro
