@@ -23,6 +23,7 @@
 #include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
 #include "support/baca_sampai.hpp"
+#include "support/kontes_kalah.hpp"
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "villagers/npc.hpp"
@@ -182,6 +183,7 @@ class EventDirectorTest : public padaro_test::BacaSampai<padaro_test::TestGame> 
     router->setup(world, player);
     adegan = root()->make_child<SceneDirector>();
     director = root()->make_child<EventDirector>();
+    root()->make_child<padaro_test::KontesKalah>();
     PadaroState::siapkan_kas({});
     step();
   }
@@ -238,7 +240,7 @@ TEST_F(EventDirectorTest, TheContestLinesUpTheCrowdPaysThePrizeAndBeginsTheEveni
   EXPECT_FALSE(TandaSeru::ada(damar));
 
   ASSERT_TRUE(sampai([&] { return hasil->has_value(); }));
-  // The stand-in games lose every round: 1 + 1, no champion.
+  // Every round is lost: 1 + 1, no champion.
   EXPECT_EQ(PadaroState::total_kas(), e.hadiah_peserta);
   EXPECT_TRUE(GameFlags::has(e.kunci_selesai()));
   EXPECT_FALSE(GameFlags::has("juara_" + e.kunci_selesai()));
