@@ -15,6 +15,7 @@
 #include "story/event_kampung.hpp"
 #include "support/baca_sampai.hpp"
 #include "support/game_scene_shot.hpp"
+#include "support/kontes_kalah.hpp"
 #include "villagers/npc.hpp"
 #include "world/game_map.hpp"
 #include "world/scene_router.hpp"
@@ -53,6 +54,8 @@ TEST_F(EventLookTest, KampungMeriahFromTheFieldToBed) {
 
   EventDirector* d = EventDirector::instance.get();
   ASSERT_NE(d, nullptr);
+  // The contests are watched, not played: each opens and is lost.
+  root()->make_child<padaro_test::KontesKalah>();
   auto hasil = jalan(*d, d->mulai());
   ASSERT_TRUE(sampai([&] { return tampil("Lomba pertama"); }));
   run_seconds(1.5);  // the line typed out
