@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/game_flags.hpp"
+#include "core/inventory.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "items/inventory_panel.hpp"
 #include "phone/order_online.hpp"
 #include "shops/diskon_lala.hpp"
 #include "shops/furniture_shop_panel.hpp"
@@ -68,6 +70,14 @@ class TokoDemo : public Control {
     });
     tombol(*d, judul_online("mei"), [this] {
       if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree(), judul_online("mei"), "mei"));
+    });
+    // The bag, with one of each kind that has an action.
+    Inventory::reset();
+    for (const char* id : {"kembung", "vitamin", "kafe_kopi_susu", "amplop_mei_kecil", "sepatu_bekas", "pancing_bambu"}) {
+      Inventory::add(id, 2);
+    }
+    tombol(*d, InventoryPanel::JUDUL, [this] {
+      if (tree()) spawn(*this, InventoryPanel::open_bag(*tree()));
     });
   }
 

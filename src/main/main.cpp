@@ -143,6 +143,9 @@ void Main::_bangun_hud(eng::CanvasLayer* hud) {
   kolom->add_theme_constant_override("separation", 6);
   kolom->set_mouse_filter(eng::MouseFilter::IGNORE);
   kolom->set_anchors_preset(eng::LayoutPreset::TOP_LEFT);
+  // Below the bag button, which holds the corner.
+  constexpr float atas = InventoryButton::TEPI + InventoryButton::TINGGI + 6.0f;
+  kolom->set_offsets(0, atas, 0, atas);
   kolom->make_child<KolomKiriSembunyi>();
   auto* lipat = kolom->make_child<KolomKiriLipat>();
   lipat->isi->make_child<MalamNotif>();
