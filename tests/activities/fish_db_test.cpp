@@ -93,7 +93,7 @@ TEST_F(FishDBTest, TheRodInUseIsTheFirstOfTheHighestLevelHeld) {
 TEST_F(FishDBTest, EveryItemHasOneDisplayNameTriedInAFixedOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {"nasi_bungkus:nasi,ayam", "Nasi Bungkus"},
-      {"vitamin", "vitamin"},
+      {"vitamin", "Vitamin"},
       {"amplop_mei_besar", "Amplop dari Mei"},
       {"surat_dani", "Surat dari Dani"},
       {"syal_laras", "Syal Rajutan Laras"},
