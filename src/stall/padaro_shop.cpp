@@ -21,6 +21,7 @@
 #include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "quests/daily_quest.hpp"
+#include "quests/pesanan_npc.hpp"
 #include "stall/antrian_hud.hpp"
 #include "stall/change_panel.hpp"
 #include "stall/daily_report.hpp"
@@ -634,7 +635,13 @@ void PadaroShop::_segarkan_pesanan_hud() {
     baris(eng::formatv(tr("%s %s ×%d  (%s %d)"), cukup ? "✓" : "•", NasiBungkus::ringkasan(id), jumlah, tr("di tas"), ada),
           cukup ? eng::Color(0.5f, 0.9f, 0.5f) : eng::Color(1, 1, 1), 15);
   };
-  // Villagers' own pack orders join this list once they can be placed.
+  for (const eng::Dictionary& pesanan : PesananNpc::daftar()) {
+    const std::string npc = pesanan.get_string("npc");
+    baris(eng::formatv(tr("Pesanan %s · sisa %d hari"), PesananNpc::nama_npc(npc), PesananNpc::sisa_hari(pesanan)),
+          ShopUI::KUNING, 16);
+    for (const auto& [id, jumlah] : PesananNpc::kebutuhan(npc)) butuh(id, jumlah);
+    ++judul;
+  }
   const eng::Dictionary q = DailyQuest::aktif();
   if (q.get_string("tipe") == "bungkus" && NasiBungkus::adalah(q.get_string("item"))) {
     baris(eng::formatv(tr("Quest papan · antar ke %s"), DailyQuest::nama_npc(q.get_string("npc"))), ShopUI::KUNING, 16);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -11,7 +12,9 @@
 #include "engine/label.hpp"
 #include "items/buff_makanan.hpp"
 #include "quests/daily_quest.hpp"
+#include "quests/pesanan_npc.hpp"
 #include "stall/kelola_panel.hpp"
+#include "stall/nasi_bungkus.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/stock_bowl.hpp"
 #include "stall/tatakan.hpp"
@@ -101,6 +104,34 @@ TEST_F(PadaroShopSetupTest, ThePackingPanelListsTheBoardsPackQuestAndTicksItWhen
   shop->_selesai_bungkus();
   step();
   EXPECT_EQ(shop->panel_pesanan(), nullptr);
+}
+
+TEST_F(PadaroShopSetupTest, ThePackingPanelListsVillagersOrdersWithDaysLeftAboveTheBoardsQuest) {
+  const int64_t hari = cal->get_total_day();
+  GameFlags::set_flag(PesananNpc::KUNCI,
+                      eng::Array{eng::Dictionary{{"npc", "joko"}, {"hari", hari}, {"batas", hari + 3},
+                                       {"isi", eng::Array{"nasi_bungkus:nasi,telur", "nasi_bungkus:nasi,ayam",
+                                                     "nasi_bungkus:nasi,telur"}},
+                                       {"hadiah", int64_t{30000}}}});
+  GameFlags::set_flag(DailyQuest::KUNCI, eng::Dictionary{{"tipe", "bungkus"},
+                                                         {"npc", "joko"},
+                                                         {"item", "nasi_bungkus:nasi,telur"},
+                                                         {"jumlah", int64_t{1}},
+                                                         {"batas", int64_t{99}}});
+  Inventory::add("nasi_bungkus:nasi,telur", 2);
+  buka();
+  shop->_mulai_bungkus();
+  ASSERT_NE(shop->panel_pesanan(), nullptr);
+  std::vector<std::string> baris;
+  for (const eng::Label* l : shop->panel_pesanan()->find_descendants<eng::Label>()) baris.push_back(l->text());
+  const std::vector<std::string> harap{
+      "Pesanan " + PesananNpc::nama_npc("joko") + " · sisa 3 hari",
+      "• " + NasiBungkus::ringkasan("nasi_bungkus:nasi,ayam") + " ×1  (di tas 0)",
+      "✓ Nasi Putih, Telur Dadar ×2  (di tas 2)",
+      "Quest papan · antar ke " + DailyQuest::nama_npc("joko"),
+      "✓ Nasi Putih, Telur Dadar ×1  (di tas 2)",
+  };
+  EXPECT_EQ(baris, harap);
 }
 
 TEST_F(PadaroShopSetupTest, NoPackingInTheTutorialOrWithoutACalendar) {
