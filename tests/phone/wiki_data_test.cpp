@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/po_catalog.hpp"
 #include "engine/translation_server.hpp"
@@ -91,7 +92,7 @@ TEST_F(WikiDataTest, TheElevenShopRowsNameTheirSellers) {
 
 // Every text the wiki shows, the schedule rows included, has its English entry.
 TEST_F(WikiDataTest, EveryTextHasItsEnglishEntry) {
-  const std::optional<eng::PoCatalog> po = eng::PoCatalog::load("assets/i18n/en.po");
+  const std::optional<eng::PoCatalog> po = eng::PoCatalog::load(eng::Engine::data_root() + "/assets/i18n/en.po");
   ASSERT_TRUE(po);
   ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
   eng::TranslationServer::set_locale("en");
