@@ -129,7 +129,8 @@ void periksa_efek(const std::string& daftar, const std::string& sumber, Isi& isi
   }
 }
 
-void periksa_dialog(const std::string& file, const eng::PoCatalog& po, Isi& isi) {
+// `jumlah_baris` grows by the file's spoken lines, so a scene's length can be checked over all its files.
+void periksa_dialog(const std::string& file, const eng::PoCatalog& po, Isi& isi, size_t& jumlah_baris) {
   SCOPED_TRACE(file);
   std::optional<DialogueData> data = DialogueParser::load_file(file);
   ASSERT_TRUE(data);
@@ -146,6 +147,7 @@ void periksa_dialog(const std::string& file, const eng::PoCatalog& po, Isi& isi)
     }
   };
   for (const DialogueEntry& e : data->entries) {
+    jumlah_baris += e.lines.size();
     for (const std::string& baris : e.lines) {
       std::string teks;
       DialogueBox::pisah_tag(baris, teks);
@@ -186,6 +188,7 @@ TEST(CeritaWarga, EveryRecordReadsCleanlyAndNamesOnlyWhatExists) {
     }
     ASSERT_FALSE(scene->map.empty());
     Peta peta = baca_peta(scene->map);
+    size_t baris = 0;  // spoken lines over the scene's dialogues, romance extras included
     for (const SceneStep& s : scene->langkah) {
       SCOPED_TRACE(SceneStep::nama_tipe(s.tipe));
       for (const std::string& nama : {s.titik_muncul, s.titik_tujuan}) {
@@ -200,7 +203,7 @@ TEST(CeritaWarga, EveryRecordReadsCleanlyAndNamesOnlyWhatExists) {
           EXPECT_TRUE(NpcData::has(warga.substr(warga.rfind('/') + 1))) << warga;
         }
       }
-      if (!s.file_dialog.empty()) periksa_dialog(s.file_dialog, *po, isi);
+      if (!s.file_dialog.empty()) periksa_dialog(s.file_dialog, *po, isi, baris);
       switch (s.tipe) {
         case Tipe::SFX:
         case Tipe::LONCAT:
@@ -250,6 +253,9 @@ TEST(CeritaWarga, EveryRecordReadsCleanlyAndNamesOnlyWhatExists) {
           break;
       }
     }
+    // A story beat needs room to be told, but not so much that the player only taps through it.
+    EXPECT_GE(baris, 10u);
+    EXPECT_LE(baris, 25u);
   }
 
   // Every villager's story runs to two scenes at least (the phone counts "Cerita 1/2").
