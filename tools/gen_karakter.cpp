@@ -4,7 +4,9 @@
 // frame record <name>_frames.json with idle (2 frames), walk (4) and run (4) in four facings;
 // and for the villagers a scene shows from behind (Laras watching her hat blow away), their
 // standing figure seen from behind as assets/characters/<id>/idle_up.png, 150 px tall; and the
-// passers-by's dark silhouettes of its "siluet" section, sheets like the villagers'.
+// passers-by's dark silhouettes of its "siluet" section, sheets like the villagers'. The player's
+// outfits (the "karakter_*" rows, their apron, dress, jacket, bag or batik under "busana") also get
+// their standing front frame as assets/characters/<name>/idle_down.png for the wardrobe's cards.
 // Drawn with the engine's own canvas, headless; the same files on every run. Rerun from the
 // repository root after a build (any build folder):
 //   g++ -std=c++20 -O2 -Isrc tools/gen_karakter.cpp build/default/libpadaro_engine.a
@@ -46,6 +48,10 @@ struct Gaya {
   bool rambut_panjang = false;
   bool rok = false;
   std::optional<Color> topi;
+  // The outfits' pieces: an apron over the front, a dress in the shirt's colour, an open jacket,
+  // a shoulder bag, a batik motif on the shirt.
+  std::optional<Color> celemek, luaran, tas, motif;
+  bool gaun = false;
 };
 
 Color warna(const json& j, const char* key, const char* def) {
@@ -77,6 +83,20 @@ void topi(Canvas& c, const Gaya& g, Vector2 at, float s) {
     kotak(c, CX - 33, 32, 66, 7, w.darkened(0.15f), at);
   } else {
     kotak(c, s < 0 ? CX - 46 : CX + 6, 32, 40, 7, w.darkened(0.15f), at);
+  }
+}
+
+// A few diamonds of batik over the shirt's front (w: half the torso's width).
+void motif(Canvas& c, const Gaya& g, Vector2 at, float w) {
+  if (!g.motif) return;
+  for (float y : {94.0f, 110.0f}) {
+    for (float x = -w + 8; x <= w - 8; x += 16) {
+      const float dx = (int(y) % 32 == 30) ? 8.0f : 0.0f;
+      if (x + dx > w - 6) continue;
+      const Vector2 m = at + Vector2{CX + x + dx, y};
+      const std::vector<Vector2> belah = {m + Vector2{0, -5}, m + Vector2{5, 0}, m + Vector2{0, 5}, m + Vector2{-5, 0}};
+      c.draw_colored_polygon(belah, *g.motif);
+    }
   }
 }
 
@@ -140,13 +160,46 @@ void gambar_frame(Canvas& c, const Gaya& g, int baris, int kolom) {
     kotak(c, CX + 4, 128, 16, KAKI - 128 - kanan, g.celana, kaki_at);
     kotak(c, CX - 22, KAKI - kiri - 8, 20, 8, g.sepatu, kaki_at);
     kotak(c, CX + 2, KAKI - kanan - 8, 20, 8, g.sepatu, kaki_at);
-    if (g.rok) bentuk(c, {{CX - 24, 120}, {CX + 24, 120}, {CX + 30, 150}, {CX - 30, 150}}, g.celana, at);
+    if (g.gaun) {
+      bentuk(c, {{CX - 24, 116}, {CX + 24, 116}, {CX + 34, 158}, {CX - 34, 158}}, g.baju, at);
+    } else if (g.rok) {
+      bentuk(c, {{CX - 24, 120}, {CX + 24, 120}, {CX + 30, 150}, {CX - 30, 150}}, g.celana, at);
+    }
+    const Color lengan = (g.luaran ? *g.luaran : g.baju).darkened(0.12f);
     // Arms swing against each other, then the torso.
-    kotak(c, CX - 34, 88 + p.lengan * 0.4f, 11, 40, g.baju.darkened(0.12f), at);
-    kotak(c, CX + 23, 88 - p.lengan * 0.4f, 11, 40, g.baju.darkened(0.12f), at);
+    kotak(c, CX - 34, 88 + p.lengan * 0.4f, 11, 40, lengan, at);
+    kotak(c, CX + 23, 88 - p.lengan * 0.4f, 11, 40, lengan, at);
     c.draw_circle(at + Vector2{CX - 28.5f, 131 + p.lengan * 0.4f}, 6, g.kulit);
     c.draw_circle(at + Vector2{CX + 28.5f, 131 - p.lengan * 0.4f}, 6, g.kulit);
     bentuk(c, {{CX - 24, 84}, {CX + 24, 84}, {CX + 26, 126}, {CX - 26, 126}}, g.baju, at);
+    const bool depan = baris == 0;
+    if (depan) motif(c, g, at, 24);
+    if (g.luaran) {
+      // Seen from behind the jacket covers the back; from the front it hangs open.
+      if (depan) {
+        bentuk(c, {{CX - 24, 84}, {CX - 8, 84}, {CX - 10, 126}, {CX - 26, 126}}, *g.luaran, at);
+        bentuk(c, {{CX + 8, 84}, {CX + 24, 84}, {CX + 26, 126}, {CX + 10, 126}}, *g.luaran, at);
+      } else {
+        bentuk(c, {{CX - 24, 84}, {CX + 24, 84}, {CX + 26, 126}, {CX - 26, 126}}, *g.luaran, at);
+      }
+    }
+    if (g.celemek && depan) {
+      // The bib, its neck strap and the skirt of the apron with a pocket.
+      c.draw_line(at + Vector2{CX - 12, 88}, at + Vector2{CX - 6, 80}, g.celemek->darkened(0.3f), 3.0f, true);
+      c.draw_line(at + Vector2{CX + 12, 88}, at + Vector2{CX + 6, 80}, g.celemek->darkened(0.3f), 3.0f, true);
+      bentuk(c, {{CX - 14, 88}, {CX + 14, 88}, {CX + 16, 110}, {CX + 22, 110}, {CX + 24, 146}, {CX - 24, 146},
+                 {CX - 22, 110}, {CX - 16, 110}},
+             *g.celemek, at);
+      kotak(c, CX - 10, 120, 20, 12, g.celemek->darkened(0.12f), at);
+    } else if (g.celemek) {
+      kotak(c, CX - 22, 108, 44, 5, g.celemek->darkened(0.1f), at);  // the tie at the back
+    }
+    if (g.tas) {
+      const Vector2 dari = depan ? Vector2{CX - 20, 84} : Vector2{CX + 20, 84};
+      const Vector2 ke = depan ? Vector2{CX + 22, 118} : Vector2{CX - 22, 118};
+      c.draw_line(at + dari, at + ke, g.tas->darkened(0.3f), 5.0f, true);
+      kotak(c, depan ? CX + 16 : CX - 36, 114, 20, 18, *g.tas, at);
+    }
     kotak(c, CX - 7, 78, 14, 8, g.kulit.darkened(0.1f), at);
     kepala_depan(c, g, at, baris == 3);
     return;
@@ -161,14 +214,24 @@ void gambar_frame(Canvas& c, const Gaya& g, int baris, int kolom) {
     kotak(c, telapak.x - kaki_at.x - 8 + s * 4, KAKI - 8, 16, 8, g.sepatu, kaki_at);
   };
   tungkai(-p.kaki, g.celana.darkened(0.15f));
-  c.draw_line(bahu, bahu + Vector2{-p.lengan * s * 0.8f, 38}, g.baju.darkened(0.3f), 11.0f, true);
+  const Color atas = g.luaran ? *g.luaran : g.baju;
+  c.draw_line(bahu, bahu + Vector2{-p.lengan * s * 0.8f, 38}, atas.darkened(0.3f), 11.0f, true);
   tungkai(p.kaki, g.celana);
-  if (g.rok) bentuk(c, {{CX - 18, 120}, {CX + 18, 120}, {CX + 24, 148}, {CX - 24, 148}}, g.celana, at + lean);
+  if (g.gaun) {
+    bentuk(c, {{CX - 18, 116}, {CX + 18, 116}, {CX + 28, 156}, {CX - 28, 156}}, g.baju, at + lean);
+  } else if (g.rok) {
+    bentuk(c, {{CX - 18, 120}, {CX + 18, 120}, {CX + 24, 148}, {CX - 24, 148}}, g.celana, at + lean);
+  }
   bentuk(c, {{CX - 16, 84}, {CX + 16, 84}, {CX + 18, 126}, {CX - 18, 126}}, g.baju, at + lean);
+  if (g.luaran) bentuk(c, {{CX - s * 16, 84}, {CX + s * 6, 84}, {CX + s * 8, 126}, {CX - s * 18, 126}}, *g.luaran, at + lean);
+  if (g.celemek) {
+    bentuk(c, {{CX + s * 10, 90}, {CX + s * 18, 90}, {CX + s * 24, 146}, {CX + s * 12, 146}}, *g.celemek, at + lean);
+  }
+  if (g.tas) kotak(c, CX - s * 4 - 10, 112, 20, 18, *g.tas, at + lean);
   kotak(c, CX - 6, 78, 12, 8, g.kulit.darkened(0.1f), at + lean);
   const Vector2 tangan = bahu + Vector2{p.lengan * s * 0.8f, 38};
-  c.draw_line(bahu, tangan, g.baju.darkened(0.4f), 13.0f, true);
-  c.draw_line(bahu, tangan, g.baju.darkened(0.1f), 9.0f, true);
+  c.draw_line(bahu, tangan, atas.darkened(0.4f), 13.0f, true);
+  c.draw_line(bahu, tangan, atas.darkened(0.1f), 9.0f, true);
   c.draw_circle(tangan, 6, g.kulit);
   kepala_samping(c, g, at + lean, s);
 }
@@ -194,13 +257,26 @@ json frame_record(const std::string& sheet) {
 Gaya gaya_dari(const json& d) {
   Gaya g{warna(d, "kulit", "#d9a27a"), warna(d, "rambut", "#2b1d14"), warna(d, "baju", "#3f7cac"),
          warna(d, "celana", "#3b4252"), warna(d, "sepatu", "#2e2a28"),
-         d.value("rambut_panjang", false), d.value("rok", false), std::nullopt};
+         d.value("rambut_panjang", false), d.value("rok", false), std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt, std::nullopt, false};
   // A headscarf falls like long hair in its own colour.
   if (d.contains("jilbab") && d["jilbab"].is_string()) {
     g.rambut = warna(d, "jilbab", "#c0504d");
     g.rambut_panjang = true;
   }
   if (d.contains("topi") && d["topi"].is_object()) g.topi = warna(d["topi"], "warna", "#3a3430");
+  // The outfits' pieces sit under "busana", apart from the portraits' own keys.
+  static const json kosong = json::object();
+  const json& b = d.contains("busana") && d["busana"].is_object() ? d["busana"] : kosong;
+  auto pilihan = [&](const char* key) -> std::optional<Color> {
+    if (b.contains(key) && b[key].is_string()) return Color::html(b[key].get<std::string>());
+    return std::nullopt;
+  };
+  g.celemek = pilihan("celemek");
+  g.luaran = pilihan("luaran");
+  g.tas = pilihan("tas");
+  g.motif = pilihan("motif");
+  g.gaun = b.contains("gaun") && b["gaun"].is_boolean() && b["gaun"].get<bool>();
   return g;
 }
 
@@ -249,6 +325,18 @@ bool tulis_belakang(const Gaya& g, const std::string& path) {
   return renderer->save_screenshot(path);
 }
 
+// The wardrobe's and boutique's picture of an outfit: the standing frame facing the viewer.
+bool tulis_preview(const Gaya& g, const std::string& path) {
+  auto renderer = SdlRenderer::create_software(FW, FH);
+  if (!renderer) return false;
+  {
+    SdlCanvas canvas(*renderer);
+    canvas.clear(Color(0, 0, 0, 0));
+    gambar_frame(canvas, g, 0, 0);
+  }
+  return renderer->save_screenshot(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,6 +358,10 @@ int main(int argc, char** argv) {
     }
     if (name != "npc") {
       if (!tulis_sheet(gaya_dari(d), out_root, name, name)) return 1;
+      if (name.starts_with("karakter_") && !tulis_preview(gaya_dari(d), out_root + "/" + name + "/idle_down.png")) {
+        std::fprintf(stderr, "gen_karakter: cannot write the preview of %s\n", name.c_str());
+        return 1;
+      }
       continue;
     }
     for (auto& [id, v] : d.items()) {
