@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "core/player_profile.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
+#include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/map_root.hpp"
 #include "engine/sprite_frames.hpp"
+#include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
 #include "world/interactable.hpp"
 #include "world/player.hpp"
@@ -169,17 +172,33 @@ TEST_F(PlayerTest, OutfitSheetOrTheGendersDefault) {
   EXPECT_TRUE(fresh.sprite()->sprite_frames()->has_animation("run_left"));
   const auto cowo = fresh.sprite()->sprite_frames();
 
-  // An outfit whose sheet does not exist leaves the current sheet in place...
+  // A worn outfit dresses the figure in its own sheet.
   PlayerProfile::set_outfit("cowo_special");
-  eng::log::Capture log;  // its sheet is not drawn yet
   ASSERT_EQ(PlayerProfile::outfit_aktif(), "cowo_special");
   fresh.apply_gender();
-  EXPECT_EQ(fresh.sprite()->sprite_frames(), cowo);
+  const auto batik = fresh.sprite()->sprite_frames();
+  ASSERT_NE(batik, nullptr);
+  EXPECT_NE(batik, cowo);
+  EXPECT_TRUE(batik->has_animation("run_left"));
+
+  // In a data folder that lacks the outfit's sheet, a dressed figure keeps its sheet...
+  const std::string old_root = eng::Engine::data_root();
+  test_support::TempDataRoot root;
+  const std::string def = Player::frames_for(PlayerProfile::Gender::COWOK);
+  const std::filesystem::path asli = std::filesystem::path(old_root) / "assets/characters/karakter_cowo";
+  std::filesystem::copy(asli, root.prepare("assets/characters/karakter_cowo/x").parent_path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  eng::SpriteFrames::clear_cache();
+  eng::log::Capture log;  // the missing sheet is reported
+  fresh.apply_gender();
+  EXPECT_EQ(fresh.sprite()->sprite_frames(), batik);
 
   // ...and a figure with none yet gets the gender's default instead of staying invisible.
   Player bare;
   bare.apply_gender();
-  EXPECT_EQ(bare.sprite()->sprite_frames(), eng::SpriteFrames::load(Player::frames_for(PlayerProfile::Gender::COWOK)));
+  ASSERT_NE(bare.sprite()->sprite_frames(), nullptr);
+  EXPECT_EQ(bare.sprite()->sprite_frames(), eng::SpriteFrames::load(def));
+  eng::SpriteFrames::clear_cache();
 }
 
 }  // namespace
