@@ -1,0 +1,66 @@
+// The tutorial's open window and card: which strips block touches around the highlighted
+// thing, and where the card goes so it keeps clear of it.
+#include "stall/padaro_tutorial.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace padaro {
+namespace {
+
+const eng::Vector2 LAYAR{1280, 720};
+
+TEST(PadaroTutorialStripTest, StripsCoverEverythingButTheWindow) {
+  EXPECT_TRUE(PadaroTutorial::strip_untuk({true, {}}, LAYAR).empty()) << "a whole-screen window blocks nothing";
+  EXPECT_EQ(PadaroTutorial::strip_untuk({false, {}}, LAYAR), std::vector<eng::Rect2>{eng::Rect2(0, 0, 1280, 720)});
+
+  const std::vector<eng::Rect2> s = PadaroTutorial::strip_untuk({false, {100, 200, 300, 50}}, LAYAR);
+  const std::vector<eng::Rect2> harap{{0, 0, 1280, 200}, {0, 250, 1280, 470}, {0, 200, 100, 50}, {400, 200, 880, 50}};
+  EXPECT_EQ(s, harap);
+  // Every point is blocked exactly when it lies outside the window.
+  for (const eng::Vector2 p : {eng::Vector2{99, 210}, {100, 210}, {399, 249}, {400, 249}, {640, 10}, {640, 700}}) {
+    int kena = 0;
+    for (const eng::Rect2& r : s) kena += r.has_point(p) ? 1 : 0;
+    EXPECT_EQ(kena, eng::Rect2(100, 200, 300, 50).has_point(p) ? 0 : 1) << p.x << "," << p.y;
+  }
+}
+
+TEST(PadaroTutorialStripTest, AWindowAtTheEdgeIsCutToTheScreenAndLeavesOutEmptyStrips) {
+  // A highlight grown past the top-left corner.
+  const std::vector<eng::Rect2> s = PadaroTutorial::strip_untuk({false, {-14, -14, 200, 100}}, LAYAR);
+  const std::vector<eng::Rect2> harap{{0, 86, 1280, 634}, {186, 0, 1094, 86}};
+  EXPECT_EQ(s, harap);
+  // Entirely off screen: nowhere open.
+  EXPECT_EQ(PadaroTutorial::strip_untuk({false, {1300, 10, 50, 50}}, LAYAR).size(), 1u);
+}
+
+TEST(PadaroTutorialCardTest, TheCardTakesTheFirstFreePlaceElseTheLeastCovered) {
+  const eng::Vector2 kartu{560, 200};
+  EXPECT_EQ(PadaroTutorial::posisi_kartu(kartu, LAYAR, {}), eng::Vector2(462, 62));
+
+  struct Kasus {
+    const char* apa;
+    std::vector<eng::Rect2> halangan;
+    eng::Vector2 harap;
+  };
+  const std::vector<Kasus> kasus{
+      {"the first place covered: the top centre", {{700, 220, 50, 30}}, {360, 6}},
+      {"the top centre covered too: the top left", {{700, 200, 50, 50}}, {8, 6}},
+      {"the whole top covered: bottom left", {{0, 0, 1280, 300}}, {8, 512}},
+      {"everything covered a little, the bottom right least",
+       {{0, 0, 1280, 300}, {0, 500, 1100, 220}, {1100, 700, 180, 20}},
+       {712, 512}},
+      // Equal overlap everywhere: the first place stays, a later one must be clearly better.
+      {"a tie keeps the first place", {{0, 0, 1280, 720}}, {462, 62}},
+  };
+  for (const Kasus& k : kasus) EXPECT_EQ(PadaroTutorial::posisi_kartu(kartu, LAYAR, k.halangan), k.harap) << k.apa;
+
+  // Odd sizes still land on whole units.
+  const eng::Vector2 p = PadaroTutorial::posisi_kartu({561, 201}, LAYAR, {{400, 0, 700, 300}});
+  EXPECT_EQ(p, eng::Vector2(std::round(p.x), std::round(p.y)));
+}
+
+}  // namespace
+}  // namespace padaro
