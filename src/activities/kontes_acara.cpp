@@ -57,6 +57,11 @@ void KontesAcara::bangun(std::string_view judul) {
   arena->set_mouse_filter(eng::MouseFilter::IGNORE);
   arena->set_draw_callback([this](eng::Canvas& c) { gambar_arena(c); });
   _arena = k->add_child(std::move(arena));
+  // The portraits lie under the message, the banner over both.
+  auto isi = std::make_unique<eng::Control>("Isi");
+  isi->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  isi->set_mouse_filter(eng::MouseFilter::IGNORE);
+  _isi = _arena->add_child(std::move(isi));
   auto pesan = ShopUI::label_tetap("", 54, PUTIH, eng::HAlign::CENTER);
   pesan->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   pesan->set_vertical_alignment(eng::VAlign::CENTER);

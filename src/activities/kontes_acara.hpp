@@ -54,7 +54,8 @@ class KontesAcara : public eng::Control {
   // The rules banner over the arena; its button removes it and calls mulai().
   void pasang_banner(std::string_view judul, std::string teks, std::string_view tombol);
   eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
-  eng::Control* arena() const { return _arena; }
+  // Where a contest puts its portraits, over the drawn arena and under the message.
+  eng::Control* arena() const { return _isi; }
   eng::Vector2 ukuran_arena() const { return _ukuran; }
 
   virtual void mulai() = 0;
@@ -72,6 +73,7 @@ class KontesAcara : public eng::Control {
   eng::Label* _status = nullptr;
   eng::Label* _pesan = nullptr;
   eng::Control* _arena = nullptr;
+  eng::Control* _isi = nullptr;
   eng::Control* _banner = nullptr;
   eng::HBoxContainer* _tombol = nullptr;
   double _pudar = 0.0;

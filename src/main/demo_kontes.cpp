@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "activities/balap_karung_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
@@ -42,6 +43,7 @@ class KontesDemo : public eng::Control {
   static eng::Task<> _main(eng::SceneTree& tree, std::string kunci, eng::NodeRef<eng::Label> hasil) {
     eng::Dictionary d;
     if (kunci == "kerupuk") d = co_await KerupukMinigame::main(tree);
+    if (kunci == "karung") d = co_await BalapKarungMinigame::main(tree);
     const std::string teks = kunci + ": " + eng::to_display_string(eng::Variant(d));
     eng::log::info("KontesDemo", teks);
     if (hasil) hasil->set_text(teks);

@@ -1,7 +1,8 @@
 #pragma once
 // KontesKalah: a node that plays every open village-event contest as a player who only watches:
-// it starts the contest at its banner and lets the villager win at once, so a director's test
+// it starts the contest at its banner and lets the villagers win at once, so a director's test
 // runs through its rounds in a few frames with every round lost.
+#include "activities/balap_karung_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
 #include "engine/node.hpp"
 
@@ -16,6 +17,15 @@ class KontesKalah : public eng::Node {
     if (padaro::KerupukMinigame* m = padaro::KerupukMinigame::instance.get()) {
       m->tekan_mulai();
       m->set_timer_jamal(0.0);
+    }
+    // The sack race ends only at the player's finish: hop home once both opponents are there.
+    if (padaro::BalapKarungMinigame* m = padaro::BalapKarungMinigame::instance.get()) {
+      using BK = padaro::BalapKarungMinigame;
+      m->tekan_mulai();
+      for (int j = 0; j < 2; ++j) m->set_timer_lawan(j, 0.0);
+      if (m->urutan_finis().size() == 2) {
+        for (int i = 0; i < BK::LOMPATAN; ++i) m->ketuk(i % 2 ? BK::Sisi::KANAN : BK::Sisi::KIRI);
+      }
     }
   }
 };
