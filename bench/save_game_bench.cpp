@@ -80,7 +80,9 @@ void isi_satu_musim(eng::SceneTree& tree) {
   for (int i = 0; i < 15; ++i) ReviewWarung::daftar.push_back({i % 5 + 1, "Nasinya pulen, sambalnya mantap!"});
   BuffMakanan::aktif["mancing"] = "kafe_teh_manis";
   for (int i = 0; i < 5; ++i) OrderOnline::pending.push_back({"toko_" + std::to_string(i), "nampan", 1, 32});
-  for (int i = 0; i < 20; ++i) Penyimpanan::isi["simpan_" + std::to_string(i)] = i + 1;
+  eng::Dictionary simpan;
+  for (int i = 0; i < 20; ++i) simpan.set("simpan_" + std::to_string(i), i + 1);
+  Penyimpanan::from_dict(simpan);
 }
 
 using bench_support::Folder;

@@ -73,6 +73,7 @@ void InventoryButton::_unhandled_input(const eng::InputEvent& event) {
 }
 
 void InventoryButton::_draw(eng::Canvas& c) {
+  eng::Button::_draw(c);
   // A satchel: handle arc over the body, a flap with its clasp.
   const float cx = KIRI_DALAM * 0.5f + 2.0f;
   const float cy = size().y * 0.5f + 2.0f;

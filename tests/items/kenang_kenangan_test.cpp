@@ -98,7 +98,7 @@ TEST_F(KenangKenanganTest, TheScarfAddsFivePointsToTheBeetlesShareUpToNinetyFive
     root.write("assets/serangga/serangga_list.json", k.json);
     const auto pool = SeranggaDB::kandidat(0);
     EXPECT_NEAR(peluang_badak(pool), k.tanpa, 1e-9);
-    Penyimpanan::isi[std::string(SyalLaras::ID)] = 1;  // in the storage box it does nothing
+    Penyimpanan::from_dict(eng::Dictionary{{std::string(SyalLaras::ID), 1}});  // in the storage box it does nothing
     EXPECT_NEAR(peluang_badak(pool), k.tanpa, 1e-9);
     Inventory::add(SyalLaras::ID);
     EXPECT_NEAR(peluang_badak(pool), k.dengan, 1e-9);

@@ -124,7 +124,7 @@ class SaveTest : public padaro_test::TestGame {
     BuffMakanan::aktif["mancing"] = "kafe_teh_manis";
     OrderOnline::pending.push_back({"toko_bangunan", "nampan", 2, 14});
     OrderOnline::ongkir_hari["toko_bangunan"] = 12;
-    Penyimpanan::isi["kangkung"] = 4;
+    Penyimpanan::from_dict(eng::Dictionary{{"kangkung", 4}});
   }
   // The whole live state as one comparable value.
   eng::Dictionary keadaan() {
@@ -440,7 +440,7 @@ TEST_F(SaveTest, ATamperedSlotIsHeldToTheGameMaximum) {
   EXPECT_EQ(PadaroState::stok["nasi"], JUMLAH);
   EXPECT_EQ(PadaroState::stok["telur"], 5);
   EXPECT_EQ(Inventory::count("bandeng"), JUMLAH);
-  EXPECT_EQ(Penyimpanan::isi["kangkung"], JUMLAH);
+  EXPECT_EQ(Penyimpanan::count("kangkung"), JUMLAH);
   EXPECT_EQ(SaveGame::detail_slot(2).get_int("cash"), PadaroState::total_kas());
   EXPECT_EQ(SaveGame::summary("save_2.dat"), "Tgl 3 Pagi · Cash Rp 188.600.000.000");
 }
@@ -499,7 +499,7 @@ TEST_F(SaveTest, FieldsOfTheWrongTypeTakeTheirDefaults) {
   EXPECT_TRUE(ReviewWarung::daftar.empty());
   EXPECT_TRUE(BuffMakanan::aktif.empty());
   EXPECT_TRUE(OrderOnline::pending.empty());
-  EXPECT_EQ(Penyimpanan::isi, (std::map<std::string, int64_t>{{"b", 3}}));
+  EXPECT_EQ(Penyimpanan::to_dict(), (eng::Dictionary{{"b", 3}}));
   EXPECT_EQ(SaveGame::pending_map, "");
   EXPECT_EQ(SaveGame::pending_pos, eng::Vector2());
   EXPECT_EQ(SaveGame::pending_dir, 2);
