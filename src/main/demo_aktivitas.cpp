@@ -8,6 +8,7 @@
 #include "activities/hiragana_minigame.hpp"
 #include "activities/iqro_minigame.hpp"
 #include "activities/kerja_rt_minigame.hpp"
+#include "activities/kuli_minigame.hpp"
 #include "core/inventory.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
@@ -54,6 +55,9 @@ class AktivitasDemo : public eng::Control {
     if (kunci == "iqro") n = (co_await IqroMinigame::belajar(tree)) ? 1 : 0;
     if (kunci == "rumput") n = int(co_await KerjaRTMinigame::kerja(tree, KerjaRTMinigame::Mode::RUMPUT));
     if (kunci == "sapu") n = int(co_await KerjaRTMinigame::kerja(tree, KerjaRTMinigame::Mode::SAPU));
+    for (int i = 0; i < 3; ++i)
+      if (kunci == std::string("kuli_") + "0123"[i])
+        n = int(co_await KuliMinigame::kerja(tree, KuliMinigame::Mode(i)));
     if (kunci == "hiragana") n = (co_await HiraganaMinigame::belajar_hiragana(tree)) ? 1 : 0;
     const std::string teks = kunci + (n < 0 ? ": tidak ada" : " selesai, " + std::to_string(n) + " tangkapan");
     eng::log::info("AktivitasDemo", teks);

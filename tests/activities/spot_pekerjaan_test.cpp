@@ -12,6 +12,7 @@
 #include "activities/hiragana_minigame.hpp"
 #include "activities/kelas_spot.hpp"
 #include "activities/kerja_spot.hpp"
+#include "activities/kuli_minigame.hpp"
 #include "activities/kuli_spot.hpp"
 #include "activities/pekerjaan_rt.hpp"
 #include "core/game_calendar.hpp"
@@ -295,6 +296,15 @@ TEST_F(SpotPekerjaanTest, LabouringWithThePhasesLastActionMovesTheClockAndTheJob
   cal->actions_left = 1;
   const auto selesai = pakai(kuli);
   step();
+  // The job opens with the player held; stopping at once still pays the least wage.
+  KuliMinigame* job = KuliMinigame::instance.get();
+  ASSERT_NE(job, nullptr);
+  EXPECT_FALSE(player->can_control);
+  job->mulai();
+  job->henti();
+  job->henti();
+  job->selesai_tekan();
+  step(2);
   EXPECT_TRUE(*selesai);
   EXPECT_TRUE(player->can_control);
   EXPECT_EQ(cal->phase, Phase::SIANG);

@@ -125,7 +125,8 @@ class ScenePlaybackTest : public padaro_test::TestGame {
       // Where an earlier test of the same run registered the stall, the drinks lesson opens
       // it: the player closes it at once.
       if (PadaroShop* shop = PadaroShop::instance.get()) shop->closed.emit();
-      for (const char* teks : {"Mengerti", "Lewati ▸", "Yakin? Ketuk lagi"}) {
+      // A labourer job: start, then stop and confirm at once.
+      for (const char* teks : {"Mengerti", "Lewati ▸", "Yakin? Ketuk lagi", "Mulai!", "Berhenti", "Yakin?"}) {
         if (eng::Gui::of(tree()).find_control_showing(teks)) tap_control_with_text(teks);
       }
       step();
