@@ -2,11 +2,97 @@
 
 #include <cmath>
 
+#include "engine/translation_server.hpp"
+
 namespace padaro {
+
+namespace {
+std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
+}  // namespace
 
 PadaroTutorial::PadaroTutorial() : eng::Control("PadaroTutorial") {
   set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   set_mouse_filter(eng::MouseFilter::IGNORE);
+}
+
+PadaroShop::SkripPelanggan PadaroTutorial::pelanggan1() {
+  PadaroShop::SkripPelanggan p;
+  p.items = {"nasi", "telur"};
+  p.bungkus = false;
+  p.bayar = "tunai";
+  p.lembar = {20000};
+  p.warga = 7;
+  return p;
+}
+
+PadaroShop::SkripPelanggan PadaroTutorial::pelanggan2() {
+  PadaroShop::SkripPelanggan p;
+  p.items = {"nasi", "ayam"};
+  p.bungkus = true;
+  p.bayar = "qris";
+  p.warga = 1;
+  return p;
+}
+
+void PadaroTutorial::_susun_langkah() {
+  _langkah.clear();
+  auto kartu = [this](std::string j, std::string t) -> Langkah& {
+    Langkah& l = _langkah.emplace_back();
+    l.j = std::move(j);
+    l.t = std::move(t);
+    return l;
+  };
+  kartu(tr("Selamat datang di dapur Padaro!"),
+        tr("Di sini kamu menata etalase, memasak, melayani pelanggan, dan menerima bayaran. Tutorial ini terpisah dari permainan: memakai stok & uang latihan, dan waktunya otomatis diset Siang supaya warung bisa dibuka. Setelah selesai, kamu kembali ke permainan seperti semula. Ikuti kotak kuning berkedip!")).lanjut = true;
+  kartu(tr("1. Isi etalase: Nasi"),
+        tr("Etalase = tempat lauk dipajang. Tap nampan kiri, lalu pilih Nasi."));
+  kartu(tr("2. Isi etalase: Telur"),
+        tr("Tap nampan tengah dan pilih Telur. (Tips: seret satu nampan ke nampan lain untuk menukar posisinya.)"));
+  kartu(tr("3. Isi etalase: Ayam Goreng"),
+        tr("Tap nampan ketiga dan pilih Ayam Goreng. Ayam harus digoreng dulu sebelum dijual, nanti kita coba."));
+  kartu(tr("Tombol Kelola"),
+        tr("Di Kelola kamu mengatur harga jual dan membeli bahan yang habis (bahan dari Pasar). Syarat buka warung: ada nasi + minimal 1 lauk lain. Sudah terpenuhi!")).lanjut = true;
+  kartu(tr("4. Buka warung"),
+        tr("Tekan Buka Warung! Di warung sungguhan, buka warung memakai 1 action di fase itu, dan warung buka sampai waktu habis."));
+  kartu(tr("Pelanggan pertama datang"),
+        tr("Tunggu pelanggannya masuk..."));
+  kartu(tr("Baca pesanannya"),
+        tr("Pesanan ada di balon ucapan: Nasi + Telur, makan di sini. Pelanggan yang menunggu terlalu lama kabur dan reputasimu turun. Di antrian kiri kamu bisa lihat siapa berikutnya.")).lanjut = true;
+  kartu(tr("5. Ambil piring"),
+        tr("Makan di sini = pakai piring. Tap tumpukan piring di kanan (kalau dibungkus, pakai kertas bungkus)."));
+  kartu(tr("6. Taruh nasi & telur"),
+        tr("Tap nampan Nasi lalu nampan Telur di etalase supaya masuk ke piring. Salah ambil? Tekan Clear (stoknya kembali)."));
+  kartu(tr("7. Selesaikan pesanan"),
+        tr("Cocokkan isi piring dengan pesanan (nasi + telur), lalu tekan Selesaikan."));
+  // Filled every frame with the first customer's bill and change.
+  kartu(tr("8. Kasih kembalian"),
+        tr("Pelanggan membayar Rp 20.000, pesanannya %s. Kembaliannya %s. Tap uang di laci kasir sampai jumlah di nampan PAS, lalu tekan Serahkan. (Uang kecil habis? 'Saranin bayar QRIS' bisa membantu, tapi pelanggan bisa kecewa.)")).bawah = true;
+  kartu(tr("Bintang & reputasi"),
+        tr("Pelanggan memberi bintang: pesanan benar + cepat + harga wajar = bintang tinggi. Bintang menaikkan reputasi, dan reputasi bikin antrian makin panjang. Salah pesanan atau kelamaan = bintang turun.")).lanjut = true;
+  _langkah.emplace_back().diam = true;
+  kartu(tr("Pelanggan kedua datang"),
+        tr("Kali ini pesanannya DIBUNGKUS dan ada ayam goreng..."));
+  kartu(tr("9. Ambil kertas bungkus"),
+        tr("Pesanan: Nasi + Ayam Goreng, dibungkus. Tap kertas bungkus (di kiri tumpukan piring)."));
+  kartu(tr("10. Goreng ayam: tuang minyak"),
+        tr("Ayam harus digoreng dulu. Tap wajan untuk menuang minyak. (Minyak bisa habis, belanja di Bu Lala.)"));
+  kartu(tr("11. Masukkan ayam mentah"),
+        tr("Tahan nampan Ayam lalu SERET ke wajan yang sudah berminyak, lalu lepas."));
+  kartu(tr("12. Tunggu matang"),
+        tr("Tunggu bar-nya penuh. Begitu matang, TAP wajan supaya ayam pindah ke rak di atas. Jangan kelamaan: bisa gosong!"));
+  kartu(tr("13. Susun piringnya"),
+        tr("Tap nampan Nasi di etalase, lalu ayam matang dari rak di atas."));
+  kartu(tr("14. Selesaikan"),
+        tr("Tekan Selesaikan."));
+  kartu(tr("15. Bayar QRIS"),
+        tr("Pelanggan ini bayar lewat QRIS. TAHAN lalu geser kartu QRIS ke bawah HP pelanggan sampai scan selesai. HP-nya goyang kiri-kanan, jadi ikuti terus! Uangnya masuk ke saldo bank (bukan cash).")).bawah = true;
+  _langkah.emplace_back().diam = true;
+  kartu(tr("Alat tambahan"),
+        tr("Nasi bungkus buatanmu sendiri (hadiah untuk warga) bisa dibuat saat Pagi lewat tombol Nasi Bungkus. Nampan, penggorengan, dan wadah sambal/lalapan dijual di Toko Perabotan Mei, di gedung kanan Lapangan.")).lanjut = true;
+  kartu(tr("16. Tutup warung"),
+        tr("Kalau sudah selesai, tekan Tutup Warung. Di warung sungguhan, warung juga tutup otomatis saat waktu habis, dan kamu dapat laporan harian."));
+  kartu(tr("Tutorial selesai!"),
+        tr("Ini laporan setelah warung tutup. Tutup laporan untuk kembali. Semua stok dan uang aslimu tetap utuh. Selamat berjualan!")).akhir = true;
 }
 
 std::vector<eng::Rect2> PadaroTutorial::strip_untuk(const Jendela& j, eng::Vector2 layar) {

@@ -1,23 +1,46 @@
 #pragma once
 // PadaroTutorial: the overlay that leads the player through the first practice shift, laid
-// over the stall's screen. For now it is an empty overlay that lets every press through; the
-// steps come later. Where touches may go and where the card sits are worked out here already.
+// over the stall's screen. For now it lets every press through: its steps hold their titles and
+// texts but nothing runs them yet. Where touches may go and where the card sits are worked out
+// here already.
 // TutorialMinumanWarung is the drinks corner's variant.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/control.hpp"
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
+#include "stall/padaro_shop.hpp"
 
 namespace padaro {
-
-class PadaroShop;
 
 class PadaroTutorial : public eng::Control {
  public:
   PadaroTutorial();
 
   eng::NodeRef<PadaroShop> shop;
+
+  // One step of the practice shift. Unset functions: nothing highlighted, never done by itself.
+  struct Langkah {
+    std::string j;  // title
+    std::string t;  // text
+    bool lanjut = false;  // ends only with "Lanjut"; everything outside the card blocked
+    bool diam = false;    // no card, everything blocked, waiting for `selesai`
+    bool bawah = false;   // compact card at the top centre
+    bool akhir = false;   // the last step: stays until the stall closes
+    std::function<eng::Rect2()> sorot;
+    std::function<bool()> selesai;
+    std::function<void()> masuk;
+    std::function<std::string()> dinamis;
+    std::function<int()> mundur;  // an earlier step to go back to, or -1
+  };
+  const std::vector<Langkah>& langkah() const { return _langkah; }
+
+  // The two practice customers: rice and egg eaten in, paid with one 20,000 note; rice and
+  // chicken wrapped, paid by QR.
+  static PadaroShop::SkripPelanggan pelanggan1();
+  static PadaroShop::SkripPelanggan pelanggan2();
 
   // Where touches may go: the whole screen, nowhere, or one rectangle.
   struct Jendela {
@@ -32,14 +55,19 @@ class PadaroTutorial : public eng::Control {
   static eng::Vector2 posisi_kartu(eng::Vector2 ukuran, eng::Vector2 layar, const std::vector<eng::Rect2>& halangan);
 
  protected:
-  // The steps of the practice shift; none yet.
-  virtual void _susun_langkah() {}
+  std::vector<Langkah> _langkah;
+  // The steps of the practice shift, in order.
+  virtual void _susun_langkah();
   void _ready() override { _susun_langkah(); }
 };
 
 class TutorialMinumanWarung : public PadaroTutorial {
  public:
   TutorialMinumanWarung() { set_name("TutorialMinumanWarung"); }
+
+ protected:
+  // The drinks lesson's own steps come with the drinks corner.
+  void _susun_langkah() override {}
 };
 
 }  // namespace padaro

@@ -1,16 +1,56 @@
-// The tutorial's open window and card: which strips block touches around the highlighted
-// thing, and where the card goes so it keeps clear of it.
+// The tutorial's steps and practice customers, its open window and card: which strips block
+// touches around the highlighted thing, and where the card goes so it keeps clear of it.
 #include "stall/padaro_tutorial.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <vector>
+
+#include "stall/padaro_menu.hpp"
 
 namespace padaro {
 namespace {
 
 const eng::Vector2 LAYAR{1280, 720};
+
+struct TutorialUji : PadaroTutorial {
+  using PadaroTutorial::_susun_langkah;
+};
+
+TEST(PadaroTutorialStepsTest, TwentySixStepsEndingOnTheReportWithTwoSilentWaits) {
+  TutorialUji t;
+  t._susun_langkah();
+  t._susun_langkah();  // built again from scratch, not appended
+  const auto& l = t.langkah();
+  ASSERT_EQ(l.size(), 26u);
+  for (size_t i = 0; i < l.size(); ++i) {
+    const bool diam = i == 13 || i == 22;
+    EXPECT_EQ(l[i].diam, diam) << i;
+    EXPECT_EQ(l[i].j.empty(), diam) << i;
+    EXPECT_EQ(l[i].akhir, i == 25) << i;
+  }
+  EXPECT_EQ(l[25].j, "Tutorial selesai!");
+}
+
+TEST(PadaroTutorialStepsTest, TheFirstCustomerGetsChangeAndTheSecondPaysByQr) {
+  const PadaroMenu& menu = PadaroMenu::muat();
+  const PadaroShop::SkripPelanggan satu = PadaroTutorial::pelanggan1();
+  int64_t tagihan = 0;
+  for (const std::string& id : satu.items) tagihan += menu.harga(id);
+  const int64_t dibayar = std::accumulate(satu.lembar.begin(), satu.lembar.end(), int64_t{0});
+  EXPECT_EQ(dibayar, 20000);
+  EXPECT_GT(dibayar, tagihan) << "an exact payment would skip the change lesson";
+  EXPECT_EQ(satu.bungkus, false);
+  EXPECT_EQ(satu.bayar, "tunai");
+
+  const PadaroShop::SkripPelanggan dua = PadaroTutorial::pelanggan2();
+  EXPECT_EQ(dua.items, (std::vector<std::string>{"nasi", "ayam"})) << "the frying lesson needs chicken";
+  EXPECT_EQ(dua.bungkus, true);
+  EXPECT_EQ(dua.bayar, "qris");
+  EXPECT_TRUE(dua.lembar.empty());
+}
 
 TEST(PadaroTutorialStripTest, StripsCoverEverythingButTheWindow) {
   EXPECT_TRUE(PadaroTutorial::strip_untuk({true, {}}, LAYAR).empty()) << "a whole-screen window blocks nothing";
