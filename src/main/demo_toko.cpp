@@ -16,6 +16,7 @@
 #include "shops/diskon_lala.hpp"
 #include "shops/furniture_shop_panel.hpp"
 #include "shops/vendor_panel.hpp"
+#include "shops/vitamin_shop_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -70,6 +71,9 @@ class TokoDemo : public Control {
     });
     tombol(*d, judul_online("mei"), [this] {
       if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree(), judul_online("mei"), "mei"));
+    });
+    tombol(*d, VitaminShopPanel::JUDUL, [this] {
+      if (tree()) spawn(*this, VitaminShopPanel::buka(*tree()));
     });
     // The bag, with one of each kind that has an action.
     Inventory::reset();
