@@ -26,6 +26,7 @@
 #include "villagers/npc_data.hpp"
 #include "villagers/pembuka_bicara.hpp"
 #include "villagers/relationship.hpp"
+#include "villagers/speech_bubble.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
 
@@ -170,6 +171,25 @@ TEST_F(NpcBicaraTest, SmallTalkGivesOnePointADayAndAStaleActionNeverRunsAgain) {
   step(5);
   mainkan();
   EXPECT_EQ(belanja, 1);
+}
+
+TEST_F(NpcBicaraTest, LookingAtClothesOpensTheBoutiqueAndLarasWishesTheyFit) {
+  NPC* laras = warga("laras", {"beli_baju"});
+  GameFlags::set_flag("kenal_laras", true);
+  std::vector<std::string> judul;
+  PembukaBicara::aktif().butik = [&](eng::SceneTree&, std::string j) -> eng::Task<> {
+    judul.push_back(j);
+    co_return;
+  };
+  bicara(laras, "beli_baju");
+  EXPECT_EQ(judul, std::vector<std::string>{"Toko Butik Cantika"});
+  SpeechBubble* b = laras->balon();
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(b->is_showing());
+  std::string kata;
+  for (const std::string& baris : b->baris()) kata += baris + " ";
+  EXPECT_NE(kata.find("Semoga cocok"), std::string::npos) << kata;
+  EXPECT_EQ(kata.find('{'), std::string::npos) << kata;  // the nickname is filled in
 }
 
 TEST_F(NpcBicaraTest, TheLineBagSaysEveryLineBeforeRepeatsAndNeverOneTwiceInARow) {
