@@ -3,11 +3,13 @@
 // run. Later activities add their cases here.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "activities/bug_catch_minigame.hpp"
 #include "activities/fishing_panel.hpp"
 #include "activities/iqro_minigame.hpp"
+#include "activities/kerja_rt_minigame.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/canvas_layer.hpp"
@@ -147,5 +149,62 @@ void BM_IqroKuisFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_IqroKuisFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A chore's overlay on its own layer, as kerja opens it, started at once with time to spare.
+padaro::KerjaRTMinigame* buka_kerja(eng::SceneTree& tree, padaro::KerjaRTMinigame::Mode mode) {
+  auto layer = std::make_unique<eng::CanvasLayer>("Overlay");
+  layer->set_layer(padaro::KerjaRTMinigame::LAYER);
+  padaro::KerjaRTMinigame* m = layer->add_child(std::make_unique<padaro::KerjaRTMinigame>(mode, true, 1e9));
+  tree.root()->add_child(std::move(layer));
+  tree.step(FRAME);
+  m->mulai();
+  return m;
+}
+
+// Mowing while the mower cuts a cell every frame, so the cached lawn is painted again each time:
+// the mower drags to and fro and the cell under it grows back before each frame.
+void BM_KerjaRumputFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  padaro::KerjaRTMinigame* m = buka_kerja(tree, padaro::KerjaRTMinigame::Mode::RUMPUT);
+  m->batu().assign(6, eng::Vector2{-1000.0f, -1000.0f});
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+    m->tekan({f % 120 < 60 ? 900.0f : 100.0f, 300.0f});
+    const eng::Vector2 p = m->alat() - padaro::KerjaRTMinigame::AREA.position;
+    const int x = std::clamp(int(p.x / (padaro::KerjaRTMinigame::AREA.size.x / padaro::KerjaRTMinigame::KOLOM)), 0,
+                             padaro::KerjaRTMinigame::KOLOM - 1);
+    const int y = std::clamp(int(p.y / (padaro::KerjaRTMinigame::AREA.size.y / padaro::KerjaRTMinigame::BARIS)), 0,
+                             padaro::KerjaRTMinigame::BARIS - 1);
+    m->sel()[size_t(y * padaro::KerjaRTMinigame::KOLOM + x)] = 0;
+    m->hitung_ulang();
+  });
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_KerjaRumputFrame)->Unit(benchmark::kMillisecond);
+
+// Sweeping in a gust: the field with its leaves, the broom held and moving, the wind's streaks.
+void BM_KerjaSapuAnginFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  padaro::KerjaRTMinigame* m = buka_kerja(tree, padaro::KerjaRTMinigame::Mode::SAPU);
+  for (int i = 0; i < 366 && !m->angin(); ++i) tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+    // Back to the start of the gust whenever it ends, so every frame blows.
+    if (!m->angin()) m->tiup();
+    m->tekan({f % 120 < 60 ? 700.0f : 200.0f, 300.0f + float(f % 60) * 3.0f});
+  });
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_KerjaSapuAnginFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

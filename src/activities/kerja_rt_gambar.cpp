@@ -60,15 +60,14 @@ void KerjaRTMinigame::_gambar(Canvas& c) const {
   MiniGfx::kotak(c, Rect2({}, WIN), Color(0.2f, 0.3f, 0.18f), 18, EMAS, 4);
   c.push_clip_rounded(Rect2(4, 4, WIN.x - 8, WIN.y - 8), 14);
   // The background is cached; a cut changes it.
-  const int potong = _mode == Mode::RUMPUT ? _dipotong : 0;
   if (!_latar_dicoba) {
     _latar_dicoba = true;
     eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
     if (ctx) _latar = ctx->create_render_target(int(WIN.x), int(WIN.y));
   }
   if (_latar) {
-    if (_latar_potong != potong) {
-      _latar_potong = potong;
+    if (_latar_versi != _versi) {
+      _latar_versi = _versi;
       c.begin_target(*_latar);
       c.clear(Color(0, 0, 0, 0));
       if (_mode == Mode::RUMPUT) _gambar_taman(c);

@@ -133,6 +133,7 @@ void KerjaRTMinigame::_siapkan() {
 void KerjaRTMinigame::hitung_ulang() {
   _dipotong = int(std::count(_sel.begin(), _sel.end(), 1));
   _bisa = _dipotong + int(std::count(_sel.begin(), _sel.end(), 0));
+  ++_versi;
 }
 
 void KerjaRTMinigame::_daun_baru(double y) {
@@ -231,12 +232,10 @@ void KerjaRTMinigame::_process(double dt) {
   }
   std::erase_if(_partikel, [](const Partikel& p) { return p.t >= p.umur; });
   if (_tahap == Tahap::MAIN) {
-    const int sebelum = _dipotong;
     _sisa -= dt;
     _gerak(dt);
     if (_mode == Mode::RUMPUT) _rumput(dt);
     else _sapu(dt);
-    if (_dipotong != sebelum) queue_redraw();
     if (_sisa <= 0.0 || (_mode == Mode::RUMPUT && _dipotong >= _bisa)) {
       _sisa = std::max(_sisa, 0.0);
       _akhiri();
@@ -293,6 +292,7 @@ void KerjaRTMinigame::_rumput(double dt) {
       if (s == 0 && pusat_sel(x, y).distance_to(_pos) <= jangkau) {
         s = 1;
         ++_dipotong;
+        ++_versi;
       }
     }
 }
@@ -311,12 +311,7 @@ void KerjaRTMinigame::_sapu(double dt) {
     }
   } else {
     _angin_tunggu -= dt;
-    if (_angin_tunggu <= 0.0) {
-      _angin_t = 1.4;
-      const double a = _rng.randf_range(0, 2 * PI);
-      _angin = Vector2{float(std::cos(a)), float(std::sin(a))} * 150.0f;
-      _apung(tr("Angin!"), {500, 130}, Color(0.9f, 0.95f, 1.0f));
-    }
+    if (_angin_tunggu <= 0.0) tiup();
   }
   const float redam = float(std::exp(-2.3 * dt));
   for (size_t i = _daun.size(); i-- > 0;) {
@@ -343,6 +338,13 @@ void KerjaRTMinigame::_sapu(double dt) {
       _daun.erase(_daun.begin() + std::ptrdiff_t(i));
     }
   }
+}
+
+void KerjaRTMinigame::tiup() {
+  _angin_t = 1.4;
+  const double a = _rng.randf_range(0, 2 * PI);
+  _angin = Vector2{float(std::cos(a)), float(std::sin(a))} * 150.0f;
+  _apung(tr("Angin!"), {500, 130}, Color(0.9f, 0.95f, 1.0f));
 }
 
 void KerjaRTMinigame::_apung(std::string teks, Vector2 p, Color warna) { _teks.push_back({std::move(teks), p, 0.0, warna}); }

@@ -123,6 +123,8 @@ class KerjaRTMinigame : public eng::Control {
   void hitung_ulang();
   int daun_dibuat() const { return _dibuat; }
   bool angin() const { return _angin_t > 0.0; }
+  // A gust starts now.
+  void tiup();
   eng::RandomNumberGenerator& rng() { return _rng; }
 
   // Once: the pay (paid run) or the percentage (help-quest run).
@@ -187,10 +189,11 @@ class KerjaRTMinigame : public eng::Control {
   bool _musik = false;
   eng::Control* _intro = nullptr;
   eng::Control* _hasil = nullptr;
-  // The lawn or the field, painted once and again only when the cut count changes.
+  // The lawn or the field, painted once and again only when a cell changed (_versi grows).
+  int _versi = 0;
   mutable std::unique_ptr<eng::Texture> _latar;
   mutable bool _latar_dicoba = false;
-  mutable int _latar_potong = -1;
+  mutable int _latar_versi = -1;
 };
 
 }  // namespace padaro
