@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/translation_server.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/rak_matang.hpp"
 
 namespace padaro {
 
@@ -93,6 +95,22 @@ void PadaroTutorial::_susun_langkah() {
         tr("Kalau sudah selesai, tekan Tutup Warung. Di warung sungguhan, warung juga tutup otomatis saat waktu habis, dan kamu dapat laporan harian."));
   kartu(tr("Tutorial selesai!"),
         tr("Ini laporan setelah warung tutup. Tutup laporan untuk kembali. Semua stok dan uang aslimu tetap utuh. Selamat berjualan!")).akhir = true;
+}
+
+void PadaroTutorial::isi_ulang_latihan() {
+  PadaroShop* s = shop.get();
+  if (!s || !s->tutorial) return;
+  const RakMatang* rak = s->_rak_for("ayam");
+  bool diisi = false;
+  if (PadaroState::stok["ayam"] <= 0 && (!rak || rak->jumlah <= 0)) {
+    PadaroState::stok["ayam"] = AYAM_LATIHAN;
+    diisi = true;
+  }
+  if (PadaroState::minyak <= 0) {
+    PadaroState::minyak = MINYAK_LATIHAN;
+    diisi = true;
+  }
+  if (diisi) s->_refresh_objects();
 }
 
 std::vector<eng::Rect2> PadaroTutorial::strip_untuk(const Jendela& j, eng::Vector2 layar) {

@@ -6,6 +6,7 @@
 // TutorialMinumanWarung is the drinks corner's variant.
 #include <functional>
 #include <string>
+#include <cstdint>
 #include <vector>
 
 #include "engine/control.hpp"
@@ -36,6 +37,14 @@ class PadaroTutorial : public eng::Control {
     std::function<int()> mundur;  // an earlier step to go back to, or -1
   };
   const std::vector<Langkah>& langkah() const { return _langkah; }
+
+  // Entering the frying steps: with no raw or fried chicken left the practice chicken goes
+  // back to 4, and an empty practice oil reserve to 20, so burning everything never traps the
+  // player in the compulsory run. Only inside the tutorial's sandbox; the real stock is never
+  // topped up.
+  void isi_ulang_latihan();
+  static constexpr int64_t AYAM_LATIHAN = 4;
+  static constexpr int64_t MINYAK_LATIHAN = 20;
 
   // The two practice customers: rice and egg eaten in, paid with one 20,000 note; rice and
   // chicken wrapped, paid by QR.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "stall/padaro_menu.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/rak_matang.hpp"
+#include "stall/warung_fixture.hpp"
 
 namespace padaro {
 namespace {
@@ -50,6 +53,37 @@ TEST(PadaroTutorialStepsTest, TheFirstCustomerGetsChangeAndTheSecondPaysByQr) {
   EXPECT_EQ(dua.bungkus, true);
   EXPECT_EQ(dua.bayar, "qris");
   EXPECT_TRUE(dua.lembar.empty());
+}
+
+using PadaroTutorialLatihanTest = WarungTest;
+
+TEST_F(PadaroTutorialLatihanTest, BurningEveryChickenStillLeavesPracticeChickenAndOilButNeverRealStock) {
+  // Outside the tutorial nothing is topped up.
+  buka();
+  TutorialUji t;
+  t.shop = shop;
+  PadaroState::stok["ayam"] = 0;
+  PadaroState::minyak = 0;
+  t.isi_ulang_latihan();
+  EXPECT_EQ(PadaroState::stok["ayam"], 0);
+  EXPECT_EQ(PadaroState::minyak, 0);
+
+  shop->tutorial = true;
+  ASSERT_NE(rak("ayam"), nullptr);
+  rak("ayam")->jumlah = 1;
+  t.isi_ulang_latihan();
+  EXPECT_EQ(PadaroState::stok["ayam"], 0) << "a fried piece on the rack is still chicken to serve";
+  EXPECT_EQ(PadaroState::minyak, 20);
+
+  rak("ayam")->jumlah = 0;
+  PadaroState::minyak = 5;
+  t.isi_ulang_latihan();
+  EXPECT_EQ(PadaroState::stok["ayam"], 4);
+  EXPECT_EQ(PadaroState::minyak, 5) << "oil left is not topped up";
+
+  PadaroState::stok["ayam"] = 1;
+  t.isi_ulang_latihan();
+  EXPECT_EQ(PadaroState::stok["ayam"], 1);
 }
 
 TEST(PadaroTutorialStripTest, StripsCoverEverythingButTheWindow) {
