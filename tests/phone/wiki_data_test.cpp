@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/po_catalog.hpp"
 #include "engine/translation_server.hpp"
+#include "phone/wiki_isi.hpp"
 #include "phone/wiki_jadwal.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
@@ -108,6 +109,13 @@ TEST_F(WikiDataTest, EveryTextHasItsEnglishEntry) {
   }
   cek_inggris(*po, WikiData::catatan_warung());
   cek_inggris(*po, WikiData::jam_di_game());
+  for (const auto& t : WikiIsi::TAB) cek_inggris(*po, t.label);
+  for (const char* t : WikiIsi::CARA_TANGKAP) cek_inggris(*po, t);
+  for (const char* t : WikiIsi::PANCING) cek_inggris(*po, t);
+  for (const auto* set : {&WikiIsi::WAKTU, &WikiIsi::MUSIM, &WikiIsi::CUACA}) {
+    for (const char* t : *set) cek_inggris(*po, t);
+  }
+  for (double bobot : {1.0, 10.0, 30.0}) cek_inggris(*po, WikiIsi::kelangkaan(bobot));
   for (const auto& b : WikiJadwal::susun({})) {
     cek_inggris(*po, b.nama);
     if (!b.lokasi.empty()) cek_inggris(*po, b.lokasi);
