@@ -85,6 +85,14 @@ TEST_F(ButikPanelTest, BuyingByQrisBooksItSavesAndOffersToWearIt) {
   tap_key(eng::Key::ESCAPE);  // the info card is up: cancel leaves the boutique open
   step(2);
   EXPECT_TRUE(ButikPanel::is_open());
+  // The boutique itself ignores cancel under its card, also where the card does not hold the input.
+  auto gate = std::move(tree().input_gate);
+  tree().input_gate = nullptr;
+  tap_key(eng::Key::ESCAPE);
+  step(2);
+  tree().input_gate = std::move(gate);
+  EXPECT_TRUE(ButikPanel::is_open());
+  ASSERT_NE(kartu(), nullptr);
   EXPECT_TRUE(tap_control_with_text("Pakai Sekarang"));  // the card's answer
   step(3);
   EXPECT_EQ(kartu(), nullptr);
