@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "engine/translation_server.hpp"
+#include "engine/panel_container.hpp"
+#include "stall/change_panel.hpp"
+#include "stall/kelola_panel.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
 
 namespace padaro {
@@ -111,6 +115,25 @@ void PadaroTutorial::isi_ulang_latihan() {
     diisi = true;
   }
   if (diisi) s->_refresh_objects();
+}
+
+PadaroTutorial::Jendela PadaroTutorial::izin() const {
+  const PadaroShop* s = shop.get();
+  if (!s || _i < 0 || size_t(_i) >= _langkah.size() || s->fase == PadaroShop::Fase::LAPORAN) return {true, {}};
+  const ChangePanel* kembalian = s->panel_kembalian();
+  const QrisPanel* qris = s->panel_qris();
+  if ((kembalian && kembalian->is_visible_in_tree()) || (qris && qris->is_visible_in_tree())) return {true, {}};
+  if (const eng::Control* picker = s->picker()) {
+    const eng::PanelContainer* pilihan = picker->find_descendant<eng::PanelContainer>();
+    if (!pilihan) return {true, {}};
+    return {false, pilihan->get_global_rect().grown(6)};
+  }
+  if (KelolaPanel::is_open()) return {true, {}};
+  const Langkah& l = _langkah[size_t(_i)];
+  if (l.lanjut || l.diam || !l.sorot) return {};
+  const eng::Rect2 r = l.sorot();
+  if (r.size.x <= 0 || r.size.y <= 0) return {};
+  return {false, r.grown(14)};
 }
 
 std::vector<eng::Rect2> PadaroTutorial::strip_untuk(const Jendela& j, eng::Vector2 layar) {

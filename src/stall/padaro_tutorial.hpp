@@ -56,6 +56,10 @@ class PadaroTutorial : public eng::Control {
     bool penuh = false;
     eng::Rect2 r;  // empty: nowhere
   };
+  // Where touches may go now: everywhere without a current step, in the report, while paying
+  // or managing; the tray picker's choice panel grown by 6 while it is open; nowhere for a
+  // card that waits for "Lanjut" or a silent step; else the highlight grown by 14.
+  Jendela izin() const;
   // The blocking strips around the window, cut to the screen; strips thinner than half a unit
   // are left out, so a window touching an edge gives fewer than four.
   static std::vector<eng::Rect2> strip_untuk(const Jendela& j, eng::Vector2 layar);
@@ -65,6 +69,7 @@ class PadaroTutorial : public eng::Control {
 
  protected:
   std::vector<Langkah> _langkah;
+  int _i = -1;  // the current step; -1 before the first
   // The steps of the practice shift, in order.
   virtual void _susun_langkah();
   void _ready() override { _susun_langkah(); }

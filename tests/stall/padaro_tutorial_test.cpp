@@ -8,6 +8,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/panel_container.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/rak_matang.hpp"
@@ -19,6 +20,8 @@ namespace {
 const eng::Vector2 LAYAR{1280, 720};
 
 struct TutorialUji : PadaroTutorial {
+  using PadaroTutorial::_i;
+  using PadaroTutorial::_langkah;
   using PadaroTutorial::_susun_langkah;
 };
 
@@ -84,6 +87,35 @@ TEST_F(PadaroTutorialLatihanTest, BurningEveryChickenStillLeavesPracticeChickenA
   PadaroState::stok["ayam"] = 1;
   t.isi_ulang_latihan();
   EXPECT_EQ(PadaroState::stok["ayam"], 1);
+}
+
+TEST_F(PadaroTutorialLatihanTest, TheWindowIsTheHighlightGrownBy14OrThePickersPanelGrownBy6) {
+  buka();
+  TutorialUji t;
+  t.shop = shop;
+  EXPECT_TRUE(t.izin().penuh) << "no step yet: touches go everywhere";
+
+  PadaroTutorial::Langkah l;
+  l.sorot = [] { return eng::Rect2(100, 200, 50, 40); };
+  t._langkah = {l, l, PadaroTutorial::Langkah{}};
+  t._langkah[1].lanjut = true;
+  t._i = 0;
+  EXPECT_FALSE(t.izin().penuh);
+  EXPECT_EQ(t.izin().r, eng::Rect2(86, 186, 78, 68));
+
+  shop->open_nampan_picker(*slot(0));
+  step();
+  const eng::PanelContainer* pilihan = shop->picker()->find_descendant<eng::PanelContainer>();
+  ASSERT_NE(pilihan, nullptr);
+  EXPECT_EQ(t.izin().r, pilihan->get_global_rect().grown(6));
+  shop->tutup_picker();
+  step();
+
+  t._i = 1;
+  EXPECT_EQ(t.izin().r, eng::Rect2()) << "a card waiting for Lanjut blocks everything";
+  t._i = 2;
+  EXPECT_EQ(t.izin().r, eng::Rect2()) << "nothing highlighted, nothing open";
+  EXPECT_FALSE(t.izin().penuh);
 }
 
 TEST(PadaroTutorialStripTest, StripsCoverEverythingButTheWindow) {
