@@ -108,13 +108,7 @@ void KerjaRTMinigame::_gambar(Canvas& c) const {
     if (k <= 0) continue;
     c.draw_circle(p.pos, p.radius * k, Color(p.warna.r, p.warna.g, p.warna.b, p.warna.a * k));
   }
-  for (const TeksApung& t : _teks) {
-    const float a = std::clamp(float(1.0 - t.t), 0.0f, 1.0f);
-    if (a <= 0) continue;
-    const Vector2 p = t.pos + Vector2{-90.0f, -40.0f * float(t.t)};
-    c.draw_string_outline(nullptr, p, t.teks, eng::HAlign::CENTER, 180, 20, 4, Color(0, 0, 0, 0.6f * a));
-    c.draw_string(nullptr, p, t.teks, eng::HAlign::CENTER, 180, 20, Color(t.warna.r, t.warna.g, t.warna.b, a));
-  }
+  gambar_teks_apung(c, _teks, 1.0, 40.0f, 20);
   if (_tahap != Tahap::INTRO) _gambar_hud(c);
   c.pop_clip();
   c.pop_transform();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/teks_apung.hpp"
 #include "core/layar_penuh.hpp"
 #include "engine/color.hpp"
 #include "engine/control.hpp"
@@ -49,12 +50,6 @@ class KerjaRTMinigame : public eng::Control {
     double putar = 0.0;
     int warna = 0;
     float radius = 10.0f;
-  };
-  struct TeksApung {
-    std::string teks;  // translated
-    eng::Vector2 pos;
-    double t = 0.0;
-    eng::Color warna;
   };
   struct Partikel {
     eng::Vector2 pos, vel;

@@ -88,13 +88,7 @@ void KuliMinigame::_gambar(Canvas& c) const {
     const float k = float(1.0 - p.t / p.umur);
     if (k > 0) c.draw_circle(p.pos, 3.0f * k, Color(p.warna.r, p.warna.g, p.warna.b, k));
   }
-  for (const TeksApung& t : _teks) {
-    const float a = std::clamp(float(1.0 - t.t / 0.9), 0.0f, 1.0f);
-    if (a <= 0) continue;
-    const Vector2 p = t.pos + Vector2{-90.0f, 0.0f};
-    c.draw_string_outline(nullptr, p, t.teks, eng::HAlign::CENTER, 180, 22, 4, Color(0, 0, 0, 0.6f * a));
-    c.draw_string(nullptr, p, t.teks, eng::HAlign::CENTER, 180, 22, Color(t.warna.r, t.warna.g, t.warna.b, a));
-  }
+  gambar_teks_apung(c, _teks, 0.9, 45.0f, 22);
   _gambar_hud(c);
   c.pop_clip();
   c.pop_transform();

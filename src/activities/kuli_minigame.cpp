@@ -249,10 +249,7 @@ void KuliMinigame::_process(double dt) {
     _yakin_t -= dt;
     if (_yakin_t <= 0.0 && _henti) _henti->set_text("Berhenti");
   }
-  for (TeksApung& t : _teks) {
-    t.t += dt;
-    t.pos.y -= float(45.0 * dt);
-  }
+  for (TeksApung& t : _teks) t.t += dt;
   std::erase_if(_teks, [](const TeksApung& t) { return t.t >= 0.9; });
   _lempar_anim = std::max(0.0, _lempar_anim - dt);
   for (Percik& p : _percik) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/teks_apung.hpp"
 #include "core/layar_penuh.hpp"
 #include "engine/color.hpp"
 #include "engine/control.hpp"
@@ -48,12 +49,6 @@ class KuliMinigame : public eng::Control {
     eng::Vector2 pos, vel;
     double rot = 0.0;
     float tujuan = 0.0f;
-  };
-  struct TeksApung {
-    std::string teks;  // translated
-    eng::Vector2 pos;
-    double t = 0.0;
-    eng::Color warna;
   };
   struct Percik {
     eng::Vector2 pos, vel;
