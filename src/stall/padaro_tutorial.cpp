@@ -154,6 +154,11 @@ std::vector<eng::Rect2> PadaroTutorial::strip_untuk(const Jendela& j, eng::Vecto
   return out;
 }
 
+bool PadaroTutorial::telan(const eng::InputEvent& e, bool menyeret) {
+  if (!e.is<eng::MouseButtonEvent>() && !e.is<eng::TouchEvent>()) return false;
+  return e.is_pressed() || !menyeret;
+}
+
 eng::Vector2 PadaroTutorial::posisi_kartu(eng::Vector2 ukuran, eng::Vector2 layar,
                                           const std::vector<eng::Rect2>& halangan) {
   const float tengah = (layar.x - ukuran.x) * 0.5f;

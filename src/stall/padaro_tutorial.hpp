@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/control.hpp"
+#include "engine/input_event.hpp"
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
 #include "stall/padaro_shop.hpp"
@@ -63,6 +64,10 @@ class PadaroTutorial : public eng::Control {
   // The blocking strips around the window, cut to the screen; strips thinner than half a unit
   // are left out, so a window touching an edge gives fewer than four.
   static std::vector<eng::Rect2> strip_untuk(const Jendela& j, eng::Vector2 layar);
+  // Whether a strip swallows this input: every press and release, except a release while a
+  // piece is dragged, so a tray dragged out of the window can still be dropped on the pan.
+  // Motion and keys pass.
+  static bool telan(const eng::InputEvent& e, bool menyeret);
   // The card's corner: the first free candidate place, else the one overlapping the obstacles
   // least, so the card never covers the highlighted thing when it can avoid it.
   static eng::Vector2 posisi_kartu(eng::Vector2 ukuran, eng::Vector2 layar, const std::vector<eng::Rect2>& halangan);

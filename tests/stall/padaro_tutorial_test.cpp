@@ -142,6 +142,27 @@ TEST(PadaroTutorialStripTest, AWindowAtTheEdgeIsCutToTheScreenAndLeavesOutEmptyS
   EXPECT_EQ(PadaroTutorial::strip_untuk({false, {1300, 10, 50, 50}}, LAYAR).size(), 1u);
 }
 
+TEST(PadaroTutorialStripTest, StripsSwallowPressesAndReleasesButLetADraggedPieceDrop) {
+  struct Kasus {
+    eng::InputEvent e;
+    bool menyeret;
+    bool telan;
+  };
+  const eng::TouchEvent tekan{.finger = 0, .position = {5, 5}, .pressed = true, .emulated = false};
+  const eng::TouchEvent lepas{.finger = 0, .position = {5, 5}, .pressed = false, .emulated = false};
+  eng::MouseButtonEvent klik;
+  klik.pressed = true;
+  eng::MouseButtonEvent klik_lepas;
+  const std::vector<Kasus> kasus{
+      {tekan, false, true},       {tekan, true, true},          {lepas, false, true},
+      {lepas, true, false},       {klik, true, true},           {klik_lepas, false, true},
+      {klik_lepas, true, false},  {eng::DragEvent{}, false, false}, {eng::MouseMotionEvent{}, false, false},
+  };
+  for (size_t i = 0; i < kasus.size(); ++i) {
+    EXPECT_EQ(PadaroTutorial::telan(kasus[i].e, kasus[i].menyeret), kasus[i].telan) << i;
+  }
+}
+
 TEST(PadaroTutorialCardTest, TheCardTakesTheFirstFreePlaceElseTheLeastCovered) {
   const eng::Vector2 kartu{560, 200};
   EXPECT_EQ(PadaroTutorial::posisi_kartu(kartu, LAYAR, {}), eng::Vector2(462, 62));
