@@ -15,6 +15,7 @@
 #include "phone/order_online.hpp"
 #include "shops/diskon_lala.hpp"
 #include "shops/furniture_shop_panel.hpp"
+#include "shops/gear_shop_panel.hpp"
 #include "shops/vendor_panel.hpp"
 #include "shops/vitamin_shop_panel.hpp"
 #include "stall/padaro_state.hpp"
@@ -55,7 +56,7 @@ class TokoDemo : public Control {
 
     auto daftar = std::make_unique<VBoxContainer>("Toko");
     daftar->add_theme_constant_override("separation", 14);
-    daftar->set_position({440, 180});
+    daftar->set_position({440, 70});
     daftar->set_custom_minimum_size({400, 0});
     VBoxContainer* d = add_child(std::move(daftar));
     tombol(*d, WARUNG_LALA, [this] {
@@ -71,6 +72,9 @@ class TokoDemo : public Control {
     });
     tombol(*d, judul_online("mei"), [this] {
       if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree(), judul_online("mei"), "mei"));
+    });
+    tombol(*d, GearShopPanel::JUDUL, [this] {
+      if (tree()) spawn(*this, GearShopPanel::buka(*tree()));
     });
     tombol(*d, VitaminShopPanel::JUDUL, [this] {
       if (tree()) spawn(*this, VitaminShopPanel::buka(*tree()));
