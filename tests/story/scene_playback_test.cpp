@@ -26,6 +26,7 @@
 #include "engine/scene_registry.hpp"
 #include "save/save_game.hpp"
 #include "stall/padaro_level2.hpp"
+#include "shops/gear_shop_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/efek_dialog.hpp"
@@ -388,9 +389,15 @@ TEST_F(ScenePlaybackTest, ADialogEndingOnBeliPancingOpensTheGearShop) {
   data->write("assets/dialogue/pancing.dlg", "[start]\nPak Yanto: Mau lihat pancing?\n-> @beli_pancing");
   mulai();
   step();
-  eng::log::Capture log;
-  jalankan(langkah(Tipe::DIALOG, [](SceneStep& s) { s.file_dialog = "assets/dialogue/pancing.dlg"; }));
-  EXPECT_TRUE(log.contains("Toko Pancing Pak Yanto"));
+  auto selesai = padaro_test::mulai(*director, selesai_sebagai_bool(langkah(
+                                                   Tipe::DIALOG, [](SceneStep& s) { s.file_dialog = "assets/dialogue/pancing.dlg"; })));
+  main_sampai([] { return GearShopPanel::is_open(); }, 10.0);
+  ASSERT_TRUE(GearShopPanel::is_open());
+  EXPECT_EQ(GearShopPanel::instance->title, "Toko Pancing Pak Yanto");
+  EXPECT_FALSE(selesai->has_value());  // the scene waits for the shop
+  GearShopPanel::instance->closed.emit();
+  main_sampai([&] { return selesai->has_value(); }, 5.0);
+  EXPECT_TRUE(selesai->has_value());
 }
 
 TEST_F(ScenePlaybackTest, TheListenerIsTheActorNamedInThePlayersLine) {
