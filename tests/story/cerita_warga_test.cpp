@@ -31,6 +31,7 @@
 #include "items/surat_dani.hpp"
 #include "items/syal_laras.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "shops/gear_shop_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/scene_director.hpp"
@@ -383,6 +384,8 @@ class CeritaMainTest : public padaro_test::GameSceneShot {
       warung_terbuka = true;
       shop->closed.emit();
     }
+    // A scene that opens Pak Yanto's shop waits until the player leaves it.
+    if (GearShopPanel* toko = GearShopPanel::instance.get()) toko->closed.emit();
     for (const char* teks : {"Mengerti", "Lewati", "Lanjut", "Tutup"}) {
       minigame_terbuka |= MeiMinigame::is_open();
       if (eng::Gui::of(tree()).find_control_showing(teks)) tap_control_with_text(teks);
