@@ -1,5 +1,6 @@
 #include "stall/padaro_tutorial.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/translation_server.hpp"
@@ -152,6 +153,20 @@ std::vector<eng::Rect2> PadaroTutorial::strip_untuk(const Jendela& j, eng::Vecto
     if (r.size.x >= 0.5f && r.size.y >= 0.5f) out.push_back(r);
   }
   return out;
+}
+
+eng::Rect2 PadaroTutorial::gabung(const eng::Rect2& a, const eng::Rect2& b) {
+  const auto kosong = [](const eng::Rect2& r) { return r.size.x <= 0 || r.size.y <= 0; };
+  if (kosong(a)) return kosong(b) ? eng::Rect2() : b;
+  if (kosong(b)) return a;
+  const float x0 = std::min(a.position.x, b.position.x), y0 = std::min(a.position.y, b.position.y);
+  const float x1 = std::max(a.end().x, b.end().x), y1 = std::max(a.end().y, b.end().y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::Rect2 PadaroTutorial::rect_ctrl(const eng::Control* c) {
+  if (!c || !c->is_inside_tree() || !c->is_visible_in_tree()) return {};
+  return c->get_global_rect();
 }
 
 bool PadaroTutorial::telan(const eng::InputEvent& e, bool menyeret) {

@@ -64,6 +64,10 @@ class PadaroTutorial : public eng::Control {
   // The blocking strips around the window, cut to the screen; strips thinner than half a unit
   // are left out, so a window touching an edge gives fewer than four.
   static std::vector<eng::Rect2> strip_untuk(const Jendela& j, eng::Vector2 layar);
+  // The smallest rectangle holding both, ignoring an empty one (two things highlighted at once).
+  static eng::Rect2 gabung(const eng::Rect2& a, const eng::Rect2& b);
+  // A control's rectangle on screen; empty unless it exists and shows.
+  static eng::Rect2 rect_ctrl(const eng::Control* c);
   // Whether a strip swallows this input: every press and release, except a release while a
   // piece is dragged, so a tray dragged out of the window can still be dropped on the pan.
   // Motion and keys pass.

@@ -108,6 +108,10 @@ TEST_F(PadaroTutorialLatihanTest, TheWindowIsTheHighlightGrownBy14OrThePickersPa
   const eng::PanelContainer* pilihan = shop->picker()->find_descendant<eng::PanelContainer>();
   ASSERT_NE(pilihan, nullptr);
   EXPECT_EQ(t.izin().r, pilihan->get_global_rect().grown(6));
+  eng::Control* picker = shop->picker();
+  EXPECT_EQ(PadaroTutorial::rect_ctrl(picker), picker->get_global_rect());
+  picker->set_visible(false);
+  EXPECT_EQ(PadaroTutorial::rect_ctrl(picker), eng::Rect2()) << "a hidden control highlights nothing";
   shop->tutup_picker();
   step();
 
@@ -161,6 +165,15 @@ TEST(PadaroTutorialStripTest, StripsSwallowPressesAndReleasesButLetADraggedPiece
   for (size_t i = 0; i < kasus.size(); ++i) {
     EXPECT_EQ(PadaroTutorial::telan(kasus[i].e, kasus[i].menyeret), kasus[i].telan) << i;
   }
+}
+
+TEST(PadaroTutorialStripTest, TwoHighlightsJoinAndAMissingOneIsIgnored) {
+  const eng::Rect2 a(10, 20, 30, 40), b(100, 5, 10, 10);
+  EXPECT_EQ(PadaroTutorial::gabung(a, b), eng::Rect2(10, 5, 100, 55));
+  EXPECT_EQ(PadaroTutorial::gabung(a, {}), a);
+  EXPECT_EQ(PadaroTutorial::gabung({}, b), b);
+  EXPECT_EQ(PadaroTutorial::gabung({}, {}), eng::Rect2());
+  EXPECT_EQ(PadaroTutorial::rect_ctrl(nullptr), eng::Rect2());
 }
 
 TEST(PadaroTutorialCardTest, TheCardTakesTheFirstFreePlaceElseTheLeastCovered) {
