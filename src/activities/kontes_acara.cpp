@@ -47,7 +47,7 @@ void KontesAcara::bangun(std::string_view judul) {
   auto j = ShopUI::label(std::string(judul), 26, ShopUI::KAYU);
   j->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   j->set_mouse_filter(eng::MouseFilter::IGNORE);
-  a->add_child(std::move(j));
+  _judul = a->add_child(std::move(j));
   auto s = ShopUI::label_tetap("", 20, ShopUI::TEKS, eng::HAlign::RIGHT);
   s->set_mouse_filter(eng::MouseFilter::IGNORE);
   _status = a->add_child(std::move(s));
@@ -80,6 +80,19 @@ eng::Button* KontesAcara::tambah_tombol(std::string_view teks, eng::Color warna)
 }
 
 void KontesAcara::pasang_banner(std::string_view judul, std::string teks, std::string_view tombol) {
+  pasang_kartu(judul, std::move(teks), tombol, [this] { mulai(); });
+}
+
+void KontesAcara::set_judul(std::string teks) {
+  if (!_judul) return;
+  _judul->set_auto_translate(false);
+  _judul->set_text(std::move(teks));
+}
+
+void KontesAcara::pasang_kartu(std::string_view judul, std::string teks, std::string_view tombol,
+                               std::function<void()> aksi) {
+  if (_banner) _banner->queue_free();
+  _aksi = std::move(aksi);
   eng::VBoxContainer* k = kartu_aktivitas::buat(*_arena, "Banner", _banner, _ukuran.x - 160);
   k->add_child(kartu_aktivitas::baris(std::string(judul), 28, ShopUI::KAYU));
   auto l = kartu_aktivitas::baris(std::move(teks), 17, ShopUI::TEKS, true);
@@ -95,7 +108,7 @@ void KontesAcara::tekan_mulai() {
   if (!_banner) return;
   _banner->queue_free();
   _banner = nullptr;
-  mulai();
+  if (auto aksi = std::move(_aksi)) aksi();
 }
 
 void KontesAcara::set_status(std::string teks) {

@@ -7,6 +7,7 @@
 // writes nothing to the game's state; the caller rewards the player.
 //
 // While open it is in LayarPenuh, so the world runs at normal speed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class KontesAcara : public eng::Control {
   std::string pesan() const;
   float pesan_alfa() const;
   bool ada_banner() const { return _banner != nullptr; }
-  // Presses the banner's start button.
+  // Presses the button of the banner or card that is up.
   void tekan_mulai();
 
  protected:
@@ -53,6 +54,9 @@ class KontesAcara : public eng::Control {
   void seru(std::string teks, double pudar);
   // The rules banner over the arena; its button removes it and calls mulai().
   void pasang_banner(std::string_view judul, std::string teks, std::string_view tombol);
+  // A card the same way (title, text already translated, one button) whose button runs aksi.
+  void pasang_kartu(std::string_view judul, std::string teks, std::string_view tombol, std::function<void()> aksi);
+  void set_judul(std::string teks);  // already translated
   eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
   // Where a contest puts its portraits, over the drawn arena and under the message.
   eng::Control* arena() const { return _isi; }
@@ -70,12 +74,14 @@ class KontesAcara : public eng::Control {
   std::string _layar_nama;
   eng::Vector2 _ukuran;
   LayarPenuh::Tiket _layar;
+  eng::Label* _judul = nullptr;
   eng::Label* _status = nullptr;
   eng::Label* _pesan = nullptr;
   eng::Control* _arena = nullptr;
   eng::Control* _isi = nullptr;
   eng::Control* _banner = nullptr;
   eng::HBoxContainer* _tombol = nullptr;
+  std::function<void()> _aksi;
   double _pudar = 0.0;
   double _pudar_total = 0.0;
 };

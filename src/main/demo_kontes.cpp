@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activities/balap_karung_minigame.hpp"
+#include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
@@ -44,6 +45,7 @@ class KontesDemo : public eng::Control {
     eng::Dictionary d;
     if (kunci == "kerupuk") d = co_await KerupukMinigame::main(tree);
     if (kunci == "karung") d = co_await BalapKarungMinigame::main(tree);
+    if (kunci == "cerdas_cermat") d = co_await CerdasCermatMinigame::main(tree);
     const std::string teks = kunci + ": " + eng::to_display_string(eng::Variant(d));
     eng::log::info("KontesDemo", teks);
     if (hasil) hasil->set_text(teks);

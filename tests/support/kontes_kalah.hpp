@@ -3,6 +3,7 @@
 // it starts the contest at its banner and lets the villagers win at once, so a director's test
 // runs through its rounds in a few frames with every round lost.
 #include "activities/balap_karung_minigame.hpp"
+#include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
 #include "engine/node.hpp"
 
@@ -17,6 +18,15 @@ class KontesKalah : public eng::Node {
     if (padaro::KerupukMinigame* m = padaro::KerupukMinigame::instance.get()) {
       m->tekan_mulai();
       m->set_timer_jamal(0.0);
+    }
+    // The quiz: every answer wrong, the opponent right at once, until the knock-out card.
+    if (padaro::CerdasCermatMinigame* m = padaro::CerdasCermatMinigame::instance.get()) {
+      using CC = padaro::CerdasCermatMinigame;
+      if (m->fase() == CC::Fase::KARTU) m->tekan_mulai();
+      if (m->fase() == CC::Fase::MENJAWAB) {
+        m->set_jawaban_lawan(true, 0.0);
+        m->jawab((int(m->soal().get_int("benar", 0)) + 1) % 4);
+      }
     }
     // The sack race ends only at the player's finish: hop home once both opponents are there.
     if (padaro::BalapKarungMinigame* m = padaro::BalapKarungMinigame::instance.get()) {
