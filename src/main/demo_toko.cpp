@@ -15,6 +15,7 @@
 #include "phone/order_online.hpp"
 #include "shops/diskon_lala.hpp"
 #include "shops/furniture_shop_panel.hpp"
+#include "shops/sell_panel.hpp"
 #include "shops/gear_shop_panel.hpp"
 #include "shops/vendor_panel.hpp"
 #include "shops/vitamin_shop_panel.hpp"
@@ -56,7 +57,7 @@ class TokoDemo : public Control {
 
     auto daftar = std::make_unique<VBoxContainer>("Toko");
     daftar->add_theme_constant_override("separation", 14);
-    daftar->set_position({440, 70});
+    daftar->set_position({440, 40});
     daftar->set_custom_minimum_size({400, 0});
     VBoxContainer* d = add_child(std::move(daftar));
     tombol(*d, WARUNG_LALA, [this] {
@@ -79,6 +80,9 @@ class TokoDemo : public Control {
     tombol(*d, VitaminShopPanel::JUDUL, [this] {
       if (tree()) spawn(*this, VitaminShopPanel::buka(*tree()));
     });
+    tombol(*d, "Jual Ikan ke Kang Cecep", [this] {
+      if (tree()) spawn(*this, SellPanel::open_sell(*tree(), "Jual Ikan ke Kang Cecep"));
+    });
     // The bag, with one of each kind that has an action.
     Inventory::reset();
     for (const char* id : {"kembung", "vitamin", "kafe_kopi_susu", "amplop_mei_kecil", "sepatu_bekas", "pancing_bambu"}) {
@@ -91,7 +95,7 @@ class TokoDemo : public Control {
 
  private:
   void tombol(VBoxContainer& d, const std::string& teks, std::function<void()> buka) {
-    auto b = ShopUI::button(teks, ShopUI::KREM, 22, {400, 64});
+    auto b = ShopUI::button(teks, ShopUI::KREM, 22, {400, 60});
     b->pressed.connect(*this, std::move(buka));
     d.add_child(std::move(b));
   }
