@@ -63,15 +63,21 @@ void KerjaRTMinigame::_gambar(Canvas& c) const {
   if (!_latar_dicoba) {
     _latar_dicoba = true;
     eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
-    if (ctx) _latar = ctx->create_render_target(int(WIN.x), int(WIN.y));
+    // The lawn and the field cover the whole window: copied, not blended.
+    if (ctx) _latar = ctx->create_opaque_target(int(WIN.x), int(WIN.y));
   }
   if (_latar) {
     if (_latar_versi != _versi) {
+      const bool sebagian = _latar_versi >= 0;
       _latar_versi = _versi;
       c.begin_target(*_latar);
-      c.clear(Color(0, 0, 0, 0));
-      if (_mode == Mode::RUMPUT) _gambar_taman(c);
-      else _gambar_lapangan(c);
+      // Mowing changes a few cells a frame: only those are painted again.
+      if (!sebagian || !_segarkan_sel(c)) {
+        c.clear(Color(0, 0, 0, 1));
+        if (_mode == Mode::RUMPUT) _gambar_taman(c);
+        else _gambar_lapangan(c);
+        _sel_dilukis = _mode == Mode::RUMPUT ? _sel : std::vector<int>{};
+      }
       c.end_target();
     }
     c.draw_texture_rect(*_latar, Rect2({}, WIN));
@@ -126,23 +132,44 @@ void KerjaRTMinigame::_gambar_taman(Canvas& c) const {
     c.draw_circle({974, y + 17}, 16, SEMAK);
   }
   for (int y = 0; y < BARIS; ++y)
+    for (int x = 0; x < KOLOM; ++x) _gambar_sel(c, x, y);
+  for (Vector2 b : _batu) gambar_batu(c, b);
+}
+
+void KerjaRTMinigame::_gambar_sel(Canvas& c, int x, int y) const {
+  const size_t i = size_t(y * KOLOM + x);
+  const Rect2 r(AREA.position.x + float(x) * SEL_W, AREA.position.y + float(y) * SEL_H, SEL_W + 0.5f, SEL_H + 0.5f);
+  const int s = i < _sel.size() ? _sel[i] : 0;
+  if (s == 1) {
+    c.draw_rect(r, y % 2 == 0 ? POTONG_A : POTONG_B);
+    return;
+  }
+  c.draw_rect(r, HIJAU_RUMPUT);
+  for (int b = 0; b < 4; ++b) {
+    const Vector2 p = r.position + Vector2{acak(int(i), b) * SEL_W, 8 + acak(b, int(i)) * (SEL_H - 8)};
+    c.draw_line(p, p + Vector2{2, -8}, HIJAU_TUA, 2);
+  }
+  const float corak = i < _corak.size() ? _corak[i] : 0.0f;
+  if (corak > 0.9f) c.draw_circle(r.center(), 4, corak > 0.955f ? Color(1.0f, 0.9f, 0.2f) : Color(1.0f, 0.6f, 0.75f));
+}
+
+bool KerjaRTMinigame::_segarkan_sel(Canvas& c) const {
+  if (_mode != Mode::RUMPUT || _sel_dilukis.size() != _sel.size()) return false;
+  for (int y = 0; y < BARIS; ++y)
     for (int x = 0; x < KOLOM; ++x) {
       const size_t i = size_t(y * KOLOM + x);
+      if (_sel[i] == _sel_dilukis[i]) continue;
+      _sel_dilukis[i] = _sel[i];
+      // Within the cell only, with any stone reaching into it drawn over again.
       const Rect2 r(AREA.position.x + float(x) * SEL_W, AREA.position.y + float(y) * SEL_H, SEL_W + 0.5f, SEL_H + 0.5f);
-      const int s = i < _sel.size() ? _sel[i] : 0;
-      if (s == 1) {
-        c.draw_rect(r, y % 2 == 0 ? POTONG_A : POTONG_B);
-        continue;
+      c.push_clip_rect(r);
+      _gambar_sel(c, x, y);
+      for (Vector2 b : _batu) {
+        if (Rect2(b.x - 30, b.y - 20, 60, 44).intersects(r)) gambar_batu(c, b);
       }
-      c.draw_rect(r, HIJAU_RUMPUT);
-      for (int b = 0; b < 4; ++b) {
-        const Vector2 p = r.position + Vector2{acak(int(i), b) * SEL_W, 8 + acak(b, int(i)) * (SEL_H - 8)};
-        c.draw_line(p, p + Vector2{2, -8}, HIJAU_TUA, 2);
-      }
-      const float corak = i < _corak.size() ? _corak[i] : 0.0f;
-      if (corak > 0.9f) c.draw_circle(r.center(), 4, corak > 0.955f ? Color(1.0f, 0.9f, 0.2f) : Color(1.0f, 0.6f, 0.75f));
+      c.pop_clip();
     }
-  for (Vector2 b : _batu) gambar_batu(c, b);
+  return true;
 }
 
 void KerjaRTMinigame::_gambar_lapangan(Canvas& c) const {

@@ -114,6 +114,7 @@ void KerjaRTMinigame::_ready() {
 void KerjaRTMinigame::_siapkan() {
   if (_mode == Mode::RUMPUT) {
     _sel.assign(KOLOM * BARIS, 0);
+    _sel_dilukis.clear();  // a new lawn and new stones: painted whole
     _corak.resize(_sel.size());
     for (float& c : _corak) c = float(_rng.randf());
     _batu.clear();

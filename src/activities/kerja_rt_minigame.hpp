@@ -148,6 +148,10 @@ class KerjaRTMinigame : public eng::Control {
   // Drawing (kerja_rt_gambar.cpp).
   void _gambar(eng::Canvas& c) const;
   void _gambar_taman(eng::Canvas& c) const;
+  void _gambar_sel(eng::Canvas& c, int x, int y) const;
+  // Repaints on the cached lawn only the cells that changed since it was painted; false when
+  // the whole lawn must be painted again.
+  bool _segarkan_sel(eng::Canvas& c) const;
   void _gambar_lapangan(eng::Canvas& c) const;
   void _gambar_alat(eng::Canvas& c) const;
   void _gambar_hud(eng::Canvas& c) const;
@@ -189,6 +193,7 @@ class KerjaRTMinigame : public eng::Control {
   mutable std::unique_ptr<eng::Texture> _latar;
   mutable bool _latar_dicoba = false;
   mutable int _latar_versi = -1;
+  mutable std::vector<int> _sel_dilukis;  // the cells as the cached lawn shows them
 };
 
 }  // namespace padaro
