@@ -37,28 +37,13 @@ eng::Dictionary BalapKarungMinigame::hasil_kosong() {
   return d;
 }
 
-eng::Task<eng::Dictionary> BalapKarungMinigame::main(eng::SceneTree& tree) {
-  if (instance) co_return hasil_kosong();
-  co_return co_await buka_kontes<BalapKarungMinigame>(tree, "BalapKarungLayer");
-}
-
-BalapKarungMinigame::BalapKarungMinigame() : KontesAcara("BalapKarungMinigame", "balap_karung", ARENA) {}
+BalapKarungMinigame::BalapKarungMinigame() : Kontes("BalapKarungMinigame", "balap_karung", ARENA) {}
 
 eng::Dictionary BalapKarungMinigame::hasil() const {
   eng::Dictionary d;
   d.set("peringkat", _peringkat);
   d.set("waktu", _waktu_finis.empty() || _fase != Fase::FINIS ? 0.0 : _waktu_finis.back());
   return d;
-}
-
-void BalapKarungMinigame::_enter_tree() {
-  instance = this;
-  KontesAcara::_enter_tree();
-}
-
-void BalapKarungMinigame::_exit_tree() {
-  if (instance.get() == this) instance.reset();
-  KontesAcara::_exit_tree();
 }
 
 void BalapKarungMinigame::_ready() {
@@ -119,7 +104,7 @@ void BalapKarungMinigame::_finis(int i) {
   _peringkat = int(_urutan.size());
   tampil(eng::formatv(tr("JUARA %d!"), _peringkat));
   _fase = Fase::FINIS;
-  _tutup = TUTUP;
+  tutup_nanti(TUTUP);
 }
 
 void BalapKarungMinigame::jalan(double dt) {
@@ -151,13 +136,6 @@ void BalapKarungMinigame::jalan(double dt) {
       _perbarui();
       return;
     case Fase::FINIS:
-      if (_tutup >= 0.0 && !_terkirim) {
-        _tutup -= dt;
-        if (_tutup <= 0.0) {
-          _terkirim = true;
-          selesai.emit();
-        }
-      }
       return;
   }
 }

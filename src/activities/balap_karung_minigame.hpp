@@ -16,7 +16,7 @@ namespace padaro {
 
 class LencanaBulat;
 
-class BalapKarungMinigame : public KontesAcara {
+class BalapKarungMinigame : public Kontes<BalapKarungMinigame> {
  public:
   static constexpr int LOMPATAN = 26;
   struct Jeda {
@@ -33,10 +33,8 @@ class BalapKarungMinigame : public KontesAcara {
   enum class Fase { BANNER, HITUNG, LOMBA, FINIS };
   enum class Sisi { KOSONG, KIRI, KANAN };
 
-  // The running race, or null.
-  static inline eng::NodeRef<BalapKarungMinigame> instance;
-  // {"peringkat" 1 to 3, "waktu"}; rank 3 and 0.0 at once when a race is already open.
-  [[nodiscard]] static eng::Task<eng::Dictionary> main(eng::SceneTree& tree);
+  static constexpr const char* LAPISAN = "BalapKarungLayer";
+  // `main` returns {"peringkat" 1 to 3, "waktu"}; rank 3 and 0.0 at once when a race is already open.
   static eng::Dictionary hasil_kosong();
 
   BalapKarungMinigame();
@@ -63,8 +61,6 @@ class BalapKarungMinigame : public KontesAcara {
   void set_timer_lawan(int i, double t) { _lawan_timer[size_t(i)] = t; }
 
  protected:
-  void _enter_tree() override;
-  void _exit_tree() override;
   void _ready() override;
   void _input(const eng::InputEvent& event) override;
   void mulai() override;
@@ -87,8 +83,6 @@ class BalapKarungMinigame : public KontesAcara {
   std::vector<int> _urutan;
   std::vector<double> _waktu_finis;
   int _peringkat = 3;
-  double _tutup = -1.0;
-  bool _terkirim = false;
   eng::RandomNumberGenerator _rng;
   std::array<LencanaBulat*, 3> _potret{};
 };

@@ -40,12 +40,7 @@ eng::Dictionary CerdasCermatMinigame::hasil_kosong() {
   return d;
 }
 
-eng::Task<eng::Dictionary> CerdasCermatMinigame::main(eng::SceneTree& tree) {
-  if (instance) co_return hasil_kosong();
-  co_return co_await buka_kontes<CerdasCermatMinigame>(tree, "CerdasCermatLayer");
-}
-
-CerdasCermatMinigame::CerdasCermatMinigame() : KontesAcara("CerdasCermatMinigame", "cerdas_cermat", ARENA) {}
+CerdasCermatMinigame::CerdasCermatMinigame() : Kontes("CerdasCermatMinigame", "cerdas_cermat", ARENA) {}
 
 eng::Dictionary CerdasCermatMinigame::hasil() const {
   eng::Dictionary d;
@@ -55,16 +50,6 @@ eng::Dictionary CerdasCermatMinigame::hasil() const {
   for (const std::string& id : _lawan) l.push_back(id);
   d.set("lawan", std::move(l));
   return d;
-}
-
-void CerdasCermatMinigame::_enter_tree() {
-  instance = this;
-  KontesAcara::_enter_tree();
-}
-
-void CerdasCermatMinigame::_exit_tree() {
-  if (instance.get() == this) instance.reset();
-  KontesAcara::_exit_tree();
 }
 
 void CerdasCermatMinigame::_ready() {
@@ -197,7 +182,7 @@ void CerdasCermatMinigame::_akhir_babak(bool menang) {
     pasang_kartu("JUARA!",
                  eng::formatv(tr("Kamu mengalahkan %s %d-%d di FINAL dan jadi juara Cerdas Cermat RT!"), lawan,
                               _poin_kamu, _poin_lawan),
-                 "Selesai", [this] { _tutup(); });
+                 "Selesai", [this] { tutup(); });
   } else if (menang) {
     ++_menang;
     const int kalah_dari = _babak;
@@ -211,14 +196,8 @@ void CerdasCermatMinigame::_akhir_babak(bool menang) {
     pasang_kartu("Tersingkir",
                  eng::formatv(tr("%s: kalah %d-%d dari %s"), tr(BABAK[size_t(_babak)]), _poin_kamu, _poin_lawan, lawan) +
                      tr("\nTetap seru! Lain kali pasti bisa."),
-                 "Selesai", [this] { _tutup(); });
+                 "Selesai", [this] { tutup(); });
   }
-}
-
-void CerdasCermatMinigame::_tutup() {
-  if (_terkirim) return;
-  _terkirim = true;
-  selesai.emit();
 }
 
 void CerdasCermatMinigame::jalan(double dt) {

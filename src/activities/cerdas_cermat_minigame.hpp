@@ -18,7 +18,7 @@ namespace padaro {
 
 class LencanaBulat;
 
-class CerdasCermatMinigame : public KontesAcara {
+class CerdasCermatMinigame : public Kontes<CerdasCermatMinigame> {
  public:
   struct Lawan {
     const char* id;
@@ -44,11 +44,9 @@ class CerdasCermatMinigame : public KontesAcara {
 
   enum class Fase { KARTU, MENJAWAB, HASIL };
 
-  // The running quiz, or null.
-  static inline eng::NodeRef<CerdasCermatMinigame> instance;
-  // {"juara", "menang" (rounds won), "lawan" (the opponents' ids)}; false, 0 and none at once
-  // when a quiz is already open.
-  [[nodiscard]] static eng::Task<eng::Dictionary> main(eng::SceneTree& tree);
+  static constexpr const char* LAPISAN = "CerdasCermatLayer";
+  // `main` returns {"juara", "menang" (rounds won), "lawan" (the opponents' ids)}; false, 0 and
+  // none at once when a quiz is already open.
   static eng::Dictionary hasil_kosong();
 
   CerdasCermatMinigame();
@@ -77,8 +75,6 @@ class CerdasCermatMinigame : public KontesAcara {
   eng::RandomNumberGenerator& rng() { return _rng; }
 
  protected:
-  void _enter_tree() override;
-  void _exit_tree() override;
   void _ready() override;
   void _input(const eng::InputEvent& event) override;
   void mulai() override;
@@ -91,7 +87,6 @@ class CerdasCermatMinigame : public KontesAcara {
   void _selesaikan(int pilihan);
   void _cek();
   void _akhir_babak(bool menang);
-  void _tutup();
   const Lawan& _data_lawan() const;
 
   eng::RandomNumberGenerator _rng;
@@ -113,7 +108,6 @@ class CerdasCermatMinigame : public KontesAcara {
   double _lawan_waktu = 0.0;
   std::string _hasil_teks;
   bool _hasil_baik = false;
-  bool _terkirim = false;
   LencanaBulat* _potret_lawan = nullptr;
   std::array<eng::Button*, 4> _tombol{};
 };

@@ -54,28 +54,13 @@ eng::Dictionary KerupukMinigame::hasil_kosong() {
   return d;
 }
 
-eng::Task<eng::Dictionary> KerupukMinigame::main(eng::SceneTree& tree) {
-  if (instance) co_return hasil_kosong();
-  co_return co_await buka_kontes<KerupukMinigame>(tree, "KerupukLayer");
-}
-
-KerupukMinigame::KerupukMinigame() : KontesAcara("KerupukMinigame", "kerupuk", ARENA) {}
+KerupukMinigame::KerupukMinigame() : Kontes("KerupukMinigame", "kerupuk", ARENA) {}
 
 eng::Dictionary KerupukMinigame::hasil() const {
   eng::Dictionary d;
   d.set("menang", _menang);
   d.set("gigitan", _gigitan);
   return d;
-}
-
-void KerupukMinigame::_enter_tree() {
-  instance = this;
-  KontesAcara::_enter_tree();
-}
-
-void KerupukMinigame::_exit_tree() {
-  if (instance.get() == this) instance.reset();
-  KontesAcara::_exit_tree();
 }
 
 void KerupukMinigame::_ready() {
@@ -135,16 +120,6 @@ void KerupukMinigame::gigit() {
 }
 
 void KerupukMinigame::jalan(double dt) {
-  if (_fase == Fase::SELESAI) {
-    if (_tutup >= 0.0 && !_terkirim) {
-      _tutup -= dt;
-      if (_tutup <= 0.0) {
-        _terkirim = true;
-        selesai.emit();
-      }
-    }
-    return;
-  }
   if (_fase != Fase::LOMBA) return;
   set_fase_ayun(_ayun + dt * (AYUN_KEC + AYUN_TAMBAH * _gigitan));
   _sedak = std::max(0.0, _sedak - dt);
@@ -163,7 +138,7 @@ void KerupukMinigame::_akhiri(bool menang) {
   _menang = menang;
   if (_gigit) _gigit->set_disabled(true);
   tampil(menang ? tr("KAMU MENANG!") : tr("Jamal duluan..."));
-  _tutup = TUTUP;
+  tutup_nanti(TUTUP);
 }
 
 void KerupukMinigame::_perbarui_status() {

@@ -13,7 +13,7 @@ namespace padaro {
 
 class LencanaBulat;
 
-class KerupukMinigame : public KontesAcara {
+class KerupukMinigame : public Kontes<KerupukMinigame> {
  public:
   static constexpr int GIGITAN_TOTAL = 8;
   static constexpr double ZONA = 46.0;
@@ -29,10 +29,8 @@ class KerupukMinigame : public KontesAcara {
 
   enum class Fase { BANNER, LOMBA, SELESAI };
 
-  // The running race, or null.
-  static inline eng::NodeRef<KerupukMinigame> instance;
-  // {"menang", "gigitan"}; false and 0 at once when a race is already open.
-  [[nodiscard]] static eng::Task<eng::Dictionary> main(eng::SceneTree& tree);
+  static constexpr const char* LAPISAN = "KerupukLayer";
+  // `main` returns {"menang", "gigitan"}; false and 0 at once when a race is already open.
   static eng::Dictionary hasil_kosong();
 
   KerupukMinigame();
@@ -55,8 +53,6 @@ class KerupukMinigame : public KontesAcara {
   void set_timer_jamal(double t) { _timer_jamal = t; }
 
  protected:
-  void _enter_tree() override;
-  void _exit_tree() override;
   void _ready() override;
   void _input(const eng::InputEvent& event) override;
   void mulai() override;
@@ -74,9 +70,7 @@ class KerupukMinigame : public KontesAcara {
   double _offset = 0.0;
   double _sedak = 0.0;
   double _timer_jamal = JAMAL_AWAL;
-  double _tutup = -1.0;
   bool _menang = false;
-  bool _terkirim = false;
   eng::RandomNumberGenerator _rng;
   eng::Button* _gigit = nullptr;
 };

@@ -134,7 +134,23 @@ float KontesAcara::pesan_alfa() const {
   return float(std::clamp(_pudar / _pudar_total, 0.0, 1.0));
 }
 
+void KontesAcara::tutup() {
+  if (_terkirim) return;
+  _terkirim = true;
+  selesai.emit();
+}
+
+void KontesAcara::tutup_nanti(double detik) { _tutup = std::max(detik, 0.0); }
+
 void KontesAcara::_process(double delta) {
+  if (_tutup >= 0.0) {
+    _tutup -= delta;
+    if (_tutup <= 0.0) {
+      _tutup = -1.0;
+      tutup();
+      return;
+    }
+  }
   if (_pudar_total > 0.0) {
     _pudar = std::max(0.0, _pudar - delta);
     if (_pesan) {

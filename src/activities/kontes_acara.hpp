@@ -57,6 +57,9 @@ class KontesAcara : public eng::Control {
   // A card the same way (title, text already translated, one button) whose button runs aksi.
   void pasang_kartu(std::string_view judul, std::string teks, std::string_view tombol, std::function<void()> aksi);
   void set_judul(std::string teks);  // already translated
+  // Emits `selesai` once, now or that many seconds from now.
+  void tutup();
+  void tutup_nanti(double detik);
   eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
   // Where a contest puts its portraits, over the drawn arena and under the message.
   eng::Control* arena() const { return _isi; }
@@ -84,6 +87,8 @@ class KontesAcara : public eng::Control {
   std::function<void()> _aksi;
   double _pudar = 0.0;
   double _pudar_total = 0.0;
+  double _tutup = -1.0;
+  bool _terkirim = false;
 };
 
 // The entry every contest shares: a new T on layer 28 at the root, awaited until `selesai`,
@@ -99,5 +104,28 @@ template <class T>
   if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
   co_return d;
 }
+
+// A contest of type T: its static `instance` while in the tree, and `main`, which returns
+// T::hasil_kosong() at once while one is already open.
+template <class T>
+class Kontes : public KontesAcara {
+ public:
+  static inline eng::NodeRef<T> instance;
+  [[nodiscard]] static eng::Task<eng::Dictionary> main(eng::SceneTree& tree) {
+    if (instance) co_return T::hasil_kosong();
+    co_return co_await buka_kontes<T>(tree, T::LAPISAN);
+  }
+
+ protected:
+  using KontesAcara::KontesAcara;
+  void _enter_tree() override {
+    instance = static_cast<T*>(this);
+    KontesAcara::_enter_tree();
+  }
+  void _exit_tree() override {
+    if (instance.get() == static_cast<T*>(this)) instance.reset();
+    KontesAcara::_exit_tree();
+  }
+};
 
 }  // namespace padaro
