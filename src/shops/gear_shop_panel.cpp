@@ -106,10 +106,7 @@ void GearShopPanel::atur_qty(int n) {
     atur_tombol(_tombol_qris, false, "-");
     return;
   }
-  const bool cash_cukup = PadaroState::total_kas() >= total;
-  const bool bank_cukup = PadaroState::saldo_bank >= total;
-  atur_tombol(_tombol_cash, cash_cukup, cash_cukup ? "Bayar Cash" : "Cash kurang");
-  atur_tombol(_tombol_qris, bank_cukup, bank_cukup ? "Bayar QRIS" : "Saldo kurang");
+  atur_tombol_bayar(_tombol_cash, _tombol_qris, total);
 }
 
 bool GearShopPanel::beli(const std::string& id, int n, std::string_view metode) {

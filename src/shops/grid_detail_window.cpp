@@ -277,6 +277,13 @@ void GridDetailWindow::atur_tombol(Button* tombol, bool aktif, const std::string
   tombol->set_text(teks);
 }
 
+void GridDetailWindow::atur_tombol_bayar(Button* cash, Button* qris, int64_t total) {
+  const bool cash_cukup = PadaroState::total_kas() >= total;
+  const bool bank_cukup = PadaroState::saldo_bank >= total;
+  atur_tombol(cash, cash_cukup, cash_cukup ? "Bayar Cash" : "Cash kurang");
+  atur_tombol(qris, bank_cukup, bank_cukup ? "Bayar QRIS" : "Saldo kurang");
+}
+
 void GridDetailWindow::denyut(Control* c) {
   if (!c || !tree()) return;
   c->set_pivot_offset(c->size() / 2);

@@ -9,6 +9,7 @@
 //
 // A subclass prepares what its cards need, then runs the base's _ready, then adds to the built
 // window; it is opened through Jendela (shops/jendela.hpp).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -103,6 +104,9 @@ class GridDetailWindow : public eng::Control {
   KakiBayar detail_kaki_bayar(std::function<void(std::string_view metode)> bayar, bool online);
   // A payment button's state: enabled or not, and what it reads. Null does nothing.
   static void atur_tombol(eng::Button* tombol, bool aktif, const std::string& teks);
+  // Both payment buttons for a total: each enabled while its source covers it, else reading
+  // "Cash kurang" or "Saldo kurang".
+  static void atur_tombol_bayar(eng::Button* cash, eng::Button* qris, int64_t total);
   // The pulse of a pressed button after a purchase: up 6 % and back.
   void denyut(eng::Control* c);
   void _update_money();

@@ -43,10 +43,7 @@ void TokoTas::atur_qty(int n) {
   _label_tas->set_text(eng::formatv(eng::TranslationServer::tr("×%d"), Inventory::count(selected)));
   _label_qty->set_text(std::to_string(qty));
   _label_total->set_text(PadaroState::rupiah(total));
-  const bool cash_cukup = PadaroState::total_kas() >= total;
-  const bool bank_cukup = PadaroState::saldo_bank >= total;
-  atur_tombol(_tombol_cash, cash_cukup, cash_cukup ? "Bayar Cash" : "Cash kurang");
-  atur_tombol(_tombol_qris, bank_cukup, bank_cukup ? "Bayar QRIS" : "Saldo kurang");
+  atur_tombol_bayar(_tombol_cash, _tombol_qris, total);
 }
 
 bool TokoTas::beli(std::string_view id, int n, std::string_view metode) {

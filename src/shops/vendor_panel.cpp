@@ -261,10 +261,7 @@ void VendorPanel::_segarkan() {
     atur_tombol(_tombol_qris, false, PadaroState::nama_alat(alat));
     return;
   }
-  const bool cash_cukup = PadaroState::total_kas() >= total;
-  const bool bank_cukup = PadaroState::saldo_bank >= total;
-  atur_tombol(_tombol_cash, cash_cukup, cash_cukup ? "Bayar Cash" : "Cash kurang");
-  atur_tombol(_tombol_qris, bank_cukup, bank_cukup ? "Bayar QRIS" : "Saldo kurang");
+  atur_tombol_bayar(_tombol_cash, _tombol_qris, total);
 }
 
 bool VendorPanel::buy(std::string_view id, int n, std::string_view metode) {
