@@ -157,8 +157,15 @@ TEST_F(KerjaRTTest, SweepingLeavesComeEveryStepAndTheBananaFrittersAddTenSeconds
   m->mulai();
   run_seconds(25.5);
   EXPECT_EQ(m->daun_dibuat(), 22 + 20);
-  run_seconds(12);
-  EXPECT_EQ(m->daun_dibuat(), 46);
+  // The game frees itself when its time is up: its count is read while it lasts.
+  eng::NodeRef<KerjaRTMinigame> ref(m);
+  int dibuat = 0;
+  for (int f = 0; f < 12 * 60; ++f) {
+    if (ref) dibuat = ref->daun_dibuat();
+    step();
+  }
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(dibuat, 46);
   ASSERT_TRUE(persen->has_value());
   EXPECT_EQ(**persen, KerjaRTMinigame::persen_bulat(std::min(m->terkumpul(), 30), 30));
 }
