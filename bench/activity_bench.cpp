@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "activities/balap_karung_minigame.hpp"
 #include "activities/bug_catch_minigame.hpp"
+#include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/fishing_panel.hpp"
 #include "activities/iqro_minigame.hpp"
 #include "activities/kerja_rt_minigame.hpp"
@@ -16,6 +18,7 @@
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/task.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/viewport.hpp"
 #include "frame_loop.hpp"
@@ -206,5 +209,78 @@ void BM_KerjaSapuAnginFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_KerjaSapuAnginFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A village contest opened as the event day opens it, its start pressed; null when it did not open.
+template <class T>
+T* buka_kontes(eng::SceneTree& tree) {
+  eng::spawn(*tree.root(), [](eng::SceneTree& t) -> eng::Task<> { co_await T::main(t); }(tree));
+  tree.step(FRAME);
+  T* m = T::instance.get();
+  if (m) m->tekan_mulai();
+  return m;
+}
+
+// The sack race mid-race: the lanes with three hopping portraits, the player a third of the way.
+// Jamal and Dani hold still and the player taps the same side every half second, so each tap
+// stumbles and nobody reaches the line.
+void BM_BalapKarungFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  using BK = padaro::BalapKarungMinigame;
+  BK* m = buka_kontes<BK>(tree);
+  if (!m) {
+    state.SkipWithError("the race did not open");
+    eng::log::set_sink(nullptr);
+    return;
+  }
+  for (int i = 0; i < 600 && m->fase() != BK::Fase::LOMBA; ++i) tree.step(FRAME);
+  for (int i = 0; i < BK::LOMPATAN / 3; ++i) {
+    m->ketuk(m->sisi_terakhir() == BK::Sisi::KIRI ? BK::Sisi::KANAN : BK::Sisi::KIRI);
+    for (int j = 0; j < 2; ++j) m->set_timer_lawan(j, 0.0);
+    for (int f = 0; f < 8; ++f) tree.step(FRAME);
+  }
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+    for (int j = 0; j < 2; ++j) m->set_timer_lawan(j, 1e9);
+    if (f % 30 == 0) m->ketuk(m->sisi_terakhir() == BK::Sisi::KOSONG ? BK::Sisi::KIRI : m->sisi_terakhir());
+  });
+  if (m->fase() != BK::Fase::LOMBA) state.SkipWithError("the race is not running");
+  tree.change_scene_to(nullptr);
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_BalapKarungFrame)->Unit(benchmark::kMillisecond);
+
+// A quiz question: the question, four answers, the player's and the opponent's portraits with
+// their points, and the timer bar running down. Nobody ever answers, so each question stays its
+// full time before the next one.
+void BM_CerdasCermatFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  using CC = padaro::CerdasCermatMinigame;
+  CC* m = buka_kontes<CC>(tree);
+  if (!m) {
+    state.SkipWithError("the quiz did not open");
+    eng::log::set_sink(nullptr);
+    return;
+  }
+  m->set_jawaban_lawan(false, 1e9);
+  for (int i = 0; i < 5; ++i) tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int) {
+    if (CC::instance && m->fase() == CC::Fase::MENJAWAB) m->set_jawaban_lawan(false, 1e9);
+  });
+  if (!CC::instance) state.SkipWithError("the match ended");
+  tree.change_scene_to(nullptr);
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_CerdasCermatFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
