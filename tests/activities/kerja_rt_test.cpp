@@ -159,15 +159,18 @@ TEST_F(KerjaRTTest, SweepingLeavesComeEveryStepAndTheBananaFrittersAddTenSeconds
   EXPECT_EQ(m->daun_dibuat(), 22 + 20);
   // The game frees itself when its time is up: its count is read while it lasts.
   eng::NodeRef<KerjaRTMinigame> ref(m);
-  int dibuat = 0;
+  int dibuat = 0, terkumpul = 0;
   for (int f = 0; f < 12 * 60; ++f) {
-    if (ref) dibuat = ref->daun_dibuat();
+    if (ref) {
+      dibuat = ref->daun_dibuat();
+      terkumpul = ref->terkumpul();
+    }
     step();
   }
   EXPECT_FALSE(ref);
   EXPECT_EQ(dibuat, 46);
   ASSERT_TRUE(persen->has_value());
-  EXPECT_EQ(**persen, KerjaRTMinigame::persen_bulat(std::min(m->terkumpul(), 30), 30));
+  EXPECT_EQ(**persen, KerjaRTMinigame::persen_bulat(std::min(terkumpul, 30), 30));
 }
 
 TEST_F(KerjaRTTest, AHelpQuestAnswersThePercentagePaysNothingAndRefusesASecondOne) {
