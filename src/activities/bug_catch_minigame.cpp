@@ -49,20 +49,12 @@ BugCatchMinigame::BugCatchMinigame() : Control("BugCatchMinigame") {}
 
 void BugCatchMinigame::_enter_tree() {
   instance = this;
-  _layar = LayarPenuh::buka("serangga");
-  if (!_musik) {
-    MusicPlayer::tumpuk("serangga");
-    _musik = true;
-  }
+  _sesi.masuk("serangga");
 }
 
 void BugCatchMinigame::_exit_tree() {
-  if (_musik) {
-    MusicPlayer::lepas("serangga");
-    _musik = false;
-  }
+  _sesi.keluar();
   if (instance.get() == this) instance.reset();
-  _layar.lepas();
 }
 
 void BugCatchMinigame::_ready() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/buka_overlay.hpp"
 #include "activities/serangga_db.hpp"
 #include "core/layar_penuh.hpp"
 #include "engine/color.hpp"
@@ -159,8 +160,7 @@ class BugCatchMinigame : public eng::Control {
   int _musim = 0;
   bool _berakhir = false;
   bool _terkirim = false;
-  LayarPenuh::Tiket _layar;
-  bool _musik = false;
+  SesiOverlay _sesi;
   eng::Control* _intro = nullptr;
   eng::Control* _hasil = nullptr;
   eng::Button* _pulang = nullptr;

@@ -4,6 +4,8 @@
 // refuse a second one themselves, before calling.
 #include <memory>
 
+#include "core/layar_penuh.hpp"
+#include "core/music_player.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/signal.hpp"
@@ -21,5 +23,29 @@ template <class T, class R>
   if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
   co_return hasil;
 }
+
+// What an outing's overlay holds while it is in the tree: its place in the open-screens registry
+// and the outings' music over the map's.
+class SesiOverlay {
+ public:
+  void masuk(const char* nama) {
+    _layar = LayarPenuh::buka(nama);
+    if (!_musik) {
+      MusicPlayer::tumpuk("serangga");
+      _musik = true;
+    }
+  }
+  void keluar() {
+    if (_musik) {
+      MusicPlayer::lepas("serangga");
+      _musik = false;
+    }
+    _layar.lepas();
+  }
+
+ private:
+  LayarPenuh::Tiket _layar;
+  bool _musik = false;
+};
 
 }  // namespace padaro

@@ -81,20 +81,12 @@ KerjaRTMinigame::~KerjaRTMinigame() = default;
 
 void KerjaRTMinigame::_enter_tree() {
   instance = this;
-  _layar = LayarPenuh::buka("kerja_rt");
-  if (!_musik) {
-    MusicPlayer::tumpuk("serangga");
-    _musik = true;
-  }
+  _sesi.masuk("kerja_rt");
 }
 
 void KerjaRTMinigame::_exit_tree() {
-  if (_musik) {
-    MusicPlayer::lepas("serangga");
-    _musik = false;
-  }
+  _sesi.keluar();
   if (instance.get() == this) instance.reset();
-  _layar.lepas();
 }
 
 void KerjaRTMinigame::_ready() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/buka_overlay.hpp"
 #include "activities/teks_apung.hpp"
 #include "core/layar_penuh.hpp"
 #include "engine/color.hpp"
@@ -184,8 +185,7 @@ class KerjaRTMinigame : public eng::Control {
   int _terkumpul = 0;
   bool _berakhir = false;
   bool _terkirim = false;
-  LayarPenuh::Tiket _layar;
-  bool _musik = false;
+  SesiOverlay _sesi;
   eng::Control* _intro = nullptr;
   eng::Control* _hasil = nullptr;
   // The lawn or the field, painted once and again only when a cell changed (_versi grows).

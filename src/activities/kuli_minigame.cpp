@@ -73,20 +73,12 @@ int KuliMinigame::target() const { return TARGET[size_t(_mode)]; }
 
 void KuliMinigame::_enter_tree() {
   instance = this;
-  _layar = LayarPenuh::buka("kuli");
-  if (!_musik) {
-    MusicPlayer::tumpuk("serangga");
-    _musik = true;
-  }
+  _sesi.masuk("kuli");
 }
 
 void KuliMinigame::_exit_tree() {
-  if (_musik) {
-    MusicPlayer::lepas("serangga");
-    _musik = false;
-  }
+  _sesi.keluar();
   if (instance.get() == this) instance.reset();
-  _layar.lepas();
 }
 
 void KuliMinigame::_ready() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/buka_overlay.hpp"
 #include "activities/teks_apung.hpp"
 #include "core/layar_penuh.hpp"
 #include "engine/color.hpp"
@@ -171,8 +172,7 @@ class KuliMinigame : public eng::Control {
   std::vector<TeksApung> _teks;
   std::vector<Percik> _percik;
   bool _berakhir = false, _terkirim = false;
-  LayarPenuh::Tiket _layar;
-  bool _musik = false;
+  SesiOverlay _sesi;
   eng::Control* _intro = nullptr;
   eng::Control* _hasil = nullptr;
   eng::Button* _henti = nullptr;
