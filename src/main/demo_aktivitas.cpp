@@ -10,14 +10,13 @@
 #include "activities/kerja_rt_minigame.hpp"
 #include "activities/kuli_minigame.hpp"
 #include "core/inventory.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
-#include "widgets/shop_ui.hpp"
+#include "main/demo_lapangan.hpp"
 
 namespace padaro {
 
@@ -32,15 +31,7 @@ class AktivitasDemo : public eng::Control {
 
  protected:
   void _ready() override {
-    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    auto latar = std::make_unique<eng::ColorRect>("Latar");
-    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
-    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    add_child(std::move(latar));
-    auto hasil = ShopUI::label("", 24, ShopUI::KREM);
-    hasil->set_auto_translate(false);
-    hasil->set_position({24, 24});
-    _hasil = add_child(std::move(hasil));
+    _hasil = pasang_lapangan_demo(*this, 24);
     eng::seed_global(BENIH);
     Inventory::add("pancing_bambu");
     Inventory::add("umpan_cacing", 5);

@@ -6,7 +6,6 @@
 #include "activities/balap_karung_minigame.hpp"
 #include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
-#include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
@@ -14,7 +13,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/text_format.hpp"
-#include "widgets/shop_ui.hpp"
+#include "main/demo_lapangan.hpp"
 
 namespace padaro {
 
@@ -28,14 +27,7 @@ class KontesDemo : public eng::Control {
 
  protected:
   void _ready() override {
-    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    auto latar = std::make_unique<eng::ColorRect>("Latar");
-    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
-    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    add_child(std::move(latar));
-    auto hasil = ShopUI::label_tetap("", 22, ShopUI::KREM);
-    hasil->set_position({24, 24});
-    _hasil = add_child(std::move(hasil));
+    _hasil = pasang_lapangan_demo(*this, 22);
     eng::seed_global(BENIH);
     eng::spawn(*this, _main(*tree(), _kunci, _hasil));
   }

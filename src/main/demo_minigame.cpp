@@ -3,15 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
+#include "main/demo_lapangan.hpp"
 #include "minigames/mei_minigame.hpp"
-#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 
@@ -26,16 +25,7 @@ class MinigameDemo : public eng::Control {
 
  protected:
   void _ready() override {
-    set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    auto latar = std::make_unique<eng::ColorRect>("Latar");
-    latar->set_color(eng::Color(0.42f, 0.6f, 0.4f));
-    latar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-    add_child(std::move(latar));
-    auto hasil = ShopUI::label("", 24, ShopUI::KREM);
-    hasil->set_name("Hasil");
-    hasil->set_auto_translate(false);
-    hasil->set_position({24, 24});
-    _hasil = add_child(std::move(hasil));
+    _hasil = pasang_lapangan_demo(*this, 24);
     eng::seed_global(BENIH);
     MeiMinigame::benih_uji = BENIH;
     eng::spawn(*this, _main(*tree(), _kunci, _hasil));
