@@ -1,7 +1,7 @@
 #pragma once
-// How an outing's overlay opens: a new overlay of type T on its own layer (T::LAYER) at the root
-// of the tree, awaited until it sends its result on the signal, then its layer freed. Callers
-// refuse a second one themselves, before calling.
+// How an outing's overlay opens: a new overlay of type T (made from args) on its own layer
+// (T::LAYER) at the root of the tree, awaited until it sends its result on the signal, then its
+// layer freed. Callers refuse a second one themselves, before calling.
 #include <memory>
 
 #include "core/layar_penuh.hpp"
@@ -13,11 +13,12 @@
 
 namespace padaro {
 
-template <class T, class R>
-[[nodiscard]] eng::Task<R> buka_overlay(eng::SceneTree& tree, const char* nama, eng::Signal<R> T::*sinyal) {
+template <class T, class R, class... Args>
+[[nodiscard]] eng::Task<R> buka_overlay(eng::SceneTree& tree, const char* nama, eng::Signal<R> T::*sinyal,
+                                        Args... args) {
   auto layer = std::make_unique<eng::CanvasLayer>(nama);
   layer->set_layer(T::LAYER);
-  eng::NodeRef<T> ref = layer->add_child(std::make_unique<T>());
+  eng::NodeRef<T> ref = layer->add_child(std::make_unique<T>(args...));
   eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
   R hasil = co_await (ref.get()->*sinyal).wait();
   if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();

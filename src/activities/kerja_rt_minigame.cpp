@@ -53,25 +53,13 @@ Vector2 jepit(Vector2 p) {
 
 eng::Task<int64_t> KerjaRTMinigame::kerja(eng::SceneTree& tree, Mode mode) {
   if (is_open()) co_return 0;
-  auto layer = std::make_unique<eng::CanvasLayer>("KerjaRTLayer");
-  layer->set_layer(LAYER);
-  eng::NodeRef<KerjaRTMinigame> ref = layer->add_child(std::make_unique<KerjaRTMinigame>(mode, false, 0.0));
-  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
-  const int64_t hasil = co_await ref.get()->selesai.wait();
-  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
-  co_return hasil;
+  co_return co_await buka_overlay(tree, "KerjaRTLayer", &KerjaRTMinigame::selesai, mode, false, 0.0);
 }
 
 eng::Task<int> KerjaRTMinigame::kerja_quest(eng::SceneTree& tree, Mode mode, double waktu) {
   if (pengganti_uji) co_return pengganti_uji(mode, waktu);
   if (is_open()) co_return TIDAK_JALAN;
-  auto layer = std::make_unique<eng::CanvasLayer>("KerjaRTLayer");
-  layer->set_layer(LAYER);
-  eng::NodeRef<KerjaRTMinigame> ref = layer->add_child(std::make_unique<KerjaRTMinigame>(mode, true, waktu));
-  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
-  const int64_t hasil = co_await ref.get()->selesai.wait();
-  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
-  co_return int(hasil);
+  co_return int(co_await buka_overlay(tree, "KerjaRTLayer", &KerjaRTMinigame::selesai, mode, true, waktu));
 }
 
 KerjaRTMinigame::KerjaRTMinigame(Mode mode, bool tanpa_bayar, double waktu)

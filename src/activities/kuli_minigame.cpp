@@ -41,16 +41,6 @@ constexpr double GRAVITASI = 900.0;
 
 std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
-template <class R>
-eng::Task<R> buka(eng::SceneTree& tree, KuliMinigame::Mode mode, bool tanpa_bayar) {
-  auto layer = std::make_unique<eng::CanvasLayer>("KuliLayer");
-  layer->set_layer(KuliMinigame::LAYER);
-  eng::NodeRef<KuliMinigame> ref = layer->add_child(std::make_unique<KuliMinigame>(mode, tanpa_bayar));
-  eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
-  const int64_t hasil = co_await ref.get()->selesai.wait();
-  if (eng::CanvasLayer* l = lapisan.get()) l->queue_free();
-  co_return R(hasil);
-}
 }  // namespace
 
 // --- Opening -----------------------------------------------------------------------------------
@@ -58,12 +48,12 @@ eng::Task<R> buka(eng::SceneTree& tree, KuliMinigame::Mode mode, bool tanpa_baya
 eng::Task<int> KuliMinigame::kerja_quest(eng::SceneTree& tree, Mode mode) {
   if (pengganti_uji) co_return pengganti_uji(mode);
   if (is_open()) co_return TIDAK_JALAN;
-  co_return co_await buka<int>(tree, mode, true);
+  co_return int(co_await buka_overlay(tree, "KuliLayer", &KuliMinigame::selesai, mode, true));
 }
 
 eng::Task<int64_t> KuliMinigame::kerja(eng::SceneTree& tree, Mode mode) {
   if (is_open()) co_return 0;
-  co_return co_await buka<int64_t>(tree, mode, false);
+  co_return co_await buka_overlay(tree, "KuliLayer", &KuliMinigame::selesai, mode, false);
 }
 
 KuliMinigame::KuliMinigame(Mode mode, bool tanpa_bayar) : Control("KuliMinigame"), _mode(mode), _tanpa_bayar(tanpa_bayar) {}
