@@ -32,6 +32,7 @@
 #include "settings/grafis_settings.hpp"
 #include "settings/kontrol_settings.hpp"
 #include "shell/info_awal.hpp"
+#include "shell/login_harian.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/review_warung.hpp"
@@ -85,6 +86,7 @@ void reset_all_services() {
   padaro::GrafisSettings::reset();
   padaro::KontrolSettings::reset();
   padaro::InfoAwal::sudah_tampil = false;
+  padaro::LoginHarian::reset();
   padaro::EventDirector::berjalan = false;
 }
 
