@@ -140,6 +140,8 @@ void MeiMinigame::_ready() {
   // Covers the screen and takes every press on it: nothing beneath can be touched.
   set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
   set_mouse_filter(MouseFilter::STOP);
+  // The second tap on the "Mulai" that opened the game must not land on the board unseen.
+  set_press_guard(ShopUI::JEDA_KETUK);
   _siapkan();
   _bangun_jendela();
   resized.connect(*this, [this] { _paskan(); });

@@ -70,6 +70,7 @@ TEST_F(DamarDangdutTest, ABeatPastItsWindowIsMissedAndWildTapsCostOnlyTheCombo) 
 
 TEST_F(DamarDangdutTest, TapsOutsideTheLanesAreIgnored) {
   ASSERT_NE(buka_dangdut(), nullptr);
+  wait_until_tappable(g);
   const D::Nada n = g->nada()[0];
   g->set_lagu(n.waktu - 1.0 / 60.0);
   ketuk({729.5f, 300});

@@ -2,7 +2,9 @@
 // screens, fitting the window to the screen, input routing and the cached static layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,12 @@
 #include "engine/log.hpp"
 #include "engine/recording_canvas.hpp"
 #include "engine/render_context.hpp"
+#include "engine/task.hpp"
 #include "engine/viewport.hpp"
 #include "minigames/mei_baut.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "support/minigame_test.hpp"
+#include "widgets/info_kartu.hpp"
 
 namespace padaro {
 namespace {
@@ -227,6 +231,38 @@ TEST_F(MeiMinigameTest, PointerEventsReachTheGameInWindowCoordinatesOnce) {
   step();
   ASSERT_EQ(g->masukan.size(), 1u);
   EXPECT_EQ(g->masukan[0].id, 0);
+}
+
+eng::Task<> ronde_lalu_main(eng::SceneTree& tree, std::unique_ptr<UjiMinigame> game, std::optional<int>* hasil) {
+  co_await InfoKartu::tampilkan(tree, "Ronde 1 dari 1", "Uji", "Mulai");
+  *hasil = co_await MeiMinigame::mainkan_objek(tree, std::move(game));
+}
+
+// A double tap on the round card's "Mulai": the game opens under the finger after the first
+// tap, and the second must not play a move on a board the player has not seen yet.
+TEST_F(MeiMinigameTest, TheSecondTapOfADoubleTapOnMulaiDoesNotReachTheGame) {
+  auto* pemanggil = root()->make_child<eng::Node>("Pemanggil");
+  eng::spawn(*pemanggil, ronde_lalu_main(tree(), std::make_unique<UjiMinigame>(), &hasil));
+  step();
+  eng::Control* mulai = eng::Gui::of(tree()).find_control_showing("Mulai");
+  ASSERT_NE(mulai, nullptr);
+  wait_until_tappable(mulai);
+  const Vector2 at = mulai->get_screen_rect().center();
+  double_tap(at);
+  auto* g = dynamic_cast<UjiMinigame*>(MeiMinigame::instance.get());
+  ASSERT_NE(g, nullptr) << "the first tap started the round";
+  ASSERT_TRUE(g->jendela()->get_screen_rect().has_point(at));
+  EXPECT_TRUE(std::none_of(g->masukan.begin(), g->masukan.end(),
+                           [](const eng::Control::Pointer& e) { return e.kind != eng::Control::Pointer::MOTION; }));
+  EXPECT_FALSE(g->selesai_main);
+
+  // A moment later the board plays.
+  wait_until_tappable(at);
+  pointer_down(at);
+  pointer_up(at);
+  EXPECT_EQ(std::count_if(g->masukan.begin(), g->masukan.end(),
+                          [](const eng::Control::Pointer& e) { return e.kind == eng::Control::Pointer::PRESS; }),
+            1);
 }
 
 TEST_F(MeiMinigameTest, TheFrameAndStaticLayerArePaintedOncePerPlay) {

@@ -2,6 +2,8 @@
 // and wrap, and the stars by time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "minigames/yanto_handuk.hpp"
 #include "support/minigame_test.hpp"
 
@@ -112,7 +114,8 @@ TEST_F(YantoHandukTest, StarsByTimeAndTheTimeLimit) {
   ASSERT_NE(buka_handuk(), nullptr);
   tekan({40, 510});
   lepas({40, 510});
-  step(60 * 40 - 4);
+  const int sisa = int(std::lround((40.0 - g->lama()) * 60));
+  step(sisa - 1);
   EXPECT_FALSE(g->selesai_main);
   step(3);
   EXPECT_TRUE(g->selesai_main);

@@ -26,8 +26,12 @@ class MinigameTest : public TestGame {
   }
 
   eng::Vector2 layar(eng::Vector2 jendela) const;
-  // Pointer steps at window points, one frame each.
-  void tekan(eng::Vector2 p) { pointer_down(layar(p)); }
+  // Pointer steps at window points, one frame each. A press first waits out the guard of the
+  // window that just opened; tests of the early tap push their events without it.
+  void tekan(eng::Vector2 p) {
+    wait_until_tappable(layar(p));
+    pointer_down(layar(p));
+  }
   void gerak(eng::Vector2 p) { pointer_move(layar(p)); }
   void lepas(eng::Vector2 p) { pointer_up(layar(p)); }
   void ketuk(eng::Vector2 p) {
