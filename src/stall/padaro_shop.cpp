@@ -7,6 +7,7 @@
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
 #include "drinks/bahan_minuman.hpp"
+#include "drinks/es_teh_minigame.hpp"
 #include "core/game_flags.hpp"
 #include "core/music_player.hpp"
 #include "engine/box_container.hpp"
@@ -278,6 +279,12 @@ void PadaroShop::_bangun() {
   selesaikan->set_name("Selesaikan");
   selesaikan->pressed.connect([this] { _aksi_utama(); });
   _btn_selesaikan = selesaikan;
+  // Only while the customer at the counter wants a drink.
+  auto* minuman = aksi->add_child(ShopUI::button("Minuman", ShopUI::HIJAU, 16, {186, 40}));
+  minuman->set_name("Minuman");
+  minuman->pressed.connect([this] { buka_minuman(); });
+  minuman->set_visible(false);
+  _btn_minuman = minuman;
   auto baris_aksi = std::make_unique<eng::HBoxContainer>("Baris");
   baris_aksi->add_theme_constant_override("separation", 6);
   auto* clear = baris_aksi->add_child(ShopUI::button("Clear", ShopUI::MERAH, 15, {56, 44}));
@@ -371,6 +378,8 @@ void PadaroShop::_simpan_rak() {
   if (tutorial || !_panggung) return;
   std::map<std::string, int64_t> tertahan;
   PadaroState::rak_matang = _rak_untuk_simpan(tertahan);
+  // A glass made for the customer holds stock taken from the stall: a save gives it back.
+  for (const auto& [id, n] : _minuman_tertahan()) tertahan[id] += n;
   PadaroState::stok_tertahan = std::move(tertahan);
   const GameCalendar* cal = GameCalendar::instance.get();
   PadaroState::rak_hari = cal ? cal->get_total_day() : -1;
@@ -504,6 +513,7 @@ void PadaroShop::start_shift() {
 void PadaroShop::end_shift(bool timeout) {
   if (fase != Fase::BUKA) return;
   fase = Fase::TUTUP;
+  _atur_tombol_minuman();
   const GameCalendar* cal = GameCalendar::instance.get();
   if (!tutorial) PadaroState::fase_tutup = PadaroState::kunci_fase();
   _tutup_di_siang = !tutorial && cal && cal->phase == Phase::SIANG;
@@ -539,6 +549,7 @@ eng::Task<> PadaroShop::_tutup_jalan(bool /*timeout*/) {
     s = self.get();
     if (!s) co_return;
     if (ShopCustomer* c = s->_pelanggan.get()) c->hide();
+    s->_lupakan_minuman();
     s->cust = Cust::KOSONG;
   }
   co_await eng::wait_seconds(0.6);
@@ -771,6 +782,12 @@ void PadaroShop::kembali() {
 
 void PadaroShop::_process(double delta) {
   _jalankan_toast(delta);
+  if (_minuman_sedang) {
+    // The drink panel counts the customer's patience down itself.
+    const EsTehMinigame* m = EsTehMinigame::instance.get();
+    ShopCustomer* c = _pelanggan.get();
+    if (m && c && patience > 0.0) c->set_patience(std::clamp(m->sabar_sisa() / patience, 0.0, 1.0));
+  }
   if (fase != Fase::BUKA || _paused) return;
   if (!tutorial) {
     time_left -= delta;

@@ -221,8 +221,41 @@ class PadaroShop : public eng::CanvasLayer {
   std::vector<Antri> antrian;
   std::vector<std::string> order_items;
   bool order_bungkus = false;
-  // The drink ordered at the level-2 stall; none until drinks are sold.
+  // --- Drinks at the level-2 stall ---
+  // The chance a customer adds a drink while the drinks corner stands.
+  double peluang_minuman = 0.75;
+  // The drink ordered by the customer at the counter (a drink menu index); none for no drink.
   std::optional<int> order_minuman;
+  // The drink panel's last result once it closed with a filled glass; empty until then.
+  eng::Dictionary _hasil_minum;
+  // The panel closed with a filled glass: the drink counts as made.
+  bool _minuman_dibuat = false;
+  // The panel was closed, made or not: the meal may be served.
+  bool _minuman_dilewati = false;
+  bool _minuman_sedang = false;
+  // The glass kept between openings, with the stock it took under "dipakai".
+  eng::Dictionary _minuman_isi;
+  // The drink for a new customer: the script's, else none in the tutorial, for other scripts or
+  // without the drinks corner, else one of the temperature drawn that the stock can make.
+  std::optional<int> _pilih_minuman(const std::optional<SkripPelanggan>& skrip);
+  // Shows, labels and colours "Minuman" for the counter and the drink as they stand.
+  void _atur_tombol_minuman();
+  eng::Button* btn_minuman() const { return _btn_minuman.get(); }
+  // "Minuman": the drink panel for the customer at the counter, once at a time.
+  void buka_minuman();
+  [[nodiscard]] eng::Task<eng::Dictionary> _layani_minuman();
+  // Served with 2 stars or more in the right container with the right ice.
+  static bool _minuman_benar(const eng::Dictionary& r);
+  // Served with no star: not paid for.
+  static bool _minuman_parah(const eng::Dictionary& r);
+  struct Komentar {
+    std::string teks;
+    int mood = 0;  // ShopCustomer::Mood
+  };
+  // The customer's word on a served drink with one error.
+  Komentar _komentar_minuman();
+  // The kept glass's ingredients back to stock; the glass and the result are forgotten.
+  void _kembalikan_minuman_tertunda();
   double patience = 0.0;
   double waited = 0.0;
   double _rasio = 1.0;
@@ -256,6 +289,8 @@ class PadaroShop : public eng::CanvasLayer {
   void serve();
   Penilaian evaluate(const std::vector<std::string>& served, bool bungkus);
   int64_t tagihan(const std::vector<std::string>& served) const;
+  // The drink's price when it was made and is no disaster, else 0.
+  int64_t tagihan_minuman() const;
   std::vector<int64_t> make_payment(int64_t total);
   double peluang_qris_efektif() const;
   // What a save writes of the stall's state: while a customer pays (from "Selesaikan" until
@@ -436,6 +471,14 @@ class PadaroShop : public eng::CanvasLayer {
   eng::NodeRef<eng::Button> _btn_selesaikan;
   eng::NodeRef<eng::Button> _btn_selesai;
   eng::NodeRef<eng::Button> _btn_kelola;
+  eng::NodeRef<eng::Button> _btn_minuman;
+  eng::Task<> _minuman_jalan();
+  // A new customer or one gone: no drink, nothing kept.
+  void _lupakan_minuman();
+  // The drink stock a glass holds now: the kept one, or the one in the open panel.
+  std::map<std::string, int64_t> _minuman_tertahan() const;
+  // Smaller buttons while "Minuman" shows, so the box fits.
+  void _atur_ukuran_aksi(bool rapat);
   eng::NodeRef<eng::Control> _panel_pesanan;
   eng::NodeRef<eng::Button> _btn_stiker;
   eng::NodeRef<eng::Label> _lbl_stiker;

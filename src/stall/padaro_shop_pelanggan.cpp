@@ -32,6 +32,7 @@
 #include "stall/tatakan.hpp"
 #include "stall/uang_lembar.hpp"
 #include "villagers/npc_data.hpp"
+#include "drinks/minuman_data.hpp"
 
 namespace padaro {
 
@@ -229,7 +230,9 @@ std::vector<std::string> PadaroShop::make_order() {
 int64_t PadaroShop::harga_wajar(const std::string& id) const { return menu ? AturanPelanggan::harga_wajar(*menu, id) : 0; }
 
 double PadaroShop::rasio_harga(const std::vector<std::string>& ids) const {
-  return menu ? AturanPelanggan::rasio_harga(*menu, ids) : 1.0;
+  if (!menu) return 1.0;
+  if (!order_minuman) return AturanPelanggan::rasio_harga(*menu, ids);
+  return AturanPelanggan::rasio_harga(*menu, ids, MinumanData::harga(*order_minuman), MinumanData::harga_normal(*order_minuman));
 }
 
 std::string PadaroShop::_sapa() const { return PlayerProfile::panggilan_untuk(cust_npc_id_sekarang); }
@@ -242,6 +245,7 @@ std::string PadaroShop::_sapa_b() const {
 std::string PadaroShop::_order_text() {
   std::vector<std::string> nama;
   for (const std::string& id : order_items) nama.push_back("[b]" + (menu ? menu->sebutan(id) : id) + "[/b]");
+  if (order_minuman) nama.push_back("[b]" + tr(MinumanData::nama(*order_minuman)) + "[/b]");
   std::string daftar;
   for (size_t i = 0; i < nama.size(); ++i) {
     if (i > 0) daftar += i + 1 == nama.size() ? tr(" sama ") : ", ";
@@ -265,6 +269,9 @@ std::vector<ShopCustomer::Pesanan> PadaroShop::_isi_pesanan_visual() const {
     } else {
       out.push_back({id, menu ? menu->sebutan(id) : id, 1});
     }
+  }
+  if (order_minuman) {
+    out.push_back({MinumanData::panas(*order_minuman) ? "minuman_panas" : "minuman_es", tr(MinumanData::nama(*order_minuman)), 1});
   }
   return out;
 }
@@ -293,7 +300,8 @@ void PadaroShop::_spawn_customer() {
   antrian.erase(antrian.begin());
   _perbarui_antrian_hud();
   order_items = std::move(order);
-  order_minuman.reset();
+  _lupakan_minuman();
+  order_minuman = _pilih_minuman(e.skrip);
   order_bungkus = e.skrip && e.skrip->bungkus ? *e.skrip->bungkus : rng.randf() < aturan.peluang_bungkus;
   paksa_bayar = e.skrip ? e.skrip->bayar : std::string();
   paksa_lembar = e.skrip ? e.skrip->lembar : std::vector<int64_t>{};
@@ -355,6 +363,7 @@ eng::Task<> PadaroShop::_datang(Antri e) {
   }
   c->set_patience(1.0);
   s->cust = Cust::PESAN;
+  s->_atur_tombol_minuman();
 }
 
 // --- The ways out -----------------------------------------------------------------------------
@@ -411,8 +420,9 @@ eng::Task<> PadaroShop::_customer_leave() {
   }
   PadaroShop* s = self.get();
   if (!s) co_return;
-  s->order_minuman.reset();
+  s->_lupakan_minuman();
   s->cust = Cust::KOSONG;
+  s->_atur_tombol_minuman();
 }
 
 // --- The plate, the bill and the payment ------------------------------------------------------
@@ -420,9 +430,9 @@ eng::Task<> PadaroShop::_customer_leave() {
 PadaroShop::Penilaian PadaroShop::evaluate(const std::vector<std::string>& served, bool bungkus) {
   using Mood = ShopCustomer::Mood;
   const AturanPelanggan::Selisih s = AturanPelanggan::bandingkan(order_items, order_bungkus, served, bungkus);
-  // Drinks come with the level-2 stall; until then nothing is ordered here.
   const bool minuman = order_minuman.has_value();
-  const int err_minuman = AturanPelanggan::error_minuman(minuman, false, 0);
+  const bool disajikan = _minuman_dibuat && _hasil_minum.get_bool("sajian");
+  const int err_minuman = AturanPelanggan::error_minuman(minuman, disajikan, static_cast<int>(_hasil_minum.get_int("bintang")));
   Penilaian n;
   n.err = static_cast<int>(s.kurang.size() + s.lebih.size()) + (s.salah_cara ? 1 : 0) + err_minuman;
   n.stars = aturan.bintang(n.err, waited, patience, _rasio);
@@ -439,10 +449,16 @@ PadaroShop::Penilaian PadaroShop::evaluate(const std::vector<std::string>& serve
   } else if (s.salah_cara) {
     n.text = goda ? goda_baris("mode") : tr(order_bungkus ? "Kan saya minta dibungkus!" : "Lho, kan makan sini, kok dibungkus?");
     mood = goda ? Mood::NORMAL : Mood::MARAH;
-  } else if (minuman && err_minuman > 0) {
-    // The drink's own line: it was never made, so it is missing.
-    n.text = eng::formatv(tr("Lho, %s saya mana?! Saya bayar makanannya aja ya!"), tr("minuman"));
+  } else if (minuman && !disajikan) {
+    n.text = eng::formatv(tr("Lho, %s saya mana?! Saya bayar makanannya aja ya!"), tr(MinumanData::nama(*order_minuman)));
     mood = Mood::MARAH;
+  } else if (minuman && _minuman_parah(_hasil_minum)) {
+    n.text = tr("Ini minuman apa sih? Yang ini nggak saya bayar ya, makanannya aja!");
+    mood = Mood::MARAH;
+  } else if (minuman && err_minuman > 0) {
+    const Komentar k = _komentar_minuman();
+    n.text = tr(k.teks);
+    mood = static_cast<Mood>(k.mood);
   } else if (patience > 0.0 && waited / patience > 0.5) {
     n.text = tr("Makasih… tapi lama juga ya.");
     mood = Mood::NORMAL;
@@ -471,6 +487,11 @@ int64_t PadaroShop::tagihan(const std::vector<std::string>& served) const {
   return menu ? AturanPelanggan::tagihan(*menu, order_items, served) : 0;
 }
 
+int64_t PadaroShop::tagihan_minuman() const {
+  if (!order_minuman || !_minuman_dibuat || !_hasil_minum.get_bool("sajian") || _minuman_parah(_hasil_minum)) return 0;
+  return MinumanData::harga(*order_minuman);
+}
+
 std::vector<int64_t> PadaroShop::make_payment(int64_t total) {
   return AturanPelanggan::make_payment(total, rng, paksa_bayar == "pas");
 }
@@ -490,7 +511,15 @@ void PadaroShop::serve() {
     toast("Tatakan masih kosong", 1.6);
     return;
   }
+  if (_minuman_sedang) return;
+  if (order_minuman && !_minuman_dibuat && !_minuman_dilewati) {
+    toast("Buat minumannya dulu (tombol Minuman), atau tutup panel dengan X.", 2.4);
+    return;
+  }
   cust = Cust::BAYAR;
+  // The drink goes out with the meal: its ingredients stay used.
+  _minuman_isi.clear();
+  _atur_tombol_minuman();
   _simpan_rak();
   _simpanan_bayar = PadaroState::to_dict();
   eng::spawn(*this, _serve_jalan());
@@ -508,7 +537,7 @@ eng::Task<> PadaroShop::_serve_jalan() {
   const std::vector<std::string> served = t ? t->isi() : std::vector<std::string>{};
   const bool bungkus = t && t->mode() == Tatakan::Mode::BUNGKUS;
   Penilaian nilai = evaluate(served, bungkus);
-  const int64_t total = tagihan(served);
+  const int64_t total = tagihan(served) + tagihan_minuman();
   if (t && tree()) {
     // The tray goes off to the customer, then comes back empty.
     eng::NodeRef<Tatakan> tref(t);
