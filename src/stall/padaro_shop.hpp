@@ -148,6 +148,12 @@ class PadaroShop : public eng::CanvasLayer {
   const std::string& teks_toast() const { return _toast; }
   eng::Node2D* panggung() const { return _panggung.get(); }
   eng::Button* btn_buka() const { return _btn_buka.get(); }
+  eng::Button* btn_kelola() const { return _btn_kelola.get(); }
+  // "Selesaikan": serves the plate in a shift.
+  eng::Button* btn_selesaikan() const { return _btn_selesaikan.get(); }
+  eng::Button* btn_tutup() const { return _btn_tutup.get(); }
+  // The set-up panel with "Kelola" and "Buka Warung!".
+  eng::Control* panel_setup() const { return _panel.get(); }
   // The dishes' names for the counter's badges; none outside a running stall.
   const PadaroMenu* menu = nullptr;
   // The display case's page, from 0.

@@ -3,23 +3,351 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/translation_server.hpp"
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
+#include "engine/canvas.hpp"
+#include "engine/deferred.hpp"
+#include "engine/label.hpp"
+#include "engine/node2d.hpp"
 #include "engine/panel_container.hpp"
+#include "engine/style_box_flat.hpp"
+#include "engine/text_format.hpp"
+#include "engine/translation_server.hpp"
 #include "stall/change_panel.hpp"
+#include "stall/etalase_slot.hpp"
 #include "stall/kelola_panel.hpp"
+#include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/shop_customer.hpp"
+#include "stall/wajan.hpp"
+#include "widgets/shop_ui.hpp"
 
 namespace padaro {
 
 namespace {
+
 std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
+
+bool kosong(const eng::Rect2& r) { return r.size.x <= 0 || r.size.y <= 0; }
+
+// A blocking strip: swallows presses (and releases, unless a piece is being dragged) and lets
+// everything else through to the stall below.
+class StripTutorial : public eng::Control {
+ public:
+  explicit StripTutorial(const PadaroTutorial& t) : eng::Control("Strip"), _tutor(&t) {
+    set_mouse_filter(eng::MouseFilter::PASS);
+    // The stall reads touches, those made from the mouse too: they must be caught here as well.
+    set_pointer_input(eng::PointerInput::ALL);
+  }
+
+ protected:
+  void _gui_input(const eng::InputEvent& e) override {
+    const PadaroShop* s = _tutor->shop.get();
+    if (PadaroTutorial::telan(e, s && s->memegang())) accept_event();
+  }
+
+ private:
+  const PadaroTutorial* _tutor;  // the parent
+};
+
+eng::Node* cari_nama(const eng::Node& n, const std::string& nama) {
+  for (const auto& c : n.children()) {
+    if (c->name() == nama) return c.get();
+    if (eng::Node* d = cari_nama(*c, nama)) return d;
+  }
+  return nullptr;
+}
+
+std::string tanda(const std::vector<eng::Rect2>& rs) {
+  std::string out;
+  for (const eng::Rect2& r : rs) {
+    out += eng::formatv("%d,%d,%d,%d;", static_cast<int>(std::lround(r.position.x)), static_cast<int>(std::lround(r.position.y)),
+                        static_cast<int>(std::lround(r.size.x)), static_cast<int>(std::lround(r.size.y)));
+  }
+  return out;
+}
+
 }  // namespace
 
 PadaroTutorial::PadaroTutorial() : eng::Control("PadaroTutorial") {
   set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   set_mouse_filter(eng::MouseFilter::IGNORE);
+}
+
+// --- The runner --------------------------------------------------------------------------------
+
+void PadaroTutorial::_ready() {
+  for (eng::NodeRef<eng::Control>& s : _strip) {
+    s = add_child(std::make_unique<StripTutorial>(*this));
+    s->hide();
+  }
+  _bangun_kartu();
+  _susun_langkah();
+  set_process(true);
+  _maju();
+}
+
+void PadaroTutorial::_bangun_kartu() {
+  auto kartu = ShopUI::panel();
+  kartu->set_name("Kartu");
+  kartu->set_custom_minimum_size({LEBAR_KARTU, 0});
+  kartu->set_press_guard(ShopUI::JEDA_KETUK);
+  auto kolom = std::make_unique<eng::VBoxContainer>("Isi");
+  kolom->add_theme_constant_override("separation", 8);
+  // The steps' texts are translated when the list is built.
+  _judul = kolom->add_child(ShopUI::label_tetap("", 22, ShopUI::KAYU));
+  auto isi = ShopUI::label_tetap("", 17);
+  isi->set_autowrap_mode(eng::AutowrapMode::WORD);
+  isi->set_custom_minimum_size({LEBAR_KARTU - 30, 0});
+  _isi = kolom->add_child(std::move(isi));
+  auto baris = std::make_unique<eng::HBoxContainer>("Tombol");
+  baris->add_theme_constant_override("separation", 10);
+  baris->set_alignment(eng::BoxAlignment::END);
+  _btn_lewati = baris->add_child(ShopUI::button("Lewati tutorial", ShopUI::KAYU, 16, {0, 44}));
+  _btn_lewati->set_name("Lewati");
+  _btn_lewati->pressed.connect(*this, [this] { _kirim_selesai(true); });
+  _btn_lanjut = baris->add_child(ShopUI::button("Lanjut", ShopUI::HIJAU, 18, {140, 44}));
+  _btn_lanjut->set_name("Lanjut");
+  _btn_lanjut->pressed.connect(*this, [this] { _maju(); });
+  kolom->add_child(std::move(baris));
+  kartu->add_child(std::move(kolom));
+  _kartu = static_cast<eng::Control*>(add_child(std::move(kartu)));
+  _kartu->hide();
+}
+
+void PadaroTutorial::_maju() {
+  if (_selesai_kirim) return;
+  ++_i;
+  if (_i >= static_cast<int>(_langkah.size())) {
+    _kirim_selesai(false);
+    return;
+  }
+  _masuk();
+}
+
+std::string PadaroTutorial::_teks_ringkas(const std::string& j, const std::string& t) {
+  return t.empty() ? j : eng::formatv("%s: %s", j, t);
+}
+
+void PadaroTutorial::_masuk() {
+  if (_i < 0 || _i >= static_cast<int>(_langkah.size())) return;
+  const Langkah& l = _langkah[static_cast<size_t>(_i)];
+  if (l.masuk) l.masuk();
+  const PadaroShop* s = shop.get();
+  const bool terakhir = l.akhir || _i == static_cast<int>(_langkah.size()) - 1;
+  _teks_dinamis = l.dinamis ? l.dinamis() : l.t;
+  _judul->set_text(l.j);
+  _judul->set_visible(!l.bawah);
+  _isi->set_text(l.bawah ? _teks_ringkas(l.j, _teks_dinamis) : _teks_dinamis);
+  _isi->set_visible(!_isi->text().empty());
+  _isi->set_custom_minimum_size({(l.bawah ? LEBAR_KARTU_RINGKAS : LEBAR_KARTU) - 30 - (l.bawah ? 10 : 0), 0});
+  _kartu->set_custom_minimum_size({l.bawah ? LEBAR_KARTU_RINGKAS : LEBAR_KARTU, 0});
+  _btn_lanjut->set_visible(_tunggu_lanjut(l));
+  // The first run must be played through, and the drinks lesson is short.
+  const bool boleh_lewat = s && !PadaroShop::tutorial_wajib() && !s->tutorial_minuman;
+  _btn_lewati->set_visible(!terakhir && !l.bawah && boleh_lewat);
+  _btn_lewati->get_parent_control()->set_visible(_btn_lewati->is_visible() || _btn_lanjut->is_visible());
+  _kartu->set_visible(!l.diam);
+  if (!l.diam) _kartu->restart_press_guard();
+  _sorot = _sorot_sekarang();
+  // Placed once this frame's layout has settled.
+  eng::call_deferred([this] { _taruh_kartu(); }, lifetime());
+}
+
+eng::Rect2 PadaroTutorial::_sorot_sekarang() const {
+  if (_i < 0 || _i >= static_cast<int>(_langkah.size())) return {};
+  const Langkah& l = _langkah[static_cast<size_t>(_i)];
+  const PadaroShop* s = shop.get();
+  if (!l.sorot || !s) return {};
+  // The payment panels and the picker cover the counter: nothing under them to point at.
+  const ChangePanel* kembalian = s->panel_kembalian();
+  const QrisPanel* qris = s->panel_qris();
+  if ((kembalian && kembalian->is_visible_in_tree()) || (qris && qris->is_visible_in_tree()) || s->picker_terbuka()) return {};
+  return l.sorot();
+}
+
+void PadaroTutorial::_process(double delta) {
+  _t += delta;
+  // Windows the stall opens later (the tray picker) must not cover the strips and the card.
+  if (eng::Node* p = parent(); p && index_in_parent() != static_cast<int>(p->child_count()) - 1) {
+    eng::NodeRef<eng::Node> induk(p);
+    eng::NodeRef<PadaroTutorial> self(this);
+    eng::call_deferred([induk, self] {
+      if (induk.get() && self.get() && self->parent() == induk.get()) induk->move_child(self.get(), -1);
+    }, lifetime());
+  }
+  if (_selesai_kirim || _i < 0 || _i >= static_cast<int>(_langkah.size())) return;
+  const int i = _i;
+  const Langkah& l = _langkah[static_cast<size_t>(i)];
+  if (l.dinamis) {
+    std::string t = l.dinamis();
+    if (t != _teks_dinamis) {
+      _teks_dinamis = std::move(t);
+      _isi->set_text(l.bawah ? _teks_ringkas(l.j, _teks_dinamis) : _teks_dinamis);
+      _taruh_kartu();
+    }
+  }
+  _sorot = _sorot_sekarang();
+  _taruh_strip();
+  _kartu->set_visible(!l.diam && !KelolaPanel::is_open());
+  if (!l.diam && tanda(_halangan()) != _tanda_halangan) _taruh_kartu();
+  // A silent step with nothing to wait for would hold every touch for ever.
+  if ((l.selesai && l.selesai()) || (l.diam && !l.selesai && !l.akhir)) {
+    _maju();
+    return;
+  }
+  if (l.mundur) {
+    const int ke = l.mundur();
+    if (ke >= 0 && ke < i) {
+      _i = ke;
+      _masuk();
+      return;
+    }
+  }
+  const PadaroShop* s = shop.get();
+  const int akhir = static_cast<int>(_langkah.size()) - 1;
+  if (s && s->fase == PadaroShop::Fase::LAPORAN && !l.akhir && i != akhir) {
+    _i = akhir;
+    _masuk();
+  }
+}
+
+void PadaroTutorial::_kirim_selesai(bool dilewati) {
+  if (_selesai_kirim) return;
+  _selesai_kirim = true;
+  if (eng::Control* k = _kartu.get()) k->hide();
+  _sorot = {};
+  for (eng::NodeRef<eng::Control>& s : _strip) {
+    if (eng::Control* c = s.get()) c->queue_free();
+    s.reset();
+  }
+  selesai.emit(dilewati);
+}
+
+bool PadaroTutorial::_tunggu_lanjut(const Langkah& l) {
+  // A step that never ends by itself waits for "Lanjut", so it cannot hold the player.
+  return l.lanjut || (!l.selesai && !l.akhir && !l.diam);
+}
+
+eng::Vector2 PadaroTutorial::_layar() const {
+  return size().x > 0 && size().y > 0 ? size() : PadaroShop::BASE_SIZE;
+}
+
+void PadaroTutorial::_taruh_strip() {
+  std::vector<eng::Rect2> rs;
+  if (!_selesai_kirim) rs = strip_untuk(izin(), _layar());
+  for (size_t i = 0; i < 4; ++i) {
+    eng::Control* c = _strip[i].get();
+    if (!c) continue;
+    c->set_visible(i < rs.size());
+    if (i >= rs.size()) continue;
+    c->set_position(rs[i].position);
+    c->set_size(rs[i].size);
+  }
+}
+
+std::vector<eng::Rect2> PadaroTutorial::strip_tampak() const {
+  std::vector<eng::Rect2> out;
+  for (const eng::NodeRef<eng::Control>& s : _strip) {
+    const eng::Control* c = s.get();
+    if (c && c->is_visible_in_tree()) out.push_back(c->get_global_rect());
+  }
+  return out;
+}
+
+std::vector<eng::Rect2> PadaroTutorial::_halangan() const {
+  std::vector<eng::Rect2> out;
+  const PadaroShop* s = shop.get();
+  if (!s) return out;
+  if (const eng::Control* picker = s->picker()) {
+    if (const auto* pilihan = picker->find_descendant<eng::PanelContainer>()) out.push_back(pilihan->get_global_rect());
+  }
+  if (const eng::Rect2 setup = rect_ctrl(s->panel_setup()); !kosong(setup)) out.push_back(setup);
+  if (!kosong(_sorot)) out.push_back(_sorot.grown(10));
+  if (s->cust != PadaroShop::Cust::KOSONG) out.push_back(BALON_PELANGGAN);
+  return out;
+}
+
+void PadaroTutorial::_taruh_kartu() {
+  eng::Control* k = _kartu.get();
+  if (!k || _selesai_kirim || _i < 0 || _i >= static_cast<int>(_langkah.size())) return;
+  const Langkah& l = _langkah[static_cast<size_t>(_i)];
+  k->set_size(k->get_combined_minimum_size());
+  const std::vector<eng::Rect2> h = _halangan();
+  _tanda_halangan = tanda(h);
+  const eng::Vector2 layar = _layar();
+  const eng::Vector2 ukuran = k->size();
+  k->set_position(l.bawah ? eng::Vector2{std::round((layar.x - ukuran.x) * 0.5f), 6.0f} : posisi_kartu(ukuran, layar, h));
+}
+
+void PadaroTutorial::_draw(eng::Canvas& canvas) {
+  if (_selesai_kirim || kosong(_sorot)) return;
+  // Pulses between 1 and 9 units around the highlighted thing.
+  const float tumbuh = 5.0f + 4.0f * std::sin(6.0f * static_cast<float>(_t));
+  eng::Color isi = ShopUI::KUNING;
+  isi.a = 0.10f;
+  eng::Color tepi = ShopUI::KUNING;
+  tepi.a = 0.95f;
+  const eng::StyleBoxFlat kotak = ShopUI::box(isi, tepi, 18, 4, 0);
+  eng::Rect2 r = _sorot.grown(tumbuh);
+  r.position -= get_global_rect().position;
+  canvas.draw_style_box(kotak, r);
+}
+
+// --- For the steps -------------------------------------------------------------------------------
+
+eng::Rect2 PadaroTutorial::rect_obj(const ShopObject* o) {
+  if (!o || !o->is_inside_tree() || !o->is_visible_in_tree()) return {};
+  const eng::Transform2D g = o->global_transform();
+  const eng::Vector2 skala = g.scale();
+  return {g.xform(o->area_klik.position), {o->area_klik.size.x * skala.x, o->area_klik.size.y * skala.y}};
+}
+
+eng::Rect2 PadaroTutorial::rect_stage(const eng::Rect2& r) const {
+  const PadaroShop* s = shop.get();
+  const eng::Node2D* stage = s ? s->panggung() : nullptr;
+  if (!stage) return {};
+  return stage->global_transform().xform_rect(r);
+}
+
+EtalaseSlot* PadaroTutorial::slot(int i) const {
+  const PadaroShop* s = shop.get();
+  if (!s || i < 0) return nullptr;
+  const std::vector<EtalaseSlot*> trays = s->_slots();
+  return static_cast<size_t>(i) < trays.size() ? trays[static_cast<size_t>(i)] : nullptr;
+}
+
+bool PadaroTutorial::ada_di_etalase(const std::string& id) const {
+  const PadaroShop* s = shop.get();
+  if (!s) return false;
+  const std::vector<EtalaseSlot*> trays = s->_slots();
+  return std::any_of(trays.begin(), trays.end(), [&id](const EtalaseSlot* t) { return t->item_id() == id; });
+}
+
+eng::Node* PadaroTutorial::node(const std::string& nama) const {
+  const PadaroShop* s = shop.get();
+  eng::Node2D* stage = s ? s->panggung() : nullptr;
+  return stage ? cari_nama(*stage, nama) : nullptr;
+}
+
+Wajan* PadaroTutorial::wajan() const { return dynamic_cast<Wajan*>(node("Wajan1")); }
+
+eng::Rect2 PadaroTutorial::pelanggan_rect() const {
+  const PadaroShop* s = shop.get();
+  const ShopCustomer* c = s ? s->pelanggan() : nullptr;
+  if (!c) return {};
+  const eng::Vector2 p = c->position();
+  return rect_stage({p.x - 140, p.y - 300, 280, 330});
+}
+
+int64_t PadaroTutorial::total(const std::vector<std::string>& items) const {
+  const PadaroShop* s = shop.get();
+  const PadaroMenu* menu = s && s->menu ? s->menu : &PadaroMenu::muat();
+  int64_t jumlah = 0;
+  for (const std::string& id : items) jumlah += menu->harga(id);
+  return jumlah;
 }
 
 PadaroShop::SkripPelanggan PadaroTutorial::pelanggan1() {
@@ -131,7 +459,7 @@ PadaroTutorial::Jendela PadaroTutorial::izin() const {
   }
   if (KelolaPanel::is_open()) return {true, {}};
   const Langkah& l = _langkah[size_t(_i)];
-  if (l.lanjut || l.diam || !l.sorot) return {};
+  if (_tunggu_lanjut(l) || l.diam || !l.sorot) return {};
   const eng::Rect2 r = l.sorot();
   if (r.size.x <= 0 || r.size.y <= 0) return {};
   return {false, r.grown(14)};

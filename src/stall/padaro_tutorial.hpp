@@ -1,9 +1,11 @@
 #pragma once
 // PadaroTutorial: the overlay that leads the player through the first practice shift, laid
-// over the stall's screen. For now it lets every press through: its steps hold their titles and
-// texts but nothing runs them yet. Where touches may go and where the card sits are worked out
-// here already.
-// TutorialMinumanWarung is the drinks corner's variant.
+// over the stall's screen by the stall itself when it opens in tutorial mode. A card carries
+// the step's title and text, a pulsing yellow frame shows the one thing to touch next, and
+// four invisible strips swallow every press outside it. The steps run in order, each saying
+// what to highlight and when it is done; the first run can never be skipped, and no step may
+// wait for something that cannot happen.
+// TutorialMinumanWarung is the drinks corner's variant: it replaces only the steps.
 #include <functional>
 #include <string>
 #include <cstdint>
@@ -13,9 +15,20 @@
 #include "engine/input_event.hpp"
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
+#include "engine/signal.hpp"
 #include "stall/padaro_shop.hpp"
 
+namespace eng {
+class Button;
+class Canvas;
+class Label;
+}  // namespace eng
+
 namespace padaro {
+
+class EtalaseSlot;
+class ShopObject;
+class Wajan;
 
 class PadaroTutorial : public eng::Control {
  public:
@@ -23,7 +36,8 @@ class PadaroTutorial : public eng::Control {
 
   eng::NodeRef<PadaroShop> shop;
 
-  // One step of the practice shift. Unset functions: nothing highlighted, never done by itself.
+  // One step of the practice shift. Unset functions: nothing highlighted; a step that nothing
+  // else ends waits for "Lanjut".
   struct Langkah {
     std::string j;  // title
     std::string t;  // text
@@ -38,6 +52,49 @@ class PadaroTutorial : public eng::Control {
     std::function<int()> mundur;  // an earlier step to go back to, or -1
   };
   const std::vector<Langkah>& langkah() const { return _langkah; }
+  // The current step, from 0; -1 before the first.
+  int indeks() const { return _i; }
+
+  // Announced once: the last step passed (false) or "Lewati tutorial" pressed (true). The
+  // stall does not wait for it; the practice ends when the stall closes.
+  eng::Signal<bool> selesai;
+  bool sudah_selesai() const { return _selesai_kirim; }
+  // Moves on to the next step ("Lanjut" does this).
+  void maju() { _maju(); }
+  // "Lewati tutorial": the shift goes on without guidance.
+  void lewati() { _kirim_selesai(true); }
+
+  // What the player sees: the highlight in screen coordinates (empty: none), the card and its
+  // buttons, the strips that show.
+  eng::Rect2 sorotan() const { return _sorot; }
+  eng::Control* kartu() const { return _kartu.get(); }
+  eng::Label* label_judul() const { return _judul.get(); }
+  eng::Label* label_isi() const { return _isi.get(); }
+  eng::Button* tombol_lewati() const { return _btn_lewati.get(); }
+  eng::Button* tombol_lanjut() const { return _btn_lanjut.get(); }
+  std::vector<eng::Rect2> strip_tampak() const;
+
+  static constexpr float LEBAR_KARTU = 560.0f;
+  static constexpr float LEBAR_KARTU_RINGKAS = 1000.0f;
+  // Where a customer's speech bubble sits: the card keeps off it.
+  static constexpr eng::Rect2 BALON_PELANGGAN{250, 40, 210, 90};
+
+  // --- For the steps: rectangles on screen, empty when the thing is missing or hidden ---
+  // A counter object's tap area.
+  static eng::Rect2 rect_obj(const ShopObject* o);
+  // A rectangle in stage coordinates.
+  eng::Rect2 rect_stage(const eng::Rect2& r) const;
+  // Display tray i, or none.
+  EtalaseSlot* slot(int i) const;
+  bool ada_di_etalase(const std::string& id) const;
+  // The stage's node of that name, at any depth.
+  eng::Node* node(const std::string& nama) const;
+  // The first pan, "Wajan1".
+  Wajan* wajan() const;
+  // The customer at the counter: from 140 left of and 300 above where they stand, 280 × 330.
+  eng::Rect2 pelanggan_rect() const;
+  // The stall's prices of those dishes, summed.
+  int64_t total(const std::vector<std::string>& items) const;
 
   // Entering the frying steps: with no raw or fried chicken left the practice chicken goes
   // back to 4, and an empty practice oil reserve to 20, so burning everything never traps the
@@ -77,11 +134,48 @@ class PadaroTutorial : public eng::Control {
   static eng::Vector2 posisi_kartu(eng::Vector2 ukuran, eng::Vector2 layar, const std::vector<eng::Rect2>& halangan);
 
  protected:
-  std::vector<Langkah> _langkah;
-  int _i = -1;  // the current step; -1 before the first
   // The steps of the practice shift, in order.
   virtual void _susun_langkah();
-  void _ready() override { _susun_langkah(); }
+  void _ready() override;
+  void _process(double delta) override;
+  void _draw(eng::Canvas& canvas) override;
+
+  // The next step, or the end past the last one.
+  void _maju();
+  // The current step entered: its "masuk", the card's texts and buttons, the card placed.
+  void _masuk();
+  // At most once: card, frame and strips gone, touches everywhere, `selesai` announced.
+  void _kirim_selesai(bool dilewati);
+  // What the card must keep clear of: the picker's choices, the set-up panel, the highlight
+  // grown by 10 and the customer's speech bubble.
+  std::vector<eng::Rect2> _halangan() const;
+  void _taruh_kartu();
+  void _taruh_strip();
+  // The card's text for a compact card: "title: text", or the title alone.
+  // The step ends with "Lanjut": asked so, or with nothing else that would end it.
+  static bool _tunggu_lanjut(const Langkah& l);
+  static std::string _teks_ringkas(const std::string& j, const std::string& t);
+  // The current step's highlight; nothing while a payment panel or the picker is up.
+  eng::Rect2 _sorot_sekarang() const;
+
+  std::vector<Langkah> _langkah;
+  int _i = -1;  // the current step; -1 before the first
+
+ private:
+  eng::Vector2 _layar() const;
+  void _bangun_kartu();
+
+  eng::Rect2 _sorot;
+  double _t = 0.0;
+  bool _selesai_kirim = false;
+  std::string _tanda_halangan;
+  std::string _teks_dinamis;
+  eng::NodeRef<eng::Control> _strip[4];
+  eng::NodeRef<eng::Control> _kartu;
+  eng::NodeRef<eng::Label> _judul;
+  eng::NodeRef<eng::Label> _isi;
+  eng::NodeRef<eng::Button> _btn_lewati;
+  eng::NodeRef<eng::Button> _btn_lanjut;
 };
 
 class TutorialMinumanWarung : public PadaroTutorial {

@@ -8,6 +8,9 @@
 #include <numeric>
 #include <vector>
 
+#include "core/game_flags.hpp"
+#include "engine/button.hpp"
+#include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -97,6 +100,7 @@ TEST_F(PadaroTutorialLatihanTest, TheWindowIsTheHighlightGrownBy14OrThePickersPa
 
   PadaroTutorial::Langkah l;
   l.sorot = [] { return eng::Rect2(100, 200, 50, 40); };
+  l.selesai = [] { return false; };
   t._langkah = {l, l, PadaroTutorial::Langkah{}};
   t._langkah[1].lanjut = true;
   t._i = 0;
@@ -200,6 +204,86 @@ TEST(PadaroTutorialCardTest, TheCardTakesTheFirstFreePlaceElseTheLeastCovered) {
   // Odd sizes still land on whole units.
   const eng::Vector2 p = PadaroTutorial::posisi_kartu({561, 201}, LAYAR, {{400, 0, 700, 300}});
   EXPECT_EQ(p, eng::Vector2(std::round(p.x), std::round(p.y)));
+}
+
+// The stall opened in tutorial mode, as the entrance opens it, with its overlay.
+class PadaroTutorialRunTest : public WarungTest {
+ protected:
+  PadaroTutorial* buka_tutorial(bool ulang = false) {
+    if (ulang) GameFlags::set_flag("tutor_warung");
+    auto s = std::make_unique<PadaroShop>();
+    s->penuh = true;
+    s->tutorial = true;
+    shop = root()->add_child(std::move(s));
+    step(2);
+    tutor = shop->tutor.get();
+    return tutor;
+  }
+  eng::Vector2 tengah(const eng::Rect2& r) { return r.position + r.size * 0.5f; }
+  void ketuk_layar(eng::Vector2 p) {
+    pointer_down(p);
+    pointer_up(p);
+  }
+  PadaroTutorial* tutor = nullptr;
+};
+
+TEST_F(PadaroTutorialRunTest, TheFirstCardBlocksTheCounterUntilLanjutAndTheFirstRunHasNoSkip) {
+  ASSERT_NE(buka_tutorial(), nullptr);
+  EXPECT_EQ(tutor->indeks(), 0);
+  ASSERT_TRUE(tutor->kartu()->is_visible_in_tree());
+  EXPECT_EQ(tutor->label_judul()->text(), "Selamat datang di dapur Padaro!");
+  EXPECT_TRUE(tutor->tombol_lanjut()->is_visible_in_tree());
+  EXPECT_FALSE(tutor->tombol_lewati()->is_visible_in_tree()) << "the first run must be played through";
+  EXPECT_EQ(tutor->strip_tampak(), std::vector<eng::Rect2>{eng::Rect2(0, 0, 1280, 720)});
+  EXPECT_EQ(tutor->kartu()->size().x, PadaroTutorial::LEBAR_KARTU);
+
+  // The first tray, under the strip: nothing opens.
+  ketuk_layar(tengah(PadaroTutorial::rect_obj(slot(0))));
+  step(2);
+  EXPECT_FALSE(shop->picker_terbuka());
+  ASSERT_TRUE(tap_control_with_text("Lanjut"));
+  EXPECT_EQ(tutor->indeks(), 1);
+}
+
+TEST_F(PadaroTutorialRunTest, SkippingAReplayLeavesTheStallToThePlayerAndIsAnnouncedOnce) {
+  ASSERT_NE(buka_tutorial(true), nullptr);
+  std::vector<bool> diumumkan;
+  tutor->selesai.connect([&diumumkan](bool lewat) { diumumkan.push_back(lewat); });
+  ASSERT_TRUE(tutor->tombol_lewati()->is_visible_in_tree()) << "a replay may be skipped";
+  ASSERT_TRUE(tap_control_with_text("Lewati tutorial"));
+  step();
+  EXPECT_EQ(diumumkan, std::vector<bool>{true});
+  EXPECT_TRUE(tutor->sudah_selesai());
+  EXPECT_FALSE(tutor->kartu()->is_visible_in_tree());
+  EXPECT_TRUE(tutor->strip_tampak().empty());
+  EXPECT_EQ(tutor->sorotan(), eng::Rect2());
+
+  // The counter takes touches again, and later changes of the stall are left alone.
+  ketuk_layar(tengah(PadaroTutorial::rect_obj(slot(1))));
+  step(2);
+  EXPECT_TRUE(shop->picker_terbuka());
+  shop->tutup_picker();
+  tutor->maju();
+  shop->start_shift();
+  step(3);
+  EXPECT_EQ(diumumkan.size(), 1u);
+  EXPECT_FALSE(tutor->kartu()->is_visible_in_tree());
+}
+
+TEST_F(PadaroTutorialRunTest, TheReportOpeningEarlyJumpsToTheLastStep) {
+  ASSERT_NE(buka_tutorial(true), nullptr);
+  shop->set_nampan(*slot(0), "nasi");
+  shop->set_nampan(*slot(1), "telur");
+  shop->start_shift();
+  shop->end_shift(false);
+  for (int i = 0; i < 300 && shop->fase != PadaroShop::Fase::LAPORAN; ++i) step();
+  ASSERT_EQ(shop->fase, PadaroShop::Fase::LAPORAN);
+  step();
+  EXPECT_EQ(tutor->indeks(), 25);
+  EXPECT_EQ(tutor->label_judul()->text(), "Tutorial selesai!");
+  EXPECT_FALSE(tutor->tombol_lewati()->is_visible_in_tree()) << "no skip on the last card";
+  EXPECT_TRUE(tutor->strip_tampak().empty()) << "the report takes every touch";
+  EXPECT_FALSE(tutor->sudah_selesai());
 }
 
 }  // namespace
