@@ -12,6 +12,7 @@ namespace {
 
 Platform::Fake* g_fake = nullptr;
 std::vector<std::string> g_features;  // added on the real platform
+std::optional<uint64_t> g_held_usec;
 // Initialised before main, so ticks count from program start.
 const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
 
@@ -116,12 +117,15 @@ int Platform::utc_offset_minutes() {
 
 uint64_t Platform::ticks_usec() {
   if (g_fake) return g_fake->ticks_usec;
+  if (g_held_usec) return *g_held_usec;
   using namespace std::chrono;
   return static_cast<uint64_t>(
       duration_cast<microseconds>(steady_clock::now() - g_start).count());
 }
 
 uint64_t Platform::ticks_msec() { return ticks_usec() / 1000; }
+
+void Platform::hold_clock(std::optional<uint64_t> usec) { g_held_usec = usec; }
 
 void Platform::install_fake(Fake* fake) { g_fake = fake; }
 

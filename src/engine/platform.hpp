@@ -3,6 +3,7 @@
 // wall-clock time with the local UTC offset, and a monotonic real-time clock. Everything here
 // can be replaced by a Fake so that tests see the same machine everywhere.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ class Platform {
   // Real time since program start, unaffected by Engine::time_scale.
   static uint64_t ticks_msec();
   static uint64_t ticks_usec();
+  // Holds the real-time clock at a given reading until held again or released (nullopt).
+  // Headless runs step it by their fixed frame, so a scripted swipe has the same speed on
+  // every machine. An installed fake still wins.
+  static void hold_clock(std::optional<uint64_t> usec);
   // A short buzz of a handheld device; nothing on the desktop. A fake records it.
   static void vibrate(int milliseconds);
 

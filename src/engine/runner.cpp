@@ -26,7 +26,9 @@
 namespace eng {
 
 namespace {
-constexpr double HEADLESS_DT = 1.0 / 60.0;  // fixed, so screenshots come out the same every run
+constexpr uint64_t HEADLESS_FPS = 60;
+// Fixed, so screenshots come out the same every run; the real-time clock steps with it.
+constexpr double HEADLESS_DT = 1.0 / HEADLESS_FPS;
 constexpr uint64_t HEADLESS_SEED = 20260101;  // so do flickering lamps, weather and who walks by
 
 void set_headless_environment() {
@@ -112,6 +114,9 @@ int run(const CommandLine& cl, const RunConfig& config) {
   size_t shots_left = cl.shots.size();
   uint64_t last_ticks = Platform::ticks_usec();
   int exit_code = 0;
+  struct ClockGuard {
+    ~ClockGuard() { Platform::hold_clock(std::nullopt); }
+  } clock_guard;
   while (!tree.is_quitting()) {
     if (window) {
       window->poll_events(tree);
@@ -120,6 +125,7 @@ int run(const CommandLine& cl, const RunConfig& config) {
     if (script) script->before_frame(tree);
 
     double dt = HEADLESS_DT;
+    if (!window) Platform::hold_clock(static_cast<uint64_t>(frame) * 1'000'000u / HEADLESS_FPS);
     if (window) {
       uint64_t now = Platform::ticks_usec();
       dt = std::min(0.25, (now - last_ticks) / 1e6);  // a long stall must not jump the world

@@ -67,6 +67,26 @@ TEST(Platform, FakeIsReadLiveAndRemovable) {
   EXPECT_GE(Platform::ticks_usec(), a);
 }
 
+// Headless runs hold the clock at their frame's time; a test's fake still wins, and letting go
+// gives the running clock back.
+TEST(Platform, AHeldClockReadsTheHeldTimeUntilReleased) {
+  Platform::hold_clock(2'000'000);
+  EXPECT_EQ(Platform::ticks_usec(), 2'000'000u);
+  EXPECT_EQ(Platform::ticks_msec(), 2000u);
+  Platform::hold_clock(2'016'666);
+  EXPECT_EQ(Platform::ticks_msec(), 2016u);
+  Platform::Fake fake;
+  fake.ticks_usec = 7;
+  Platform::install_fake(&fake);
+  EXPECT_EQ(Platform::ticks_usec(), 7u);
+  Platform::install_fake(nullptr);
+  EXPECT_EQ(Platform::ticks_usec(), 2'016'666u);
+  Platform::hold_clock(std::nullopt);
+  const uint64_t a = Platform::ticks_usec();
+  EXPECT_GE(Platform::ticks_usec(), a);
+  EXPECT_NE(a, 2'016'666u);
+}
+
 TEST(Platform, FeatureTagsFollowTheOs) {
   struct Case {
     const char* os;
