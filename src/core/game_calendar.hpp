@@ -18,6 +18,8 @@ class SceneTree;
 
 namespace padaro {
 
+class DevTools;
+
 enum class Phase { PAGI, SIANG, MALAM };
 enum class Season { PANAS, CERAH, HUJAN };
 
@@ -130,6 +132,8 @@ class GameCalendar : public eng::Node {
   void _unhandled_input(const eng::InputEvent& event) override;
 
  private:
+  // The developer tools' day jump closes each skipped day as a night's sleep would.
+  friend class DevTools;
   void _next_day();
   void _terapkan_awal();
 

@@ -23,6 +23,7 @@
 #include "items/penyimpanan.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "phone/order_online.hpp"
+#include "quests/daily_quest.hpp"
 #include "phone/sms_inbox.hpp"
 #include "save/cloud_save.hpp"
 #include "save/game_services_plugin.hpp"
@@ -88,6 +89,7 @@ void reset_all_services() {
   padaro::InfoAwal::sudah_tampil = false;
   padaro::LoginHarian::reset();
   padaro::EventDirector::berjalan = false;
+  padaro::DailyQuest::dev_paksa.clear();
 }
 
 void TestGame::SetUp() {
