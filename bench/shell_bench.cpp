@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/button.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
@@ -16,12 +18,16 @@
 #include "engine/sdl_renderer.hpp"
 #include "engine/user_data.hpp"
 #include "engine/viewport.hpp"
+#include "main/game_scenes.hpp"
+#include "main/main.hpp"
 #include "save/cloud_backend_palsu.hpp"
 #include "save/cloud_panel.hpp"
 #include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "settings/settings_panel.hpp"
 #include "shell/kalender_panel.hpp"
+#include "shell/login_harian.hpp"
+#include "shell/login_harian_panel.hpp"
 #include "stall/daily_report.hpp"
 
 #include "frame_loop.hpp"
@@ -128,5 +134,55 @@ void BM_KalenderPanelFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_KalenderPanelFrame)->Unit(benchmark::kMillisecond);
+
+// The game scene on padaro in the morning, as a screen of the shell opens over it.
+struct AdeganGame {
+  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
+  std::optional<eng::SceneTree> tree;
+  std::optional<eng::Viewport> viewport;
+
+  bool siapkan() {
+    if (!screen) return false;
+    tree.emplace();
+    viewport.emplace(*tree, screen.get());
+    padaro::register_game_scenes();
+    padaro::add_run_nodes(*tree);
+    padaro::GameFlags::set_flag("intro_warisan");
+    tree->change_scene(padaro::Main::SCENE);
+    for (int i = 0; i < 60; ++i) tree->step(FRAME);
+    return true;
+  }
+};
+
+// The daily login panel over the game with box 3 due: two boxes ticked, today's in orange, the
+// ten boxes with their envelopes, coins and pack pictures.
+void BM_LoginHarianPanelFrame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  Folder folder;
+  AdeganGame g;
+  if (!g.siapkan()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  padaro::LoginHarian::reset();
+  padaro::LoginHarian::hari_paksa = 100;
+  padaro::LoginHarian::klaim();
+  padaro::LoginHarian::hari_paksa = 101;
+  padaro::LoginHarian::klaim();
+  padaro::LoginHarian::hari_paksa = 102;
+  eng::spawn(*g.tree->root(), padaro::LoginHarianPanel::buka(*g.tree));
+  for (int i = 0; i < 30; ++i) g.tree->step(FRAME);
+  if (!padaro::LoginHarianPanel::is_open()) {
+    state.SkipWithError("the panel did not open");
+    return;
+  }
+  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
+  state.counters["kotak_berikut"] = padaro::LoginHarian::kotak_berikut();
+  padaro::LoginHarianPanel::instance->tutup();
+  g.tree->step(FRAME);
+  padaro::LoginHarian::reset();
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_LoginHarianPanelFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

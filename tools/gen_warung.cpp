@@ -3,7 +3,8 @@
 // glass case (lauk_<id>, lauk_kosong), a portion per dish for the serving tray and the racks
 // (plating_<id>), the raw pieces and the pans of the fried dishes (<id>_mentah, wajan_<id>,
 // wajan_kosong, wajan_minyak), the plate and wrapping, their stacks, the wrapped parcel and the
-// side bowls full and empty. Positions and sizes come from the counter's layout record, the
+// side bowls full and empty, and the bigger full bowls of the daily login's packs (sambal_merah,
+// lalapan_penuh). Positions and sizes come from the counter's layout record, the
 // dishes' shapes and colours from tools/figures/warung.json, so pictures and click areas agree.
 // Drawn with the engine's canvas headless; fixed seeds, the same files on every run.
 //   g++ -std=c++20 -O2 -Isrc tools/gen_warung.cpp build/default/libpadaro_engine.a
@@ -543,6 +544,10 @@ int main(int argc, char** argv) {
       });
     }
     if (sisi) {
+      // The daily login's pack boxes show the two side dishes it gives as a bigger full bowl.
+      if (l.id == "sambal_merah" || l.id == "lalapan") {
+        buat(l.id == "lalapan" ? "lalapan_penuh" : l.id, {120, 94}, [&](Canvas& c) { mangkuk(c, {120, 94}, &l); });
+      }
       buat("bowl_" + l.id, {92, 72}, [&](Canvas& c) { mangkuk(c, {92, 72}, &l); });
       buat("bowl_" + l.id + "_kosong", {92, 72}, [&](Canvas& c) { mangkuk(c, {92, 72}, nullptr); });
     }
