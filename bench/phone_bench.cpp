@@ -4,7 +4,8 @@
 // open phone on that screen (3: turned to landscape for the contact list of thirteen villagers
 // all met, 4: Rani's contact page) through the software
 // SdlCanvas at 1280×720; read it as a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the
-// same run.
+// same run. BM_PetaFrame draws the map app with the village canvas scrolled to the middle,
+// read the same way.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,10 +19,12 @@
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
 #include "frame_loop.hpp"
+#include "phone/peta_kanvas.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/relationship.hpp"
+#include "widgets/swipe_scroll.hpp"
 
 namespace {
 
@@ -105,5 +108,27 @@ void BM_PhoneFrame(benchmark::State& state) {
   padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
 }
 BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_PetaFrame(benchmark::State& state) {
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  Hp hp;
+  eng::Viewport viewport(hp.tree, screen.get());
+  for (const auto& [id, baris] : NpcData::DATA()) Relationship::kenalan(id.as_string());
+  PhoneUI::instance->_open_app("peta");
+  for (int i = 0; i < 60; ++i) hp.tree.step(FRAME);
+  auto gulir = PhoneUI::instance->find_descendants<SwipeScroll>();
+  if (gulir.empty()) {
+    state.SkipWithError("the map did not open");
+    return;
+  }
+  gulir.front()->set_h_scroll(gulir.front()->get_h_scroll_max() / 2);
+  gulir.front()->set_v_scroll(gulir.front()->get_v_scroll_max() / 2);
+  padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
+}
+BENCHMARK(BM_PetaFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

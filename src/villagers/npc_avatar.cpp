@@ -4,11 +4,16 @@
 
 #include <utf8.h>
 
+#include "engine/canvas.hpp"
+#include "engine/font.hpp"
 #include "engine/label.hpp"
+#include "engine/style_box_flat.hpp"
+#include "engine/texture.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/utf8_text.hpp"
 #include "villagers/npc_data.hpp"
 #include "widgets/lencana_bulat.hpp"
+#include "widgets/mini_gfx.hpp"
 #include "widgets/potongan_gambar.hpp"
 
 namespace padaro {
@@ -69,6 +74,31 @@ std::unique_ptr<LencanaBulat> NpcAvatar::buat(std::string_view nama, int ukuran,
   label->add_theme_font_size_override("font_size", std::max(ukuran * 3 / 8, UKURAN_HURUF_MIN));
   label->add_theme_color_override("font_color", kosong ? eng::Color(1, 1, 1) : TEKS_INISIAL);
   return lencana;
+}
+
+void NpcAvatar::lukis(eng::Canvas& c, std::string_view nama, const eng::Rect2& r, bool kosong) {
+  const float radius = r.size.x * 0.5f;
+  eng::StyleBoxFlat gaya;
+  gaya.bg_color = kosong ? ABU_KOSONG : warna(nama);
+  gaya.set_corner_radius_all(radius);
+  c.draw_style_box(gaya, r);
+  if (!kosong) {
+    const std::string path = NpcData::bustup_untuk_nama(nama);
+    const eng::Texture* t = path.empty() ? nullptr : MiniGfx::tex(path);
+    if (t) {
+      const eng::Vector2 ukuran = t->size();
+      const float sisi = POTONGAN_BUSTUP.sisi * ukuran.x;
+      c.push_clip_rounded(r, radius);
+      c.draw_texture_rect_region(*t, r, eng::Rect2(POTONGAN_BUSTUP.kiri * ukuran.x, POTONGAN_BUSTUP.atas * ukuran.y, sisi, sisi));
+      c.pop_clip();
+      return;
+    }
+  }
+  const int huruf = std::max(static_cast<int>(r.size.x) * 3 / 8, UKURAN_HURUF_MIN);
+  const eng::Font* font = eng::Font::get_default();
+  const float naik = font ? (font->get_ascent(huruf) - font->get_descent(huruf)) * 0.5f : huruf * 0.35f;
+  c.draw_string(nullptr, {r.position.x, r.center().y + naik}, kosong ? std::string("?") : inisial(nama),
+                eng::HAlign::CENTER, r.size.x, huruf, kosong ? eng::Color(1, 1, 1) : TEKS_INISIAL);
 }
 
 }  // namespace padaro

@@ -9,6 +9,11 @@
 #include <string_view>
 
 #include "engine/color.hpp"
+#include "engine/rect2.hpp"
+
+namespace eng {
+class Canvas;
+}
 
 namespace padaro {
 
@@ -29,6 +34,9 @@ class NpcAvatar {
   // Empty: the grey badge with a white "?", whoever it is. A negative radius rounds fully.
   static std::unique_ptr<LencanaBulat> buat(std::string_view nama, int ukuran = 40, bool kosong = false,
                                             int radius = -1);
+  // The same badge painted straight onto a canvas (for pictures painted once); the portrait
+  // shows only where there is a screen to load it for, the initials otherwise.
+  static void lukis(eng::Canvas& c, std::string_view nama, const eng::Rect2& r, bool kosong = false);
   // The first character of each word, at most two ("Ustad Saipul" is "US").
   static std::string inisial(std::string_view nama);
 };
