@@ -228,6 +228,22 @@ std::unique_ptr<LencanaBulat> PhoneUI::_avatar(std::string_view nama, Color, boo
   return NpcAvatar::buat(nama, 40, kosong);
 }
 
+eng::HBoxContainer* PhoneUI::_landscape_atas(const std::string& judul, eng::Color w, std::function<void()> kembali_ke) {
+  _clear();
+  auto baris = std::make_unique<eng::HBoxContainer>("Atas");
+  baris->add_theme_constant_override("separation", 10);
+  auto kembali = ShopUI::button("‹", w, 24, {44, 40});
+  kembali->set_auto_translate(false);
+  if (kembali_ke) kembali->pressed.connect(*this, std::move(kembali_ke));
+  else kembali->pressed.connect(*this, [this] { _tutup_kontak(); });
+  baris->add_child(std::move(kembali));
+  auto l = ShopUI::label(judul, 22, w.darkened(0.15f));
+  l->set_size_flags_vertical(eng::Control::SIZE_FILL);
+  l->set_vertical_alignment(eng::VAlign::CENTER);
+  baris->add_child(std::move(l));
+  return _screen->add_child(std::move(baris));
+}
+
 void PhoneUI::_home() {
   _clear();
   _status_bar();

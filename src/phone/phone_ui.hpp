@@ -36,6 +36,7 @@ class VBoxContainer;
 namespace padaro {
 
 class LencanaBulat;
+class PetaKanvas;
 class SpecialScene;
 class SwipeScroll;
 
@@ -149,14 +150,31 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   std::unique_ptr<eng::Control> _blok_selera(const std::string& id, const std::string& jenis, const std::string& judul,
                                              eng::Color warna);
 
-  // --- Apps of later issues (phone_ui_nanti.cpp): their header and an empty list ------------
+  // --- Bank (phone_ui_bank.cpp) ----------------------------------------------------------
   void _bank();
-  void _review();
-  void _ojek();
-  void _order();
+
+  // --- Village map (phone_ui_peta.cpp) ------------------------------------------------------
+  static constexpr double WAKTU_FOKUS = 0.35;
   void _peta();
-  void _wiki();
-  void _resep();
+  // Scrolls the map so the player's card sits in the middle of the view (never past the top or
+  // left edge); nothing when the map knows no place of the player.
+  void _fokus_peta(bool animasi);
+
+  // --- Ride (phone_ui_ojek.cpp) -------------------------------------------------------------
+  void _ojek();
+  void _ojek_konfirmasi(const std::string& id);
+  void _ojek_jalan(const std::string& id, const std::string& metode);
+
+  // --- Online order (phone_ui_order.cpp) ----------------------------------------------------
+  void _order();
+  void _order_buka(const std::string& id);
+
+  // --- Reviews, wiki and recipes (phone_ui_info.cpp) ----------------------------------------
+  // "★★★☆☆": bintang filled stars of five.
+  static std::string garis_bintang(int64_t bintang);
+  void _review();
+  void _wiki(const std::string& tab = "cara");
+  void _resep(int gulir = 0);
 
  protected:
   void _ready() override;
@@ -187,6 +205,9 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   bool _sibuk = false;
   bool _ditutup = false;
   std::string _thread_aktif;
+  // The map screen's scroll area and its canvas.
+  eng::NodeRef<SwipeScroll> _gulir_peta;
+  eng::NodeRef<PetaKanvas> _kanvas_peta;
   // The pending answer's record, counted from the inbox's oldest end: arrivals go on the
   // newest end, so this stays the same record through the pause.
   std::optional<size_t> _respons_tunda;
