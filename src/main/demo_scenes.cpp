@@ -33,6 +33,7 @@
 #include "main/demo_kontes.hpp"
 #include "main/demo_cash.hpp"
 #include "main/demo_warung.hpp"
+#include "main/demo_warung_minuman.hpp"
 #include "main/demo_toko.hpp"
 #include "main/demo_dialogue.hpp"
 #include "main/demo_gfx.hpp"
@@ -248,6 +249,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   SceneRegistry::register_scene("demo/warung_pelanggan", build_warung_pelanggan_demo);
+  SceneRegistry::register_scene("demo/warung_minuman", build_warung_minuman_demo);
   SceneRegistry::register_scene("demo/toko", build_toko_demo);
   register_world_demo();
   register_minigame_demo();
