@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <numeric>
 
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -21,6 +23,7 @@
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shop_customer.hpp"
+#include "stall/tatakan.hpp"
 #include "stall/wajan.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -371,63 +374,249 @@ PadaroShop::SkripPelanggan PadaroTutorial::pelanggan2() {
 
 void PadaroTutorial::_susun_langkah() {
   _langkah.clear();
+  using Fase = PadaroShop::Fase;
+  using Cust = PadaroShop::Cust;
   auto kartu = [this](std::string j, std::string t) -> Langkah& {
     Langkah& l = _langkah.emplace_back();
     l.j = std::move(j);
     l.t = std::move(t);
     return l;
   };
+  auto fase = [this](Fase f) {
+    const PadaroShop* s = shop.get();
+    return s && s->fase == f;
+  };
+  auto cust = [this](Cust c) {
+    const PadaroShop* s = shop.get();
+    return s && s->cust == c;
+  };
+  auto tampak = [](const eng::Control* c) { return c && c->is_visible_in_tree(); };
+  auto tatakan_punya = [this](std::initializer_list<const char*> ids) {
+    const PadaroShop* s = shop.get();
+    const Tatakan* t = s ? s->tatakan() : nullptr;
+    return t && std::all_of(ids.begin(), ids.end(), [t](const char* id) { return t->has(id); });
+  };
+  auto mode_tatakan = [this](Tatakan::Mode m) {
+    const PadaroShop* s = shop.get();
+    return s && s->tatakan() && s->tatakan()->mode() == m;
+  };
+  auto tombol = [this](eng::Control* (*ambil)(const PadaroShop&)) {
+    return [this, ambil]() -> eng::Rect2 {
+      const PadaroShop* s = shop.get();
+      return s ? rect_ctrl(ambil(*s)) : eng::Rect2();
+    };
+  };
+  auto nampan = [this](int i) { return [this, i] { return rect_obj(slot(i)); }; };
+  auto wajan_rect = [this] { return rect_obj(wajan()); };
+  auto keadaan_wajan = [this](std::initializer_list<Wajan::State> st) {
+    const Wajan* w = wajan();
+    return w && std::find(st.begin(), st.end(), w->state()) != st.end();
+  };
+  // A dish taken off the display while it is being filled (picked over, or a tray dragged onto
+  // another) sends the player back to the first tray step that misses its dish, so the stall
+  // can still open.
+  auto isi_lagi = [this] {
+    static const char* const isi[] = {"nasi", "telur", "ayam"};
+    for (int k = 0; k < 3; ++k) {
+      if (k + 1 < _i && !ada_di_etalase(isi[k])) return k + 1;
+    }
+    return -1;
+  };
+
   kartu(tr("Selamat datang di dapur Padaro!"),
         tr("Di sini kamu menata etalase, memasak, melayani pelanggan, dan menerima bayaran. Tutorial ini terpisah dari permainan: memakai stok & uang latihan, dan waktunya otomatis diset Siang supaya warung bisa dibuka. Setelah selesai, kamu kembali ke permainan seperti semula. Ikuti kotak kuning berkedip!")).lanjut = true;
-  kartu(tr("1. Isi etalase: Nasi"),
-        tr("Etalase = tempat lauk dipajang. Tap nampan kiri, lalu pilih Nasi."));
-  kartu(tr("2. Isi etalase: Telur"),
-        tr("Tap nampan tengah dan pilih Telur. (Tips: seret satu nampan ke nampan lain untuk menukar posisinya.)"));
-  kartu(tr("3. Isi etalase: Ayam Goreng"),
-        tr("Tap nampan ketiga dan pilih Ayam Goreng. Ayam harus digoreng dulu sebelum dijual, nanti kita coba."));
-  kartu(tr("Tombol Kelola"),
-        tr("Di Kelola kamu mengatur harga jual dan membeli bahan yang habis (bahan dari Pasar). Syarat buka warung: ada nasi + minimal 1 lauk lain. Sudah terpenuhi!")).lanjut = true;
-  kartu(tr("4. Buka warung"),
-        tr("Tekan Buka Warung! Di warung sungguhan, buka warung memakai 1 action di fase itu, dan warung buka sampai waktu habis."));
-  kartu(tr("Pelanggan pertama datang"),
-        tr("Tunggu pelanggannya masuk..."));
-  kartu(tr("Baca pesanannya"),
-        tr("Pesanan ada di balon ucapan: Nasi + Telur, makan di sini. Pelanggan yang menunggu terlalu lama kabur dan reputasimu turun. Di antrian kiri kamu bisa lihat siapa berikutnya.")).lanjut = true;
-  kartu(tr("5. Ambil piring"),
-        tr("Makan di sini = pakai piring. Tap tumpukan piring di kanan (kalau dibungkus, pakai kertas bungkus)."));
-  kartu(tr("6. Taruh nasi & telur"),
-        tr("Tap nampan Nasi lalu nampan Telur di etalase supaya masuk ke piring. Salah ambil? Tekan Clear (stoknya kembali)."));
-  kartu(tr("7. Selesaikan pesanan"),
-        tr("Cocokkan isi piring dengan pesanan (nasi + telur), lalu tekan Selesaikan."));
-  // Filled every frame with the first customer's bill and change.
-  kartu(tr("8. Kasih kembalian"),
-        tr("Pelanggan membayar Rp 20.000, pesanannya %s. Kembaliannya %s. Tap uang di laci kasir sampai jumlah di nampan PAS, lalu tekan Serahkan. (Uang kecil habis? 'Saranin bayar QRIS' bisa membantu, tapi pelanggan bisa kecewa.)")).bawah = true;
+  {
+    Langkah& l = kartu(tr("1. Isi etalase: Nasi"),
+                       tr("Etalase = tempat lauk dipajang. Tap nampan kiri, lalu pilih Nasi."));
+    l.sorot = nampan(0);
+    l.selesai = [this] { return ada_di_etalase("nasi"); };
+  }
+  {
+    Langkah& l = kartu(tr("2. Isi etalase: Telur"),
+                       tr("Tap nampan tengah dan pilih Telur. (Tips: seret satu nampan ke nampan lain untuk menukar posisinya.)"));
+    l.sorot = nampan(1);
+    l.selesai = [this] { return ada_di_etalase("telur"); };
+    l.mundur = isi_lagi;
+  }
+  {
+    Langkah& l = kartu(tr("3. Isi etalase: Ayam Goreng"),
+                       tr("Tap nampan ketiga dan pilih Ayam Goreng. Ayam harus digoreng dulu sebelum dijual, nanti kita coba."));
+    l.sorot = nampan(2);
+    l.selesai = [this] { return ada_di_etalase("ayam"); };
+    l.mundur = isi_lagi;
+  }
+  {
+    Langkah& l = kartu(tr("Tombol Kelola"),
+                       tr("Di Kelola kamu mengatur harga jual dan membeli bahan yang habis (bahan dari Pasar). Syarat buka warung: ada nasi + minimal 1 lauk lain. Sudah terpenuhi!"));
+    l.lanjut = true;
+    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_kelola(); });
+    l.mundur = isi_lagi;
+  }
+  {
+    Langkah& l = kartu(tr("4. Buka warung"),
+                       tr("Tekan Buka Warung! Di warung sungguhan, buka warung memakai 1 action di fase itu, dan warung buka sampai waktu habis."));
+    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_buka(); });
+    l.selesai = [fase] { return fase(Fase::BUKA); };
+    l.mundur = isi_lagi;
+  }
+  {
+    Langkah& l = kartu(tr("Pelanggan pertama datang"), tr("Tunggu pelanggannya masuk..."));
+    l.masuk = [this] {
+      if (PadaroShop* s = shop.get()) s->tutorial_pelanggan(pelanggan1());
+    };
+    l.selesai = [cust] { return cust(Cust::PESAN); };
+  }
+  {
+    Langkah& l = kartu(tr("Baca pesanannya"),
+                       tr("Pesanan ada di balon ucapan: Nasi + Telur, makan di sini. Pelanggan yang menunggu terlalu lama kabur dan reputasimu turun. Di antrian kiri kamu bisa lihat siapa berikutnya."));
+    l.lanjut = true;
+    l.sorot = [this] { return pelanggan_rect(); };
+  }
+  {
+    Langkah& l = kartu(tr("5. Ambil piring"),
+                       tr("Makan di sini = pakai piring. Tap tumpukan piring di kanan (kalau dibungkus, pakai kertas bungkus)."));
+    l.sorot = [this] { return rect_obj(dynamic_cast<const ShopObject*>(node("TumpukanPiring"))); };
+    l.selesai = [mode_tatakan] { return mode_tatakan(Tatakan::Mode::PIRING); };
+  }
+  {
+    Langkah& l = kartu(tr("6. Taruh nasi & telur"),
+                       tr("Tap nampan Nasi lalu nampan Telur di etalase supaya masuk ke piring. Salah ambil? Tekan Clear (stoknya kembali)."));
+    l.sorot = [this] { return gabung(rect_obj(_slot_isi("nasi", 0)), rect_obj(_slot_isi("telur", 1))); };
+    l.selesai = [tatakan_punya] { return tatakan_punya({"nasi", "telur"}); };
+  }
+  {
+    Langkah& l = kartu(tr("7. Selesaikan pesanan"),
+                       tr("Cocokkan isi piring dengan pesanan (nasi + telur), lalu tekan Selesaikan."));
+    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_selesaikan(); });
+    l.selesai = [this, tampak] {
+      const PadaroShop* s = shop.get();
+      return s && tampak(s->panel_kembalian());
+    };
+  }
+  {
+    // Filled every frame with the first customer's bill and change.
+    Langkah& l = kartu(tr("8. Kasih kembalian"),
+                       tr("Pelanggan membayar Rp 20.000, pesanannya %s. Kembaliannya %s. Tap uang di laci kasir sampai jumlah di nampan PAS, lalu tekan Serahkan. (Uang kecil habis? 'Saranin bayar QRIS' bisa membantu, tapi pelanggan bisa kecewa.)"));
+    l.bawah = true;
+    l.dinamis = [this, pola = l.t] {
+      const PadaroShop::SkripPelanggan p = pelanggan1();
+      const int64_t dibayar = std::accumulate(p.lembar.begin(), p.lembar.end(), int64_t{0});
+      const int64_t tagihan = total(p.items);
+      return eng::formatv(pola, PadaroState::rupiah(tagihan), PadaroState::rupiah(dibayar - tagihan));
+    };
+    l.selesai = [this, tampak] {
+      const PadaroShop* s = shop.get();
+      return s && !tampak(s->panel_kembalian());
+    };
+  }
   kartu(tr("Bintang & reputasi"),
         tr("Pelanggan memberi bintang: pesanan benar + cepat + harga wajar = bintang tinggi. Bintang menaikkan reputasi, dan reputasi bikin antrian makin panjang. Salah pesanan atau kelamaan = bintang turun.")).lanjut = true;
-  _langkah.emplace_back().diam = true;
-  kartu(tr("Pelanggan kedua datang"),
-        tr("Kali ini pesanannya DIBUNGKUS dan ada ayam goreng..."));
-  kartu(tr("9. Ambil kertas bungkus"),
-        tr("Pesanan: Nasi + Ayam Goreng, dibungkus. Tap kertas bungkus (di kiri tumpukan piring)."));
-  kartu(tr("10. Goreng ayam: tuang minyak"),
-        tr("Ayam harus digoreng dulu. Tap wajan untuk menuang minyak. (Minyak bisa habis, belanja di Bu Lala.)"));
-  kartu(tr("11. Masukkan ayam mentah"),
-        tr("Tahan nampan Ayam lalu SERET ke wajan yang sudah berminyak, lalu lepas."));
-  kartu(tr("12. Tunggu matang"),
-        tr("Tunggu bar-nya penuh. Begitu matang, TAP wajan supaya ayam pindah ke rak di atas. Jangan kelamaan: bisa gosong!"));
-  kartu(tr("13. Susun piringnya"),
-        tr("Tap nampan Nasi di etalase, lalu ayam matang dari rak di atas."));
-  kartu(tr("14. Selesaikan"),
-        tr("Tekan Selesaikan."));
-  kartu(tr("15. Bayar QRIS"),
-        tr("Pelanggan ini bayar lewat QRIS. TAHAN lalu geser kartu QRIS ke bawah HP pelanggan sampai scan selesai. HP-nya goyang kiri-kanan, jadi ikuti terus! Uangnya masuk ke saldo bank (bukan cash).")).bawah = true;
-  _langkah.emplace_back().diam = true;
+  {
+    Langkah& l = _langkah.emplace_back();
+    l.diam = true;
+    l.selesai = [cust] { return cust(Cust::KOSONG); };
+  }
+  {
+    Langkah& l = kartu(tr("Pelanggan kedua datang"), tr("Kali ini pesanannya DIBUNGKUS dan ada ayam goreng..."));
+    l.masuk = [this] {
+      if (PadaroShop* s = shop.get()) s->tutorial_pelanggan(pelanggan2());
+    };
+    l.selesai = [cust] { return cust(Cust::PESAN); };
+  }
+  {
+    Langkah& l = kartu(tr("9. Ambil kertas bungkus"),
+                       tr("Pesanan: Nasi + Ayam Goreng, dibungkus. Tap kertas bungkus (di kiri tumpukan piring)."));
+    l.sorot = [this] { return rect_obj(dynamic_cast<const ShopObject*>(node("Bungkusan"))); };
+    l.selesai = [mode_tatakan] { return mode_tatakan(Tatakan::Mode::BUNGKUS); };
+  }
+  {
+    Langkah& l = kartu(tr("10. Goreng ayam: tuang minyak"),
+                       tr("Ayam harus digoreng dulu. Tap wajan untuk menuang minyak. (Minyak bisa habis, belanja di Bu Lala.)"));
+    l.masuk = [this] { isi_ulang_latihan(); };
+    l.sorot = wajan_rect;
+    l.selesai = [this] {
+      const Wajan* w = wajan();
+      return w && w->state() != Wajan::State::KOSONG;
+    };
+  }
+  {
+    Langkah& l = kartu(tr("11. Masukkan ayam mentah"),
+                       tr("Tahan nampan Ayam lalu SERET ke wajan yang sudah berminyak, lalu lepas."));
+    l.masuk = [this] { isi_ulang_latihan(); };
+    l.sorot = [this] { return gabung(rect_obj(_slot_isi("ayam", 2)), rect_obj(wajan())); };
+    l.selesai = [keadaan_wajan] { return keadaan_wajan({Wajan::State::GORENG, Wajan::State::MATANG}); };
+  }
+  {
+    Langkah& l = kartu(tr("12. Tunggu matang"),
+                       tr("Tunggu bar-nya penuh. Begitu matang, TAP wajan supaya ayam pindah ke rak di atas. Jangan kelamaan: bisa gosong!"));
+    l.sorot = wajan_rect;
+    l.dinamis = [keadaan_wajan, biasa = l.t, gosong = tr("Yah, gosong! Tap wajan untuk membuangnya, lalu ulangi: tuang minyak dan masukkan ayam lagi.")] {
+      return keadaan_wajan({Wajan::State::GOSONG}) ? gosong : biasa;
+    };
+    l.selesai = [this] {
+      const PadaroShop* s = shop.get();
+      const RakMatang* r = s ? s->_rak_for("ayam") : nullptr;
+      return r && r->jumlah >= 1;
+    };
+    // The burnt piece thrown away: pour oil again if it ran dry, then another chicken.
+    const int tuang = static_cast<int>(_langkah.size()) - 3;
+    l.mundur = [keadaan_wajan, tuang] {
+      if (keadaan_wajan({Wajan::State::KOSONG})) return tuang;
+      if (keadaan_wajan({Wajan::State::MINYAK})) return tuang + 1;
+      return -1;
+    };
+  }
+  {
+    Langkah& l = kartu(tr("13. Susun piringnya"),
+                       tr("Tap nampan Nasi di etalase, lalu ayam matang dari rak di atas."));
+    l.sorot = [this] {
+      const PadaroShop* s = shop.get();
+      return gabung(rect_obj(_slot_isi("nasi", 0)), rect_obj(s ? s->_rak_for("ayam") : nullptr));
+    };
+    l.selesai = [tatakan_punya] { return tatakan_punya({"nasi", "ayam"}); };
+  }
+  {
+    Langkah& l = kartu(tr("14. Selesaikan"), tr("Tekan Selesaikan."));
+    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_selesaikan(); });
+    l.selesai = [this, tampak] {
+      const PadaroShop* s = shop.get();
+      return s && tampak(s->panel_qris());
+    };
+  }
+  {
+    Langkah& l = kartu(tr("15. Bayar QRIS"),
+                       tr("Pelanggan ini bayar lewat QRIS. TAHAN lalu geser kartu QRIS ke bawah HP pelanggan sampai scan selesai. HP-nya goyang kiri-kanan, jadi ikuti terus! Uangnya masuk ke saldo bank (bukan cash)."));
+    l.bawah = true;
+    l.selesai = [this, tampak] {
+      const PadaroShop* s = shop.get();
+      return s && !tampak(s->panel_qris());
+    };
+  }
+  {
+    Langkah& l = _langkah.emplace_back();
+    l.diam = true;
+    l.selesai = [cust] { return cust(Cust::KOSONG); };
+  }
   kartu(tr("Alat tambahan"),
         tr("Nasi bungkus buatanmu sendiri (hadiah untuk warga) bisa dibuat saat Pagi lewat tombol Nasi Bungkus. Nampan, penggorengan, dan wadah sambal/lalapan dijual di Toko Perabotan Mei, di gedung kanan Lapangan.")).lanjut = true;
-  kartu(tr("16. Tutup warung"),
-        tr("Kalau sudah selesai, tekan Tutup Warung. Di warung sungguhan, warung juga tutup otomatis saat waktu habis, dan kamu dapat laporan harian."));
+  {
+    Langkah& l = kartu(tr("16. Tutup warung"),
+                       tr("Kalau sudah selesai, tekan Tutup Warung. Di warung sungguhan, warung juga tutup otomatis saat waktu habis, dan kamu dapat laporan harian."));
+    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_tutup(); });
+    l.selesai = [fase] { return !fase(Fase::BUKA); };
+  }
   kartu(tr("Tutorial selesai!"),
         tr("Ini laporan setelah warung tutup. Tutup laporan untuk kembali. Semua stok dan uang aslimu tetap utuh. Selamat berjualan!")).akhir = true;
+}
+
+EtalaseSlot* PadaroTutorial::_slot_isi(const std::string& id, int i) const {
+  const PadaroShop* s = shop.get();
+  if (s) {
+    for (EtalaseSlot* t : s->_slots()) {
+      if (t->item_id() == id && t->is_visible_in_tree()) return t;
+    }
+  }
+  return slot(i);
 }
 
 void PadaroTutorial::isi_ulang_latihan() {

@@ -155,6 +155,8 @@ class PadaroTutorial : public eng::Control {
   // The step ends with "Lanjut": asked so, or with nothing else that would end it.
   static bool _tunggu_lanjut(const Langkah& l);
   static std::string _teks_ringkas(const std::string& j, const std::string& t);
+  // The tray showing that dish (the player may have swapped trays), else tray i.
+  EtalaseSlot* _slot_isi(const std::string& id, int i) const;
   // The current step's highlight; nothing while a payment panel or the picker is up.
   eng::Rect2 _sorot_sekarang() const;
 

@@ -12,9 +12,15 @@
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
+#include "stall/change_panel.hpp"
+#include "stall/kelola_panel.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/tatakan.hpp"
+#include "stall/uang_lembar.hpp"
+#include "stall/wajan.hpp"
 #include "stall/warung_fixture.hpp"
 
 namespace padaro {
@@ -224,6 +230,152 @@ class PadaroTutorialRunTest : public WarungTest {
     pointer_down(p);
     pointer_up(p);
   }
+  void ketuk_obj(const ShopObject* o) {
+    ASSERT_NE(o, nullptr);
+    ketuk_layar(tengah(PadaroTutorial::rect_obj(o)));
+    step();
+  }
+  void ketuk_ctrl(eng::Control* c) {
+    ASSERT_NE(c, nullptr);
+    wait_until_tappable(c);
+    ketuk_layar(tengah(c->get_screen_rect()));
+    step();
+  }
+  // Up to `detik` seconds until the tutorial is on step i.
+  bool tunggu_langkah(int i, double detik = 10.0) {
+    for (double t = 0; t < detik && tutor->indeks() != i; t += 0.1) run_seconds(0.1);
+    return tutor->indeks() == i;
+  }
+  void lanjut(int sesudahnya) {
+    ASSERT_TRUE(tutor->tombol_lanjut()->is_visible_in_tree()) << tutor->indeks();
+    ketuk_ctrl(tutor->tombol_lanjut());
+    EXPECT_EQ(tutor->indeks(), sesudahnya);
+  }
+  Wajan* wajan() { return objek<Wajan>("Wajan1"); }
+  // The pan's chicken left until it is done (or burnt), then tapped onto the rack or away.
+  void goreng_sampai(Wajan::State st) {
+    for (double t = 0; t < 30 && wajan()->state() != st; t += 0.1) run_seconds(0.1);
+    ASSERT_EQ(wajan()->state(), st);
+  }
+  // Takes the chicken from its tray and drops it on the pan, as a player drags.
+  void seret_ayam_ke_wajan() {
+    const eng::Vector2 dari = tengah(PadaroTutorial::rect_obj(slot(2)));
+    const eng::Vector2 ke = tengah(PadaroTutorial::rect_obj(wajan()));
+    pointer_down(dari);
+    for (int i = 1; i <= 8; ++i) pointer_move(dari + (ke - dari) * (static_cast<float>(i) / 8.0f));
+    pointer_up(ke);
+    step();
+  }
+  // Does what the current step asks, as a player would, until step `sampai` (or a step that
+  // does not move on).
+  void mainkan(int sampai) {
+    for (int kali = 0; kali < 60 && tutor->indeks() < sampai; ++kali) {
+      step();  // a step already done moves on by itself
+      const int i = tutor->indeks();
+      if (i >= sampai) return;
+      // On this counter a free place always exists: the card never covers what to touch.
+      const eng::Rect2 r = tutor->sorotan();
+      if (tutor->kartu()->is_visible_in_tree() && r.size.x > 0) {
+        EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(r)) << "step " << i;
+      }
+      lakukan(i);
+      if (::testing::Test::HasFatalFailure()) return;
+      step();
+      if (tutor->indeks() == i) {
+        ADD_FAILURE() << "step " << i << " did not move on";
+        return;
+      }
+    }
+  }
+  void pilih_nampan(size_t i, const char* nama) {
+    ketuk_obj(slot(i));
+    ASSERT_TRUE(shop->picker_terbuka()) << i;
+    EXPECT_EQ(tutor->sorotan(), eng::Rect2()) << "no frame over the picker";
+    ASSERT_TRUE(tap_control_with_text(nama)) << nama;
+  }
+  void kasih_kembalian() {
+    ChangePanel* kembalian = shop->panel_kembalian();
+    int64_t sisa = kembalian->kembalian();
+    EXPECT_EQ(sisa, 20000 - tutor->total({"nasi", "telur"}));
+    EXPECT_NE(tutor->label_isi()->text().find(PadaroState::rupiah(sisa)), std::string::npos);
+    for (auto it = PadaroState::kas.rbegin(); it != PadaroState::kas.rend() && sisa > 0; ++it) {
+      for (int64_t n = 0; n < it->second && it->first <= sisa; ++n) {
+        UangLembar* u = nullptr;
+        for (UangLembar* x : kembalian->find_descendants<UangLembar>()) {
+          if (x->name() == "Laci" + std::to_string(it->first) && x->is_visible_in_tree()) u = x;
+        }
+        ketuk_ctrl(u);
+        sisa -= it->first;
+      }
+    }
+    ASSERT_EQ(sisa, 0);
+    ASSERT_TRUE(tap_control_with_text("Serahkan Kembalian ✓"));
+  }
+  void scan_qris() {
+    QrisPanel* qris = shop->panel_qris();
+    qris->goyang = 0;
+    run_seconds(0.4);
+    const eng::Vector2 asal = qris->get_node_as<eng::Control>("Isi/Area")->get_screen_rect().position;
+    pointer_down(asal + QrisPanel::RUMAH_KARTU);
+    pointer_move(asal + qris->rect_target(0).center());
+    for (int i = 0; i < 300 && !qris->done; ++i) step();
+    pointer_up(asal + qris->rect_target(0).center());
+  }
+  void lakukan(int i) {
+    switch (i) {
+      case 0: case 4: case 7: case 12: case 23:
+        if (i == 4) {
+          EXPECT_EQ(tutor->sorotan(), PadaroTutorial::rect_ctrl(shop->btn_kelola()));
+          ketuk_ctrl(shop->btn_kelola());
+          EXPECT_FALSE(KelolaPanel::is_open()) << "Kelola is only shown";
+        }
+        lanjut(i + 1);
+        return;
+      case 1: pilih_nampan(0, "Nasi Putih"); return;
+      case 2: pilih_nampan(1, "Telur Dadar"); return;
+      case 3: pilih_nampan(2, "Ayam Goreng"); return;
+      case 5: ketuk_ctrl(shop->btn_buka()); return;
+      case 6: case 14: tunggu_langkah(i + 1); return;
+      case 8:
+        EXPECT_EQ(shop->order_items, (std::vector<std::string>{"nasi", "telur"}));
+        ketuk_obj(objek<ShopObject>("TumpukanPiring"));
+        return;
+      case 9: case 19:
+        ketuk_obj(slot(0));
+        ketuk_obj(i == 9 ? static_cast<ShopObject*>(slot(1)) : rak("ayam"));
+        return;
+      case 10: case 20:
+        ketuk_ctrl(shop->btn_selesaikan());
+        tunggu_langkah(i + 1);
+        return;
+      case 11:
+        EXPECT_EQ(tutor->kartu()->size().x, PadaroTutorial::LEBAR_KARTU_RINGKAS);
+        EXPECT_TRUE(tutor->strip_tampak().empty()) << "the change panel takes every touch";
+        kasih_kembalian();
+        tunggu_langkah(12);
+        return;
+      case 13: case 22: tunggu_langkah(i + 1); return;
+      case 15:
+        EXPECT_TRUE(shop->order_bungkus);
+        ketuk_obj(objek<ShopObject>("Bungkusan"));
+        return;
+      case 16: ketuk_obj(wajan()); return;
+      case 17: seret_ayam_ke_wajan(); return;
+      case 18:
+        goreng_sampai(Wajan::State::MATANG);
+        ketuk_obj(wajan());
+        return;
+      case 21: {
+        const int64_t bank = PadaroState::saldo_bank;
+        scan_qris();
+        tunggu_langkah(22);
+        EXPECT_EQ(PadaroState::saldo_bank, bank + tutor->total({"nasi", "ayam"}));
+        return;
+      }
+      case 24: ketuk_ctrl(shop->btn_tutup()); tunggu_langkah(25); return;
+      default: ADD_FAILURE() << "no action for step " << i;
+    }
+  }
   PadaroTutorial* tutor = nullptr;
 };
 
@@ -243,6 +395,21 @@ TEST_F(PadaroTutorialRunTest, TheFirstCardBlocksTheCounterUntilLanjutAndTheFirst
   EXPECT_FALSE(shop->picker_terbuka());
   ASSERT_TRUE(tap_control_with_text("Lanjut"));
   EXPECT_EQ(tutor->indeks(), 1);
+}
+
+TEST_F(PadaroTutorialRunTest, KelolaOpenedHidesTheCardAndFreesTheScreenUntilItCloses) {
+  ASSERT_NE(buka_tutorial(), nullptr);
+  mainkan(1);
+  shop->buka_kelola();
+  step(2);
+  ASSERT_TRUE(KelolaPanel::is_open());
+  EXPECT_FALSE(tutor->kartu()->is_visible_in_tree());
+  EXPECT_TRUE(tutor->strip_tampak().empty());
+  KelolaPanel::instance->closed.emit();
+  step(2);
+  ASSERT_FALSE(KelolaPanel::is_open());
+  EXPECT_TRUE(tutor->kartu()->is_visible_in_tree());
+  EXPECT_EQ(tutor->strip_tampak().size(), 4u);
 }
 
 TEST_F(PadaroTutorialRunTest, SkippingAReplayLeavesTheStallToThePlayerAndIsAnnouncedOnce) {
@@ -284,6 +451,78 @@ TEST_F(PadaroTutorialRunTest, TheReportOpeningEarlyJumpsToTheLastStep) {
   EXPECT_FALSE(tutor->tombol_lewati()->is_visible_in_tree()) << "no skip on the last card";
   EXPECT_TRUE(tutor->strip_tampak().empty()) << "the report takes every touch";
   EXPECT_FALSE(tutor->sudah_selesai());
+}
+
+TEST_F(PadaroTutorialRunTest, TheWholeFirstShiftIsPlayedThroughByDoingWhatEachCardAsks) {
+  ASSERT_NE(buka_tutorial(), nullptr);
+  int closed = 0;
+  shop->closed.connect([&closed] { ++closed; });
+  mainkan(25);
+  ASSERT_EQ(tutor->indeks(), 25);
+  EXPECT_EQ(tutor->label_judul()->text(), "Tutorial selesai!");
+  for (int i = 0; i < 300 && shop->fase != PadaroShop::Fase::LAPORAN; ++i) step();
+  step();
+  EXPECT_TRUE(tutor->strip_tampak().empty());
+  EXPECT_FALSE(tutor->sudah_selesai()) << "the last card stays until the stall closes";
+  EXPECT_EQ(shop->stats["dilayani"], 2);
+  EXPECT_EQ(shop->stats["qris"], tutor->total({"nasi", "ayam"}));
+  ASSERT_TRUE(tap_control_with_text("Oke"));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PadaroTutorialRunTest, ADragFromTheWindowDropsOutsideItAndALostDishSendsThePlayerBack) {
+  ASSERT_NE(buka_tutorial(), nullptr);
+  mainkan(2);
+  shop->set_nampan(*slot(1), "ayam");
+  step();
+  ketuk_obj(slot(2));
+  EXPECT_FALSE(shop->picker_terbuka()) << "the third tray is not the one asked for";
+  // The second tray dragged onto the third, which lies under a strip: the trays swap.
+  const eng::Vector2 dari = tengah(PadaroTutorial::rect_obj(slot(1)));
+  const eng::Vector2 ke = tengah(PadaroTutorial::rect_obj(slot(2)));
+  pointer_down(dari);
+  for (int i = 1; i <= 8; ++i) pointer_move(dari + (ke - dari) * (static_cast<float>(i) / 8.0f));
+  pointer_up(ke);
+  step();
+  EXPECT_EQ(slot(2)->item_id(), "ayam");
+  EXPECT_EQ(slot(1)->item_id(), "");
+  mainkan(4);
+  ASSERT_EQ(tutor->indeks(), 4) << "the chicken already on display ends its step at once";
+
+  // Rice taken off the display again: back to the first tray, so the stall can still open.
+  shop->set_nampan(*slot(0), "");
+  step(2);
+  EXPECT_EQ(tutor->indeks(), 1);
+  mainkan(6);
+  EXPECT_EQ(shop->fase, PadaroShop::Fase::BUKA);
+}
+
+TEST_F(PadaroTutorialRunTest, BurntChickenSendsThePlayerBackAndBurningTheLastPieceStillEndsTheRun) {
+  ASSERT_NE(buka_tutorial(), nullptr);
+  mainkan(16);
+  // One piece of chicken and one portion of oil left.
+  PadaroState::stok["ayam"] = 1;
+  PadaroState::minyak = 1;
+  mainkan(18);
+  const std::string biasa = tutor->label_isi()->text();
+  goreng_sampai(Wajan::State::GOSONG);
+  step();
+  EXPECT_NE(tutor->label_isi()->text(), biasa);
+  EXPECT_EQ(tutor->label_isi()->text().rfind("Yah, gosong!", 0), 0u);
+  ketuk_obj(wajan());
+  step();
+  EXPECT_EQ(tutor->indeks(), 16) << "the oil ran out with the burnt piece";
+  EXPECT_EQ(PadaroState::stok["ayam"], PadaroTutorial::AYAM_LATIHAN);
+  EXPECT_EQ(PadaroState::minyak, PadaroTutorial::MINYAK_LATIHAN);
+
+  mainkan(18);
+  goreng_sampai(Wajan::State::GOSONG);
+  ketuk_obj(wajan());
+  step();
+  EXPECT_EQ(tutor->indeks(), 17) << "the pan still has oil";
+  mainkan(25);
+  EXPECT_EQ(tutor->indeks(), 25);
+  EXPECT_EQ(shop->stats["dilayani"], 2);
 }
 
 }  // namespace
