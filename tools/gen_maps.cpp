@@ -15,7 +15,8 @@
 // and "dermaga" (a wooden jetty) walk; "pagar_hidup" (hedge), "pagar" (wooden fence), "air"
 // (a pond), "laut" (sea; "buih" names the shore side, "atas"/"bawah"/"kiri"/"kanan", that gets
 // the foam), "lereng" (a mountain slope; "puncak" peaks rise from it, "salju" caps them with
-// snow), "bangunan" (a building: "dinding", "atap", optional "papan" sign text, "pintu"
+// snow), "bangunan" (a building: "dinding", "atap", optional "papan" sign text and "papan_at"
+// its centre in cells from the building's corner, "pintu"
 // doorway columns from its left edge and "pintu_tutup" closed doors) and "lapak" (a market
 // stall with a striped awning: "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
 // "cemara" true draws a pine), "batu" (a rock at "at", radius "r"), "plang" (a signpost at
@@ -23,12 +24,14 @@
 // building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
 // "tembok" (wall) blocks, "perabot" (furniture: "warna", optional "tulisan" caption) blocks.
 // Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
-// and "layangan" (a kite at "at", "warna").
+// and "layangan" (a kite at "at", "warna"). Every painted text's board is listed beside the
+// picture in assets/maps/<name>/tulisan.json.
 // Whatever the items say, the band along the top edge as tall as a standing figure never walks
 // (the camera stops at the picture's edge and would cut the figure off).
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
 // may name a subclass such as ShopDoor, whose further "properties" follow; a walk-in door within
-// eight cells of the picture's edge gets an "arrow_angle" pointing off it); "objects" are any
+// eight cells of the picture's edge gets an "arrow_angle" pointing off it, and a door or a spot
+// of the Doors layer used standing in front of it an arrow beside the figure, pointing at it); "objects" are any
 // other map objects ("nama", "kelas", "at", "layer", optional "properties" and "template", an
 // object template scenes/npc/<template>.tj whose settings the properties override), each in its
 // layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
@@ -61,6 +64,14 @@ namespace {
 
 // A standing figure's frame at character scale 1, feet at its bottom.
 constexpr float TINGGI_SOSOK = 192.0f;
+
+// Every text painted on the current map, with its board: written beside the picture so that the
+// map checks can keep HUD and door arrows off them.
+std::vector<json> tulisan_peta;
+
+void catat_tulisan(const std::string& teks, const Rect2& r) {
+  tulisan_peta.push_back({{"teks", teks}, {"rect", {r.position.x, r.position.y, r.size.x, r.size.y}}});
+}
 
 struct Peta {
   int cols = 0, rows = 0, cell = 32;
@@ -176,6 +187,7 @@ void gambar_perabot(Canvas& c, const json& item, int cell, const Font* font) {
     const Vector2 ts = font->get_string_size(teks, ukuran);
     const Rect2 label{r.center().x - ts.x / 2.0f - 10.0f, r.center().y - ts.y / 2.0f - 5.0f, ts.x + 20.0f, ts.y + 10.0f};
     isi_garis(c, label, Color::html("#f7ecd2"));
+    catat_tulisan(teks, label);
     c.draw_string(font, {label.position.x + 10.0f, label.position.y + 5.0f + font->get_ascent(ukuran)}, teks,
                   HAlign::LEFT, -1.0f, ukuran, Color::html("#3a2414"));
   }
@@ -254,10 +266,27 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
       c.draw_circle({daun.end().x - 11.0f, daun.center().y + 4.0f}, 4.0f, Color::html("#e8c15a"));
     }
   }
+  // The sign: centred above the wall, or where "papan_at" puts its centre (cells from the
+  // building's corner), such as on the wall beside a door, out from under the HUD.
+  std::optional<Rect2> papan;
+  const int ukuran_papan = 30;
+  if (item.contains("papan") && font) {
+    const Vector2 ts = font->get_string_size(item["papan"].get<std::string>(), ukuran_papan);
+    const Vector2 ukuran{ts.x + 36.0f, ts.y + 16.0f};
+    Vector2 pusat{r.center().x, y_dinding - ts.y / 2.0f - 6.0f};
+    if (item.contains("papan_at")) {
+      pusat = r.position + Vector2{item["papan_at"][0].get<float>(), item["papan_at"][1].get<float>()} * float(cell);
+    }
+    papan = Rect2(pusat - ukuran / 2.0f, ukuran);
+  }
   const float w_jendela = cell * 1.4f, h_jendela = h_dinding * 0.38f;
   for (float x = r.position.x + cell * 0.8f; x + w_jendela < r.end().x - cell * 0.5f; x += cell * 2.6f) {
     bool kena = false;
     for (float p : pintu) kena = kena || (x < p + lebar_pintu + 12.0f && x + w_jendela > p - 12.0f);
+    if (papan) {
+      const Rect2 j{x, y_dinding + h_dinding * 0.28f, w_jendela, h_jendela};
+      kena = kena || j.grown(8.0f).intersects(*papan);
+    }
     if (kena) continue;
     const Rect2 j{x, y_dinding + h_dinding * 0.28f, w_jendela, h_jendela};
     isi_garis(c, j.grown(3.0f), Color::html("#8a5a3a"));
@@ -266,15 +295,13 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   }
 
   // The sign, with the building's name in the UI font.
-  if (item.contains("papan") && font) {
+  if (papan) {
     const std::string teks = item["papan"].get<std::string>();
-    const int ukuran = 30;
-    const Vector2 ts = font->get_string_size(teks, ukuran);
-    const Rect2 papan{r.center().x - ts.x / 2.0f - 18.0f, y_dinding - ts.y - 14.0f, ts.x + 36.0f, ts.y + 16.0f};
-    isi_garis(c, papan, Color::html("#6b4328"));
-    c.draw_rect(papan.grown(-5.0f), Color::html("#f7ecd2"));
-    c.draw_string(font, {papan.position.x + 18.0f, papan.position.y + 8.0f + font->get_ascent(ukuran)}, teks,
-                  HAlign::LEFT, -1.0f, ukuran, Color::html("#3a2414"));
+    isi_garis(c, *papan, Color::html("#6b4328"));
+    c.draw_rect(papan->grown(-5.0f), Color::html("#f7ecd2"));
+    catat_tulisan(teks, *papan);
+    c.draw_string(font, {papan->position.x + 18.0f, papan->position.y + 8.0f + font->get_ascent(ukuran_papan)}, teks,
+                  HAlign::LEFT, -1.0f, ukuran_papan, Color::html("#3a2414"));
   }
 }
 
@@ -478,6 +505,7 @@ void gambar_label(Canvas& c, const Font* font, Vector2 pusat, const std::string&
   const Rect2 papan{pusat.x - ts.x / 2.0f - 14.0f, pusat.y - ts.y / 2.0f - 7.0f, ts.x + 28.0f, ts.y + 14.0f};
   isi_garis(c, papan, Color::html("#6b4328"));
   c.draw_rect(papan.grown(-4.0f), Color::html("#f7ecd2"));
+  catat_tulisan(teks, papan);
   c.draw_string(font, {papan.position.x + 14.0f, papan.position.y + 7.0f + font->get_ascent(ukuran)}, teks, HAlign::LEFT,
                 -1.0f, ukuran, Color::html("#3a2414"));
 }
@@ -555,6 +583,18 @@ void gambar_layangan(Canvas& c, Vector2 p, Color w) {
     const Vector2 e = p + Vector2{8.0f * std::sin(i * 1.3f), 40.0f + 16.0f * i};
     c.draw_circle(e, 4.0f, i % 2 ? Color::html("#f4f1e8") : w.lightened(0.2f));
   }
+}
+
+json prop(const std::string& name, const json& value);
+
+// A door or spot that is used standing in front of it hangs its arrow beside the figure there,
+// pointing down at its feet, so that the arrow covers neither the player nor a sign behind.
+void panah_di_samping(json& props, const json& lebih) {
+  if (!lebih.contains("arrow_offset_x") && !lebih.contains("arrow_offset_y")) {
+    props.push_back(prop("arrow_offset_x", 80.0));
+    props.push_back(prop("arrow_offset_y", -110.0));
+  }
+  if (!lebih.contains("arrow_angle")) props.push_back(prop("arrow_angle", 135.0));
 }
 
 json prop(const std::string& name, const json& value) {
@@ -645,6 +685,7 @@ int jalankan(const std::string& name) {
   peta.cell = d.value("cell", 32);
   peta.jalan.assign(size_t(peta.cols * peta.rows), 1);
   const int W = peta.cols * peta.cell, H = peta.rows * peta.cell;
+  tulisan_peta.clear();
 
   auto renderer = SdlRenderer::create_software(W, H);
   if (!renderer) {
@@ -795,6 +836,7 @@ int jalankan(const std::string& name) {
       if (float(H) - y <= tepi) arah = 90.0f;
       if (arah && *arah != 90.0f) dp.push_back(prop("arrow_angle", *arah));
     }
+    if (!p.value("otomatis", false)) panah_di_samping(dp, lebih);
     for (auto& [k, v] : lebih.items()) dp.push_back(prop(k, v));
     doors.push_back({{"id", next_id++},
                      {"name", p.at("nama")},
@@ -823,6 +865,9 @@ int jalankan(const std::string& name) {
       } else {
         op.push_back(prop(k, v));
       }
+    }
+    if (nama_lapis == "Doors" && o.at("kelas") != "QuestBoard" && !props_objek.value("otomatis", false)) {
+      panah_di_samping(op, props_objek);
     }
     json obj = {{"id", next_id++}, {"name", o.at("nama")}, {"type", o.at("kelas")}, {"point", true},
                 {"x", o["at"][0]}, {"y", o["at"][1]}, {"width", 0}, {"height", 0}, {"rotation", 0},
@@ -860,6 +905,7 @@ int jalankan(const std::string& name) {
               {"nextobjectid", next_id},
               {"properties", props},
               {"layers", layers}};
+  std::ofstream(folder + "/tulisan.json") << json{{"tulisan", tulisan_peta}}.dump(1) << "\n";
   std::filesystem::create_directories("scenes/maps");
   std::ofstream("scenes/maps/" + name + ".tmj") << tmj.dump(1) << "\n";
   return 0;

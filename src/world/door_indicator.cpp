@@ -28,6 +28,20 @@ float dekati(float v, float target, float step) {
   return v < target ? std::min(target, v + step) : std::max(target, v - step);
 }
 
+// A head 36 wide and 20 long on a shaft 14 wide and 18 long, its tip 18 ahead of at.
+std::vector<eng::Vector2> bentuk_panah(eng::Vector2 at, float angle_deg) {
+  const eng::Vector2 d = arah(angle_deg);
+  const eng::Vector2 s{-d.y, d.x};
+  const eng::Vector2 tip = at + d * 18.0f;
+  return {tip,
+          tip - d * 20.0f + s * 18.0f,
+          tip - d * 20.0f + s * 7.0f,
+          tip - d * 38.0f + s * 7.0f,
+          tip - d * 38.0f - s * 7.0f,
+          tip - d * 20.0f - s * 7.0f,
+          tip - d * 20.0f - s * 18.0f};
+}
+
 }  // namespace
 
 DoorIndicator::DoorIndicator(MapDoor* door) : eng::Node2D("DoorIndicator"), _door(door) {}
@@ -45,22 +59,25 @@ void DoorIndicator::_process(double delta) {
 void DoorIndicator::_draw(eng::Canvas& c) {
   const MapDoor* door = _door.get();
   if (!door || _alpha_panah <= 0.01f) return;
-  const eng::Vector2 bob = arah(door->arrow_angle) * (std::sin(5.0f * static_cast<float>(_waktu)) * 6.0f);
+  const eng::Vector2 bob = arah(door->arrow_angle) * (std::sin(5.0f * static_cast<float>(_waktu)) * BOB);
   draw_arrow(c, bob, door->arrow_angle, _alpha_panah, door->warna_panah);
   if (_alpha_label > 0.01f) draw_label(c, {}, door->label, door->arrow_angle, _alpha_label, door->warna_panah);
 }
 
+eng::Rect2 DoorIndicator::arrow_rect(float angle_deg) {
+  eng::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const float bob : {-BOB, BOB}) {
+    for (const eng::Vector2 p : bentuk_panah(arah(angle_deg) * bob, angle_deg)) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+  }
+  // The outline's half width.
+  return eng::Rect2{lo, hi - lo}.grown(1.5f);
+}
+
 void DoorIndicator::draw_arrow(eng::Canvas& c, eng::Vector2 at, float angle_deg, float alpha, eng::Color warna) {
-  const eng::Vector2 d = arah(angle_deg);
-  const eng::Vector2 s{-d.y, d.x};
-  const eng::Vector2 tip = at + d * 18.0f;
-  std::vector<eng::Vector2> pts = {tip,
-                                   tip - d * 20.0f + s * 18.0f,
-                                   tip - d * 20.0f + s * 7.0f,
-                                   tip - d * 38.0f + s * 7.0f,
-                                   tip - d * 38.0f - s * 7.0f,
-                                   tip - d * 20.0f - s * 7.0f,
-                                   tip - d * 20.0f - s * 18.0f};
+  std::vector<eng::Vector2> pts = bentuk_panah(at, angle_deg);
   c.draw_colored_polygon(pts, eng::Color(warna.r, warna.g, warna.b, alpha));
   pts.push_back(pts.front());
   c.draw_polyline(pts, eng::Color(warna.r * 0.25f, warna.g * 0.2f, warna.b * 0.2f, alpha), 3.0f, true);

@@ -24,6 +24,7 @@ class DoorIndicator : public eng::Node2D {
  public:
   static constexpr int LABEL_SIZE = 17;
   static constexpr eng::Vector2 PAD{14.0f, 7.0f};
+  static constexpr float BOB = 6.0f;
 
   explicit DoorIndicator(MapDoor* door);
   DoorIndicator(const DoorIndicator&) = delete;
@@ -39,6 +40,8 @@ class DoorIndicator : public eng::Node2D {
                          eng::Color warna);
   // Around the origin; text is shown translated.
   static eng::Rect2 label_rect(const std::string& text, float angle_deg);
+  // Around the origin: what the bobbing arrow covers at any moment.
+  static eng::Rect2 arrow_rect(float angle_deg);
 
  protected:
   void _process(double delta) override;

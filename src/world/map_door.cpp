@@ -18,14 +18,18 @@
 namespace padaro {
 
 void MapDoor::apply_settings(MapDoor& d, const eng::TiledObject& o, eng::MapBuildContext& ctx) {
-  ctx.check_known_properties(o, {"label", "target_map", "target_spawn", "interact_radius", "arrow_angle",
-                                 "warna_panah", "always_show_arrow", "sfx", "tanpa_sfx", "otomatis"});
+  ctx.check_known_properties(o, {"label", "target_map", "target_spawn", "interact_radius", "arrow_offset_x",
+                                 "arrow_offset_y", "arrow_angle", "warna_panah", "always_show_arrow", "sfx",
+                                 "tanpa_sfx", "otomatis"});
   d.label = ctx.prop_string(o, "label", d.label);
   d.target_map = ctx.prop_file(o, "target_map");
   // A map path names a scene without its file's extension.
   if (d.target_map.ends_with(".tmj")) d.target_map.resize(d.target_map.size() - 4);
   d.target_spawn = ctx.prop_string(o, "target_spawn");
   d.interact_radius = static_cast<float>(ctx.prop_float(o, "interact_radius", d.interact_radius));
+  // Tiled has no vector property: the offset is stored as its two coordinates.
+  d.arrow_offset = {static_cast<float>(ctx.prop_float(o, "arrow_offset_x", d.arrow_offset.x)),
+                    static_cast<float>(ctx.prop_float(o, "arrow_offset_y", d.arrow_offset.y))};
   d.arrow_angle = static_cast<float>(ctx.prop_float(o, "arrow_angle", d.arrow_angle));
   d.warna_panah = ctx.prop_color(o, "warna_panah", d.warna_panah);
   d.always_show_arrow = ctx.prop_bool(o, "always_show_arrow", d.always_show_arrow);

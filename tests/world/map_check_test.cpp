@@ -30,7 +30,10 @@
 #include "engine/resources.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/tiled_map.hpp"
+#include "engine/viewport.hpp"
 #include "engine/walkable_grid.hpp"
+#include "hud/tanda_seru.hpp"
+#include "quests/quest_board.hpp"
 #include "story/event_kampung.hpp"
 #include "weather/world_classes.hpp"
 #include "world/character2d.hpp"
@@ -39,6 +42,7 @@
 #include "villagers/npc_waypoint.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
+#include "world/door_indicator.hpp"
 #include "world/map_door.hpp"
 #include "world/peta_desa.hpp"
 #include "world/shop_door.hpp"
@@ -269,6 +273,56 @@ TEST_F(VillageMapsTest, NoWalkableCellPutsAStandingFigureAboveThePicturesTop) {
       }
     }
     EXPECT_EQ(terpotong, 0) << path << ": cells where the figure's head leaves the picture";
+  }
+}
+
+// The boards of the texts painted on a map's picture, as its generator lists them beside it.
+std::vector<Rect2> tulisan_peta(const std::string& path) {
+  const std::string nama = path.substr(path.rfind('/') + 1);
+  std::ifstream in(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps" / nama / "tulisan.json");
+  const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+  std::vector<Rect2> out;
+  if (d.is_discarded()) return out;
+  for (const auto& t : d.value("tulisan", nlohmann::json::array())) {
+    const auto& r = t.at("rect");
+    out.emplace_back(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>());
+  }
+  return out;
+}
+
+// A standing figure around its feet: its frame's height at the scale there, and as wide as the
+// figure with its hair.
+Rect2 sosok_di(const padaro::GameMap& m, Vector2 kaki) {
+  const float tinggi = 192.0f * m.skala_di(kaki.y), lebar = 80.0f * m.skala_di(kaki.y);
+  return {kaki.x - lebar / 2.0f, kaki.y - tinggi, lebar, tinggi};
+}
+
+// A door's arrow must not hide a painted sign, nor sit on the player standing at the door; the
+// quest board's "!" floats above the player in front of the board, not on the face.
+TEST_F(VillageMapsTest, ArrowsAndMarksCoverNeitherSignsNorThePlayerAtTheDoor) {
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    const std::vector<Rect2> tulisan = tulisan_peta(path);
+    for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
+      const Vector2 p = d->global_position();
+      if (dynamic_cast<padaro::QuestBoard*>(d)) {
+        // The player's feet as near below the board as the ground lets them.
+        const WalkableGrid* grid = m.walkable();
+        Vector2 kaki = p;
+        while (kaki.y < m.global_rect().end().y && !grid->is_walkable_global(kaki)) kaki.y += 1.0f;
+        const Rect2 tanda{p.x + padaro::TandaSeru::X, p.y - padaro::QuestBoard::TINGGI_TANDA - padaro::TandaSeru::AYUN,
+                          28.0f, 64.0f + 2.0f * padaro::TandaSeru::AYUN};
+        EXPECT_FALSE(tanda.intersects(sosok_di(m, kaki))) << path << ": " << d->name();
+        EXPECT_LE(2.0f * (kaki.y - p.y), d->interact_radius) << path << ": " << d->name() << " out of reach in front";
+        continue;
+      }
+      Rect2 panah = padaro::DoorIndicator::arrow_rect(d->arrow_angle);
+      panah.position += p + d->arrow_offset;
+      for (const Rect2& t : tulisan) EXPECT_FALSE(panah.intersects(t)) << path << ": " << d->name() << "'s arrow";
+      if (!d->otomatis) {
+        EXPECT_FALSE(panah.intersects(sosok_di(m, p))) << path << ": " << d->name() << "'s arrow";
+      }
+    }
   }
 }
 
