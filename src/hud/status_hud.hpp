@@ -29,6 +29,9 @@ class StatusHud : public eng::VBoxContainer {
   // Every condition under which skipping the phase is allowed right now.
   static bool boleh_lewati();
   eng::Button* tombol_lewati() const { return _lewati; }
+  // The phase pill and the row of action bars, for the first days' guidance to point at.
+  eng::PanelContainer* pill() const { return _pill; }
+  eng::HBoxContainer* baris_action() const { return _bar_baris; }
   eng::Color warna_bar(int i) const { return _warna[i]; }
   bool bar_tampil(int i) const;
   eng::Label* hint() const { return _hint; }

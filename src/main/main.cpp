@@ -41,6 +41,7 @@
 #include "shell/dev_panel.hpp"
 #include "shell/login_harian_panel.hpp"
 #include "shell/tutorial_director.hpp"
+#include "shell/tutorial_guide.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/tagihan.hpp"
@@ -128,6 +129,8 @@ void Main::_ready() {
 void Main::_bangun_hud(eng::CanvasLayer* hud) {
   hud->make_child<TouchJoystick>();
   hud->make_child<MoneyHud>();
+  // The first days' objective banner, over the world at the top centre; it shows by its own rule.
+  hud->make_child<TutorialGuide>();
   auto* skala = hud->make_child<eng::Control>("HudSkala");
   skala->set_mouse_filter(eng::MouseFilter::IGNORE);
   _hud_skala = skala;

@@ -1,8 +1,11 @@
 #pragma once
-// TutorialDirector: starts the stall tutorial once the opening is over.
-// For now it only answers whether the tutorial is due; running it comes with its own issue.
+// TutorialDirector: once the opening story is over, waits until the world is idle and then runs
+// the stall's scripted first shift, the action cards after it, and saves the game. It runs only in
+// a game entered from the title; the flags that mark its progress are saved with the slot, so a
+// game left before the stall tutorial finished runs it again next time.
 #include "core/game_flags.hpp"
 #include "engine/node.hpp"
+#include "engine/task.hpp"
 
 namespace padaro {
 
@@ -12,6 +15,20 @@ class TutorialDirector : public eng::Node {
 
   // The opening is over and the stall tutorial has not been done yet.
   static bool perlu() { return GameFlags::has("intro_selesai") && !GameFlags::has("tutor_warung"); }
+  // Nothing holds the world: a map with the player and no map change, scene, dialogue, stall or
+  // daily-login panel.
+  static bool dunia_siap();
+
+  bool jalan() const { return _jalan; }
+
+ protected:
+  void _ready() override;
+  void _process(double delta) override;
+
+ private:
+  eng::Task<> _jalankan();
+
+  bool _jalan = false;
 };
 
 }  // namespace padaro
