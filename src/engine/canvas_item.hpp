@@ -83,6 +83,11 @@ class CanvasItem : public Node {
   // subclassing. It must not capture locals by reference.
   void set_draw_callback(std::function<void(Canvas&)> fn) { _draw_callback = std::move(fn); }
 
+  // On: the viewport leaves out everything below this item (overlay layers aside); the item
+  // draws it itself, painted once into a texture through Viewport::paint_children.
+  bool children_in_picture() const { return _children_in_picture; }
+  void set_children_in_picture(bool on) { _children_in_picture = on; }
+
   // The viewport that draws this item's tree; null outside a tree or without one.
   Viewport* viewport() const;
 
@@ -113,6 +118,7 @@ class CanvasItem : public Node {
   bool _z_relative = true;
   bool _visible = true;
   bool _top_level = false;
+  bool _children_in_picture = false;
 };
 
 }  // namespace eng

@@ -52,9 +52,41 @@ void Viewport::draw(Canvas& canvas) {
   _collect_children(t->root(), Chain{});
   _sort();
 
-  const Color base_modulate = canvas.modulate();
+  _draw_items(canvas, canvas.modulate(), _tint.value_or(Canvas::WHITE));
+}
+
+void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
+  // Called from inside draw(): the frame's own lists are set aside meanwhile.
+  std::vector<Layer> layers;
+  std::vector<Clip> clips;
+  std::vector<Item> items;
+  std::vector<int> open_clips;
+  std::swap(layers, _layers);
+  std::swap(clips, _clips);
+  std::swap(items, _items);
+  std::swap(open_clips, _open_clips);
+  const std::optional<Color> tint = _tint;
+
+  _layers.push_back({0, Transform2D(), false});
+  for (const auto& child : item.children()) _visit(child.get(), Chain{});
+  // Overlay layers below the item stay on the screen, drawn by the frame itself.
+  std::erase_if(_items, [](const Item& it) { return it.layer != 0; });
+  _sort();
+  // The picture is drawn later under the item's own modulate: painting it in would count twice.
+  const Color modulate = canvas.modulate();
+  canvas.set_modulate(Canvas::WHITE);
+  _draw_items(canvas, Canvas::WHITE, Canvas::WHITE);
+  canvas.set_modulate(modulate);
+
+  std::swap(layers, _layers);
+  std::swap(clips, _clips);
+  std::swap(items, _items);
+  std::swap(open_clips, _open_clips);
+  _tint = tint;
+}
+
+void Viewport::_draw_items(Canvas& canvas, Color base_modulate, Color tint) {
   const BlendMode base_blend = canvas.blend_mode();
-  const Color tint = _tint.value_or(Canvas::WHITE);
   for (const Item& it : _items) {
     _switch_clip(canvas, it.clip);
     Color m = base_modulate * it.modulate;
@@ -109,7 +141,11 @@ void Viewport::_visit(Node* node, const Chain& chain) {
       _clips.push_back({chain.clip, layer.transform * own.transform, *clip});
       own.clip = int(_clips.size()) - 1;
     }
-    _collect_children(item, own);
+    if (item->_children_in_picture) {
+      _collect_layers_only(item);
+    } else {
+      _collect_children(item, own);
+    }
   } else if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
     if (!layer->is_visible()) return;
     Transform2D xf = layer->transform();

@@ -53,6 +53,9 @@ class Viewport {
   // Draws every visible item. _draw must not add or remove nodes. The canvas's modulate and
   // blend mode come back as they were; its current transform and clip enclose everything.
   void draw(Canvas& canvas);
+  // Draws the children of item (one whose children are in a picture) as draw() would, item at
+  // the canvas's origin, for painting them once into a texture; a _draw may call it.
+  void paint_children(Canvas& canvas, const CanvasItem& item);
   // Items drawn by the last draw.
   size_t drawn_item_count() const { return _items.size(); }
 
@@ -88,6 +91,7 @@ class Viewport {
   void _visit(Node* node, const Chain& chain);
   void _collect_layers_only(const Node* node);
   void _sort();
+  void _draw_items(Canvas& canvas, Color base_modulate, Color tint);
   // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
   void _switch_clip(Canvas& canvas, int clip);
 

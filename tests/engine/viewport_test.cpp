@@ -114,6 +114,25 @@ TEST_F(ViewportTest, HiddenItemsHideTheirItemsButNotTheOverlayLayersBelowThem) {
                                                     "InLayer", "InHiddenLayer"}));
 }
 
+TEST_F(ViewportTest, ChildrenInAPictureAreLeftOutAndPaintedOnAskFromTheItemsOrigin) {
+  auto* group = root->make_child<Box>("Group", &log, Vector2{100, 50});
+  group->set_modulate({1, 1, 1, 0.5f});
+  group->make_child<Box>("Cell", &log, Vector2{3, 4});
+  group->make_child<CanvasLayer>()->make_child<Box>("Overlay", &log);
+  group->set_children_in_picture(true);
+  group->set_draw_callback([&](Canvas& c) {
+    log.push_back("paint");
+    viewport.paint_children(c, *group);
+  });
+
+  // The group draws itself and paints its children, under no modulate of its own: the picture
+  // is drawn later under it. The overlay layer stands apart and still shows once.
+  EXPECT_EQ(draw_order(), (std::vector<std::string>{"Group", "paint", "Cell", "Overlay"}));
+  const std::string frame = draw();
+  EXPECT_NE(frame.find("modulate #ffffffff\npush_transform origin=(3, 4)"), std::string::npos) << frame;
+  EXPECT_EQ(viewport.drawn_item_count(), 2u) << "the frame's own list comes back after painting";
+}
+
 TEST_F(ViewportTest, ModulateMultipliesDownSelfModulateAndBlendStayOnTheItem) {
   auto* parent = root->make_child<Box>("Parent");
   parent->set_modulate({1, 1, 1, 0.5f});
