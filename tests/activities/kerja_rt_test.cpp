@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "activities/kerja_rt_minigame.hpp"
 #include "core/inventory.hpp"
@@ -146,6 +148,49 @@ TEST_F(KerjaRTTest, ALeafBouncesOffTheEdgeAtHalfSpeedAndCountsOnceInTheBin) {
   EXPECT_EQ(m->terkumpul(), 1);
   step(5);
   EXPECT_EQ(m->terkumpul(), 1);
+}
+
+// Pak RT's card before the chore: its title, its rules, the time, and a buff's effect when one
+// was eaten; nothing moves until "Mulai!".
+TEST_F(KerjaRTTest, TheIntroCardNamesTheChoreItsRulesTheTimeAndTheBuff) {
+  struct Kasus {
+    Mode mode;
+    const char* buff;
+    std::vector<std::string> teks;
+  };
+  const Kasus kasus[] = {
+      {Mode::RUMPUT, nullptr,
+       {"Potong Rumput di Taman",
+        "• TAHAN lalu GESER jari / mouse: mesin pemotong mengikuti dan memotong rumput di jalurnya.",
+        "• Hindari BATU! Kalau menabrak, mesin mogok sebentar.",
+        "• Makin banyak rumput terpotong sebelum waktu habis, makin besar upah dari Pak RT.", "• Waktu: 40 detik.",
+        "Mulai!"}},
+      {Mode::SAPU, "kafe_pisang_goreng",
+       {"Sapu Lapangan", "• TAHAN lalu GESER jari / mouse: sapu mendorong daun yang dilewatinya.",
+        "• Dorong daun ke TEMPAT SAMPAH di kanan bawah.",
+        "• Daun baru terus berjatuhan dan kadang ada ANGIN yang meniup daun. Makin banyak terkumpul, makin besar upah.",
+        "• Waktu: 50 detik.",
+        "• Efek " + BuffMakanan::nama("kafe_pisang_goreng") + " aktif: " +
+            std::string(BuffMakanan::data("kafe_pisang_goreng")->efek)}},
+  };
+  for (const Kasus& k : kasus) {
+    if (k.buff) makan(k.buff);
+    KerjaRTMinigame* m = buka(k.mode);
+    ASSERT_NE(m, nullptr);
+    step();
+    const std::vector<std::string> teks = screen_texts();
+    for (const std::string& t : k.teks) EXPECT_NE(std::find(teks.begin(), teks.end(), t), teks.end()) << t;
+    const double sisa = m->sisa();
+    run_seconds(1.0);
+    EXPECT_EQ(m->tahap(), Tahap::INTRO);
+    EXPECT_DOUBLE_EQ(m->sisa(), sisa);
+    ASSERT_TRUE(tap_control_with_text("Mulai!"));
+    EXPECT_EQ(m->tahap(), Tahap::MAIN);
+    run_seconds(m->sisa() + 0.1);
+    ASSERT_TRUE(tap_control_with_text("Selesai"));
+    step(2);
+    EXPECT_FALSE(KerjaRTMinigame::is_open());
+  }
 }
 
 TEST_F(KerjaRTTest, SweepingLeavesComeEveryStepAndTheBananaFrittersAddTenSeconds) {

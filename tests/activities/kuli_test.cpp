@@ -2,10 +2,15 @@
 // bar's bands and carries, the sack zone, the barrow's reach, stopping, and the unpaid form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "activities/kuli_minigame.hpp"
+#include "core/player_profile.hpp"
+#include "engine/input_event.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/task_hasil.hpp"
 #include "support/test_game.hpp"
@@ -61,6 +66,57 @@ TEST_F(KuliTest, PayPercentAndVerdictFollowTheScoreAgainstTheTarget) {
   }
   EXPECT_EQ(KuliMinigame::fmt(63), "6.3");
   EXPECT_EQ(KuliMinigame::fmt(70), "7");
+}
+
+// What the foreman's card says before the work, and the keys that shovel once it starts.
+TEST_F(KuliTest, TheIntroNamesTheJobAndThePayAndSpaceOrEShovelOnlyOnceStarted) {
+  struct Kasus {
+    PlayerProfile::Gender gender;
+    bool quest;
+    const char* ajak;
+    const char* waktu;
+  };
+  for (const Kasus k :
+       {Kasus{PlayerProfile::Gender::COWOK, false, "Mandor: \"Ayo, Mas, bantu sebentar. Upahnya langsung dibayar!\"",
+              "Waktu 30 detik · upah Rp 6.000 - Rp 30.000"},
+        Kasus{PlayerProfile::Gender::CEWEK, true, "Mandor: \"Ayo, Mbak, bantu sebentar. Upahnya langsung dibayar!\"",
+              "Waktu 30 detik"}}) {
+    PlayerProfile::gender = k.gender;
+    auto hasil = k.quest ? padaro_test::mulai(*root(), KuliMinigame::kerja_quest(tree(), Mode::PASIR)) : nullptr;
+    if (!k.quest) upah = padaro_test::mulai(*root(), KuliMinigame::kerja(tree(), Mode::PASIR));
+    step(2);
+    KuliMinigame* m = KuliMinigame::instance.get();
+    ASSERT_NE(m, nullptr);
+    const std::vector<std::string> teks = screen_texts();
+    for (const char* t : {"Kerja Kuli: Pindahin Pasir dari Mobil", k.ajak,
+                          "• TAP saat penunjuk ada di zona HIJAU: sekop terisi penuh (tengah zona = sempurna).",
+                          "• Pasir dituang ke gerobak. Zona bergeser tiap sekop & penunjuk makin cepat.",
+                          "• Pindahkan sebanyak mungkin sebelum waktu habis!", k.waktu, "Mulai!"}) {
+      EXPECT_NE(std::find(teks.begin(), teks.end(), t), teks.end()) << t;
+    }
+    // Keys do nothing while the card is up.
+    tap_key(eng::Key::SPACE);
+    EXPECT_EQ(m->tahap(), Tahap::INTRO);
+    ASSERT_TRUE(tap_control_with_text("Mulai!"));
+    ASSERT_EQ(m->tahap(), Tahap::MAIN);
+    for (eng::Key key : {eng::Key::SPACE, eng::Key::E}) {
+      m->set_zona(0.5);
+      m->set_kursor(0.5);
+      // A key held down repeats: the repeat is no second shovel.
+      push(eng::InputEvent(eng::KeyEvent{key, true, true}));
+      step();
+      EXPECT_FALSE(m->membawa());
+      tap_key(key);
+      EXPECT_TRUE(m->membawa());
+      run_seconds(0.6);
+    }
+    EXPECT_EQ(m->skor(), 20);
+    m->henti();
+    m->henti();
+    if (!k.quest) m->selesai_tekan();
+    step(3);
+    EXPECT_FALSE(KuliMinigame::is_open());
+  }
 }
 
 TEST_F(KuliTest, SandBandsAndACarryThatTapsCannotInterrupt) {

@@ -5,7 +5,8 @@
 // unstuck.txt), in the builders' yard on Jalan Serba Ada below the job on a Monday morning; and
 // the money changer's (tukar_uang.txt), below the ATM on pasar that morning; and the lessons'
 // (pelajaran.txt), beside Rani's class at the school on a Thursday morning and below the Ustad
-// by the mosque on a Friday morning, already acquainted with him.
+// by the mosque on a Friday morning, already acquainted with him; and the chores' (kerja.txt),
+// below the park's long grass on a Monday morning that Pak RT has it mown.
 // PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <vector>
 
+#include "activities/pekerjaan_rt.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -38,6 +40,7 @@ struct Slot {
   bool gear;
   int day = 1;  // of the first season: 4 is a Thursday, 5 a Friday
   const char* kenal = nullptr;  // a villager already met
+  const char* kerja = nullptr;  // Pak RT's chore on offer that day
 };
 constexpr Slot SLOTS[] = {
     {"outing_dermaga.dat", "scenes/maps/dermaga", {1248, 1350}, Phase::PAGI, true},
@@ -46,6 +49,7 @@ constexpr Slot SLOTS[] = {
     {"atm_awal.dat", "scenes/maps/pasar", {688, 455}, Phase::PAGI, false},
     {"kelas_kamis.dat", "scenes/maps/sekolah", {2100, 640}, Phase::PAGI, false, 4},
     {"iqro_jumat.dat", "scenes/maps/jalan2", {1400, 720}, Phase::PAGI, false, 5, "ustad_saipul"},
+    {"kerja_taman.dat", "scenes/maps/taman", {768, 790}, Phase::PAGI, false, 1, nullptr, "rumput"},
 };
 
 std::vector<uint8_t> baca(const std::filesystem::path& p) {
@@ -68,6 +72,12 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
       cal->day = s.day;
       cal->set_phase(s.phase);
       if (s.kenal) Relationship::kenalan(s.kenal);
+      // The game's own seed draws the chores' days: the first that puts this one on the day.
+      for (int64_t seed = 1; s.kerja && seed < 1000; ++seed) {
+        GameFlags::set_flag(PekerjaanRT::FLAG_SEED, seed);
+        if (PekerjaanRT::terjadwal(s.kerja)) break;
+      }
+      ASSERT_TRUE(!s.kerja || PekerjaanRT::terjadwal(s.kerja)) << s.file;
       if (s.gear) {
         Inventory::add("pancing_bambu");
         Inventory::add("umpan_cacing", 5);
@@ -99,6 +109,9 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
     EXPECT_EQ(cal->day, s.day) << s.file;
     EXPECT_EQ(Inventory::count("pancing_bambu"), s.gear ? 1 : 0);
     EXPECT_EQ(Inventory::count("umpan_cacing"), s.gear ? 5 : 0);
+    if (s.kerja) {
+      EXPECT_TRUE(PekerjaanRT::tersedia(s.kerja)) << s.file;
+    }
   }
   if (std::getenv("PADARO_UPDATE_GOLDEN")) GTEST_SKIP() << "wrote the scripts' slots";
 }
