@@ -32,6 +32,7 @@
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/padaro_tutorial.hpp"
+#include "stall/tutorial_minuman_warung.hpp"
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shift_report.hpp"

@@ -5,7 +5,7 @@
 // four invisible strips swallow every press outside it. The steps run in order, each saying
 // what to highlight and when it is done; the first run can never be skipped, and no step may
 // wait for something that cannot happen.
-// TutorialMinumanWarung is the drinks corner's variant: it replaces only the steps.
+// TutorialMinumanWarung (its own file) is the drinks corner's variant: it replaces only the steps.
 #include <functional>
 #include <string>
 #include <cstdint>
@@ -178,15 +178,6 @@ class PadaroTutorial : public eng::Control {
   eng::NodeRef<eng::Label> _isi;
   eng::NodeRef<eng::Button> _btn_lewati;
   eng::NodeRef<eng::Button> _btn_lanjut;
-};
-
-class TutorialMinumanWarung : public PadaroTutorial {
- public:
-  TutorialMinumanWarung() { set_name("TutorialMinumanWarung"); }
-
- protected:
-  // The drinks lesson's own steps come with the drinks corner.
-  void _susun_langkah() override {}
 };
 
 }  // namespace padaro

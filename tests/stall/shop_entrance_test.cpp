@@ -17,6 +17,7 @@
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/padaro_tutorial.hpp"
+#include "stall/tutorial_minuman_warung.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shop_entrance.hpp"
 #include "stall/wajan.hpp"
