@@ -28,6 +28,7 @@
 #include "shell/kalender_panel.hpp"
 #include "shell/login_harian.hpp"
 #include "shell/login_harian_panel.hpp"
+#include "shell/tutorial_action.hpp"
 #include "stall/daily_report.hpp"
 
 #include "frame_loop.hpp"
@@ -184,5 +185,34 @@ void BM_LoginHarianPanelFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_LoginHarianPanelFrame)->Unit(benchmark::kMillisecond);
+
+// The second action card over the game: the dim around the action bars and the pulsing frame.
+void BM_TutorialActionKartu2Frame(benchmark::State& state) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  Folder folder;
+  AdeganGame g;
+  if (!g.siapkan()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  padaro::GameFlags::flags.erase(eng::Variant(padaro::TutorialAction::FLAG));
+  eng::spawn(*g.tree->root(), padaro::TutorialAction::mainkan(*g.tree));
+  for (int i = 0; i < 3; ++i) g.tree->step(FRAME);
+  padaro::TutorialAction* kartu = padaro::TutorialAction::instance.get();
+  if (!kartu) {
+    state.SkipWithError("the cards did not open");
+    return;
+  }
+  kartu->lanjut();
+  for (int i = 0; i < 3; ++i) g.tree->step(FRAME);
+  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
+  state.counters["sorot"] = kartu->sorot().has_value();
+  kartu->lanjut();
+  kartu->lanjut();
+  kartu->lanjut();
+  g.tree->step(FRAME);
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_TutorialActionKartu2Frame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

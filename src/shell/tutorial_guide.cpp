@@ -13,6 +13,8 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "hud/status_hud.hpp"
+#include "shell/tutorial_action.hpp"
 #include "stall/padaro_shop.hpp"
 #include "story/scene_director.hpp"
 #include "widgets/shop_ui.hpp"
@@ -89,7 +91,13 @@ void TutorialGuide::_isi(const std::string& judul, const std::string& teks) {
   if (!t) return;
   const float lebar_layar = eng::Gui::of(*t).screen_size().x;
   set_size(get_combined_minimum_size());
-  set_position({std::round((lebar_layar - size().x) / 2), ATAS});
+  // This HUD keeps its status display at the top centre: the banner goes under it, not over it.
+  float atas = ATAS;
+  if (const StatusHud* status = TutorialAction::cari_status(*t); status && status->is_visible_in_tree()) {
+    const eng::Rect2 r = status->get_screen_rect();
+    atas = std::max(atas, r.position.y + r.size.y + JARAK_STATUS);
+  }
+  set_position({std::round((lebar_layar - size().x) / 2), std::round(atas)});
 }
 
 void TutorialGuide::_process(double delta) {

@@ -16,7 +16,8 @@ namespace padaro {
 class TutorialGuide : public eng::PanelContainer {
  public:
   static constexpr float LEBAR = 500.0f;
-  static constexpr float ATAS = 58.0f;
+  static constexpr float ATAS = 58.0f;         // its top at the least
+  static constexpr float JARAK_STATUS = 8.0f;  // below the status display
   static constexpr double DETIK_PENUTUP = 6.0;
   static constexpr const char* FLAG_SELESAI = "tutor_selesai";
 

@@ -19,6 +19,7 @@
 #include "shell/tutorial_director.hpp"
 #include "shell/tutorial_guide.hpp"
 #include "stall/padaro_shop.hpp"
+#include "support/game_scene_shot.hpp"
 #include "support/test_game.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
@@ -219,6 +220,34 @@ TEST_F(TutorialDirectorTest, TheBannerShowsObjectiveOneAndItsClosingLinePausesUn
   run_seconds(sisa + 0.1);
   EXPECT_TRUE(GameFlags::has("tutor_selesai"));
   EXPECT_FALSE(b->is_visible());
+}
+
+}  // namespace
+}  // namespace padaro
+
+namespace padaro {
+namespace {
+
+class TutorialLayarTest : public padaro_test::GameSceneShot {};
+
+// The four cards and the banner as the player sees them (PADARO_SHOT_DIR writes the pictures).
+TEST_F(TutorialLayarTest, TheCardsAndTheBannerAsThePlayerSeesThem) {
+  eng::spawn(*root(), TutorialAction::mainkan(tree()));
+  step(3);
+  TutorialAction* kartu = TutorialAction::instance.get();
+  ASSERT_NE(kartu, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    step(2);
+    EXPECT_TRUE(kartu->sorot().has_value());
+    EXPECT_TRUE(foto("tutorial_kartu_" + std::to_string(i + 1)));
+    kartu->lanjut();
+  }
+  step(3);
+  EXPECT_FALSE(TutorialAction::is_open());
+  GameFlags::set_flag("intro_selesai");
+  GameFlags::set_flag("tutor_warung");
+  step(2);
+  EXPECT_TRUE(foto("tutorial_tujuan_1"));
 }
 
 }  // namespace
