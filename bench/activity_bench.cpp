@@ -12,6 +12,7 @@
 #include "activities/fishing_panel.hpp"
 #include "activities/iqro_minigame.hpp"
 #include "activities/kerja_rt_minigame.hpp"
+#include "activities/soccer_minigame.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/canvas_layer.hpp"
@@ -282,5 +283,29 @@ void BM_CerdasCermatFrame(benchmark::State& state) {
   eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_CerdasCermatFrame)->Unit(benchmark::kMillisecond);
+
+// The shoot-out's first round mid-shot: Jamal patrolling in front of the net and the ball curling
+// toward the goal, kicked again from the spot whenever a shot has been judged.
+void BM_SoccerTembakanFrame(benchmark::State& state) {
+  auto screen = layar(state);
+  if (!screen) return;
+  eng::seed_global(7);
+  eng::SceneTree tree;
+  eng::Viewport viewport(tree, screen.get());
+  using SM = padaro::SoccerMinigame;
+  SM* m = buka_kontes<SM>(tree);
+  if (!m) {
+    state.SkipWithError("the shoot-out did not open");
+    eng::log::set_sink(nullptr);
+    return;
+  }
+  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int) {
+    if (m->fase() != SM::Fase::TERBANG) m->terbangkan(SM::BOLA_AWAL, {-250.0f, -700.0f}, 0.8);
+  });
+  if (m->ronde() != 1) state.SkipWithError("the first round ended");
+  tree.change_scene_to(nullptr);
+  eng::log::set_sink(nullptr);
+}
+BENCHMARK(BM_SoccerTembakanFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -116,15 +116,16 @@ void KontesAcara::set_status(std::string teks) {
 }
 
 void KontesAcara::tampil(std::string teks) {
-  _pudar = _pudar_total = 0.0;
+  _pudar = _pudar_total = _tahan = 0.0;
   if (!_pesan) return;
   _pesan->set_text(std::move(teks));
   _pesan->set_modulate(PUTIH);
 }
 
-void KontesAcara::seru(std::string teks, double pudar) {
+void KontesAcara::seru(std::string teks, double pudar, double tahan) {
   tampil(std::move(teks));
   _pudar = _pudar_total = std::max(pudar, 0.01);
+  _tahan = std::max(tahan, 0.0);
 }
 
 std::string KontesAcara::pesan() const { return _pesan && pesan_alfa() > 0.0f ? _pesan->text() : std::string(); }
@@ -151,7 +152,9 @@ void KontesAcara::_process(double delta) {
       return;
     }
   }
-  if (_pudar_total > 0.0) {
+  if (_tahan > 0.0) {
+    _tahan = std::max(0.0, _tahan - delta);
+  } else if (_pudar_total > 0.0) {
     _pudar = std::max(0.0, _pudar - delta);
     if (_pesan) {
       _pesan->set_modulate(eng::Color(1, 1, 1, pesan_alfa()));

@@ -50,8 +50,8 @@ class KontesAcara : public eng::Control {
   void set_status(std::string teks);  // already translated
   // A message at full opacity that stays (countdown, end of the race); empty clears it.
   void tampil(std::string teks);
-  // A short call that fades to nothing over pudar seconds.
-  void seru(std::string teks, double pudar);
+  // A short call that stays tahan seconds, then fades to nothing over pudar seconds.
+  void seru(std::string teks, double pudar, double tahan = 0.0);
   // The rules banner over the arena; its button removes it and calls mulai().
   void pasang_banner(std::string_view judul, std::string teks, std::string_view tombol);
   // A card the same way (title, text already translated, one button) whose button runs aksi.
@@ -63,6 +63,10 @@ class KontesAcara : public eng::Control {
   eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
   // Where a contest puts its portraits, over the drawn arena and under the message.
   eng::Control* arena() const { return _isi; }
+  // The message label, for a contest that sizes, colours or places its messages itself.
+  eng::Label* label_pesan() const { return _pesan; }
+  // The row under the arena that tambah_tombol fills.
+  eng::HBoxContainer* deret_bawah() const { return _tombol; }
   eng::Vector2 ukuran_arena() const { return _ukuran; }
 
   virtual void mulai() = 0;
@@ -87,6 +91,7 @@ class KontesAcara : public eng::Control {
   std::function<void()> _aksi;
   double _pudar = 0.0;
   double _pudar_total = 0.0;
+  double _tahan = 0.0;
   double _tutup = -1.0;
   bool _terkirim = false;
 };
