@@ -23,6 +23,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "shell/login_harian.hpp"
+#include "shell/tutorial_action.hpp"
 #include "shell/tutorial_director.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_shop.hpp"
@@ -186,8 +187,9 @@ bool LoginHarianPanel::hari_boleh() {
 bool LoginHarianPanel::game_bebas() {
   const SceneRouter* router = SceneRouter::instance.get();
   const SceneDirector* sutradara = SceneDirector::instance.get();
+  // The action cards close the director's run: the panel waits for them as for the stall.
   return !(router && router->busy) && !(sutradara && sutradara->playing) && !DialogueBox::is_active() &&
-         !PadaroShop::instance && !TutorialDirector::perlu();
+         !PadaroShop::instance && !TutorialDirector::perlu() && !TutorialAction::is_open();
 }
 
 eng::Task<> LoginHarianPanel::tampilkan_jika_perlu(eng::SceneTree& tree) {

@@ -62,7 +62,8 @@ class LoginHarianPanel : public eng::Control {
   static bool hari_boleh();
   // Waits 1.2 s, then until the game is free, and opens the panel when a reward is due.
   [[nodiscard]] static eng::Task<> tampilkan_jika_perlu(eng::SceneTree& tree);
-  // Nothing holds the player: no map change, scene, dialogue, stall or stall tutorial due.
+  // Nothing holds the player: no map change, scene, dialogue, stall, stall tutorial due or action
+  // cards up.
   static bool game_bebas();
 
   void tutup();

@@ -252,3 +252,21 @@ TEST_F(TutorialLayarTest, TheCardsAndTheBannerAsThePlayerSeesThem) {
 
 }  // namespace
 }  // namespace padaro
+
+namespace padaro {
+namespace {
+
+TEST_F(TutorialDirectorTest, TheLoginPanelWaitsForTheWholeRun) {
+  GameCalendar::pastikan(tree())->day = 3;
+  start();
+  ASSERT_TRUE(lewati_warung());
+  ASSERT_TRUE(TutorialAction::is_open());
+  run_seconds(3.0);
+  EXPECT_FALSE(LoginHarianPanel::is_open()) << "not over the action cards";
+  for (int i = 0; i < 4; ++i) TutorialAction::instance->lanjut();
+  run_seconds(0.6);
+  EXPECT_TRUE(LoginHarianPanel::is_open());
+}
+
+}  // namespace
+}  // namespace padaro
