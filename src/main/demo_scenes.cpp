@@ -250,6 +250,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/cash", build_cash_demo);
   SceneRegistry::register_scene("demo/warung_pelanggan", build_warung_pelanggan_demo);
   SceneRegistry::register_scene("demo/warung_minuman", build_warung_minuman_demo);
+  SceneRegistry::register_scene("demo/warung_minuman_tutor", build_tutor_minuman_warung_demo);
   SceneRegistry::register_scene("demo/toko", build_toko_demo);
   register_world_demo();
   register_minigame_demo();

@@ -3,6 +3,7 @@
 #include "core/game_calendar.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/es_teh_minigame.hpp"
+#include "drinks/tutor_minuman.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
@@ -52,8 +53,27 @@ class WarungMinumanDemo : public Node {
   }
 };
 
+// The drinks practice as its cutscene step starts it: the stall in drinks-tutorial mode over a
+// midday calendar, closed again with the report.
+class TutorMinumanWarungDemo : public Node {
+ public:
+  TutorMinumanWarungDemo() : Node("TutorMinumanWarungDemo") {}
+
+ protected:
+  void _ready() override {
+    seed_global(BENIH);
+    EsTehMinigame::benih_uji = BENIH;
+    PadaroState::reset();
+    GameCalendar* cal = GameCalendar::instance.get();
+    if (!cal) cal = make_child<GameCalendar>();
+    cal->set_phase(Phase::SIANG);
+    if (SceneTree* t = tree()) spawn(*this, TutorMinuman::jalankan(*t));
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<Node> build_warung_minuman_demo() { return std::make_unique<WarungMinumanDemo>(); }
+std::unique_ptr<Node> build_tutor_minuman_warung_demo() { return std::make_unique<TutorMinumanWarungDemo>(); }
 
 }  // namespace padaro
