@@ -20,7 +20,8 @@
 // doorway columns from its left edge and "pintu_tutup" closed doors) and "lapak" (a market
 // stall with a striped awning: "warna", "papan") block; "pohon" (a tree at "at" with radius "r";
 // "cemara" true draws a pine), "batu" (a rock at "at", radius "r"), "plang" (a signpost at
-// "at" with "tulisan") and "lampu" (a street lamp at "at") block around their foot; a
+// "at" with "tulisan", in type of size "ukuran", 20 by default; a shop's name board beside its
+// door, out from under the HUD where the player steps out) and "lampu" (a street lamp at "at") block around their foot; a
 // building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
 // "tembok" (wall) blocks, "perabot" (furniture: "warna", optional "tulisan" caption) blocks.
 // Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
@@ -510,11 +511,11 @@ void gambar_label(Canvas& c, const Font* font, Vector2 pusat, const std::string&
                 -1.0f, ukuran, Color::html("#3a2414"));
 }
 
-void gambar_plang(Canvas& c, const Font* font, Vector2 dasar, const std::string& teks) {
+void gambar_plang(Canvas& c, const Font* font, Vector2 dasar, const std::string& teks, int ukuran) {
   // A signpost: a post on its shadow and a board at head height.
   c.draw_rect({dasar.x - 4.0f + 6.0f, dasar.y - 4.0f, 12.0f, 6.0f}, Color(0, 0, 0, 0.2f));
   isi_garis(c, {dasar.x - 5.0f, dasar.y - 86.0f, 10.0f, 86.0f}, Color::html("#7a5232"));
-  if (font) gambar_label(c, font, {dasar.x, dasar.y - 96.0f}, teks, 20);
+  if (font) gambar_label(c, font, {dasar.x, dasar.y - 96.0f}, teks, ukuran);
 }
 
 void gambar_lapak(Canvas& c, const json& item, int cell, const Font* font) {
@@ -761,7 +762,7 @@ int jalankan(const std::string& name) {
         if (jenis == "pohon" && it->value("cemara", false)) gambar_cemara(c, dasar, r);
         if (jenis == "pohon" && !it->value("cemara", false)) gambar_pohon(c, dasar, r);
         if (jenis == "batu") gambar_batu(c, dasar, r);
-        if (jenis == "plang") gambar_plang(c, font, dasar, it->value("tulisan", ""));
+        if (jenis == "plang") gambar_plang(c, font, dasar, it->value("tulisan", ""), it->value("ukuran", 20));
         if (jenis == "lampu") gambar_lampu(c, dasar);
       } else if (jenis == "lapak") {
         gambar_lapak(c, *it, peta.cell, font);

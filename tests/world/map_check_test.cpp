@@ -326,6 +326,35 @@ TEST_F(VillageMapsTest, ArrowsAndMarksCoverNeitherSignsNorThePlayerAtTheDoor) {
   }
 }
 
+// Where the player arrives, the camera shows the place with the HUD along the top: no painted
+// sign may lie under it. The HUD on the 1280×720 screen: a row of buttons and pills 80 px tall,
+// the status pill with its phase pips and "Lewati fase" reaching 140 px down in the middle, the
+// phone's button 170 px down at the right.
+TEST_F(VillageMapsTest, NoSignLiesUnderTheHudAtASpawn) {
+  const Rect2 hud[] = {{0, 0, 1280, 80}, {490, 0, 300, 140}, {1160, 0, 120, 170}};
+  const Vector2 layar = Viewport::DEFAULT_SIZE;
+  for (const auto& [path, node] : maps) {
+    padaro::GameMap& m = *map(path);
+    const Rect2 r = m.global_rect();
+    const float z = std::max({1.0f, layar.x / r.size.x, layar.y / r.size.y});
+    const Vector2 view = layar / z;
+    const Vector2 tepi{std::max(0.0f, view.x - r.size.x) / 2.0f, std::max(0.0f, view.y - r.size.y) / 2.0f};
+    const std::vector<Rect2> tulisan = tulisan_peta(path);
+    for (padaro::SpawnPoint* s : m.find_descendants<padaro::SpawnPoint>()) {
+      const Vector2 p = s->global_position();
+      const Vector2 kamera{std::clamp(p.x - view.x / 2.0f, r.position.x - tepi.x, r.end().x + tepi.x - view.x),
+                           std::clamp(p.y - view.y / 2.0f, r.position.y - tepi.y, r.end().y + tepi.y - view.y)};
+      for (const Rect2& t : tulisan) {
+        const Rect2 di_layar{(t.position - kamera) * z, t.size * z};
+        for (const Rect2& h : hud) {
+          EXPECT_FALSE(di_layar.intersects(h))
+              << path << ": the sign at " << t.position.x << "," << t.position.y << " lies under the HUD at " << s->get_id();
+        }
+      }
+    }
+  }
+}
+
 TEST_F(VillageMapsTest, EveryOrdinaryMapIsReachableFromPadaroAndLeadsBack) {
   ASSERT_NE(map(PADARO), nullptr);
   std::map<std::string, std::set<std::string>> ways, back;
@@ -493,9 +522,10 @@ TEST_F(VillageMapsTest, DoorsJoinThePlacesAsTheRideAndThePhoneMapKnowThem) {
 // places, and a spot of the wrong class or with the other chore's job would open the wrong thing
 // without any other check noticing while the spots are still stand-ins.
 // A spot or door shows its own label, translated, when the player is in reach; painted on the
-// furniture as well, the same words would stand twice, once untranslated ("Kasur" under
-// "Bed"). Building signs and signposts are read from afar, where labels do not show.
-TEST(VillageMapData, NoFurnitureCaptionRepeatsALabelOfItsMap) {
+// map as well, the same words would stand twice, once untranslated ("Kasur" under "Bed", a
+// café's name on its sign and again as its door's label). Signs name the place as painted;
+// labels say what the door or spot is, in the player's language.
+TEST(VillageMapData, NoPaintedTextRepeatsALabelOfItsMap) {
   const std::filesystem::path folder = std::filesystem::path(Engine::built_in_data_root()) / "tools/layouts";
   int dibaca = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -503,19 +533,22 @@ TEST(VillageMapData, NoFurnitureCaptionRepeatsALabelOfItsMap) {
     std::ifstream in(entry.path());
     const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(d.is_discarded()) << entry.path();
-    ++dibaca;
     std::set<std::string> label;
-    for (const char* bagian : {"doors", "objects"}) {
-      for (const auto& o : d.value(bagian, nlohmann::json::array())) {
-        if (o.contains("label") && o["label"].is_string()) label.insert(o["label"].get<std::string>());
-        const auto props = o.value("properties", nlohmann::json::object());
-        if (props.contains("label") && props["label"].is_string()) label.insert(props["label"].get<std::string>());
-      }
+    for (const auto& o : d.value("doors", nlohmann::json::array())) {
+      // A walk-in door's label flashes only as the player passes through.
+      if (!o.value("otomatis", false) && o.contains("label")) label.insert(o["label"].get<std::string>());
     }
-    for (const auto& item : d.value("items", nlohmann::json::array())) {
-      if (item.value("jenis", "") != "perabot" || !item.contains("tulisan")) continue;
-      EXPECT_FALSE(label.contains(item["tulisan"].get<std::string>()))
-          << entry.path().filename() << ": " << item["tulisan"];
+    for (const auto& o : d.value("objects", nlohmann::json::array())) {
+      const auto props = o.value("properties", nlohmann::json::object());
+      if (props.contains("label") && props["label"].is_string()) label.insert(props["label"].get<std::string>());
+    }
+    std::ifstream tulisan(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps" /
+                          entry.path().stem() / "tulisan.json");
+    const nlohmann::json t = nlohmann::json::parse(tulisan, nullptr, false);
+    ASSERT_FALSE(t.is_discarded()) << entry.path().stem() << ": its painted signs are not listed";
+    ++dibaca;
+    for (const auto& teks : t.value("tulisan", nlohmann::json::array())) {
+      EXPECT_FALSE(label.contains(teks.value("teks", ""))) << entry.path().filename() << ": " << teks["teks"];
     }
   }
   EXPECT_GT(dibaca, 0);
