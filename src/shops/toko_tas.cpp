@@ -61,6 +61,7 @@ void TokoTas::_bayar(std::string_view metode) {
   Sfx::play(this, metode == "qris" ? "qris_ok" : "coin", VOLUME_BAYAR);
   _update_money();
   atur_qty(1);
+  if (denyut_bayar) denyut(metode == "qris" ? _tombol_qris : _tombol_cash);
 }
 
 }  // namespace padaro

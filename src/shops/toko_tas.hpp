@@ -41,6 +41,9 @@ class TokoTas : public GridDetailWindow {
   // total and the payment buttons, at quantity 1.
   void detail_jumlah(int64_t harga);
 
+  // The pharmacy's pay button pulses after a purchase; the café's and the gift shop's do not.
+  bool denyut_bayar = false;
+
  private:
   void _bayar(std::string_view metode);
 

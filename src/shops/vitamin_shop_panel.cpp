@@ -12,6 +12,7 @@ namespace padaro {
 VitaminShopPanel::VitaminShopPanel() {
   set_name("VitaminShopPanel");
   title = JUDUL;
+  denyut_bayar = true;
 }
 
 eng::Task<> VitaminShopPanel::buka(eng::SceneTree& tree, std::string judul) {
