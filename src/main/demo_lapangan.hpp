@@ -1,8 +1,12 @@
 #pragma once
-// The plain green field that the overlay demos (outings, help minigames, contests) open over,
-// with the line at the top left where each shows what its game returned.
+// The plain green field that the overlay demos (outings, help minigames, contests, outfits) open
+// over, with the line at the top left where each shows what its game returned.
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/box_container.hpp"
+#include "engine/button.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/control.hpp"
 #include "engine/label.hpp"
@@ -20,6 +24,14 @@ inline eng::Label* pasang_lapangan_demo(eng::Control& demo, int ukuran_teks) {
   hasil->set_name("Hasil");
   hasil->set_position({24, 24});
   return demo.add_child(std::move(hasil));
+}
+
+// One of the wide cream buttons the shop demos list their windows with.
+inline void tombol_demo(eng::VBoxContainer& daftar, eng::Control& demo, const std::string& teks,
+                        std::function<void()> buka) {
+  auto b = ShopUI::button(teks, ShopUI::KREM, 22, {400, 60});
+  b->pressed.connect(demo, std::move(buka));
+  daftar.add_child(std::move(b));
 }
 
 }  // namespace padaro

@@ -31,6 +31,7 @@
 #include "engine/style_box_flat.hpp"
 #include "main/demo_aktivitas.hpp"
 #include "main/demo_kontes.hpp"
+#include "main/demo_busana.hpp"
 #include "main/demo_cash.hpp"
 #include "main/demo_warung.hpp"
 #include "main/demo_warung_minuman.hpp"
@@ -252,6 +253,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/warung_minuman", build_warung_minuman_demo);
   SceneRegistry::register_scene("demo/warung_minuman_tutor", build_tutor_minuman_warung_demo);
   SceneRegistry::register_scene("demo/toko", build_toko_demo);
+  SceneRegistry::register_scene("demo/busana", build_busana_demo);
   register_world_demo();
   register_minigame_demo();
   register_minuman_demo();

@@ -12,6 +12,7 @@
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "items/inventory_panel.hpp"
+#include "main/demo_lapangan.hpp"
 #include "phone/order_online.hpp"
 #include "shops/diskon_lala.hpp"
 #include "shops/furniture_shop_panel.hpp"
@@ -60,27 +61,27 @@ class TokoDemo : public Control {
     daftar->set_position({440, 40});
     daftar->set_custom_minimum_size({400, 0});
     VBoxContainer* d = add_child(std::move(daftar));
-    tombol(*d, WARUNG_LALA, [this] {
+    tombol_demo(*d, *this, WARUNG_LALA, [this] {
       if (tree()) spawn(*this, VendorPanel::open_shop(*tree(), WARUNG_LALA, barang(DiskonLala::PEMILIK), {},
                                                        DiskonLala::PEMILIK));
     });
-    tombol(*d, judul_online(DiskonLala::PEMILIK), [this] {
+    tombol_demo(*d, *this, judul_online(DiskonLala::PEMILIK), [this] {
       if (tree()) spawn(*this, VendorPanel::open_shop(*tree(), judul_online(DiskonLala::PEMILIK),
                                                        barang(DiskonLala::PEMILIK), DiskonLala::PEMILIK));
     });
-    tombol(*d, FurnitureShopPanel::JUDUL, [this] {
+    tombol_demo(*d, *this, FurnitureShopPanel::JUDUL, [this] {
       if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree()));
     });
-    tombol(*d, judul_online("mei"), [this] {
+    tombol_demo(*d, *this, judul_online("mei"), [this] {
       if (tree()) spawn(*this, FurnitureShopPanel::buka(*tree(), judul_online("mei"), "mei"));
     });
-    tombol(*d, GearShopPanel::JUDUL, [this] {
+    tombol_demo(*d, *this, GearShopPanel::JUDUL, [this] {
       if (tree()) spawn(*this, GearShopPanel::buka(*tree()));
     });
-    tombol(*d, VitaminShopPanel::JUDUL, [this] {
+    tombol_demo(*d, *this, VitaminShopPanel::JUDUL, [this] {
       if (tree()) spawn(*this, VitaminShopPanel::buka(*tree()));
     });
-    tombol(*d, "Jual Ikan ke Kang Cecep", [this] {
+    tombol_demo(*d, *this, "Jual Ikan ke Kang Cecep", [this] {
       if (tree()) spawn(*this, SellPanel::open_sell(*tree(), "Jual Ikan ke Kang Cecep"));
     });
     // The bag, with one of each kind that has an action.
@@ -88,17 +89,11 @@ class TokoDemo : public Control {
     for (const char* id : {"kembung", "vitamin", "kafe_kopi_susu", "amplop_mei_kecil", "sepatu_bekas", "pancing_bambu"}) {
       Inventory::add(id, 2);
     }
-    tombol(*d, InventoryPanel::JUDUL, [this] {
+    tombol_demo(*d, *this, InventoryPanel::JUDUL, [this] {
       if (tree()) spawn(*this, InventoryPanel::open_bag(*tree()));
     });
   }
 
- private:
-  void tombol(VBoxContainer& d, const std::string& teks, std::function<void()> buka) {
-    auto b = ShopUI::button(teks, ShopUI::KREM, 22, {400, 60});
-    b->pressed.connect(*this, std::move(buka));
-    d.add_child(std::move(b));
-  }
 };
 
 }  // namespace
