@@ -136,35 +136,46 @@ void BM_KalenderPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KalenderPanelFrame)->Unit(benchmark::kMillisecond);
 
-// The game scene on padaro in the morning, as a screen of the shell opens over it.
+// The game scene on padaro in the morning, as a screen of the shell opens over it, in a scratch
+// user folder and with the log kept quiet while it lasts.
 struct AdeganGame {
+  Folder folder;
   std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
   std::optional<eng::SceneTree> tree;
   std::optional<eng::Viewport> viewport;
 
-  bool siapkan() {
-    if (!screen) return false;
+  AdeganGame() { eng::log::set_sink([](eng::log::Level, std::string_view) {}); }
+  ~AdeganGame() {
+    viewport.reset();
+    tree.reset();
+    eng::log::set_sink(nullptr);
+  }
+
+  bool siapkan(benchmark::State& state) {
+    if (!screen) {
+      state.SkipWithError("no software renderer");
+      return false;
+    }
     tree.emplace();
     viewport.emplace(*tree, screen.get());
     padaro::register_game_scenes();
     padaro::add_run_nodes(*tree);
     padaro::GameFlags::set_flag("intro_warisan");
     tree->change_scene(padaro::Main::SCENE);
-    for (int i = 0; i < 60; ++i) tree->step(FRAME);
+    langkah(60);
     return true;
   }
+  void langkah(int n) {
+    for (int i = 0; i < n; ++i) tree->step(FRAME);
+  }
+  void ukur(benchmark::State& state) { padaro_bench::ukur_frame(state, *screen, *tree, *viewport, FRAME, [](int) {}); }
 };
 
 // The daily login panel over the game with box 3 due: two boxes ticked, today's in orange, the
 // ten boxes with their envelopes, coins and pack pictures.
 void BM_LoginHarianPanelFrame(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  Folder folder;
   AdeganGame g;
-  if (!g.siapkan()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!g.siapkan(state)) return;
   padaro::LoginHarian::reset();
   padaro::LoginHarian::hari_paksa = 100;
   padaro::LoginHarian::klaim();
@@ -172,46 +183,37 @@ void BM_LoginHarianPanelFrame(benchmark::State& state) {
   padaro::LoginHarian::klaim();
   padaro::LoginHarian::hari_paksa = 102;
   eng::spawn(*g.tree->root(), padaro::LoginHarianPanel::buka(*g.tree));
-  for (int i = 0; i < 30; ++i) g.tree->step(FRAME);
+  g.langkah(30);
   if (!padaro::LoginHarianPanel::is_open()) {
     state.SkipWithError("the panel did not open");
     return;
   }
-  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
+  g.ukur(state);
   state.counters["kotak_berikut"] = padaro::LoginHarian::kotak_berikut();
   padaro::LoginHarianPanel::instance->tutup();
-  g.tree->step(FRAME);
+  g.langkah(1);
   padaro::LoginHarian::reset();
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_LoginHarianPanelFrame)->Unit(benchmark::kMillisecond);
 
 // The second action card over the game: the dim around the action bars and the pulsing frame.
 void BM_TutorialActionKartu2Frame(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  Folder folder;
   AdeganGame g;
-  if (!g.siapkan()) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!g.siapkan(state)) return;
   padaro::GameFlags::flags.erase(eng::Variant(padaro::TutorialAction::FLAG));
   eng::spawn(*g.tree->root(), padaro::TutorialAction::mainkan(*g.tree));
-  for (int i = 0; i < 3; ++i) g.tree->step(FRAME);
+  g.langkah(3);
   padaro::TutorialAction* kartu = padaro::TutorialAction::instance.get();
   if (!kartu) {
     state.SkipWithError("the cards did not open");
     return;
   }
   kartu->lanjut();
-  for (int i = 0; i < 3; ++i) g.tree->step(FRAME);
-  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
+  g.langkah(3);
+  g.ukur(state);
   state.counters["sorot"] = kartu->sorot().has_value();
-  kartu->lanjut();
-  kartu->lanjut();
-  kartu->lanjut();
-  g.tree->step(FRAME);
-  eng::log::set_sink(nullptr);
+  for (int i = 0; i < 3; ++i) kartu->lanjut();
+  g.langkah(1);
 }
 BENCHMARK(BM_TutorialActionKartu2Frame)->Unit(benchmark::kMillisecond);
 
