@@ -208,8 +208,12 @@ void Canvas::set_modulate(Color modulate) {
 
 void Canvas::begin_target(Texture& target) {
   _layers.emplace_back();
+  // A picture painted once must not keep the fade or tint of the moment it was painted: those
+  // apply when it is drawn.
+  _layers.back().modulate_before = _modulate;
   if (target.is_render_target()) {
     _on_begin_target(target);
+    set_modulate(WHITE);
   } else {
     // Not drawable: keep begin/end balanced but draw nothing until end_target.
     _layers.back().to_target = false;
@@ -224,8 +228,12 @@ void Canvas::end_target() {
     // Clips still open inside the target close with it.
     while (!_layers.back().clips.empty()) pop_clip();
   }
+  const Color modulate_before = _layers.back().modulate_before;
   _layers.pop_back();
-  if (to_target) _on_end_target();
+  if (to_target) {
+    _on_end_target();
+    set_modulate(modulate_before);
+  }
 }
 
 void Canvas::clear(Color color) { _clear(color); }

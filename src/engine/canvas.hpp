@@ -105,8 +105,8 @@ class Canvas {
   void set_modulate(Color modulate);
   Color modulate() const { return _modulate; }
 
-  // Draws into a render-target texture until end_target, from an identity transform and no
-  // clip; the previous state comes back after.
+  // Draws into a render-target texture until end_target, from an identity transform, no clip
+  // and a white modulate; the previous state comes back after.
   void begin_target(Texture& target);
   void end_target();
   // Fills the whole current target, ignoring clips.
@@ -156,6 +156,7 @@ class Canvas {
     std::vector<Transform2D> transforms{Transform2D()};
     std::vector<Clip> clips;
     bool to_target = true;  // false for a begin_target on a texture that cannot be drawn into
+    Color modulate_before = WHITE;  // the modulate outside the target
   };
   void push_clip(const Rect2& rect, float radius, bool rounded);
   void draw_aligned(const Font* font, Vector2 position, std::string_view text, HAlign align,

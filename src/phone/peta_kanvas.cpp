@@ -375,13 +375,9 @@ void PetaKanvas::_draw(Canvas& c) {
     eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
     if (ctx) _lukisan = ctx->create_opaque_target(int(UKURAN.x), int(UKURAN.y));
     if (_lukisan) {
-      // Painted at full strength whatever fade the phone is in; the fade applies to the copy.
-      const Color modulate = c.modulate();
-      c.set_modulate(Canvas::WHITE);
       c.begin_target(*_lukisan);
       _lukis(c);
       c.end_target();
-      c.set_modulate(modulate);
     }
   }
   if (_lukisan) c.draw_texture_rect(*_lukisan, Rect2({}, UKURAN));

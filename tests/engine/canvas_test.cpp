@@ -276,6 +276,23 @@ TEST_F(SdlCanvasTest, AnOpaqueTargetCoversWhatLiesBelow) {
   EXPECT_TRUE(near(px(14, 4), Color(0, 0.5f, 0)));
 }
 
+// A picture painted once while its window fades in must come out at full strength; the fade
+// applies when the picture is drawn, and the fade in effect comes back after the target.
+TEST_F(SdlCanvasTest, PaintingIntoATargetIgnoresTheModulateOutsideIt) {
+  auto lukisan = renderer->create_render_target(8, 8);
+  ASSERT_TRUE(lukisan);
+  canvas->clear(Color(0, 0, 0, 1));
+  canvas->set_modulate(Color(1, 1, 1, 0.1f));
+  canvas->begin_target(*lukisan);
+  EXPECT_EQ(canvas->modulate(), Canvas::WHITE);
+  canvas->draw_rect({0, 0, 8, 8}, Color(1, 0, 0, 1));
+  canvas->end_target();
+  EXPECT_EQ(canvas->modulate(), Color(1, 1, 1, 0.1f));
+  canvas->set_modulate(Canvas::WHITE);
+  canvas->draw_texture(*lukisan, {0, 0});
+  EXPECT_TRUE(near(px(4, 4), Color(1, 0, 0)));
+}
+
 // Glows are added at their drawn size from a kept copy: each draw must take its own tint and
 // alpha, and a clip still cuts them.
 TEST_F(SdlCanvasTest, AddedPicturesTakeTheirOwnTint) {
