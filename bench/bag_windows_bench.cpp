@@ -6,22 +6,14 @@
 // a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
-#include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
-#include "engine/viewport.hpp"
-#include "frame_loop.hpp"
 #include "items/inventory_panel.hpp"
 #include "items/penyimpanan.hpp"
 #include "items/penyimpanan_panel.hpp"
+#include "layar.hpp"
 #include "shops/gear_shop_panel.hpp"
 #include "shops/sell_panel.hpp"
 #include "shops/vitamin_shop_panel.hpp"
@@ -31,20 +23,13 @@ namespace {
 
 using namespace padaro;
 
-constexpr double FRAME = 1.0 / 60.0;
-
 // One of each kind the bag tells apart, and one it does not know: twelve cards.
 constexpr const char* ISI_TAS[] = {"vitamin",        "amplop_mei_kecil", "surat_dani",   "syal_laras",
                                    "pancing_bambu",  "umpan_cacing",     "kafe_kopi_susu", "sepatu_bekas",
                                    "kembung",        "bandeng",          "benda_asing",  "benda_lain"};
 
-struct Layar {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct Layar : padaro_bench::Layar {
   Layar() {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     PadaroState::reset();
     GameFlags::reset();
     Inventory::reset();
@@ -60,32 +45,17 @@ struct Layar {
     Penyimpanan::reset();
     GameFlags::reset();
     PadaroState::reset();
-    eng::log::set_sink(nullptr);
   }
 };
 
 template <class W>
 void ukur(benchmark::State& state, Layar& s, eng::Task<> buka) {
-  eng::spawn(*s.tree.root(), std::move(buka));
-  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
-  W* w = W::instance.get();
-  if (!w) {
-    state.SkipWithError("the window did not open");
-    return;
-  }
-  const std::vector<std::string> kartu = w->card_order();
-  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
-    if (f % 30 == 0 && !kartu.empty()) w->select(kartu[size_t(f / 30) % kartu.size()]);
-  });
-  state.counters["kartu"] = double(kartu.size());
+  if (W* w = s.buka<W>(state, std::move(buka), 30)) padaro_bench::ukur_jendela(state, s, *w);
 }
 
 void BM_BagWindowFrame(benchmark::State& state) {
   Layar s;
-  if (!s.screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!s.siap(state)) return;
   switch (state.range(0)) {
     case 0:
       ukur<InventoryPanel>(state, s, InventoryPanel::open_bag(s.tree));

@@ -5,16 +5,10 @@
 // the same run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "core/game_calendar.hpp"
 #include "engine/canvas_layer.hpp"
-#include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
-#include "engine/viewport.hpp"
-#include "frame_loop.hpp"
+#include "layar.hpp"
 #include "phone/atm_panel.hpp"
 #include "phone/exchange_panel.hpp"
 #include "phone/phone_ui.hpp"
@@ -25,15 +19,8 @@ namespace {
 
 using namespace padaro;
 
-constexpr double FRAME = 1.0 / 60.0;
-
-struct Layar {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct Layar : padaro_bench::Layar {
   Layar() {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     PadaroState::reset();
     PadaroState::siapkan_kas();
     GameCalendar::pastikan(tree);
@@ -41,19 +28,12 @@ struct Layar {
   ~Layar() {
     tree.change_scene_to(nullptr);
     PadaroState::reset();
-    eng::log::set_sink(nullptr);
-  }
-  void tunggu(int frames) {
-    for (int i = 0; i < frames; ++i) tree.step(FRAME);
   }
 };
 
 void BM_MoneyWindowFrame(benchmark::State& state) {
   Layar s;
-  if (!s.screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!s.siap(state)) return;
   ExchangePanel* tukar = nullptr;
   switch (state.range(0)) {
     case 0:
@@ -82,7 +62,7 @@ void BM_MoneyWindowFrame(benchmark::State& state) {
       break;
   }
   s.tunggu(30);
-  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, Layar::FRAME, [&](int f) {
     if (!tukar) return;
     if (f % 20 == 0) tukar->beri(2000);
     if (f % 20 == 10) tukar->kembalikan_kasih(2000);

@@ -5,17 +5,11 @@
 // BM_PlainSdlFrame (canvas_bench.cpp) from the same run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "engine/canvas_layer.hpp"
-#include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
-#include "engine/viewport.hpp"
-#include "frame_loop.hpp"
+#include "layar.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
 #include "quests/daily_quest.hpp"
@@ -30,15 +24,8 @@ namespace {
 
 using namespace padaro;
 
-constexpr double FRAME = 1.0 / 60.0;
-
-struct Layar {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct Layar : padaro_bench::Layar {
   Layar() {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     PadaroState::reset();
     GameFlags::reset();
     Relationship::reset();
@@ -54,10 +41,6 @@ struct Layar {
     GameFlags::reset();
     Relationship::reset();
     SmsInbox::reset();
-    eng::log::set_sink(nullptr);
-  }
-  void tunggu(int frames) {
-    for (int i = 0; i < frames; ++i) tree.step(FRAME);
   }
 };
 
@@ -72,10 +55,7 @@ void pesanan(const char* npc) {
 
 void BM_QuestScreenFrame(benchmark::State& state) {
   Layar s;
-  if (!s.screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
+  if (!s.siap(state)) return;
   switch (state.range(0)) {
     case 0:
       eng::spawn(*s.tree.root(), QuestPanel::buka(s.tree));
@@ -106,7 +86,7 @@ void BM_QuestScreenFrame(benchmark::State& state) {
       break;
   }
   s.tunggu(30);
-  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [](int) {});
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, Layar::FRAME, [](int) {});
 }
 BENCHMARK(BM_QuestScreenFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

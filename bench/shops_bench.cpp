@@ -7,17 +7,12 @@
 // same run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "frame_loop.hpp"
 #include "core/game_flags.hpp"
-#include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
-#include "engine/viewport.hpp"
+#include "layar.hpp"
 #include "phone/order_online.hpp"
 #include "shops/bangunan_panel.hpp"
 #include "shops/diskon_lala.hpp"
@@ -31,43 +26,18 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-struct TokoScreen {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct TokoScreen : padaro_bench::Layar {
   TokoScreen() {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     padaro::PadaroState::reset();
     padaro::GameFlags::reset();
     padaro::OrderOnline::reset();
   }
-  ~TokoScreen() {
-    padaro::GameFlags::reset();
-    eng::log::set_sink(nullptr);
-  }
+  ~TokoScreen() { padaro::GameFlags::reset(); }
 };
 
 template <class W>
 void ukur(benchmark::State& state, TokoScreen& s, eng::Task<> buka) {
-  if (!s.screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  eng::spawn(*s.tree.root(), std::move(buka));
-  for (int i = 0; i < 5; ++i) s.tree.step(FRAME);
-  W* w = W::instance.get();
-  if (!w) {
-    state.SkipWithError("the window did not open");
-    return;
-  }
-  const std::vector<std::string> kartu = w->card_order();
-  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
-    if (f % 30 == 0 && !kartu.empty()) w->select(kartu[size_t(f / 30) % kartu.size()]);
-  });
-  state.counters["kartu"] = double(kartu.size());
+  if (W* w = s.buka<W>(state, std::move(buka), 5)) padaro_bench::ukur_jendela(state, s, *w);
 }
 
 void BM_VendorFrame(benchmark::State& state) {
