@@ -16,26 +16,15 @@
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/canvas_layer.hpp"
-#include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
-#include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
-#include "frame_loop.hpp"
+#include "layar.hpp"
 #include "main/demo_serangga.hpp"
 
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
-
-// The software screen, with the log silenced until the case ends; null (the case skipped) without one.
-std::unique_ptr<eng::SdlRenderer> layar(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) state.SkipWithError("no software renderer");
-  return screen;
-}
 
 // An outing's overlay on its own layer, as the game opens it.
 template <class T>
@@ -49,41 +38,35 @@ T* buka(eng::SceneTree& tree) {
 
 // Every insect of the catalogue at three sizes and the twelve shapes: 60 drawn insects a frame.
 void BM_SeranggaDemoFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  tree.root()->add_child(padaro::build_serangga_demo());
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
-  eng::log::set_sink(nullptr);
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
+  s.tree.root()->add_child(padaro::build_serangga_demo());
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [](int) {});
 }
 BENCHMARK(BM_SeranggaDemoFrame)->Unit(benchmark::kMillisecond);
 
 // The fishing window while reeling: sea, jetty, bent rod, line, spray, the bar with its zone and
 // fish, and the meter; the player holds and lets go by turns.
 void BM_FishingReelFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   padaro::Inventory::reset();
   padaro::Inventory::add("pancing_bambu");
   padaro::Inventory::add("umpan_cacing", 5);
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::FishingPanel* p = buka<padaro::FishingPanel>(tree);
-  tree.step(FRAME);
+  padaro::FishingPanel* p = buka<padaro::FishingPanel>(s.tree);
+  s.tree.step(FRAME);
   p->set_holding(true);
-  for (int i = 0; i < 30; ++i) tree.step(FRAME);
+  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
   p->set_holding(false);
-  for (int i = 0; i < 900 && p->tahap() != padaro::FishingPanel::Tahap::NYAMBAR; ++i) tree.step(FRAME);
+  for (int i = 0; i < 900 && p->tahap() != padaro::FishingPanel::Tahap::NYAMBAR; ++i) s.tree.step(FRAME);
   p->set_holding(true);
   p->kemudahan = 0.5;
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
     if (p->tahap() != padaro::FishingPanel::Tahap::TARIK) return;
     p->set_holding(f % 40 < 20);
   });
   if (p->tahap() != padaro::FishingPanel::Tahap::TARIK) state.SkipWithError("the reeling ended");
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_FishingReelFrame)->Unit(benchmark::kMillisecond);
 
@@ -91,66 +74,57 @@ BENCHMARK(BM_FishingReelFrame)->Unit(benchmark::kMillisecond);
 // flight and the time bar with the catch slots. Nothing is ever caught (the nets miss), so the
 // field stays full.
 void BM_NettingFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::BugCatchMinigame* m = buka<padaro::BugCatchMinigame>(tree);
-  tree.step(FRAME);
+  padaro::BugCatchMinigame* m = buka<padaro::BugCatchMinigame>(s.tree);
+  s.tree.step(FRAME);
   m->waktu_total = 1e9;
   m->radius_jaring = 0.0;
   m->radius_kaget = 0.0;
   m->jeda_jaring = 0.0;
   m->mulai();
   m->jumlah_aktif = 5;
-  for (int i = 0; i < 30; ++i) tree.step(FRAME);
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+  for (int i = 0; i < 30; ++i) s.tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
     // Two nets always in the air, off every insect.
     if (f % 15 == 0) m->ayun({20.0f, 700.0f});
     if (f % 15 == 7) m->ayun({1260.0f, 700.0f});
   });
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_NettingFrame)->Unit(benchmark::kMillisecond);
 
 // The Iqro lesson's reading screen: the backdrop, the cream panel and a lesson's five cards in
 // Amiri, two of them read.
 void BM_IqroKartuFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   padaro::GameFlags::reset();
   padaro::GameFlags::set_flag(padaro::IqroData::KUNCI, int64_t(1));
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(tree);
-  tree.step(FRAME);
+  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(s.tree);
+  s.tree.step(FRAME);
   m->ketuk_kartu(0);
   m->ketuk_kartu(3);
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [](int) {});
   padaro::GameFlags::reset();
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_IqroKartuFrame)->Unit(benchmark::kMillisecond);
 
 // A quiz question of the same lesson with its four answers in the script.
 void BM_IqroKuisFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   padaro::GameFlags::reset();
   padaro::GameFlags::set_flag(padaro::IqroData::KUNCI, int64_t(1));
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(tree);
-  tree.step(FRAME);
+  padaro::IqroMinigame* m = buka<padaro::IqroMinigame>(s.tree);
+  s.tree.step(FRAME);
   for (size_t i = 0; i < m->pelajaran().item.size(); ++i) m->ketuk_kartu(i);
   m->mulai_kuis();
-  tree.step(FRAME);
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
+  s.tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [](int) {});
   if (m->tahap() != padaro::IqroMinigame::Tahap::KUIS) state.SkipWithError("the quiz is not showing");
   padaro::GameFlags::reset();
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_IqroKuisFrame)->Unit(benchmark::kMillisecond);
 
@@ -172,14 +146,12 @@ padaro::KerjaRTMinigame* buka_kerja(eng::SceneTree& tree, padaro::KerjaRTMinigam
 // Mowing while the mower cuts a cell every frame, so the cached lawn is painted again each time:
 // the mower drags to and fro and the cell under it grows back before each frame.
 void BM_KerjaRumputFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::KerjaRTMinigame* m = buka_kerja(tree, padaro::KerjaRTMinigame::Mode::RUMPUT);
+  padaro::KerjaRTMinigame* m = buka_kerja(s.tree, padaro::KerjaRTMinigame::Mode::RUMPUT);
   m->batu().assign(6, eng::Vector2{-1000.0f, -1000.0f});
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
     m->tekan({f % 120 < 60 ? 900.0f : 100.0f, 300.0f});
     const eng::Vector2 p = m->alat() - padaro::KerjaRTMinigame::AREA.position;
     const int x = std::clamp(int(p.x / (padaro::KerjaRTMinigame::AREA.size.x / padaro::KerjaRTMinigame::KOLOM)), 0,
@@ -189,25 +161,21 @@ void BM_KerjaRumputFrame(benchmark::State& state) {
     m->sel()[size_t(y * padaro::KerjaRTMinigame::KOLOM + x)] = 0;
     m->hitung_ulang();
   });
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_KerjaRumputFrame)->Unit(benchmark::kMillisecond);
 
 // Sweeping in a gust: the field with its leaves, the broom held and moving, the wind's streaks.
 void BM_KerjaSapuAnginFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
-  padaro::KerjaRTMinigame* m = buka_kerja(tree, padaro::KerjaRTMinigame::Mode::SAPU);
-  for (int i = 0; i < 366 && !m->angin(); ++i) tree.step(FRAME);
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+  padaro::KerjaRTMinigame* m = buka_kerja(s.tree, padaro::KerjaRTMinigame::Mode::SAPU);
+  for (int i = 0; i < 366 && !m->angin(); ++i) s.tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
     // Back to the start of the gust whenever it ends, so every frame blows.
     if (!m->angin()) m->tiup();
     m->tekan({f % 120 < 60 ? 700.0f : 200.0f, 300.0f + float(f % 60) * 3.0f});
   });
-  eng::log::set_sink(nullptr);
 }
 BENCHMARK(BM_KerjaSapuAnginFrame)->Unit(benchmark::kMillisecond);
 
@@ -229,31 +197,27 @@ T* buka_kontes(eng::SceneTree& tree) {
 // Jamal and Dani hold still and the player taps the same side every half second, so each tap
 // stumbles and nobody reaches the line.
 void BM_BalapKarungFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
   using BK = padaro::BalapKarungMinigame;
-  BK* m = buka_kontes<BK>(tree);
+  BK* m = buka_kontes<BK>(s.tree);
   if (!m) {
     state.SkipWithError("the race did not open");
-    eng::log::set_sink(nullptr);
     return;
   }
-  for (int i = 0; i < 600 && m->fase() != BK::Fase::LOMBA; ++i) tree.step(FRAME);
+  for (int i = 0; i < 600 && m->fase() != BK::Fase::LOMBA; ++i) s.tree.step(FRAME);
   for (int i = 0; i < BK::LOMPATAN / 3; ++i) {
     m->ketuk(m->sisi_terakhir() == BK::Sisi::KIRI ? BK::Sisi::KANAN : BK::Sisi::KIRI);
     for (int j = 0; j < 2; ++j) m->set_timer_lawan(j, 0.0);
-    for (int f = 0; f < 8; ++f) tree.step(FRAME);
+    for (int f = 0; f < 8; ++f) s.tree.step(FRAME);
   }
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int f) {
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int f) {
     for (int j = 0; j < 2; ++j) m->set_timer_lawan(j, 1e9);
     if (f % 30 == 0) m->ketuk(m->sisi_terakhir() == BK::Sisi::KOSONG ? BK::Sisi::KIRI : m->sisi_terakhir());
   });
   if (m->fase() != BK::Fase::LOMBA) state.SkipWithError("the race is not running");
-  tree.change_scene_to(nullptr);
-  eng::log::set_sink(nullptr);
+  s.tree.change_scene_to(nullptr);
 }
 BENCHMARK(BM_BalapKarungFrame)->Unit(benchmark::kMillisecond);
 
@@ -261,50 +225,42 @@ BENCHMARK(BM_BalapKarungFrame)->Unit(benchmark::kMillisecond);
 // their points, and the timer bar running down. Nobody ever answers, so each question stays its
 // full time before the next one.
 void BM_CerdasCermatFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
   using CC = padaro::CerdasCermatMinigame;
-  CC* m = buka_kontes<CC>(tree);
+  CC* m = buka_kontes<CC>(s.tree);
   if (!m) {
     state.SkipWithError("the quiz did not open");
-    eng::log::set_sink(nullptr);
     return;
   }
   m->set_jawaban_lawan(false, 1e9);
-  for (int i = 0; i < 5; ++i) tree.step(FRAME);
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int) {
+  for (int i = 0; i < 5; ++i) s.tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int) {
     if (CC::instance && m->fase() == CC::Fase::MENJAWAB) m->set_jawaban_lawan(false, 1e9);
   });
   if (!CC::instance) state.SkipWithError("the match ended");
-  tree.change_scene_to(nullptr);
-  eng::log::set_sink(nullptr);
+  s.tree.change_scene_to(nullptr);
 }
 BENCHMARK(BM_CerdasCermatFrame)->Unit(benchmark::kMillisecond);
 
 // The shoot-out's first round mid-shot: Jamal patrolling in front of the net and the ball curling
 // toward the goal, kicked again from the spot whenever a shot has been judged.
 void BM_SoccerTembakanFrame(benchmark::State& state) {
-  auto screen = layar(state);
-  if (!screen) return;
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
   eng::seed_global(7);
-  eng::SceneTree tree;
-  eng::Viewport viewport(tree, screen.get());
   using SM = padaro::SoccerMinigame;
-  SM* m = buka_kontes<SM>(tree);
+  SM* m = buka_kontes<SM>(s.tree);
   if (!m) {
     state.SkipWithError("the shoot-out did not open");
-    eng::log::set_sink(nullptr);
     return;
   }
-  padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [&](int) {
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int) {
     if (m->fase() != SM::Fase::TERBANG) m->terbangkan(SM::BOLA_AWAL, {-250.0f, -700.0f}, 0.8);
   });
   if (m->ronde() != 1) state.SkipWithError("the first round ended");
-  tree.change_scene_to(nullptr);
-  eng::log::set_sink(nullptr);
+  s.tree.change_scene_to(nullptr);
 }
 BENCHMARK(BM_SoccerTembakanFrame)->Unit(benchmark::kMillisecond);
 
