@@ -10,21 +10,12 @@
 // PADARO_UPDATE_GOLDEN=1 writes them anew; otherwise each committed slot is checked and loaded.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "activities/pekerjaan_rt.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
-#include "engine/engine.hpp"
-#include "engine/serializer.hpp"
-#include "engine/user_data.hpp"
 #include "save/save_game.hpp"
-#include "stall/padaro_state.hpp"
+#include "support/slot_fixture.hpp"
 #include "support/test_game.hpp"
 #include "villagers/relationship.hpp"
 
@@ -52,23 +43,14 @@ constexpr Slot SLOTS[] = {
     {"kerja_taman.dat", "scenes/maps/taman", {768, 790}, Phase::PAGI, false, 1, nullptr, "rumput"},
 };
 
-std::vector<uint8_t> baca(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
 class OutingSlotFixture : public padaro_test::TestGame {};
 
 TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
   for (const Slot& s : SLOTS) {
-    const std::filesystem::path fixture =
-        std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots" / s.file;
-    if (std::getenv("PADARO_UPDATE_GOLDEN")) {
+    if (padaro_test::tulis_slot_baru()) {
       padaro_test::reset_all_services();
       GameCalendar* cal = GameCalendar::pastikan(tree());
-      SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Siti");
-      GameFlags::set_flag("intro_warisan");
-      PadaroState::siapkan_kas();
+      padaro_test::mulai_slot_baru();
       cal->day = s.day;
       cal->set_phase(s.phase);
       if (s.kenal) Relationship::kenalan(s.kenal);
@@ -82,25 +64,12 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
         Inventory::add("pancing_bambu");
         Inventory::add("umpan_cacing", 5);
       }
-      SaveGame::slot = 1;
-      ASSERT_TRUE(SaveGame::save());
-      eng::Serializer ser;
-      std::optional<eng::Variant> v = ser.decode(baca(eng::UserData::root() / SaveGame::path_slot(1)));
-      ASSERT_TRUE(v && v->is_dictionary());
-      eng::Dictionary d = v->as_dictionary();
-      d.set("map", s.map);
-      d.set("pos", s.pos);
-      d.set("dir", 2);
-      ASSERT_TRUE(SaveGame::_tulis_aman(SaveGame::path_slot(1), d));
-      std::filesystem::copy_file(eng::UserData::root() / SaveGame::path_slot(1), fixture,
-                                 std::filesystem::copy_options::overwrite_existing);
+      padaro_test::simpan_slot_fixture(s.file, s.map, s.pos, 2);
       continue;
     }
     padaro_test::reset_all_services();
     GameCalendar* cal = GameCalendar::pastikan(tree());
-    std::filesystem::copy_file(fixture, eng::UserData::root() / SaveGame::path_slot(2),
-                               std::filesystem::copy_options::overwrite_existing);
-    ASSERT_TRUE(SaveGame::load_game(SaveGame::path_slot(2))) << s.file;
+    ASSERT_TRUE(padaro_test::muat_slot_fixture(s.file)) << s.file;
     EXPECT_EQ(SaveGame::pending_map, s.map);
     EXPECT_EQ(SaveGame::pending_pos, s.pos);
     EXPECT_TRUE(GameFlags::has("intro_warisan"));
@@ -113,7 +82,7 @@ TEST_F(OutingSlotFixture, TheScriptsSlotsStandBesideTheirSpots) {
       EXPECT_TRUE(PekerjaanRT::tersedia(s.kerja)) << s.file;
     }
   }
-  if (std::getenv("PADARO_UPDATE_GOLDEN")) GTEST_SKIP() << "wrote the scripts' slots";
+  if (padaro_test::tulis_slot_baru()) GTEST_SKIP() << "wrote the scripts' slots";
 }
 
 }  // namespace

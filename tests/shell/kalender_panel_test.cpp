@@ -4,27 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/game_calendar.hpp"
-#include "core/game_flags.hpp"
-#include "core/player_profile.hpp"
-#include "engine/engine.hpp"
 #include "engine/label.hpp"
 #include "engine/task.hpp"
-#include "engine/serializer.hpp"
-#include "engine/user_data.hpp"
 #include "save/save_game.hpp"
 #include "shell/kalender_panel.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/event_kampung.hpp"
 #include "support/game_scene_shot.hpp"
+#include "support/slot_fixture.hpp"
 #include "support/test_game.hpp"
 #include "villagers/npc_data.hpp"
 #include "weather/cuaca.hpp"
@@ -37,11 +29,6 @@ namespace {
 constexpr int PANAS = 0;
 constexpr int CERAH = 1;
 constexpr int HUJAN = 2;
-
-std::vector<uint8_t> baca(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
 
 EventKampung acara(int musim, int hari) {
   EventKampung e;
@@ -298,39 +285,22 @@ TEST_F(KalenderLayarTest, ThePanelAsThePlayerSeesIt) {
 // the kite contest of day 12 past, below the ATM on pasar, with three closed days of money.
 // PADARO_UPDATE_GOLDEN=1 writes it anew; otherwise the committed slot is checked and loaded.
 TEST_F(KalenderTest, TheScriptsSlotIsOnDayFourteenOfTheClearSeasonWithClosedDays) {
-  const std::filesystem::path fixture =
-      std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots/kalender.dat";
   const std::vector<std::pair<int64_t, DailyReport::Catatan>> riwayat = {
       {28 + 9, {38000, 15000, 38000}}, {28 + 10, {52000, 61000, 90000}}, {28 + 13, {44000, 44000, 134000}}};
-  if (std::getenv("PADARO_UPDATE_GOLDEN")) {
+  if (padaro_test::tulis_slot_baru()) {
     padaro_test::reset_all_services();
     EventKampung::reset();
     GameCalendar* cal = GameCalendar::pastikan(tree());
-    SaveGame::new_game(PlayerProfile::Gender::CEWEK, "Siti");
-    GameFlags::set_flag("intro_warisan");
-    PadaroState::siapkan_kas();
+    padaro_test::mulai_slot_baru();
     cal->season = Season::CERAH;
     cal->day = 14;
     DailyReport::riwayat = riwayat;
     PadaroState::total_pendapatan = 134000;
-    SaveGame::slot = 1;
-    ASSERT_TRUE(SaveGame::save());
-    eng::Serializer ser;
-    std::optional<eng::Variant> v = ser.decode(baca(eng::UserData::root() / SaveGame::path_slot(1)));
-    ASSERT_TRUE(v && v->is_dictionary());
-    eng::Dictionary d = v->as_dictionary();
-    d.set("map", "scenes/maps/pasar");
-    d.set("pos", eng::Vector2{688, 455});
-    d.set("dir", 2);
-    ASSERT_TRUE(SaveGame::_tulis_aman(SaveGame::path_slot(1), d));
-    std::filesystem::copy_file(eng::UserData::root() / SaveGame::path_slot(1), fixture,
-                               std::filesystem::copy_options::overwrite_existing);
+    padaro_test::simpan_slot_fixture("kalender.dat", "scenes/maps/pasar", {688, 455}, 2);
     GTEST_SKIP() << "wrote the calendar's slot";
   }
   GameCalendar* cal = GameCalendar::pastikan(tree());
-  std::filesystem::copy_file(fixture, eng::UserData::root() / SaveGame::path_slot(2),
-                             std::filesystem::copy_options::overwrite_existing);
-  ASSERT_TRUE(SaveGame::load_game(SaveGame::path_slot(2)));
+  ASSERT_TRUE(padaro_test::muat_slot_fixture("kalender.dat"));
   SaveGame::pulihkan_kalender();
   EXPECT_EQ(cal->season, Season::CERAH);
   EXPECT_EQ(cal->day, 14);
