@@ -18,9 +18,9 @@ void BugSpot::_process(double delta) {
   MapDoor::_process(delta);
 }
 
-bool BugSpot::_terbuka() const { return BugCatchMinigame::is_open(); }
+bool BugSpot::game_terbuka() const { return BugCatchMinigame::is_open(); }
 
-bool BugSpot::_boleh() const { return EventKampung::aktif() == nullptr; }
+bool BugSpot::tersedia_di_sini() const { return EventKampung::aktif() == nullptr; }
 
 eng::Task<> BugSpot::_jalankan(eng::SceneTree& tree) { (void)co_await BugCatchMinigame::tangkap(tree); }
 

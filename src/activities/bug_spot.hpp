@@ -16,11 +16,12 @@ class BugSpot : public SpotAktivitas {
   BugSpot() : SpotAktivitas("BugSpot") { label = "Cari Serangga"; }
 
   std::optional<std::string> alasan_tolak() const override;
+  bool game_terbuka() const override;
+  // Not while a village event runs.
+  bool tersedia_di_sini() const override;
 
  protected:
   void _process(double delta) override;
-  bool _terbuka() const override;
-  bool _boleh() const override;
   eng::Task<> _jalankan(eng::SceneTree& tree) override;
 };
 

@@ -8,7 +8,7 @@
 
 namespace padaro {
 
-bool FishingSpot::_terbuka() const { return FishingPanel::is_open(); }
+bool FishingSpot::game_terbuka() const { return FishingPanel::is_open(); }
 
 std::optional<std::string> FishingSpot::alasan_tolak() const {
   const GameCalendar* cal = GameCalendar::instance.get();

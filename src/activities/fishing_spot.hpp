@@ -19,9 +19,9 @@ class FishingSpot : public SpotAktivitas {
   FishingSpot() : SpotAktivitas("FishingSpot") { label = "Mancing"; }
 
   std::optional<std::string> alasan_tolak() const override;
+  bool game_terbuka() const override;
 
  protected:
-  bool _terbuka() const override;
   void _siapkan_pemain(Player& player) override;
   eng::Task<> _jalankan(eng::SceneTree& tree) override;
 };

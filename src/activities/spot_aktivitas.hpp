@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "activities/spot_pakai.hpp"
 #include "engine/task.hpp"
-#include "world/map_door.hpp"
 
 namespace padaro {
 
-class SpotAktivitas : public MapDoor {
+class SpotAktivitas : public SpotPakai {
  public:
-  explicit SpotAktivitas(std::string name) : MapDoor(std::move(name)) {}
+  explicit SpotAktivitas(std::string name) : SpotPakai(std::move(name)) {}
   SpotAktivitas(const SpotAktivitas&) = delete;
   SpotAktivitas& operator=(const SpotAktivitas&) = delete;
 
@@ -22,22 +22,14 @@ class SpotAktivitas : public MapDoor {
     MapDoor::apply_settings(door, object, ctx);
   }
 
-  bool can_interact(Player& player) override;
-  void interact(Player& player) override;
-
-  // One whole use, awaited by interact's detached task; tests await it directly.
-  [[nodiscard]] eng::Task<> pakai(Player* player);
+  [[nodiscard]] eng::Task<> pakai(Player* player) override;
   // Why the spot refuses now, checked in order; nothing when the outing may start.
   virtual std::optional<std::string> alasan_tolak() const = 0;
+  bool tersedia_di_sini() const override { return true; }
 
  protected:
-  virtual bool _terbuka() const = 0;
   virtual void _siapkan_pemain(Player& /*player*/) {}
   [[nodiscard]] virtual eng::Task<> _jalankan(eng::SceneTree& tree) = 0;
-  virtual bool _boleh() const { return true; }
-
- private:
-  bool _jalan = false;
 };
 
 }  // namespace padaro

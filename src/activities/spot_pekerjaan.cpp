@@ -5,9 +5,7 @@
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_data.hpp"
 #include "engine/scene_tree.hpp"
-#include "world/character2d.hpp"
 #include "world/player.hpp"
-#include "world/scene_router.hpp"
 
 namespace padaro {
 
@@ -27,14 +25,6 @@ bool SpotPekerjaan::malam() {
   const GameCalendar* cal = GameCalendar::instance.get();
   return cal && cal->phase == Phase::MALAM;
 }
-
-bool SpotPekerjaan::can_interact(Player& player) {
-  const SceneRouter* router = SceneRouter::instance.get();
-  if ((router && router->busy) || game_terbuka() || _jalan || !tersedia_di_sini()) return false;
-  return Character2D::jarak_titik(*this, player) <= interact_radius;
-}
-
-void SpotPekerjaan::interact(Player& player) { eng::spawn(*this, pakai(&player)); }
 
 void SpotPekerjaan::_process(double delta) {
   // A job not on offer hides the spot and its arrow.
@@ -56,7 +46,7 @@ eng::Task<> SpotPekerjaan::ucap(std::string teks, std::string pembicara) {
 
 eng::Task<> SpotPekerjaan::pakai(Player* player) {
   eng::SceneTree* t = tree();
-  if (!t || _jalan || game_terbuka()) co_return;
+  if (!t || dipakai() || game_terbuka()) co_return;
   const GameCalendar* cal = GameCalendar::instance.get();
   if (cal && !cal->has_action()) {
     const std::string pembicara = _pembicara_capek();
@@ -68,13 +58,10 @@ eng::Task<> SpotPekerjaan::pakai(Player* player) {
     }
     co_return;
   }
-  _jalan = true;
   _tandai();
-  eng::NodeRef<Player> pemain = player;
-  if (player) player->can_control = false;
+  const eng::NodeRef<Player> pemain = mulai_pakai(player);
   const int64_t hasil = co_await _main(*t);
-  if (Player* p = pemain.get()) p->can_control = true;
-  _jalan = false;
+  selesai_pakai(pemain);
   co_await _sesudah(*t, hasil);
 }
 

@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/spot_pakai.hpp"
 #include "engine/task.hpp"
-#include "world/map_door.hpp"
 
 namespace padaro {
 
-class SpotPekerjaan : public MapDoor {
+class SpotPekerjaan : public SpotPakai {
  public:
-  explicit SpotPekerjaan(std::string name) : MapDoor(std::move(name)) {}
+  explicit SpotPekerjaan(std::string name) : SpotPakai(std::move(name)) {}
   SpotPekerjaan(const SpotPekerjaan&) = delete;
   SpotPekerjaan& operator=(const SpotPekerjaan&) = delete;
 
@@ -26,15 +26,9 @@ class SpotPekerjaan : public MapDoor {
   static bool selesai_fase_ini(const std::string& flag);
   static bool malam();
 
-  bool can_interact(Player& player) override;
-  void interact(Player& player) override;
+  [[nodiscard]] eng::Task<> pakai(Player* player) override;
 
-  // One whole use, awaited by interact's detached task; tests await it directly.
-  [[nodiscard]] eng::Task<> pakai(Player* player);
-
-  // The spot's own availability test, its game's open test and its tired line.
-  virtual bool tersedia_di_sini() const = 0;
-  virtual bool game_terbuka() const = 0;
+  // The spot's tired line.
   virtual const char* teks_capek() const = 0;
 
  protected:
@@ -52,9 +46,6 @@ class SpotPekerjaan : public MapDoor {
   static void habiskan_aksi();
   // A one-line dialogue, awaited.
   [[nodiscard]] static eng::Task<> ucap(std::string teks, std::string pembicara);
-
- private:
-  bool _jalan = false;
 };
 
 }  // namespace padaro
