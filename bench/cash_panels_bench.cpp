@@ -7,9 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "frame_loop.hpp"
 #include "engine/input_event.hpp"
-#include "engine/log.hpp"
+#include "layar.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -23,21 +22,10 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-struct PanelScreen {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct PanelScreen : padaro_bench::Layar {
   PanelScreen() {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     padaro::PadaroState::reset();
     padaro::PadaroState::siapkan_kas();
-  }
-  ~PanelScreen() {
-    eng::log::set_sink(nullptr);
-  }
-  void mouse(eng::InputEvent e) {
-    for (eng::InputEvent& x : eng::emulate_touch_from_mouse(e)) tree.push_input(std::move(x));
   }
   void tap(eng::Vector2 at) {
     mouse(eng::MouseButtonEvent{.position = at, .pressed = true});

@@ -8,16 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "frame_loop.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/es_teh_minigame.hpp"
 #include "drinks/es_teh_tata.hpp"
-#include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
+#include "layar.hpp"
 #include "stall/padaro_state.hpp"
 
 namespace {
@@ -30,13 +29,8 @@ eng::Task<> pesanan(eng::SceneTree& tree) {
 }
 eng::Task<> bebas(eng::SceneTree& tree) { (void)co_await padaro::EsTehMinigame::buka(tree); }
 
-struct DrinkScreen {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct DrinkScreen : padaro_bench::Layar {
   explicit DrinkScreen(bool mode_pesanan) {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     eng::seed_global(BENIH);
     padaro::EsTehMinigame::benih_uji = BENIH;
     // Enough of everything that a long run never empties a container.
@@ -55,10 +49,7 @@ struct DrinkScreen {
     g.tekan(padaro::EsTehTata::rak_dari_kunci("teh"));
     for (int i = 0; i < 40; ++i) tree.step(FRAME);  // lifted and pouring
   }
-  ~DrinkScreen() {
-    padaro::EsTehMinigame::benih_uji = 0;
-    eng::log::set_sink(nullptr);
-  }
+  ~DrinkScreen() { padaro::EsTehMinigame::benih_uji = 0; }
   padaro::EsTehMinigame* game() const { return padaro::EsTehMinigame::instance.get(); }
 };
 

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/input_event.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -41,6 +43,10 @@ struct Layar {
   }
   void tunggu(int frames) {
     for (int i = 0; i < frames; ++i) tree.step(FRAME);
+  }
+  // A mouse event as the window sends it, touches included; routed at the next step.
+  void mouse(const eng::InputEvent& e) {
+    for (eng::InputEvent& x : eng::emulate_touch_from_mouse(e)) tree.push_input(std::move(x));
   }
   // Opens a window with its opening task and steps langkah frames past it; W's open instance,
   // or null with the case skipped.

@@ -9,9 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frame_loop.hpp"
 #include "engine/input_event.hpp"
-#include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sdl_canvas.hpp"
@@ -19,6 +17,7 @@
 #include "engine/task.hpp"
 #include "engine/variant.hpp"
 #include "engine/viewport.hpp"
+#include "layar.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
 #include "minigames/lala_kemas.hpp"
@@ -45,27 +44,16 @@ eng::Task<> main_saja(eng::SceneTree& tree, std::string kunci, eng::Dictionary o
   (void)co_await padaro::MeiMinigame::mainkan(tree, std::move(kunci), std::move(opsi));
 }
 
-struct MinigameScreen {
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  eng::SceneTree tree;
-  eng::Viewport viewport{tree, screen.get()};
-
+struct MinigameScreen : padaro_bench::Layar {
   MinigameScreen(const std::string& kunci, eng::Dictionary opsi = {}) {
-    eng::log::set_sink([](eng::log::Level, std::string_view) {});
     eng::seed_global(BENIH);
     padaro::MeiMinigame::benih_uji = BENIH;
     auto* pemanggil = tree.root()->make_child<eng::Node>("Pemanggil");
     eng::spawn(*pemanggil, main_saja(tree, kunci, std::move(opsi)));
     tree.step(FRAME);
   }
-  ~MinigameScreen() {
-    padaro::MeiMinigame::benih_uji.reset();
-    eng::log::set_sink(nullptr);
-  }
+  ~MinigameScreen() { padaro::MeiMinigame::benih_uji.reset(); }
   padaro::MeiMinigame* game() const { return padaro::MeiMinigame::instance.get(); }
-  void mouse(eng::InputEvent e) {
-    for (eng::InputEvent& x : eng::emulate_touch_from_mouse(e)) tree.push_input(std::move(x));
-  }
   eng::Vector2 layar(eng::Vector2 p) const { return game() ? game()->ke_layar(p) : p; }
 };
 
