@@ -77,6 +77,8 @@ std::string tanda(const std::vector<eng::Rect2>& rs) {
 PadaroTutorial::PadaroTutorial() : eng::Control("PadaroTutorial") {
   set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   set_mouse_filter(eng::MouseFilter::IGNORE);
+  // Over the customer's speech bubble, which stands above the stall's other windows.
+  set_z_index(2);
 }
 
 // --- The runner --------------------------------------------------------------------------------

@@ -128,7 +128,7 @@ TEST_F(MainSceneTest, ANewGamePlaysTheOpeningFromBlackAndGivesControlBackAtTheSt
   EXPECT_TRUE(damar);
   EXPECT_FALSE(SceneDirector::instance->playing);
   EXPECT_TRUE(GameFlags::has("intro_warisan"));
-  EXPECT_FALSE(GameFlags::has("intro_selesai"));  // the stall tutorial sets it, not the opening
+  EXPECT_TRUE(GameFlags::has("intro_selesai")) << "the stall tutorial is due now";
   EXPECT_FLOAT_EQ(router->fade_alpha(), 0.0f);
   Player* p = router->player();
   EXPECT_TRUE(p->can_control);

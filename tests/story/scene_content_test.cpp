@@ -71,16 +71,15 @@ TEST(SceneContent, TheOpeningIsTheFirstSceneOfANewGameOnTheStallMap) {
   EXPECT_TRUE(pembuka.sekali);
   ASSERT_FALSE(pembuka.langkah.empty());
   EXPECT_EQ(pembuka.langkah.front().tipe, SceneStep::Tipe::ILUSTRASI_INTRO);
-  // The screen comes back even when the illustration was skipped; the stall tutorial's flag
-  // is not the opening's to set.
+  // The screen comes back even when the illustration was skipped; the opening's last step
+  // makes the stall tutorial due.
   bool terang = false;
   for (const SceneStep& s : pembuka.langkah) {
     if (s.tipe == SceneStep::Tipe::FADE_TERANG) terang = !s.lewati_saat_skip;
-    if (s.tipe == SceneStep::Tipe::SET_FLAG) {
-      EXPECT_NE(s.teks, "intro_selesai");
-    }
   }
   EXPECT_TRUE(terang);
+  EXPECT_EQ(pembuka.langkah.back().tipe, SceneStep::Tipe::SET_FLAG);
+  EXPECT_EQ(pembuka.langkah.back().teks, "intro_selesai");
 }
 
 }  // namespace
