@@ -519,8 +519,9 @@ TEST_F(TitleScreenTest, DeletingSlotsInTheContinuePanelRebuildsTheTitle) {
 }
 
 // The scripted run the game is checked with, played here through the same input path: from
-// the title into a new game in slot 1, through a door (the autosave), a few steps on, and the
-// slot loaded again from the settings: the player is back where the door left her.
+// the title into a new game in slot 1, through the stall tutorial that follows the opening, a
+// door (the autosave), a few steps on, and the slot loaded again from the settings: the player
+// is back where the door left her.
 TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
   InfoAwal::sudah_tampil = false;
   add_run_nodes(tree());
@@ -545,7 +546,7 @@ TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
 
   tree().change_scene(first_scene());
   std::optional<eng::Vector2> setelah_pintu;
-  for (int i = 0; i < 60 * 60 && !sp->finished() && !sp->wants_quit(); ++i) {
+  for (int i = 0; i < 60 * 180 && !sp->finished() && !sp->wants_quit(); ++i) {
     sp->before_frame(tree());
     step();
     for (const std::string& shot : sp->take_shots()) {
