@@ -370,9 +370,11 @@ void PetaKanvas::_draw(Canvas& c) {
     c.draw_rect(Rect2({}, UKURAN), TANAH);
     return;
   }
-  if (!_lukisan_dicoba) {
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  if (!_lukisan_dicoba || ctx != _lukisan_untuk) {
     _lukisan_dicoba = true;
-    eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+    _lukisan_untuk = ctx;
+    _lukisan.reset();
     if (ctx) _lukisan = ctx->create_opaque_target(int(UKURAN.x), int(UKURAN.y));
     if (_lukisan) {
       c.begin_target(*_lukisan);

@@ -18,6 +18,7 @@
 #include "world/peta_desa.hpp"
 
 namespace eng {
+class RenderContext;
 class Texture;
 }
 
@@ -124,7 +125,9 @@ class PetaKanvas : public eng::Control {
   std::vector<Kartu> _kartu;
   bool _dibangun = false;
   bool _tersusun = false;
+  // The picture and the screen it was made for: another screen paints it again.
   std::unique_ptr<eng::Texture> _lukisan;
+  eng::RenderContext* _lukisan_untuk = nullptr;
   bool _lukisan_dicoba = false;
 };
 
