@@ -213,7 +213,8 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   const Rect2 r = kotak_px(item, cell);
   const Color dinding = warna(item, "dinding", "#f1e2c4");
   const Color atap = warna(item, "atap", "#c4603c");
-  const float tinggi_atap = std::round(r.size.y * 0.55f);
+  // The wall takes over half the height, so that a doorway fits a standing figure.
+  const float tinggi_atap = std::round(r.size.y * 0.45f);
   const float y_dinding = r.position.y + tinggi_atap;
 
   // A soft shadow to the lower right, the wall (the front, seen at a slant), then the roof.
@@ -251,17 +252,21 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   if (item.contains("pintu")) {
     for (const json& p : item["pintu"]) pintu.push_back(r.position.x + p.get<float>() * cell);
   }
-  const float lebar_pintu = cell * 1.6f;
+  // Doorways as tall as a figure's frame and as wide as two figures' shoulders, centred on their
+  // column's middle (where the door stands), with a lintel of wall left above.
+  const float lebar_pintu = cell * 2.2f;
+  const float tinggi_pintu = std::min(TINGGI_SOSOK + 8.0f, h_dinding - 16.0f);
+  for (float& x : pintu) x += (cell * 1.6f - lebar_pintu) / 2.0f;
   for (float x : pintu) {
-    isi_garis(c, {x, r.end().y - h_dinding * 0.78f, lebar_pintu, h_dinding * 0.78f}, Color::html("#3a2a22"));
+    isi_garis(c, {x, r.end().y - tinggi_pintu, lebar_pintu, tinggi_pintu}, Color::html("#3a2a22"));
     isi_garis(c, {x - 8.0f, r.end().y + 2.0f, lebar_pintu + 16.0f, 14.0f}, Color::html("#9b6b43"));
   }
   // Closed doors of houses that are not entered: a wooden panel with a knob, no dark gap or mat.
   if (item.contains("pintu_tutup")) {
     for (const json& p : item["pintu_tutup"]) {
-      const float x = r.position.x + p.get<float>() * cell;
+      const float x = r.position.x + p.get<float>() * cell + (cell * 1.6f - lebar_pintu) / 2.0f;
       pintu.push_back(x);
-      const Rect2 daun{x, r.end().y - h_dinding * 0.72f, lebar_pintu, h_dinding * 0.72f - 6.0f};
+      const Rect2 daun{x, r.end().y - tinggi_pintu, lebar_pintu, tinggi_pintu - 6.0f};
       isi_garis(c, daun, Color::html("#9b6b43"));
       c.draw_rect(daun.grown(-7.0f), Color::html("#8a5a3a"), false, 2.0f);
       c.draw_circle({daun.end().x - 11.0f, daun.center().y + 4.0f}, 4.0f, Color::html("#e8c15a"));

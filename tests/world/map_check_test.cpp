@@ -554,6 +554,21 @@ TEST(VillageMapData, NoPaintedTextRepeatsALabelOfItsMap) {
   EXPECT_GT(dibaca, 0);
 }
 
+// Two painted boards in one place hide each other's words.
+TEST(VillageMapData, PaintedSignsDoNotOverlap) {
+  int peta = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps")) {
+    const std::vector<Rect2> t = tulisan_peta("scenes/maps/" + entry.path().filename().string());
+    ++peta;
+    for (size_t i = 0; i < t.size(); ++i) {
+      for (size_t j = i + 1; j < t.size(); ++j) {
+        EXPECT_FALSE(t[i].intersects(t[j])) << entry.path().filename() << ": signs " << i << " and " << j;
+      }
+    }
+  }
+  EXPECT_GT(peta, 0);
+}
+
 // A way out that the player walks into lies on the road or footpath leading to it, so that it
 // is found by following the way, not guessed beside it. Varied copies keep their base's ways.
 TEST(VillageMapData, EveryWalkInDoorStandsOnItsWay) {
