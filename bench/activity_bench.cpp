@@ -12,6 +12,7 @@
 #include "activities/fishing_panel.hpp"
 #include "activities/iqro_minigame.hpp"
 #include "activities/kerja_rt_minigame.hpp"
+#include "activities/layangan_minigame.hpp"
 #include "activities/soccer_minigame.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -243,6 +244,41 @@ void BM_CerdasCermatFrame(benchmark::State& state) {
   s.tree.change_scene_to(nullptr);
 }
 BENCHMARK(BM_CerdasCermatFrame)->Unit(benchmark::kMillisecond);
+
+// The kite fight in flight: four kites, the player's line crossing Jamal's and Dani's while the
+// player pulls, sparks at the crossings, clouds and the meters. Lines are topped up and the
+// tension held below the red so the duel never ends.
+void BM_LayanganDuelFrame(benchmark::State& state) {
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
+  eng::seed_global(7);
+  using LM = padaro::LayanganMinigame;
+  eng::spawn(*s.tree.root(), [](eng::SceneTree& t) -> eng::Task<> { co_await LM::main(t, {}); }(s.tree));
+  s.tree.step(FRAME);
+  LM* m = LM::instance.get();
+  if (!m) {
+    state.SkipWithError("the kite fight did not open");
+    return;
+  }
+  m->tekan_mulai();
+  for (int i = 0; i < 600 && m->fase() != LM::Fase::TERBANG; ++i) s.tree.step(FRAME);
+  m->sentuh_turun(0, {850, 55});
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int) {
+    for (size_t i = 0; i < m->kites().size(); ++i) {
+      LM::Layang& k = m->layang(i);
+      k.benang = LM::BENANG_MAKS;
+      k.tegang = 0.0;
+      if (i > 0) m->diamkan(i);
+    }
+    m->layang(0).pos = {850, 55};
+    m->layang(1).pos = {420, 100};
+    m->layang(2).pos = {640, 90};
+    m->layang(3).pos = {780, 250};
+  });
+  if (m->fase() != LM::Fase::TERBANG) state.SkipWithError("the round ended");
+  s.tree.change_scene_to(nullptr);
+}
+BENCHMARK(BM_LayanganDuelFrame)->Unit(benchmark::kMillisecond);
 
 // The shoot-out's first round mid-shot: Jamal patrolling in front of the net and the ball curling
 // toward the goal, kicked again from the spot whenever a shot has been judged.

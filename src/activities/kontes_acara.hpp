@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/layar_penuh.hpp"
 #include "engine/canvas_layer.hpp"
@@ -96,13 +97,14 @@ class KontesAcara : public eng::Control {
   bool _terkirim = false;
 };
 
-// The entry every contest shares: a new T on layer 28 at the root, awaited until `selesai`,
-// its result read by T::hasil() and the contest freed. Callers refuse a second one before.
-template <class T>
-[[nodiscard]] eng::Task<eng::Dictionary> buka_kontes(eng::SceneTree& tree, const char* nama) {
+// The entry every contest shares: a new T(args…) on layer 28 at the root, awaited until
+// `selesai`, its result read by T::hasil() and the contest freed. Callers refuse a second one
+// before.
+template <class T, class... A>
+[[nodiscard]] eng::Task<eng::Dictionary> buka_kontes(eng::SceneTree& tree, const char* nama, A... args) {
   auto layer = std::make_unique<eng::CanvasLayer>(nama);
   layer->set_layer(KontesAcara::LAYER);
-  eng::NodeRef<T> ref = layer->add_child(std::make_unique<T>());
+  eng::NodeRef<T> ref = layer->add_child(std::make_unique<T>(std::move(args)...));
   eng::NodeRef<eng::CanvasLayer> lapisan = tree.root()->add_child(std::move(layer));
   co_await ref.get()->selesai.wait();
   eng::Dictionary d = ref ? ref.get()->hasil() : T::hasil_kosong();

@@ -6,6 +6,7 @@
 #include "activities/balap_karung_minigame.hpp"
 #include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
+#include "activities/layangan_minigame.hpp"
 #include "activities/soccer_minigame.hpp"
 #include "engine/label.hpp"
 #include "engine/log.hpp"
@@ -40,6 +41,7 @@ class KontesDemo : public eng::Control {
     if (kunci == "karung") d = co_await BalapKarungMinigame::main(tree);
     if (kunci == "cerdas_cermat") d = co_await CerdasCermatMinigame::main(tree);
     if (kunci == "bola") d = co_await SoccerMinigame::main(tree);
+    if (kunci == "layangan") d = co_await LayanganMinigame::main(tree, {});
     const std::string teks = kunci + ": " + eng::to_display_string(eng::Variant(d));
     eng::log::info("KontesDemo", teks);
     if (hasil) hasil->set_text(teks);
@@ -52,7 +54,7 @@ class KontesDemo : public eng::Control {
 }  // namespace
 
 void register_kontes_demo() {
-  for (const char* k : {"kerupuk", "karung", "cerdas_cermat", "bola"})
+  for (const char* k : {"kerupuk", "karung", "cerdas_cermat", "layangan", "bola"})
     eng::SceneRegistry::register_scene(std::string("demo/") + k,
                                        [k] { return std::make_unique<KontesDemo>(k); });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/layangan_minigame.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/music_player.hpp"
@@ -269,6 +270,30 @@ TEST_F(EventDirectorTest, AChampionTakesTheBigPrizeAndTheFlag) {
   jalankan(director->mulai());
   EXPECT_EQ(PadaroState::total_kas(), 50000);
   EXPECT_TRUE(GameFlags::has("juara_" + e.kunci_selesai()));
+}
+
+TEST_F(EventDirectorTest, AKiteCaughtInTheKiteFightPaysItsBonusIntoTheDrawer) {
+  EventKampung e = EventKampung::semua().front();
+  e.minigame = {"layangan"};
+  EventKampung::set_records({e});
+  ke_acara();
+  auto hasil = jalan(*director, director->mulai());
+  // As the first round takes off, Jamal's line gives and the player catches his kite; then
+  // every round is lost.
+  ASSERT_TRUE(sampai(
+      [&] {
+        using LM = LayanganMinigame;
+        LM* m = LM::instance.get();
+        if (m && m->fase() == LM::Fase::TERBANG && m->bonus() == 0 && m->kites()[0].hidup) {
+          EXPECT_EQ(m->kites()[1].nama, "Jamal");
+          m->putuskan(1);
+          m->sentuh_turun(0, m->kites()[1].pos);
+          m->sentuh_naik(0);
+        }
+        return hasil->has_value();
+      },
+      {}, 120.0));
+  EXPECT_EQ(PadaroState::total_kas(), e.hadiah_peserta + LayanganMinigame::UANG_BONUS);
 }
 
 TEST_F(EventDirectorTest, WithoutAHostTheContestRunsWithoutALineUp) {

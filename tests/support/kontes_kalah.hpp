@@ -5,6 +5,7 @@
 #include "activities/balap_karung_minigame.hpp"
 #include "activities/cerdas_cermat_minigame.hpp"
 #include "activities/kerupuk_minigame.hpp"
+#include "activities/layangan_minigame.hpp"
 #include "engine/node.hpp"
 
 namespace padaro_test {
@@ -27,6 +28,11 @@ class KontesKalah : public eng::Node {
         m->set_jawaban_lawan(true, 0.0);
         m->jawab((int(m->soal().get_int("benar", 0)) + 1) % 4);
       }
+    }
+    // The kite fight: the player's line cut as each round takes off.
+    if (padaro::LayanganMinigame* m = padaro::LayanganMinigame::instance.get()) {
+      m->tekan_mulai();
+      m->putuskan(0);
     }
     // The sack race ends only at the player's finish: hop home once both opponents are there.
     if (padaro::BalapKarungMinigame* m = padaro::BalapKarungMinigame::instance.get()) {
