@@ -4,8 +4,8 @@
 // open phone on that screen (3: turned to landscape for the contact list of thirteen villagers
 // all met, 4: Rani's contact page) through the software
 // SdlCanvas at 1280×720; read it as a ratio to BM_PlainSdlFrame (canvas_bench.cpp) from the
-// same run. BM_PetaFrame draws the map app with the village canvas scrolled to the middle,
-// read the same way.
+// same run; 5 is the map app with the village canvas scrolled to its middle, every villager
+// met.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,7 +19,6 @@
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
 #include "frame_loop.hpp"
-#include "phone/peta_kanvas.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
 #include "villagers/npc_data.hpp"
@@ -69,7 +68,7 @@ struct Hp {
     if (layar == 0) p->_home();
     if (layar == 1) p->_sms();
     if (layar == 2) p->_sms_thread(PENGIRIM);
-    if (layar >= 3) {
+    if (layar == 3 || layar == 4) {
       for (const auto& [id, baris] : NpcData::DATA()) Relationship::kenalan(id.as_string());
       GameFlags::set_flag("laras_terbuka");
       p->_open_app("kontak");
@@ -77,6 +76,15 @@ struct Hp {
     if (layar == 4) {
       for (int i = 0; i < 60; ++i) tree.step(FRAME);
       p->_kontak_detail("rani");
+    }
+    if (layar == 5) {
+      for (const auto& [id, baris] : NpcData::DATA()) Relationship::kenalan(id.as_string());
+      p->_open_app("peta");
+      for (int i = 0; i < 60; ++i) tree.step(FRAME);
+      for (SwipeScroll* s : p->find_descendants<SwipeScroll>()) {
+        s->set_h_scroll(s->get_h_scroll_max() / 2);
+        s->set_v_scroll(s->get_v_scroll_max() / 2);
+      }
     }
   }
   eng::SceneTree tree;
@@ -107,28 +115,6 @@ void BM_PhoneFrame(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) hp.tree.step(FRAME);  // a turn takes about 0.6 s
   padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
 }
-BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
-
-void BM_PetaFrame(benchmark::State& state) {
-  auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  Hp hp;
-  eng::Viewport viewport(hp.tree, screen.get());
-  for (const auto& [id, baris] : NpcData::DATA()) Relationship::kenalan(id.as_string());
-  PhoneUI::instance->_open_app("peta");
-  for (int i = 0; i < 60; ++i) hp.tree.step(FRAME);
-  auto gulir = PhoneUI::instance->find_descendants<SwipeScroll>();
-  if (gulir.empty()) {
-    state.SkipWithError("the map did not open");
-    return;
-  }
-  gulir.front()->set_h_scroll(gulir.front()->get_h_scroll_max() / 2);
-  gulir.front()->set_v_scroll(gulir.front()->get_v_scroll_max() / 2);
-  padaro_bench::ukur_frame(state, *screen, hp.tree, viewport, FRAME, [](int) {});
-}
-BENCHMARK(BM_PetaFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhoneFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
