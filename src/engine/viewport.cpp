@@ -72,11 +72,7 @@ void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
   // Overlay layers below the item stay on the screen, drawn by the frame itself.
   std::erase_if(_items, [](const Item& it) { return it.layer != 0; });
   _sort();
-  // The picture is drawn later under the item's own modulate: painting it in would count twice.
-  const Color modulate = canvas.modulate();
-  canvas.set_modulate(Canvas::WHITE);
-  _draw_items(canvas, Canvas::WHITE, Canvas::WHITE);
-  canvas.set_modulate(modulate);
+  _draw_items(canvas, canvas.modulate(), Canvas::WHITE);
 
   std::swap(layers, _layers);
   std::swap(clips, _clips);

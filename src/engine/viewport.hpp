@@ -54,7 +54,8 @@ class Viewport {
   // blend mode come back as they were; its current transform and clip enclose everything.
   void draw(Canvas& canvas);
   // Draws the children of item (one whose children are in a picture) as draw() would, item at
-  // the canvas's origin, for painting them once into a texture; a _draw may call it.
+  // the canvas's origin, under the canvas's modulate, for painting them once into a texture; a
+  // _draw may call it. A picture drawn later under the item's modulate is painted under white.
   void paint_children(Canvas& canvas, const CanvasItem& item);
   // Items drawn by the last draw.
   size_t drawn_item_count() const { return _items.size(); }

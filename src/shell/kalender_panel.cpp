@@ -401,10 +401,14 @@ void KalenderPanel::_gambar_lukisan(eng::Canvas& c, const eng::Control& induk, _
   }
   if (l.kotor && l.tekstur) {
     l.kotor = false;
+    // The picture is drawn under the panel's own modulate: painted under it too, it would count twice.
+    const Color modulate = c.modulate();
+    c.set_modulate(PUTIH);
     c.begin_target(*l.tekstur);
     c.clear(Color(0, 0, 0, 0));
     vp->paint_children(c, induk);
     c.end_target();
+    c.set_modulate(modulate);
   }
   if (l.tekstur) {
     c.draw_texture(*l.tekstur, {0, 0});

@@ -125,11 +125,12 @@ TEST_F(ViewportTest, ChildrenInAPictureAreLeftOutAndPaintedOnAskFromTheItemsOrig
     viewport.paint_children(c, *group);
   });
 
-  // The group draws itself and paints its children, under no modulate of its own: the picture
-  // is drawn later under it. The overlay layer stands apart and still shows once.
+  // The group draws itself and paints its children from its origin, under the canvas's modulate
+  // at the call (here the group's own). The overlay layer stands apart and still shows once.
   EXPECT_EQ(draw_order(), (std::vector<std::string>{"Group", "paint", "Cell", "Overlay"}));
   const std::string frame = draw();
-  EXPECT_NE(frame.find("modulate #ffffffff\npush_transform origin=(3, 4)"), std::string::npos) << frame;
+  EXPECT_NE(frame.find("push_transform origin=(3, 4)\nrect (0, 0, 1, 1) #ffffffff"), std::string::npos) << frame;
+  EXPECT_EQ(frame.find("modulate #ffffffff\npush_transform origin=(3, 4)"), std::string::npos) << frame;
   EXPECT_EQ(viewport.drawn_item_count(), 2u) << "the frame's own list comes back after painting";
 }
 
