@@ -1,6 +1,7 @@
 // The whole stall scene (scenes/minigame/padaro_shop) at midday: the set-up screen over a filled
 // display, and an open shift with its HUD, a pan frying chicken again and again, a plate with
-// rice and a fried piece, and the toast; and the busiest screen, a night shift with its queue; drawn by the software SdlCanvas at 1280×720, each
+// rice and a fried piece, and the toast; the busiest screen, a night shift with its queue; and
+// the tutorial's first tray step with its card and pulsing frame; drawn by the software SdlCanvas at 1280×720, each
 // frame stepped and drawn as the game does. Read each median as a ratio to BM_PlainSdlFrame
 // (canvas_bench.cpp) from the same run.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "stall/etalase_slot.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/padaro_tutorial.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/tatakan_source.hpp"
 #include "stall/wajan.hpp"
@@ -31,7 +33,10 @@ struct Warung {
   eng::Viewport viewport{tree, screen.get()};
   padaro::PadaroShop* shop = nullptr;
 
-  explicit Warung(padaro::Phase fase = padaro::Phase::SIANG, const std::function<void()>& siapkan = {}) {
+  enum class Mode { BIASA, TUTORIAL };
+
+  explicit Warung(padaro::Phase fase = padaro::Phase::SIANG, const std::function<void()>& siapkan = {},
+                  Mode mode = Mode::BIASA) {
     eng::log::set_sink([](eng::log::Level, std::string_view) {});
     padaro::GameCalendar::pastikan(tree)->set_phase(fase);
     padaro::PadaroState::reset();
@@ -39,6 +44,7 @@ struct Warung {
     if (siapkan) siapkan();
     auto s = std::make_unique<padaro::PadaroShop>();
     s->penuh = true;
+    s->tutorial = mode == Mode::TUTORIAL;
     shop = tree.root()->add_child(std::move(s));
     for (int i = 0; i < 30; ++i) tree.step(FRAME);
   }
@@ -138,5 +144,26 @@ void BM_StallSceneBusiestFrame(benchmark::State& state) {
   state.counters["antrian"] = double(w.shop->antrian.size());
 }
 BENCHMARK(BM_StallSceneBusiestFrame)->Unit(benchmark::kMillisecond);
+
+// The first-shift tutorial on its first tray step: the card, the pulsing frame around the tray
+// and the blocking strips over the set-up screen.
+void BM_StallSceneTutorialFrame(benchmark::State& state) {
+  Warung w(padaro::Phase::SIANG, {}, Warung::Mode::TUTORIAL);
+  if (!w.screen) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  padaro::PadaroTutorial* t = w.shop->tutor.get();
+  if (!t) {
+    state.SkipWithError("no tutorial");
+    return;
+  }
+  t->maju();
+  for (int i = 0; i < 5; ++i) w.tree.step(FRAME);
+  padaro_bench::ukur_frame(state, *w.screen, w.tree, w.viewport, FRAME, [](int) {});
+  state.counters["items"] = double(w.viewport.drawn_item_count());
+  state.counters["langkah"] = double(t->indeks());
+}
+BENCHMARK(BM_StallSceneTutorialFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

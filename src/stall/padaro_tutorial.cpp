@@ -378,12 +378,7 @@ void PadaroTutorial::_susun_langkah() {
   _langkah.clear();
   using Fase = PadaroShop::Fase;
   using Cust = PadaroShop::Cust;
-  auto kartu = [this](std::string j, std::string t) -> Langkah& {
-    Langkah& l = _langkah.emplace_back();
-    l.j = std::move(j);
-    l.t = std::move(t);
-    return l;
-  };
+  auto kartu = [this](std::string j, std::string t) -> Langkah& { return _langkah_baru(std::move(j), std::move(t)); };
   auto fase = [this](Fase f) {
     const PadaroShop* s = shop.get();
     return s && s->fase == f;
@@ -392,7 +387,12 @@ void PadaroTutorial::_susun_langkah() {
     const PadaroShop* s = shop.get();
     return s && s->cust == c;
   };
-  auto tampak = [](const eng::Control* c) { return c && c->is_visible_in_tree(); };
+  // The change panel, or the QR panel, is up.
+  auto bayar_tampak = [this](bool qris) {
+    const PadaroShop* s = shop.get();
+    const eng::Control* p = !s ? nullptr : qris ? static_cast<const eng::Control*>(s->panel_qris()) : s->panel_kembalian();
+    return p && p->is_visible_in_tree();
+  };
   auto tatakan_punya = [this](std::initializer_list<const char*> ids) {
     const PadaroShop* s = shop.get();
     const Tatakan* t = s ? s->tatakan() : nullptr;
@@ -408,6 +408,7 @@ void PadaroTutorial::_susun_langkah() {
       return s ? rect_ctrl(ambil(*s)) : eng::Rect2();
     };
   };
+  auto selesaikan = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_selesaikan(); });
   auto nampan = [this](int i) { return [this, i] { return rect_obj(slot(i)); }; };
   auto wajan_rect = [this] { return rect_obj(wajan()); };
   auto keadaan_wajan = [this](std::initializer_list<Wajan::State> st) {
@@ -489,11 +490,8 @@ void PadaroTutorial::_susun_langkah() {
   {
     Langkah& l = kartu(tr("7. Selesaikan pesanan"),
                        tr("Cocokkan isi piring dengan pesanan (nasi + telur), lalu tekan Selesaikan."));
-    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_selesaikan(); });
-    l.selesai = [this, tampak] {
-      const PadaroShop* s = shop.get();
-      return s && tampak(s->panel_kembalian());
-    };
+    l.sorot = selesaikan;
+    l.selesai = [bayar_tampak] { return bayar_tampak(false); };
   }
   {
     // Filled every frame with the first customer's bill and change.
@@ -506,10 +504,7 @@ void PadaroTutorial::_susun_langkah() {
       const int64_t tagihan = total(p.items);
       return eng::formatv(pola, PadaroState::rupiah(tagihan), PadaroState::rupiah(dibayar - tagihan));
     };
-    l.selesai = [this, tampak] {
-      const PadaroShop* s = shop.get();
-      return s && !tampak(s->panel_kembalian());
-    };
+    l.selesai = [bayar_tampak] { return !bayar_tampak(false); };
   }
   kartu(tr("Bintang & reputasi"),
         tr("Pelanggan memberi bintang: pesanan benar + cepat + harga wajar = bintang tinggi. Bintang menaikkan reputasi, dan reputasi bikin antrian makin panjang. Salah pesanan atau kelamaan = bintang turun.")).lanjut = true;
@@ -579,20 +574,14 @@ void PadaroTutorial::_susun_langkah() {
   }
   {
     Langkah& l = kartu(tr("14. Selesaikan"), tr("Tekan Selesaikan."));
-    l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_selesaikan(); });
-    l.selesai = [this, tampak] {
-      const PadaroShop* s = shop.get();
-      return s && tampak(s->panel_qris());
-    };
+    l.sorot = selesaikan;
+    l.selesai = [bayar_tampak] { return bayar_tampak(true); };
   }
   {
     Langkah& l = kartu(tr("15. Bayar QRIS"),
                        tr("Pelanggan ini bayar lewat QRIS. TAHAN lalu geser kartu QRIS ke bawah HP pelanggan sampai scan selesai. HP-nya goyang kiri-kanan, jadi ikuti terus! Uangnya masuk ke saldo bank (bukan cash)."));
     l.bawah = true;
-    l.selesai = [this, tampak] {
-      const PadaroShop* s = shop.get();
-      return s && !tampak(s->panel_qris());
-    };
+    l.selesai = [bayar_tampak] { return !bayar_tampak(true); };
   }
   {
     Langkah& l = _langkah.emplace_back();
@@ -609,6 +598,13 @@ void PadaroTutorial::_susun_langkah() {
   }
   kartu(tr("Tutorial selesai!"),
         tr("Ini laporan setelah warung tutup. Tutup laporan untuk kembali. Semua stok dan uang aslimu tetap utuh. Selamat berjualan!")).akhir = true;
+}
+
+PadaroTutorial::Langkah& PadaroTutorial::_langkah_baru(std::string j, std::string t) {
+  Langkah& l = _langkah.emplace_back();
+  l.j = std::move(j);
+  l.t = std::move(t);
+  return l;
 }
 
 EtalaseSlot* PadaroTutorial::_slot_isi(const std::string& id, int i) const {

@@ -140,6 +140,8 @@ class PadaroTutorial : public eng::Control {
   void _process(double delta) override;
   void _draw(eng::Canvas& canvas) override;
 
+  // A step with that title and text, added at the end of the list.
+  Langkah& _langkah_baru(std::string j, std::string t);
   // The next step, or the end past the last one.
   void _maju();
   // The current step entered: its "masuk", the card's texts and buttons, the card placed.
