@@ -14,6 +14,9 @@ void QuestBoard::_enter_tree() {
     // The same bobbing mark as an event host's, at the board's own height.
     auto tanda = std::make_unique<TandaSeru>();
     tanda->set_tinggi_dasar(-TINGGI_TANDA);
+    // Drawn with the board rather than over the figures: a player reading the board stands in
+    // front of its mark instead of wearing it on the face.
+    tanda->set_z_index(0);
     _tanda = add_child(std::move(tanda));
   }
 }

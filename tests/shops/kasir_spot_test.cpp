@@ -120,6 +120,9 @@ TEST_F(KasirSpotTest, TheQuestBoardMarksADayWithAQuestToTake) {
   ASSERT_NE(papan->tanda(), nullptr);
   EXPECT_TRUE(papan->sembunyikan_panah);
   EXPECT_TRUE(papan->tanda()->is_visible());
+  // A figure standing in front of the board covers its mark, not the other way round.
+  auto* sosok = root()->make_child<eng::Node2D>("Sosok");
+  EXPECT_LE(papan->tanda()->absolute_z_index(), sosok->absolute_z_index());
 
   struct Kasus {
     const char* apa;

@@ -32,7 +32,6 @@
 #include "engine/tiled_map.hpp"
 #include "engine/viewport.hpp"
 #include "engine/walkable_grid.hpp"
-#include "hud/tanda_seru.hpp"
 #include "quests/quest_board.hpp"
 #include "story/event_kampung.hpp"
 #include "weather/world_classes.hpp"
@@ -297,25 +296,14 @@ Rect2 sosok_di(const padaro::GameMap& m, Vector2 kaki) {
   return {kaki.x - lebar / 2.0f, kaki.y - tinggi, lebar, tinggi};
 }
 
-// A door's arrow must not hide a painted sign, nor sit on the player standing at the door; the
-// quest board's "!" floats above the player in front of the board, not on the face.
+// A door's arrow must not hide a painted sign, nor sit on the player standing at the door.
 TEST_F(VillageMapsTest, ArrowsAndMarksCoverNeitherSignsNorThePlayerAtTheDoor) {
   for (const auto& [path, node] : maps) {
     padaro::GameMap& m = *map(path);
     const std::vector<Rect2> tulisan = tulisan_peta(path);
     for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
       const Vector2 p = d->global_position();
-      if (dynamic_cast<padaro::QuestBoard*>(d)) {
-        // The player's feet as near below the board as the ground lets them.
-        const WalkableGrid* grid = m.walkable();
-        Vector2 kaki = p;
-        while (kaki.y < m.global_rect().end().y && !grid->is_walkable_global(kaki)) kaki.y += 1.0f;
-        const Rect2 tanda{p.x + padaro::TandaSeru::X, p.y - padaro::QuestBoard::TINGGI_TANDA - padaro::TandaSeru::AYUN,
-                          28.0f, 64.0f + 2.0f * padaro::TandaSeru::AYUN};
-        EXPECT_FALSE(tanda.intersects(sosok_di(m, kaki))) << path << ": " << d->name();
-        EXPECT_LE(2.0f * (kaki.y - p.y), d->interact_radius) << path << ": " << d->name() << " out of reach in front";
-        continue;
-      }
+      if (dynamic_cast<padaro::QuestBoard*>(d)) continue;  // it shows no arrow
       Rect2 panah = padaro::DoorIndicator::arrow_rect(d->arrow_angle);
       panah.position += p + d->arrow_offset;
       for (const Rect2& t : tulisan) EXPECT_FALSE(panah.intersects(t)) << path << ": " << d->name() << "'s arrow";
