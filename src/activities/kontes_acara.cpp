@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/kartu_aktivitas.hpp"
+#include "core/music_player.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -23,9 +24,15 @@ constexpr eng::Color GARIS{0.2f, 0.12f, 0.05f};
 KontesAcara::KontesAcara(std::string nama, std::string layar, eng::Vector2 arena)
     : Control(std::move(nama)), _layar_nama(std::move(layar)), _ukuran(arena) {}
 
-void KontesAcara::_enter_tree() { _layar = LayarPenuh::buka(_layar_nama); }
+void KontesAcara::_enter_tree() {
+  _layar = LayarPenuh::buka(_layar_nama);
+  if (!_musik.empty()) MusicPlayer::tumpuk(_musik);
+}
 
-void KontesAcara::_exit_tree() { _layar.lepas(); }
+void KontesAcara::_exit_tree() {
+  if (!_musik.empty()) MusicPlayer::lepas(_musik);
+  _layar.lepas();
+}
 
 void KontesAcara::bangun(std::string_view judul) {
   ShopUI::redupkan(*this, GELAP);
@@ -77,6 +84,16 @@ void KontesAcara::bangun(std::string_view judul) {
 eng::Button* KontesAcara::tambah_tombol(std::string_view teks, eng::Color warna) {
   auto b = ShopUI::button(std::string(teks), warna, 26, {_ukuran.x / 2 - 10, 64});
   return _tombol->add_child(std::move(b));
+}
+
+eng::Control* KontesAcara::lapisan_sentuh(eng::PointerInput masukan,
+                                          std::function<void(const eng::InputEvent&)> terima) {
+  auto c = std::make_unique<eng::Control>("Sentuh");
+  c->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
+  c->set_mouse_filter(eng::MouseFilter::STOP);
+  c->set_pointer_input(masukan);
+  c->gui_input.connect(*this, std::move(terima));
+  return _isi->add_child(std::move(c));
 }
 
 void KontesAcara::pasang_banner(std::string_view judul, std::string teks, std::string_view tombol) {

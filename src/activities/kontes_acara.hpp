@@ -6,7 +6,8 @@
 // anything move. There is no close control: once started a contest runs to its end, and it
 // writes nothing to the game's state; the caller rewards the player.
 //
-// While open it is in LayarPenuh, so the world runs at normal speed.
+// While open it is in LayarPenuh, so the world runs at normal speed, and its music key (if it
+// has one) is on top of the music stack.
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,11 @@ class KontesAcara : public eng::Control {
   void tutup();
   void tutup_nanti(double detik);
   eng::Button* tambah_tombol(std::string_view teks, eng::Color warna);
+  // Music pushed under this key while the contest is in the tree (set before it enters).
+  void pakai_musik(std::string kunci) { _musik = std::move(kunci); }
+  // A layer over the whole arena, under the portraits added after it, that takes the pointer
+  // (mouse, fingers or both) and hands its events, in arena coordinates, to terima.
+  eng::Control* lapisan_sentuh(eng::PointerInput masukan, std::function<void(const eng::InputEvent&)> terima);
   // Where a contest puts its portraits, over the drawn arena and under the message.
   eng::Control* arena() const { return _isi; }
   // The message label, for a contest that sizes, colours or places its messages itself.
@@ -80,6 +86,7 @@ class KontesAcara : public eng::Control {
 
  private:
   std::string _layar_nama;
+  std::string _musik;
   eng::Vector2 _ukuran;
   LayarPenuh::Tiket _layar;
   eng::Label* _judul = nullptr;

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <utility>
 
-#include "core/music_player.hpp"
 #include "core/sfx.hpp"
 #include "engine/input.hpp"
 #include "engine/input_event.hpp"
@@ -62,6 +61,7 @@ eng::Dictionary LayanganMinigame::hasil_kosong() {
 
 LayanganMinigame::LayanganMinigame(std::vector<std::string> lawan, int ronde)
     : Kontes("LayanganMinigame", "layangan", ARENA), _lawan_nama(std::move(lawan)), _jumlah_ronde(std::max(ronde, 1)) {
+  pakai_musik("serangga");  // the fishing minigame's track
   if (_lawan_nama.empty()) _lawan_nama = {"Jamal", "Dani", "Rani"};
   if (_lawan_nama.size() > 3) _lawan_nama.resize(3);
 }
@@ -73,26 +73,12 @@ eng::Dictionary LayanganMinigame::hasil() const {
   return d;
 }
 
-void LayanganMinigame::_enter_tree() {
-  Kontes::_enter_tree();
-  MusicPlayer::tumpuk("serangga");
-}
-
-void LayanganMinigame::_exit_tree() {
-  MusicPlayer::lepas("serangga");
-  Kontes::_exit_tree();
-}
-
 void LayanganMinigame::_ready() {
   _rng.seed(eng::global_rng().randi());
   bangun("Adu Layangan");
 
   // The sky takes fingers only; a desktop mouse comes in as finger 0.
-  auto langit = std::make_unique<eng::Control>("Langit");
-  langit->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-  langit->set_mouse_filter(eng::MouseFilter::STOP);
-  langit->set_pointer_input(eng::PointerInput::TOUCH);
-  langit->gui_input.connect(*this, [this](const eng::InputEvent& e) {
+  lapisan_sentuh(eng::PointerInput::TOUCH, [this](const eng::InputEvent& e) {
     if (const auto* t = e.as<eng::TouchEvent>()) {
       accept_event();
       if (t->pressed) sentuh_turun(t->finger, t->position);
@@ -102,7 +88,6 @@ void LayanganMinigame::_ready() {
       sentuh_geser(d->finger, d->position);
     }
   });
-  arena()->add_child(std::move(langit));
 
   const size_t n = _lawan_nama.size() + 1;
   _kites.resize(n);

@@ -129,8 +129,6 @@ class LayanganMinigame : public Kontes<LayanganMinigame> {
 
  protected:
   void _ready() override;
-  void _enter_tree() override;
-  void _exit_tree() override;
   void mulai() override;
   void jalan(double dt) override;
   void gambar_arena(eng::Canvas& c) const override;

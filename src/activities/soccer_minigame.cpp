@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "activities/kartu_aktivitas.hpp"
-#include "core/music_player.hpp"
 #include "core/sfx.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -100,7 +99,7 @@ eng::Dictionary SoccerMinigame::hasil_kosong() {
   return d;
 }
 
-SoccerMinigame::SoccerMinigame() : Kontes("SoccerMinigame", "bola", ARENA) {}
+SoccerMinigame::SoccerMinigame() : Kontes("SoccerMinigame", "bola", ARENA) { pakai_musik("bola"); }
 
 eng::Dictionary SoccerMinigame::hasil() const {
   eng::Dictionary d;
@@ -113,26 +112,12 @@ eng::Dictionary SoccerMinigame::hasil() const {
   return d;
 }
 
-void SoccerMinigame::_enter_tree() {
-  Kontes::_enter_tree();
-  MusicPlayer::tumpuk("bola");
-}
-
-void SoccerMinigame::_exit_tree() {
-  MusicPlayer::lepas("bola");
-  Kontes::_exit_tree();
-}
-
 void SoccerMinigame::_ready() {
   _rng.seed(eng::global_rng().randi());
   bangun("Adu Penalti");
 
   // The pitch takes the pointer: mouse presses and real fingers alike.
-  auto lapangan = std::make_unique<eng::Control>("Lapangan");
-  lapangan->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
-  lapangan->set_mouse_filter(eng::MouseFilter::STOP);
-  lapangan->set_pointer_input(eng::PointerInput::ALL);
-  lapangan->gui_input.connect(*this, [this](const eng::InputEvent& e) {
+  lapisan_sentuh(eng::PointerInput::ALL, [this](const eng::InputEvent& e) {
     const std::optional<Pointer> p = primary_pointer(e);
     if (!p) return;
     accept_event();
@@ -140,7 +125,6 @@ void SoccerMinigame::_ready() {
     else if (p->kind == Pointer::RELEASE) lepas(p->position);
     else if (p->held) geser(p->position);
   });
-  arena()->add_child(std::move(lapangan));
 
   _kiper_jamal = arena()->add_child(buat_kiper(NpcAvatar::buat("Jamal", POTRET_KIPER, false, POTRET_KIPER / 2)));
   _kiper_kamu = arena()->add_child(buat_kiper(PemainAvatar::buat(POTRET_KIPER)));
@@ -445,31 +429,26 @@ void SoccerMinigame::_terbang(double dt) {
     return;
   }
   if (_bola.y > GARIS_GAWANG) return;
+  // Judged for the side that shoots: wide, saved within the keeper's reach, or in. A miss or a
+  // save is good for the player in round 2 only, a goal in round 1 only.
+  struct Garis {
+    double jangkauan;
+    const char *meleset, *tepis, *gol;
+    int* gol_n;
+  };
+  const Garis g = satu ? Garis{KIPER_JANGKAUAN, "Meleset!", "Ditepis Jamal!", "GOL!", &_gol_kamu}
+                       : Garis{KIPER_KAMU_JANGKAUAN, "Jamal meleset!", "Kamu tepis!", "GOL Jamal!", &_gol_jamal};
   const double x = _bola.x;
-  const bool melebar = x < GAWANG_KIRI || x > GAWANG_KANAN;
-  if (satu) {
-    ++_tembakan_kamu;
-    if (melebar) {
-      _tampil_hasil("Meleset!", false);
-    } else if (std::abs(x - _kiper_x) < KIPER_JANGKAUAN) {
-      _bola_vel = {float(_rng.randf_range(-260, 260)), 380};
-      _tampil_hasil("Ditepis Jamal!", false);
-    } else {
-      ++_gol_kamu;
-      _bola_vel = {0.1f * _bola_vel.x, -90};
-      _tampil_hasil("GOL!", true);
-    }
-    return;
-  }
-  if (melebar) {
-    _tampil_hasil("Jamal meleset!", true);
-  } else if (std::abs(x - _kiper_x) < KIPER_KAMU_JANGKAUAN) {
+  if (satu) ++_tembakan_kamu;
+  if (x < GAWANG_KIRI || x > GAWANG_KANAN) {
+    _tampil_hasil(g.meleset, !satu);
+  } else if (std::abs(x - _kiper_x) < g.jangkauan) {
     _bola_vel = {float(_rng.randf_range(-260, 260)), 380};
-    _tampil_hasil("Kamu tepis!", true);
+    _tampil_hasil(g.tepis, !satu);
   } else {
-    ++_gol_jamal;
+    ++*g.gol_n;
     _bola_vel = {0.1f * _bola_vel.x, -90};
-    _tampil_hasil("GOL Jamal!", false);
+    _tampil_hasil(g.gol, satu);
   }
 }
 

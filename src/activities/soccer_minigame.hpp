@@ -108,8 +108,6 @@ class SoccerMinigame : public Kontes<SoccerMinigame> {
 
  protected:
   void _ready() override;
-  void _enter_tree() override;
-  void _exit_tree() override;
   void mulai() override;
   void jalan(double dt) override;
   void gambar_arena(eng::Canvas& c) const override;

@@ -8,6 +8,7 @@
 
 #include "activities/soccer_minigame.hpp"
 #include "core/layar_penuh.hpp"
+#include "core/music_player.hpp"
 #include "support/task_hasil.hpp"
 #include "support/test_game.hpp"
 
@@ -210,10 +211,16 @@ TEST_F(SoccerTest, RoundTwoWaitsForSiapThenTheGlovesSaveEvenAWideShot) {
 }
 
 TEST_F(SoccerTest, LeavingEarlyKeepsWhatWasPlayed) {
+  MusicPlayer* musik = root()->make_child<MusicPlayer>();
+  auto ada_bola = [musik] {
+    const auto& t = musik->tumpukan();
+    return std::any_of(t.begin(), t.end(), [](const MusicPlayer::Entri& e) { return e.key == "bola"; });
+  };
   {
     SM* m = buka();
     EXPECT_TRUE(SM::is_open());
     EXPECT_TRUE(LayarPenuh::terbuka("bola"));
+    EXPECT_TRUE(ada_bola());
     m->tekan_mulai();
     ASSERT_TRUE(tap_control_with_text("Keluar"));
     step();
@@ -221,6 +228,7 @@ TEST_F(SoccerTest, LeavingEarlyKeepsWhatWasPlayed) {
     EXPECT_FALSE((*hasil)->get_bool("main"));
     EXPECT_EQ((*hasil)->get_int("tembakan"), 0);
     EXPECT_FALSE(SM::is_open());
+    EXPECT_FALSE(ada_bola());
   }
   SM* m = buka();
   ronde_satu_meleset(*m, 2);
