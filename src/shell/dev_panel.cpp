@@ -21,9 +21,11 @@
 #include "engine/translation_server.hpp"
 #include "hud/emote_bubble.hpp"
 #include "quests/quest_bantu.hpp"
+#include "shell/dev_cutscene_window.hpp"
 #include "shell/dev_tools.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "story/scene_director.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/relationship.hpp"
 #include "widgets/shop_ui.hpp"
@@ -81,6 +83,7 @@ eng::Button* tombol(eng::Container& induk, const std::string& teks, Color warna,
   const float tinggi = teks.size() > TEKS_PANJANG ? TINGGI_TOMBOL_PANJANG : TINGGI_TOMBOL;
   auto b = ShopUI::button("", warna, 12, {lebar, tinggi});
   b->set_name("Tombol");
+  ShopUI::ratakan(*b);
   b->set_mouse_filter(eng::MouseFilter::PASS);
   auto l = ShopUI::label_tetap(teks, 12, ShopUI::warna_teks(warna), eng::HAlign::CENTER);
   l->set_autowrap_mode(eng::AutowrapMode::WORD);
@@ -161,6 +164,7 @@ void DevPanel::_bangun() {
   _bagian_relasi(v);
   _bagian_teleport(v);
   _bagian_quest(v);
+  _bagian_adegan(v);
   _bagian_emote(v);
 
   scroll->add_child(std::move(isi));
@@ -321,6 +325,21 @@ std::string DevPanel::_quest_terpilih() const {
   const eng::OptionButton* o = _quest_pilih.get();
   const int i = o ? o->get_selected_id() : -1;
   return i >= 0 && size_t(i) < _quest_ids.size() ? _quest_ids[size_t(i)] : std::string();
+}
+
+void DevPanel::_bagian_adegan(eng::VBoxContainer& isi) {
+  judul(isi, tr("Lompat ke Cutscene"));
+  const SceneDirector* d = SceneDirector::instance.get();
+  if (!d || d->scenes.empty()) {
+    label(isi, tr("(belum ada adegan)"), 13, TEKS);
+    return;
+  }
+  tombol(isi, tr("Pilih Cutscene..."), ShopUI::ORANYE, 0, [this] {
+    DevCutsceneWindow* w = DevCutsceneWindow::buka(*this);
+    w->dimainkan.connect(*this, [this] {
+      if (is_open()) toggle();
+    });
+  });
 }
 
 void DevPanel::_bagian_emote(eng::VBoxContainer& isi) {

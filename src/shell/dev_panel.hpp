@@ -59,6 +59,7 @@ class DevPanel : public eng::Control {
   void _bagian_relasi(eng::VBoxContainer& isi);
   void _bagian_teleport(eng::VBoxContainer& isi);
   void _bagian_quest(eng::VBoxContainer& isi);
+  void _bagian_adegan(eng::VBoxContainer& isi);
   void _bagian_emote(eng::VBoxContainer& isi);
   void _tampilkan_slot(const std::string& pesan);
   std::string _warga_terpilih() const;

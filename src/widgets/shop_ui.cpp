@@ -101,6 +101,18 @@ void ShopUI::redupkan(eng::Control& jendela, float gelap) {
   jendela.add_child(std::move(dim));
 }
 
+void ShopUI::ratakan(eng::Button& b) {
+  for (const char* nama : {"normal", "focus", "hover", "pressed", "hover_pressed", "disabled"}) {
+    if (!b.has_theme_stylebox_override(nama)) continue;
+    eng::StyleBoxFlat s = *b.get_theme_stylebox(nama);
+    s.shadow_size = 0;
+    s.shadow_offset = {};
+    s.anti_aliased = false;
+    s.set_border_width_all(0);
+    b.add_theme_stylebox_override(nama, s);
+  }
+}
+
 eng::Control* ShopUI::latar_modal(eng::Node& induk, float gelap) {
   auto akar = std::make_unique<eng::Control>("Akar");
   akar->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);

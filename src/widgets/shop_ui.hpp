@@ -55,6 +55,11 @@ class ShopUI {
   // Restyles b in place: all five state boxes and the text colours, so calling it again recolours.
   static void warnai(eng::Button& b, eng::Color color);
 
+  // Drops the soft shadow, the soft edge and the border of b's state boxes (call it again after
+  // warnai): one flat colour is filled row by row, where a screen of many shaded buttons would
+  // keep a picture of each and crowd the renderer's store of painted shapes.
+  static void ratakan(eng::Button& b);
+
   // The text colour warnai gives a button of that colour.
   static eng::Color warna_teks(eng::Color color);
 
