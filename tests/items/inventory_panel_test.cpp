@@ -10,6 +10,7 @@
 #include "core/inventory.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/button.hpp"
+#include "engine/canvas_layer.hpp"
 #include "engine/label.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/inventory_button.hpp"
@@ -251,6 +252,25 @@ TEST_F(InventoryPanelTest, KeyIOpensTheBagOnlyWhenFree) {
   step(2);
   EXPECT_FALSE(InventoryPanel::is_open());
   EXPECT_TRUE(player->can_control);
+}
+
+// The stall and other full-screen scenes hide the HUD layer the bag button sits on: I then does
+// nothing, and opens the bag again once the HUD is back.
+TEST_F(InventoryPanelTest, KeyIDoesNothingWhileTheHudIsHidden) {
+  root()->make_child<Player>();
+  auto* hud = root()->make_child<eng::CanvasLayer>("HUD");
+  hud->make_child<eng::Control>("Skala")->make_child<InventoryButton>();
+  step();
+  hud->hide();
+  tap_key(eng::Key::I);
+  step(2);
+  EXPECT_FALSE(InventoryPanel::is_open());
+  hud->show();
+  tap_key(eng::Key::I);
+  step(2);
+  ASSERT_TRUE(InventoryPanel::is_open());
+  InventoryPanel::instance->closed.emit();
+  step(2);
 }
 
 }  // namespace
