@@ -183,8 +183,11 @@ eng::Task<eng::Dictionary> PadaroShop::_layani_minuman() {
   // The kept glass goes into the panel, which holds its stock until it closes.
   eng::Dictionary isi = std::move(_minuman_isi);
   _minuman_isi.clear();
+  const eng::Dictionary dititip = isi;
   const double sabar = std::max(1.0, patience - waited);
   eng::Dictionary hasil = co_await EsTehMinigame::layani(*t, idx, cust_nama, gambar, true, sabar, std::move(isi));
+  // Refused at once (another drink screen was up): the kept glass never left.
+  if (!hasil.has("isi")) hasil.set("isi", dititip);
   PadaroShop* s = self.get();
   if (!s) co_return hasil;
   s->waited += std::max(0.0, hasil.get_float("waktu_pakai"));

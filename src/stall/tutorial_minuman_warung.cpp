@@ -31,7 +31,8 @@ void TutorialMinumanWarung::_susun_langkah() {
     l.t = std::move(t);
     return l;
   };
-  // Each test reads the stall afresh: a step never holds a pointer that may have gone.
+  // Each test reads the stall afresh: a step never holds a pointer that may have gone. A step
+  // is filled before the next is added, since adding one may move the others.
   auto toko = [this] { return shop.get(); };
 
   Langkah& buka = kartu(tr("Tutorial Minuman"),
@@ -66,10 +67,11 @@ void TutorialMinumanWarung::_susun_langkah() {
 
   Langkah& tekan = kartu(tr("Tekan MINUMAN"),
                          tr("Karena pelanggan pesan minuman, muncul tombol MINUMAN di atas Clear dan Undo. Tekan tombol itu untuk mulai bikin minumannya."));
-  tekan.sorot = [toko] {
+  const auto sorot_minuman = [toko] {
     const PadaroShop* s = toko();
     return rect_ctrl(s ? s->btn_minuman() : nullptr);
   };
+  tekan.sorot = sorot_minuman;
   // A drink whose stock ran short never opens a panel but counts as seen to.
   tekan.selesai = [toko] {
     const PadaroShop* s = toko();
@@ -89,7 +91,7 @@ void TutorialMinumanWarung::_susun_langkah() {
   Langkah& simpan = kartu(tr("Minumannya tersimpan"),
                           tr("Tombol MINUMAN sekarang bertanda ✓ kalau minumannya pas, atau ✗ kalau salah. Isi gelasnya tetap tersimpan: tekan tombolnya lagi kalau mau membetulkannya."));
   simpan.lanjut = true;
-  simpan.sorot = tekan.sorot;
+  simpan.sorot = sorot_minuman;
 
   Langkah& sajikan = kartu(tr("Tekan SELESAIKAN"),
                            tr("Tekan Selesaikan. Di sinilah minumannya dinilai dan pelanggan membayar. Minuman yang sedikit meleset tetap dibayar, tapi kalau salah parah, pelanggan cuma bayar makanannya."));
