@@ -25,12 +25,7 @@ PadaroShop::SkripPelanggan TutorialMinumanWarung::pelanggan() {
 void TutorialMinumanWarung::_susun_langkah() {
   _langkah.clear();
   using Cust = PadaroShop::Cust;
-  auto kartu = [this](std::string j, std::string t) -> Langkah& {
-    Langkah& l = _langkah.emplace_back();
-    l.j = std::move(j);
-    l.t = std::move(t);
-    return l;
-  };
+  auto kartu = [this](std::string j, std::string t) -> Langkah& { return _langkah_baru(std::move(j), std::move(t)); };
   // Each test reads the stall afresh: a step never holds a pointer that may have gone. A step
   // is filled before the next is added, since adding one may move the others.
   auto toko = [this] { return shop.get(); };
@@ -78,7 +73,7 @@ void TutorialMinumanWarung::_susun_langkah() {
     return EsTehMinigame::is_open() || (s && s->_minuman_dilewati);
   };
 
-  Langkah& buat = _langkah.emplace_back();
+  Langkah& buat = kartu({}, {});
   buat.diam = true;
   buat.masuk = [this] {
     if (EsTehMinigame::is_open() && tree()) TutorMinuman::pasang(*tree());
@@ -104,7 +99,7 @@ void TutorialMinumanWarung::_susun_langkah() {
     return !s || s->cust != Cust::PESAN;
   };
 
-  Langkah& bayar = _langkah.emplace_back();
+  Langkah& bayar = kartu({}, {});
   bayar.diam = true;
   bayar.selesai = [toko] {
     const PadaroShop* s = toko();
