@@ -23,6 +23,8 @@
 #include "quests/quest_bantu.hpp"
 #include "shell/dev_cutscene_window.hpp"
 #include "shell/dev_tools.hpp"
+#include "shell/login_harian.hpp"
+#include "shell/login_harian_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/scene_director.hpp"
@@ -244,6 +246,11 @@ void DevPanel::_bagian_aksi(eng::VBoxContainer& isi) {
     GameFlags::flags.erase("tutor_warung");
     GameFlags::set_flag("intro_selesai");
   });
+  aksi(tr("Login harian (buka)"), [this] {
+    if (eng::SceneTree* t = tree()) eng::spawn(*this, LoginHarianPanel::buka(*t));
+  });
+  aksi(tr("Login harian: besok"), [] { DevTools::login_besok(); });
+  aksi(tr("Login harian: reset"), [] { LoginHarian::hapus(); });
   aksi(tr("+Alat mancing"), [] { DevTools::perlengkapan_mancing(10, 0); });
   aksi(tr("Pancing Lv3"), [] { DevTools::perlengkapan_mancing(10, 3); });
   aksi(tr("+10 reputasi"), [] { PadaroState::reputasi += 10; });

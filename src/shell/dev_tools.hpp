@@ -107,6 +107,8 @@ class DevTools {
   // Rearranges relationship, flags, reputation and date so the scene is due, and loads its map
   // for the director to play it; "" on success, else the reason (translated).
   static std::string lompat_adegan(const SpecialScene* sc);
+  // The daily login behaves as on the next real day; each call adds one more day.
+  static void login_besok();
   // Switches the stall's level 2 on (bought, built, starter pack sent) or off at once.
   static void padaro_level(bool naik);
   // A silent door transfer to a row of MAP_TELEPORT; nothing while the router is busy.

@@ -7,6 +7,7 @@
 #include "engine/task.hpp"
 #include "engine/translation_server.hpp"
 #include "shell/dev_tools.hpp"
+#include "shell/login_harian.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/padaro_state.hpp"
@@ -143,6 +144,8 @@ std::string DevTools::lompat_adegan(const SpecialScene* sc) {
   if (!router->load_map(map)) return tr(GAGAL_PETA);
   return {};
 }
+
+void DevTools::login_besok() { LoginHarian::hari_paksa = LoginHarian::hari_ini() + 1; }
 
 void DevTools::padaro_level(bool naik) {
   for (const char* f : {PadaroLevel2::FLAG_BELI, PadaroLevel2::FLAG_SELESAI, PadaroLevel2::FLAG_PAKET, "tutor_minuman"}) {

@@ -18,6 +18,8 @@
 #include "save/save_game.hpp"
 #include "shell/dev_panel.hpp"
 #include "shell/dev_tools.hpp"
+#include "shell/login_harian.hpp"
+#include "shell/login_harian_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/scene_director.hpp"
 #include "support/test_game.hpp"
@@ -144,6 +146,18 @@ TEST_F(DevPanelTest, ThreePansFromOneLeaveTwoAndTheInfoLineCountsThem) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(tekan("+1 Wajan"));
   EXPECT_EQ(PadaroState::jumlah_alat("wajan"), 2);
   EXPECT_NE(teks_label(1).find("Wajan 2 ·"), std::string::npos) << teks_label(1);
+}
+
+TEST_F(DevPanelTest, LoginButtonsOpenThePanelAndMoveItsDay) {
+  buka_game(false, true);
+  panel()->toggle();
+  step();
+  const int64_t hari = LoginHarian::hari_ini();
+  ASSERT_TRUE(tekan("Login harian: besok"));
+  EXPECT_EQ(LoginHarian::hari_ini(), hari + 1);
+  ASSERT_TRUE(tekan("Login harian (buka)"));
+  step(2);
+  EXPECT_TRUE(LoginHarianPanel::is_open());
 }
 
 TEST_F(DevPanelTest, TheListDragsOverItsButtonsWithoutPressingThem) {

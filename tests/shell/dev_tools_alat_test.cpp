@@ -13,6 +13,7 @@
 #include "quests/quest_bantu.hpp"
 #include "save/save_game.hpp"
 #include "shell/dev_tools.hpp"
+#include "shell/login_harian.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/scene_director.hpp"
@@ -246,6 +247,15 @@ TEST_F(DevToolsAlatTest, CutsceneJumpWhoseConditionFailsKeepsWhatItChanged) {
   sc.butuh_flag = "tes_butuh";
   EXPECT_EQ(DevTools::lompat_adegan(&sc), DevTools::GAGAL_SYARAT);
   EXPECT_TRUE(GameFlags::has("tes_butuh"));
+}
+
+TEST_F(DevToolsAlatTest, TomorrowsLoginMovesTheForcedDayOnByOneEachTime) {
+  LoginHarian::hari_paksa = -1;
+  const int64_t hari = LoginHarian::hari_ini();
+  DevTools::login_besok();
+  EXPECT_EQ(LoginHarian::hari_ini(), hari + 1);
+  DevTools::login_besok();
+  EXPECT_EQ(LoginHarian::hari_ini(), hari + 2);
 }
 
 // --- Quest board -------------------------------------------------------------------------------
