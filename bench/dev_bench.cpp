@@ -48,35 +48,32 @@ struct GameDev {
   }
 };
 
-// The panel open at its top: the info lines, the slot picker and the action grid.
-void BM_DevPanelFrame(benchmark::State& state) {
+// Measures the open panel's frame after tambahan has put more on the screen.
+void ukur(benchmark::State& state, void (*tambahan)(benchmark::State&, GameDev&)) {
   eng::log::set_sink([](eng::log::Level, std::string_view) {});
   bench_support::Folder folder;
   GameDev g;
   if (!g.siapkan()) {
     state.SkipWithError("no software renderer or no developer panel");
-    return;
+  } else {
+    if (tambahan) tambahan(state, g);
+    padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
   }
-  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
   eng::log::set_sink(nullptr);
 }
+
+// The panel open at its top: the info lines, the slot picker and the action grid.
+void BM_DevPanelFrame(benchmark::State& state) { ukur(state, nullptr); }
 BENCHMARK(BM_DevPanelFrame)->Unit(benchmark::kMillisecond);
 
 // The cutscene window over the panel: the villager cards with their heads and the first
 // villager's list.
 void BM_DevCutsceneWindowFrame(benchmark::State& state) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  bench_support::Folder folder;
-  GameDev g;
-  if (!g.siapkan()) {
-    state.SkipWithError("no software renderer or no developer panel");
-    return;
-  }
-  padaro::DevCutsceneWindow* w = padaro::DevCutsceneWindow::buka(*g.panel);
-  for (int i = 0; i < 30; ++i) g.tree->step(FRAME);
-  padaro_bench::ukur_frame(state, *g.screen, *g.tree, *g.viewport, FRAME, [](int) {});
-  state.counters["grup"] = double(w->grup().size());
-  eng::log::set_sink(nullptr);
+  ukur(state, [](benchmark::State& s, GameDev& g) {
+    padaro::DevCutsceneWindow* w = padaro::DevCutsceneWindow::buka(*g.panel);
+    for (int i = 0; i < 30; ++i) g.tree->step(FRAME);
+    s.counters["grup"] = double(w->grup().size());
+  });
 }
 BENCHMARK(BM_DevCutsceneWindowFrame)->Unit(benchmark::kMillisecond);
 

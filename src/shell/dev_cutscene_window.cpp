@@ -11,6 +11,7 @@
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "shell/dev_panel.hpp"
 #include "shell/dev_tools.hpp"
 #include "story/scene_director.hpp"
 #include "villagers/cerita_npc.hpp"
@@ -27,14 +28,10 @@ namespace {
 
 std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
-constexpr Color LATAR{0.17f, 0.09f, 0.24f, 0.97f};
-constexpr Color TEPI{0.56f, 0.27f, 0.78f};
-constexpr Color TEKS{0.96f, 0.93f, 1.0f};
 constexpr Color TEKS_REDUP{0.78f, 0.72f, 0.86f};
-constexpr Color HIJAU_TERANG{0.55f, 0.9f, 0.55f};
 constexpr Color KARTU_PILIH{1.0f, 0.8f, 0.88f};
 constexpr Color KARTU{0.74f, 0.72f, 0.77f};
-constexpr Color SIAP{0.56f, 0.27f, 0.78f};
+constexpr Color SIAP = DevPanel::UNGU;
 constexpr Color BELUM{0.3f, 0.3f, 0.34f};
 constexpr float LEBAR_KIRI = 300.0f;
 constexpr float LEBAR_KANAN = 540.0f;
@@ -59,18 +56,11 @@ std::pair<int, int> hitung(const DevCutsceneWindow::Grup& g) {
   return {selesai, static_cast<int>(g.adegan.size())};
 }
 
-eng::Label* label(eng::Container& induk, const std::string& teks, int ukuran, Color warna) {
-  auto l = ShopUI::label_tetap(teks, ukuran, warna);
-  l->set_autowrap_mode(eng::AutowrapMode::WORD);
-  l->set_mouse_filter(eng::MouseFilter::IGNORE);
-  return induk.add_child(std::move(l));
-}
-
 std::unique_ptr<eng::PanelContainer> panel(float lebar, float tinggi) {
   auto p = std::make_unique<eng::PanelContainer>();
   // Without the soft edge a big panel is filled row by row; with it, its whole box would be
   // kept as a picture, and two of them crowd the renderer's store of painted shapes.
-  eng::StyleBoxFlat gaya = ShopUI::box(LATAR, TEPI, 12, 2, 12);
+  eng::StyleBoxFlat gaya = ShopUI::box(DevPanel::LATAR, DevPanel::UNGU, 12, 2, 12);
   gaya.anti_aliased = false;
   p->add_theme_stylebox_override("panel", gaya);
   p->set_custom_minimum_size({lebar, tinggi});
@@ -150,7 +140,7 @@ void DevCutsceneWindow::_bangun() {
   // Left: the villager cards.
   auto kiri = panel(LEBAR_KIRI, tinggi);
   auto* v_kiri = kiri->make_child<eng::VBoxContainer>("Isi");
-  label(*v_kiri, tr("Pilih Warga"), 18, TEKS);
+  DevPanel::label(*v_kiri, tr("Pilih Warga"), 18, DevPanel::TEKS);
   auto* gulir_kiri = v_kiri->make_child<SwipeScroll>("GulirWarga");
   gulir_kiri->set_horizontal_scroll_mode(eng::ScrollMode::DISABLED);
   gulir_kiri->set_size_flags_vertical(eng::Control::SIZE_EXPAND_FILL);
@@ -165,7 +155,7 @@ void DevCutsceneWindow::_bangun() {
   auto kanan = panel(LEBAR_KANAN, tinggi);
   auto* v_kanan = kanan->make_child<eng::VBoxContainer>("Isi");
   v_kanan->add_theme_constant_override("separation", 8);
-  _judul = label(*v_kanan, "", 17, TEKS);
+  _judul = DevPanel::label(*v_kanan, "", 17, DevPanel::TEKS);
   auto* gulir = v_kanan->make_child<SwipeScroll>("GulirAdegan");
   gulir->set_horizontal_scroll_mode(eng::ScrollMode::DISABLED);
   gulir->set_size_flags_vertical(eng::Control::SIZE_EXPAND_FILL);
@@ -173,7 +163,7 @@ void DevCutsceneWindow::_bangun() {
   daftar->add_theme_constant_override("separation", 4);
   daftar->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
   _daftar = daftar;
-  _hasil = label(*v_kanan, "", 14, ShopUI::KUNING);
+  _hasil = DevPanel::label(*v_kanan, "", 14, ShopUI::KUNING);
   auto tutup_ = ShopUI::button(tr("Tutup"), ShopUI::MERAH, 16, {140, 40});
   tutup_->set_size_flags_horizontal(eng::Control::SIZE_SHRINK_END);
   tutup_->pressed.connect(*this, [this] { tutup(); });
@@ -202,10 +192,10 @@ void DevCutsceneWindow::_isi_kartu(eng::Control& grid) {
     } else {
       isi->make_child<eng::Control>("TanpaKepala")->set_custom_minimum_size({0, SISI_KEPALA});
     }
-    auto* l_nama = label(*isi, nama, 13, ShopUI::TEKS);
+    auto* l_nama = DevPanel::label(*isi, nama, 13, ShopUI::TEKS);
     l_nama->set_horizontal_alignment(eng::HAlign::CENTER);
     const auto [selesai, total] = hitung(g);
-    auto* l_hitung = label(*isi, eng::formatv("%d / %d", selesai, total), 13,
+    auto* l_hitung = DevPanel::label(*isi, eng::formatv("%d / %d", selesai, total), 13,
                            selesai == total ? ShopUI::HIJAU : ShopUI::TEKS);
     l_hitung->set_horizontal_alignment(eng::HAlign::CENTER);
     eng::Button* p = grid.add_child(std::move(b));
@@ -235,7 +225,7 @@ void DevCutsceneWindow::pilih(const std::string& grup_id) {
   if (!daftar) return;
   for (const auto& c : daftar->children()) c->queue_free();
   if (g->adegan.empty()) {
-    label(*daftar, tr("(belum ada cutscene)"), 14, TEKS_REDUP);
+    DevPanel::label(*daftar, tr("(belum ada cutscene)"), 14, TEKS_REDUP);
     return;
   }
   for (size_t i = 0; i < g->adegan.size(); ++i) {
@@ -250,7 +240,7 @@ void DevCutsceneWindow::pilih(const std::string& grup_id) {
     b->set_mouse_filter(eng::MouseFilter::PASS);
     eng::Button* p = daftar->add_child(std::move(b));
     p->pressed.connect(*this, [this, i] { _tekan(i); });
-    label(*daftar, sc.teks_info_singkat(), 12, TEKS_REDUP);
+    DevPanel::label(*daftar, sc.teks_info_singkat(), 12, TEKS_REDUP);
   }
 }
 

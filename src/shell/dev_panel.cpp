@@ -43,7 +43,6 @@ namespace {
 
 std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
-constexpr Color TEKS{0.96f, 0.93f, 1.0f};
 constexpr Color JUDUL{0.86f, 0.72f, 1.0f};
 constexpr Color GARIS{0.5f, 0.35f, 0.65f};
 constexpr Color TOMBOL{0.38f, 0.22f, 0.52f};
@@ -54,20 +53,13 @@ constexpr float TINGGI_TOMBOL = 40.0f;
 constexpr size_t TEKS_PANJANG = 24;
 constexpr float TINGGI_TOMBOL_PANJANG = 54.0f;
 
-eng::Label* label(eng::Container& induk, const std::string& teks, int ukuran, Color warna) {
-  auto l = ShopUI::label_tetap(teks, ukuran, warna);
-  l->set_autowrap_mode(eng::AutowrapMode::WORD);
-  l->set_mouse_filter(eng::MouseFilter::IGNORE);
-  return induk.add_child(std::move(l));
-}
-
 void judul(eng::VBoxContainer& isi, const std::string& teks) {
   auto garis = std::make_unique<eng::ColorRect>("Pemisah");
   garis->set_color(GARIS);
   garis->set_custom_minimum_size({0, 2});
   garis->set_mouse_filter(eng::MouseFilter::IGNORE);
   isi.add_child(std::move(garis));
-  label(isi, teks, 15, JUDUL);
+  DevPanel::label(isi, teks, 15, JUDUL);
 }
 
 eng::GridContainer* grid(eng::VBoxContainer& isi, int kolom) {
@@ -110,6 +102,13 @@ eng::OptionButton* pilihan(eng::VBoxContainer& isi) {
 GameCalendar* kalender() { return GameCalendar::instance.get(); }
 
 }  // namespace
+
+eng::Label* DevPanel::label(eng::Container& induk, const std::string& teks, int ukuran, Color warna) {
+  auto l = ShopUI::label_tetap(teks, ukuran, warna);
+  l->set_autowrap_mode(eng::AutowrapMode::WORD);
+  l->set_mouse_filter(eng::MouseFilter::IGNORE);
+  return induk.add_child(std::move(l));
+}
 
 DevPanel::DevPanel() : eng::Control("DevPanel") {
   set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Button;
+class Container;
 class GridContainer;
 class Label;
 class OptionButton;
@@ -30,6 +31,7 @@ class DevPanel : public eng::Control {
  public:
   static constexpr eng::Color UNGU{0.56f, 0.27f, 0.78f};
   static constexpr eng::Color LATAR{0.17f, 0.09f, 0.24f, 0.96f};
+  static constexpr eng::Color TEKS{0.96f, 0.93f, 1.0f};
   static constexpr eng::Vector2 POSISI_TOMBOL{200.0f, 18.0f};
   static constexpr float LEBAR_DAFTAR = 400.0f;
   static constexpr float TINGGI_MIN = 200.0f;
@@ -46,6 +48,10 @@ class DevPanel : public eng::Control {
 
   // Shows the current state in the info and relationship labels and redraws an open stall.
   void refresh();
+
+  // A word-wrapped label of a text shown as it stands, letting the pointer pass: the panel's
+  // and the cutscene window's lines.
+  static eng::Label* label(eng::Container& induk, const std::string& teks, int ukuran, eng::Color warna = TEKS);
 
  protected:
   void _unhandled_input(const eng::InputEvent& event) override;
