@@ -19,18 +19,7 @@ class WarungPelangganDemo : public Node {
   WarungPelangganDemo() : Node("WarungPelangganDemo") {}
 
  protected:
-  void _ready() override {
-    seed_global(BENIH);
-    PadaroState::reset();
-    PadaroState::etalase = {"nasi", "telur", "ayam"};
-    GameCalendar* cal = GameCalendar::instance.get();
-    if (!cal) cal = make_child<GameCalendar>();
-    cal->set_phase(Phase::SIANG);
-    auto shop = std::make_unique<PadaroShop>();
-    shop->penuh = true;
-    NodeRef<PadaroShop> s = add_child(std::move(shop));
-    spawn(*this, jalankan(s));
-  }
+  void _ready() override { spawn(*this, jalankan(buka_warung_demo(*this, BENIH))); }
 
   static Task<> jalankan(NodeRef<PadaroShop> s) {
     co_await next_frame();
@@ -61,6 +50,19 @@ class WarungPelangganDemo : public Node {
 };
 
 }  // namespace
+
+NodeRef<PadaroShop> buka_warung_demo(Node& induk, uint64_t benih, const std::function<void()>& siapkan) {
+  seed_global(benih);
+  PadaroState::reset();
+  PadaroState::etalase = {"nasi", "telur", "ayam"};
+  if (siapkan) siapkan();
+  GameCalendar* cal = GameCalendar::instance.get();
+  if (!cal) cal = induk.make_child<GameCalendar>();
+  cal->set_phase(Phase::SIANG);
+  auto shop = std::make_unique<PadaroShop>();
+  shop->penuh = true;
+  return induk.add_child(std::move(shop));
+}
 
 std::unique_ptr<Node> build_warung_pelanggan_demo() { return std::make_unique<WarungPelangganDemo>(); }
 

@@ -7,6 +7,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
+#include "main/demo_warung.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/saran_harga.hpp"
@@ -24,19 +25,11 @@ class WarungMinumanDemo : public Node {
 
  protected:
   void _ready() override {
-    seed_global(BENIH);
     EsTehMinigame::benih_uji = BENIH;
-    PadaroState::reset();
-    PadaroState::etalase = {"nasi", "telur", "ayam"};
-    PadaroState::peralatan[SaranHarga::ID_ALAT] = 1;
-    BahanMinuman::beri_semua(20);
-    GameCalendar* cal = GameCalendar::instance.get();
-    if (!cal) cal = make_child<GameCalendar>();
-    cal->set_phase(Phase::SIANG);
-    auto shop = std::make_unique<PadaroShop>();
-    shop->penuh = true;
-    NodeRef<PadaroShop> s = add_child(std::move(shop));
-    spawn(*this, jalankan(s));
+    spawn(*this, jalankan(buka_warung_demo(*this, BENIH, [] {
+            PadaroState::peralatan[SaranHarga::ID_ALAT] = 1;
+            BahanMinuman::beri_semua(20);
+          })));
   }
 
   static Task<> jalankan(NodeRef<PadaroShop> s) {
