@@ -115,6 +115,8 @@ TEST_F(TutorialMinumanWarungTest, ABadlyWrongDrinkStillLetsTheStepsRunToTheRepor
   ASSERT_TRUE(tunggu_langkah(5, 4.0));
   EXPECT_TRUE(PadaroShop::_minuman_parah(shop->_hasil_minum));
   EXPECT_EQ(shop->btn_minuman()->text(), "Minuman ✗");
+  step();
+  EXPECT_EQ(tutor()->sorotan(), shop->btn_minuman()->get_global_rect()) << "the button is shown again";
 
   const int64_t kas = PadaroState::total_kas();
   tutor()->maju();
