@@ -8,11 +8,8 @@
 
 #include "core/game_calendar.hpp"
 #include "drinks/bahan_minuman.hpp"
-#include "engine/log.hpp"
-#include "engine/scene_tree.hpp"
-#include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
 #include "frame_loop.hpp"
+#include "layar.hpp"
 #include "stall/kelola_panel.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -20,39 +17,28 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
 void BM_KelolaPanelFrame(benchmark::State& state) {
-  auto screen = eng::SdlRenderer::create_software(1280, 720);
-  if (!screen) {
-    state.SkipWithError("no software renderer");
+  padaro_bench::Layar s;
+  if (!s.siap(state)) return;
+  padaro::GameCalendar::pastikan(s.tree)->set_phase(padaro::Phase::SIANG);
+  padaro::PadaroState::reset();
+  padaro::PadaroState::etalase = {"nasi", "telur", "ayam"};
+  padaro::PadaroState::peralatan[padaro::SaranHarga::ID_ALAT] = 1;
+  padaro::BahanMinuman::beri_semua(20);
+  auto toko = std::make_unique<padaro::PadaroShop>();
+  toko->penuh = true;
+  padaro::PadaroShop* shop = s.tree.root()->add_child(std::move(toko));
+  s.tunggu(10);
+  shop->buka_kelola();
+  s.tunggu(10);
+  if (padaro::KelolaPanel* k = padaro::KelolaPanel::instance.get()) k->pilih_tab("minuman");
+  s.tunggu(20);
+  if (!padaro::KelolaPanel::is_open()) {
+    state.SkipWithError("the panel did not open");
     return;
   }
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
-  {
-    eng::SceneTree tree;
-    eng::Viewport viewport(tree, screen.get());
-    padaro::GameCalendar::pastikan(tree)->set_phase(padaro::Phase::SIANG);
-    padaro::PadaroState::reset();
-    padaro::PadaroState::etalase = {"nasi", "telur", "ayam"};
-    padaro::PadaroState::peralatan[padaro::SaranHarga::ID_ALAT] = 1;
-    padaro::BahanMinuman::beri_semua(20);
-    auto s = std::make_unique<padaro::PadaroShop>();
-    s->penuh = true;
-    padaro::PadaroShop* shop = tree.root()->add_child(std::move(s));
-    for (int i = 0; i < 10; ++i) tree.step(FRAME);
-    shop->buka_kelola();
-    for (int i = 0; i < 10; ++i) tree.step(FRAME);
-    if (padaro::KelolaPanel* k = padaro::KelolaPanel::instance.get()) k->pilih_tab("minuman");
-    for (int i = 0; i < 20; ++i) tree.step(FRAME);
-    if (!padaro::KelolaPanel::is_open()) {
-      state.SkipWithError("the panel did not open");
-    } else {
-      padaro_bench::ukur_frame(state, *screen, tree, viewport, FRAME, [](int) {});
-      state.counters["items"] = double(viewport.drawn_item_count());
-    }
-  }
-  eng::log::set_sink(nullptr);
+  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, padaro_bench::Layar::FRAME, [](int) {});
+  state.counters["items"] = double(s.viewport.drawn_item_count());
 }
 BENCHMARK(BM_KelolaPanelFrame)->Unit(benchmark::kMillisecond);
 
