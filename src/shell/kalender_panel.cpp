@@ -17,12 +17,10 @@
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
-#include "engine/render_context.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/viewport.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/event_kampung.hpp"
@@ -327,8 +325,7 @@ void KalenderPanel::_ready() {
   grid->add_theme_constant_override("h_separation", 4);
   grid->add_theme_constant_override("v_separation", 4);
   _grid = v->add_child(std::move(grid));
-  _grid->set_children_in_picture(true);
-  _grid->set_draw_callback([this](eng::Canvas& c) { _gambar_lukisan(c, *_grid, _lukisan_grid); });
+  _lukisan_grid.pasang(*_grid, ShopUI::KREM);
 
   auto bawah = std::make_unique<eng::HBoxContainer>("Bawah");
   bawah->add_theme_constant_override("separation", 12);
@@ -354,8 +351,7 @@ void KalenderPanel::_ready() {
   auto catatan = std::make_unique<eng::VBoxContainer>("Catatan");
   catatan->add_theme_constant_override("separation", 8);
   _catatan = kanan->add_child(std::move(catatan));
-  _catatan->set_children_in_picture(true);
-  _catatan->set_draw_callback([this](eng::Canvas& c) { _gambar_lukisan(c, *_catatan, _lukisan_catatan); });
+  _lukisan_catatan.pasang(*_catatan, ShopUI::KREM);
   sisi->add_child(std::move(kanan));
 
   tengah->add_child(std::move(sisi));
@@ -384,37 +380,8 @@ void KalenderPanel::pilih(int musim, int hari) {
   _pilih_musim = musim;
   _pilih_hari = hari;
   for (_Kotak* k : _kotak) k->terpilih = k->musim == musim && k->hari == hari;
-  _lukisan_grid.kotor = true;
+  _lukisan_grid.tandai();
   _bangun_catatan();
-}
-
-void KalenderPanel::_gambar_lukisan(eng::Canvas& c, const eng::Control& induk, _Lukisan& l) {
-  eng::Viewport* vp = induk.viewport();
-  if (!vp) return;
-  eng::RenderContext* ctx = vp->render_context();
-  // Layout settles over the first frames after a rebuild: a new size paints again.
-  if (ctx && (!l.tekstur || l.ukuran != induk.size() || l.konteks != ctx)) {
-    l.tekstur = ctx->create_render_target(int(std::ceil(induk.size().x)), int(std::ceil(induk.size().y)));
-    l.konteks = ctx;
-    l.ukuran = induk.size();
-    l.kotor = true;
-  }
-  if (l.kotor && l.tekstur) {
-    l.kotor = false;
-    // The picture is drawn under the panel's own modulate: painted under it too, it would count twice.
-    const Color modulate = c.modulate();
-    c.set_modulate(PUTIH);
-    c.begin_target(*l.tekstur);
-    c.clear(Color(0, 0, 0, 0));
-    vp->paint_children(c, induk);
-    c.end_target();
-    c.set_modulate(modulate);
-  }
-  if (l.tekstur) {
-    c.draw_texture(*l.tekstur, {0, 0});
-  } else {
-    vp->paint_children(c, induk);
-  }
 }
 
 // --- Building ----------------------------------------------------------------------------------
@@ -423,7 +390,7 @@ void KalenderPanel::_bangun_grid() {
   if (!_grid) return;
   _judul->set_text(judul_musim(_musim));
   _buang_anak(*_grid);
-  _lukisan_grid.kotor = true;
+  _lukisan_grid.tandai();
   _kotak.clear();
   for (int d = 1; d <= HARI; ++d) {
     auto k = std::make_unique<_Kotak>(d, _musim);
@@ -448,7 +415,7 @@ void KalenderPanel::_bangun_grid() {
 void KalenderPanel::_bangun_catatan() {
   if (!_catatan) return;
   _buang_anak(*_catatan);
-  _lukisan_catatan.kotor = true;
+  _lukisan_catatan.tandai();
   const int s = _pilih_musim;
   const int d = _pilih_hari;
   const int status = status_hari(s, d);

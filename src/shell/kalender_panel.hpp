@@ -13,12 +13,10 @@
 #include "engine/button.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
-#include "engine/texture.hpp"
+#include "widgets/lukisan_anak.hpp"
 
 namespace eng {
 class HBoxContainer;
-class RenderContext;
-class Texture;
 class GridContainer;
 class Label;
 class SceneTree;
@@ -100,16 +98,6 @@ class KalenderPanel : public eng::Control {
   void _bangun_catatan();
   void _buang_anak(eng::Node& induk);
 
-  // The cells and the notes change only when a day is chosen or the page turns: each is painted
-  // once into a texture that is drawn every frame until then.
-  struct _Lukisan {
-    std::unique_ptr<eng::Texture> tekstur;
-    eng::RenderContext* konteks = nullptr;
-    eng::Vector2 ukuran;
-    bool kotor = true;
-  };
-  static void _gambar_lukisan(eng::Canvas& c, const eng::Control& induk, _Lukisan& lukisan);
-
   int _musim = 0;
   int _pilih_musim = 0;
   int _pilih_hari = 1;
@@ -118,8 +106,10 @@ class KalenderPanel : public eng::Control {
   eng::Label* _judul = nullptr;
   eng::GridContainer* _grid = nullptr;
   eng::VBoxContainer* _catatan = nullptr;
-  _Lukisan _lukisan_grid;
-  _Lukisan _lukisan_catatan;
+  // The cells and the notes change only when a day is chosen or the page turns: each is painted
+  // once and copied every frame until then.
+  LukisanAnak _lukisan_grid;
+  LukisanAnak _lukisan_catatan;
   // Nodes taken off by a rebuild, freed next frame.
   std::vector<std::unique_ptr<eng::Node>> _dibuang;
 };

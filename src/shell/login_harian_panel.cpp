@@ -259,21 +259,21 @@ void LoginHarianPanel::_ready() {
   kepala->add_child(std::move(kv));
   v->add_child(std::move(kepala));
 
-  auto baris = [this](eng::VBoxContainer& induk, bool paket, std::vector<_Kotak*>& kotak) {
+  auto baris = [](eng::VBoxContainer& induk, bool paket, std::vector<_Kotak*>& kotak, LukisanAnak& lukisan) {
     auto h = std::make_unique<eng::HBoxContainer>(paket ? "BarisPaket" : "BarisUang");
     h->add_theme_constant_override("separation", 10);
     h->set_mouse_filter(eng::MouseFilter::IGNORE);
     for (int i = 0; i < LoginHarian::JUMLAH_HARI; ++i) kotak.push_back(h->add_child(std::make_unique<_Kotak>(i, paket)));
-    induk.add_child(std::move(h));
+    lukisan.pasang(*induk.add_child(std::move(h)), ShopUI::KREM);
   };
   tambah_label(*v, tr("BANTUAN REGULER (gratis)"), 18, ShopUI::KAYU);
-  baris(*v, false, _uang);
+  baris(*v, false, _uang, _lukisan_uang);
   auto judul_paket = std::make_unique<eng::HBoxContainer>("JudulPaket");
   judul_paket->add_theme_constant_override("separation", 8);
   tambah_label(*judul_paket, tr("BANTUAN TAMBAHAN"), 18, ShopUI::KAYU);
   tambah_label(*judul_paket, tr("(paket bahan warung)"), 16, ShopUI::TEKS);
   v->add_child(std::move(judul_paket));
-  baris(*v, true, _paket);
+  baris(*v, true, _paket, _lukisan_paket);
 
   _status = tambah_label(*v, "", 17, ShopUI::TEKS, eng::HAlign::CENTER);
   _status->set_name("Status");
@@ -312,6 +312,8 @@ void LoginHarianPanel::_segarkan() {
                                                   : Keadaan::MENUNGGU;
     }
   }
+  _lukisan_uang.tandai();
+  _lukisan_paket.tandai();
   if (!_klaim || !_status) return;
   _klaim->set_disabled(!siap);
   _status->add_theme_color_override("font_color", ShopUI::TEKS);

@@ -12,6 +12,7 @@
 #include "engine/object.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
+#include "widgets/lukisan_anak.hpp"
 
 namespace eng {
 class Button;
@@ -87,6 +88,9 @@ class LoginHarianPanel : public eng::Control {
   bool _ditutup = false;
   std::vector<_Kotak*> _uang;
   std::vector<_Kotak*> _paket;
+  // The two rows of boxes change only with a claim: painted once, copied every frame.
+  LukisanAnak _lukisan_uang;
+  LukisanAnak _lukisan_paket;
   eng::Button* _klaim = nullptr;
   eng::Label* _status = nullptr;
 };
