@@ -154,6 +154,7 @@ class PadaroShop : public eng::CanvasLayer {
   eng::Button* btn_tutup() const { return _btn_tutup.get(); }
   // The set-up panel with "Kelola" and "Buka Warung!".
   eng::Control* panel_setup() const { return _panel.get(); }
+  ShiftReport* laporan() const { return _laporan.get(); }
   // The dishes' names for the counter's badges; none outside a running stall.
   const PadaroMenu* menu = nullptr;
   // The display case's page, from 0.

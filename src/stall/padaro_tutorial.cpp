@@ -22,6 +22,7 @@
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/shift_report.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/tatakan.hpp"
 #include "stall/wajan.hpp"
@@ -270,6 +271,10 @@ std::vector<eng::Rect2> PadaroTutorial::_halangan() const {
     if (const auto* pilihan = picker->find_descendant<eng::PanelContainer>()) out.push_back(pilihan->get_global_rect());
   }
   if (const eng::Rect2 setup = rect_ctrl(s->panel_setup()); !kosong(setup)) out.push_back(setup);
+  // The last card is read with the shift report: it keeps off the report's heading and stars.
+  if (const ShiftReport* r = s->laporan(); r && r->is_visible_in_tree()) {
+    if (const eng::Rect2 laporan = rect_ctrl(r->kartu()); !kosong(laporan)) out.push_back(laporan);
+  }
   if (!kosong(_sorot)) out.push_back(_sorot.grown(10));
   if (s->cust != PadaroShop::Cust::KOSONG) out.push_back(BALON_PELANGGAN);
   return out;

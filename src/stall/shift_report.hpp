@@ -56,6 +56,9 @@ class ShiftReport : public eng::Control {
   // taken (the bar is then one grey stretch).
   static std::pair<float, float> lebar_bagi(int64_t cash, int64_t bank, float w);
 
+  // The report's card itself, once opened (the rest of the node is a see-through cover).
+  eng::Control* kartu() const { return _kartu; }
+
   eng::Signal<> closed;
 
  protected:

@@ -451,6 +451,8 @@ TEST_F(PadaroTutorialRunTest, TheReportOpeningEarlyJumpsToTheLastStep) {
   EXPECT_FALSE(tutor->tombol_lewati()->is_visible_in_tree()) << "no skip on the last card";
   EXPECT_TRUE(tutor->strip_tampak().empty()) << "the report takes every touch";
   EXPECT_FALSE(tutor->sudah_selesai());
+  // The card is read with the report: it leaves the report's title and stars in sight.
+  EXPECT_TRUE(kepala_laporan_tampak(tutor->kartu()->get_global_rect()));
 }
 
 TEST_F(PadaroTutorialRunTest, TheWholeFirstShiftIsPlayedThroughByDoingWhatEachCardAsks) {

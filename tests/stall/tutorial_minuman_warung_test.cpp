@@ -141,6 +141,8 @@ TEST_F(TutorialMinumanWarungTest, AnEarlyReportJumpsToTheLastStep) {
   ASSERT_TRUE(tunggu_langkah(10, 5.0));
   EXPECT_EQ(shop->fase, PadaroShop::Fase::LAPORAN);
   EXPECT_EQ(tutor()->label_judul()->text(), "Tutorial selesai!");
+  step();
+  EXPECT_TRUE(kepala_laporan_tampak(tutor()->kartu()->get_global_rect())) << "the report's title and stars stay in sight";
 }
 
 }  // namespace

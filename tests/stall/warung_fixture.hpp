@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/game_calendar.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -14,6 +16,7 @@
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/shift_report.hpp"
 #include "stall/tatakan_source.hpp"
 #include "support/test_game.hpp"
 
@@ -67,6 +70,24 @@ class WarungTest : public padaro_test::TestGame {
       out.emplace_back(c->name(), b && !b->is_disabled());
     }
     return out;
+  }
+
+  // Whether a card at r leaves the shift report's heading in sight: the stars untouched and at
+  // most the top quarter of the heading row covered, where the title's letters have not begun.
+  ::testing::AssertionResult kepala_laporan_tampak(const eng::Rect2& r) const {
+    const ShiftReport* lap = shop ? shop->laporan() : nullptr;
+    if (!lap || !lap->is_visible_in_tree() || !lap->kartu()) return ::testing::AssertionFailure() << "no report shows";
+    const eng::Control *kepala = nullptr, *bintang = nullptr;
+    for (const eng::Control* c : lap->kartu()->find_descendants<eng::Control>()) {
+      if (c->name() == "Kepala") kepala = c;
+      if (c->name() == "Bintang") bintang = c;
+    }
+    if (!kepala || !bintang) return ::testing::AssertionFailure() << "the report has no heading";
+    const eng::Rect2 k = kepala->get_global_rect();
+    if (r.intersects(bintang->get_global_rect())) return ::testing::AssertionFailure() << "the card covers the stars";
+    const float tertutup = r.intersection(k).size.y;
+    if (tertutup > k.size.y / 4) return ::testing::AssertionFailure() << "the card covers " << tertutup << " of the heading's " << k.size.y;
+    return ::testing::AssertionSuccess();
   }
 
   GameCalendar* cal = nullptr;
