@@ -200,6 +200,8 @@ void MeiMinigame::_bangun_jendela() {
   auto tengah = std::make_unique<CenterContainer>("Kartu");
   tengah->set_size(WIN);
   tengah->set_mouse_filter(MouseFilter::IGNORE);
+  // The second tap of a double tap that made the last move must not skip the stars unread.
+  tengah->set_press_guard(ShopUI::JEDA_KETUK);
   tengah->hide();
   CenterContainer* t = _jendela->add_child(std::move(tengah));
   auto panel = ShopUI::panel(ShopUI::KREM, ShopUI::ORANYE, 18, 3, 22);

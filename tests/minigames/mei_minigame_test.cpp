@@ -265,6 +265,33 @@ TEST_F(MeiMinigameTest, TheSecondTapOfADoubleTapOnMulaiDoesNotReachTheGame) {
             1);
 }
 
+// The last move is the first tap of a double tap: the star card opens under the finger, and
+// the second tap must not press "Lanjut" before the player has seen the stars.
+TEST_F(MeiMinigameTest, TheSecondTapOfADoubleTapThatEndsTheGameDoesNotSkipTheStarCard) {
+  class SatuKetuk : public UjiMinigame {
+   protected:
+    void _masukan(const eng::Control::Pointer& e) override {
+      if (e.kind == eng::Control::Pointer::PRESS) _akhiri(2);
+    }
+  };
+  MeiMinigame* g = buka(std::make_unique<SatuKetuk>());
+  ASSERT_NE(g, nullptr);
+  // Where "Lanjut" will show: the card laid out for a frame before the game starts.
+  auto* tombol = dynamic_cast<eng::Control*>(g->get_node("Jendela/Kartu/Panel/Isi/Lanjut"));
+  ASSERT_NE(tombol, nullptr);
+  g->get_node_as<eng::Control>("Jendela/Kartu")->show();
+  step();
+  const Vector2 at = tombol->get_screen_rect().center();
+  g->get_node_as<eng::Control>("Jendela/Kartu")->hide();
+  step();
+  wait_until_tappable(at);
+  double_tap(at);
+  EXPECT_EQ(bintang_kartu(), 2) << "the first tap ended the game";
+  EXPECT_FALSE(hasil) << "the second tap reached Lanjut";
+  ASSERT_TRUE(lanjut());
+  EXPECT_EQ(hasil, 2);
+}
+
 TEST_F(MeiMinigameTest, TheFrameAndStaticLayerArePaintedOncePerPlay) {
   std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(1280, 720);
   ASSERT_TRUE(context);
