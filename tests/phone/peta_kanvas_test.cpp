@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/node2d.hpp"
 #include "engine/recording_canvas.hpp"
 #include "engine/viewport.hpp"
 #include "phone/peta_kanvas.hpp"
@@ -17,7 +16,6 @@
 #include "villagers/npc_data.hpp"
 #include "villagers/npc_locator.hpp"
 #include "villagers/relationship.hpp"
-#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {
@@ -27,9 +25,7 @@ class PetaKanvasTest : public padaro_test::TestGame {
  protected:
   void SetUp() override {
     TestGame::SetUp();
-    router = siapkan_dunia();
-    auto* world = root()->make_child<eng::Node2D>("World");
-    router->setup(world, root()->make_child<Player>());
+    router = siapkan_dunia_dan_pemain();
   }
   void di(const std::string& map) { ASSERT_TRUE(router->load_map("scenes/maps/" + map)) << map; }
   // A new canvas, built and laid out.

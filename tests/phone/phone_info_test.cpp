@@ -35,10 +35,7 @@ class PhoneInfoTest : public padaro_test::TestGame {
     step();
   }
   void buka(const std::string& app, double tunggu = 0.1) {
-    tap_key(eng::Key::P);
-    run_seconds(0.4);
-    ASSERT_TRUE(PhoneUI::is_open());
-    ASSERT_TRUE(tap_control_with_text(app));
+    ASSERT_NO_FATAL_FAILURE(buka_aplikasi_ponsel(app));
     run_seconds(tunggu);
   }
   bool tampil(const std::string& teks) {

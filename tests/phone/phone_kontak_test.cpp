@@ -34,10 +34,7 @@ class PhoneKontakTest : public padaro_test::TestGame {
     step();
   }
   void buka_kontak() {
-    tap_key(eng::Key::P);
-    run_seconds(0.4);
-    ASSERT_TRUE(PhoneUI::is_open());
-    ASSERT_TRUE(tap_control_with_text("Kontak"));
+    ASSERT_NO_FATAL_FAILURE(buka_aplikasi_ponsel("Kontak"));
     run_seconds(0.8);
     ASSERT_TRUE(PhoneUI::instance->is_landscape());
   }

@@ -7,7 +7,6 @@
 
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
-#include "engine/node2d.hpp"
 #include "phone/ojek_perjalanan.hpp"
 #include "phone/phone_button.hpp"
 #include "phone/phone_ui.hpp"
@@ -23,20 +22,15 @@ class PhoneOjekTest : public padaro_test::TestGame {
  protected:
   void SetUp() override {
     TestGame::SetUp();
-    router = siapkan_dunia();
-    auto* world = root()->make_child<eng::Node2D>("World");
-    player = root()->make_child<Player>();
-    router->setup(world, player);
+    router = siapkan_dunia_dan_pemain();
+    player = router->player();
     root()->make_child<eng::CanvasLayer>("HUD")->make_child<PhoneButton>();
     step();
   }
   void buka_ojek(const std::string& map) {
     ASSERT_TRUE(router->load_map("scenes/maps/" + map)) << map;
     step();
-    tap_key(eng::Key::P);
-    run_seconds(0.4);
-    ASSERT_TRUE(PhoneUI::is_open());
-    ASSERT_TRUE(tap_control_with_text("Ojek"));
+    ASSERT_NO_FATAL_FAILURE(buka_aplikasi_ponsel("Ojek"));
     step(2);
   }
   std::vector<std::string> tujuan() {

@@ -28,10 +28,7 @@ class PhoneOrderTest : public padaro_test::TestGame {
     step();
   }
   void buka_order() {
-    tap_key(eng::Key::P);
-    run_seconds(0.4);
-    ASSERT_TRUE(PhoneUI::is_open());
-    ASSERT_TRUE(tap_control_with_text("Order"));
+    ASSERT_NO_FATAL_FAILURE(buka_aplikasi_ponsel("Order"));
     step(2);
   }
   bool tampil(const std::string& teks) {

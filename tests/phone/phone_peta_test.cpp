@@ -7,13 +7,11 @@
 #include <string>
 
 #include "engine/canvas_layer.hpp"
-#include "engine/node2d.hpp"
 #include "phone/peta_kanvas.hpp"
 #include "phone/phone_button.hpp"
 #include "phone/phone_ui.hpp"
 #include "support/test_game.hpp"
 #include "widgets/swipe_scroll.hpp"
-#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {
@@ -23,17 +21,12 @@ class PhonePetaTest : public padaro_test::TestGame {
  protected:
   void SetUp() override {
     TestGame::SetUp();
-    router = siapkan_dunia();
-    auto* world = root()->make_child<eng::Node2D>("World");
-    router->setup(world, root()->make_child<Player>());
+    router = siapkan_dunia_dan_pemain();
     root()->make_child<eng::CanvasLayer>("HUD")->make_child<PhoneButton>();
     step();
   }
   void buka_peta() {
-    tap_key(eng::Key::P);
-    run_seconds(0.4);
-    ASSERT_TRUE(PhoneUI::is_open());
-    ASSERT_TRUE(tap_control_with_text("Peta"));
+    ASSERT_NO_FATAL_FAILURE(buka_aplikasi_ponsel("Peta"));
     run_seconds(0.9);
     ASSERT_TRUE(PhoneUI::instance->is_landscape());
     gulir = PhoneUI::instance->find_descendants<SwipeScroll>().front();

@@ -15,6 +15,7 @@
 #include "engine/input.hpp"
 #include "engine/input_map.hpp"
 #include "engine/map_builder.hpp"
+#include "engine/node2d.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/theme.hpp"
@@ -44,6 +45,7 @@
 #include "weather/cuaca.hpp"
 #include "weather/world_classes.hpp"
 #include "world/map_classes.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro_test {
@@ -142,6 +144,13 @@ padaro::SceneRouter* TestGame::siapkan_dunia() {
   padaro::register_world_classes();
   padaro::GameCalendar::pastikan(tree());
   return root()->make_child<padaro::SceneRouter>();
+}
+
+padaro::SceneRouter* TestGame::siapkan_dunia_dan_pemain() {
+  padaro::SceneRouter* router = siapkan_dunia();
+  auto* world = root()->make_child<eng::Node2D>("World");
+  router->setup(world, root()->make_child<padaro::Player>());
+  return router;
 }
 
 }  // namespace padaro_test

@@ -51,6 +51,9 @@ class TestGame : public ::testing::Test {
   // The game's map and world classes, and the run's own nodes as the program makes them before
   // the first scene (the calendar, then the map router). Returns the router.
   padaro::SceneRouter* siapkan_dunia();
+  // The same with a "World" node and a player the router sets on each map it loads, as the
+  // phone's map and ride apps need. Returns the router; its player() is the player.
+  padaro::SceneRouter* siapkan_dunia_dan_pemain();
 
   eng::Platform::Fake platform;
 
@@ -66,6 +69,9 @@ class TestGame : public ::testing::Test {
   // frame. Among several, the one a click there would reach. False when none shows it. It
   // first waits until the control takes presses (wait_until_tappable).
   bool tap_control_with_text(const std::string& text);
+  // The phone opened with its key as a player does (a PhoneButton on the HUD), then the app
+  // showing app tapped on its home screen; the app's own opening is the caller's to wait out.
+  void buka_aplikasi_ponsel(const std::string& app);
   // The left button at a screen point as the window sends it (touch emulation included); each
   // queues its event and runs one frame. pointer_move drags while the button is held.
   void pointer_down(eng::Vector2 at);

@@ -3,6 +3,7 @@
 #include "engine/gui.hpp"
 #include "engine/label.hpp"
 #include "engine/rich_text_label.hpp"
+#include "phone/phone_ui.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro_test {
@@ -13,6 +14,13 @@ void push_mouse(eng::SceneTree& tree, eng::InputEvent event) {
 }
 
 }  // namespace
+
+void TestGame::buka_aplikasi_ponsel(const std::string& app) {
+  tap_key(eng::Key::P);
+  run_seconds(0.4);
+  ASSERT_TRUE(padaro::PhoneUI::is_open());
+  ASSERT_TRUE(tap_control_with_text(app)) << app;
+}
 
 bool TestGame::tap_control_with_text(const std::string& text) {
   eng::Control* target = eng::Gui::of(tree()).find_control_showing(text);
