@@ -31,6 +31,7 @@
 #include "shell/tutorial_action.hpp"
 #include "stall/daily_report.hpp"
 
+#include "adegan_game.hpp"
 #include "frame_loop.hpp"
 #include "temp_folder.hpp"
 
@@ -136,45 +137,10 @@ void BM_KalenderPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KalenderPanelFrame)->Unit(benchmark::kMillisecond);
 
-// The game scene on padaro in the morning, as a screen of the shell opens over it, in a scratch
-// user folder and with the log kept quiet while it lasts.
-struct AdeganGame {
-  Folder folder;
-  std::unique_ptr<eng::SdlRenderer> screen = eng::SdlRenderer::create_software(1280, 720);
-  std::optional<eng::SceneTree> tree;
-  std::optional<eng::Viewport> viewport;
-
-  AdeganGame() { eng::log::set_sink([](eng::log::Level, std::string_view) {}); }
-  ~AdeganGame() {
-    viewport.reset();
-    tree.reset();
-    eng::log::set_sink(nullptr);
-  }
-
-  bool siapkan(benchmark::State& state) {
-    if (!screen) {
-      state.SkipWithError("no software renderer");
-      return false;
-    }
-    tree.emplace();
-    viewport.emplace(*tree, screen.get());
-    padaro::register_game_scenes();
-    padaro::add_run_nodes(*tree);
-    padaro::GameFlags::set_flag("intro_warisan");
-    tree->change_scene(padaro::Main::SCENE);
-    langkah(60);
-    return true;
-  }
-  void langkah(int n) {
-    for (int i = 0; i < n; ++i) tree->step(FRAME);
-  }
-  void ukur(benchmark::State& state) { padaro_bench::ukur_frame(state, *screen, *tree, *viewport, FRAME, [](int) {}); }
-};
-
 // The daily login panel over the game with box 3 due: two boxes ticked, today's in orange, the
 // ten boxes with their envelopes, coins and pack pictures.
 void BM_LoginHarianPanelFrame(benchmark::State& state) {
-  AdeganGame g;
+  padaro_bench::AdeganGame g;
   if (!g.siapkan(state)) return;
   padaro::LoginHarian::reset();
   padaro::LoginHarian::hari_paksa = 100;
@@ -198,7 +164,7 @@ BENCHMARK(BM_LoginHarianPanelFrame)->Unit(benchmark::kMillisecond);
 
 // The second action card over the game: the dim around the action bars and the pulsing frame.
 void BM_TutorialActionKartu2Frame(benchmark::State& state) {
-  AdeganGame g;
+  padaro_bench::AdeganGame g;
   if (!g.siapkan(state)) return;
   padaro::GameFlags::flags.erase(eng::Variant(padaro::TutorialAction::FLAG));
   eng::spawn(*g.tree->root(), padaro::TutorialAction::mainkan(*g.tree));
