@@ -230,33 +230,11 @@ eng::Task<> KalenderPanel::buka(eng::SceneTree& tree) {
   if (ref) co_await ref->closed.wait();
 }
 
-KalenderPanel::KalenderPanel() : eng::Control("KalenderPanel") {
+KalenderPanel::KalenderPanel() : PanelModal("KalenderPanel") {
   if (const GameCalendar* cal = kalender()) {
     _musim = _pilih_musim = std::clamp(cal->day_of_year() - 1, 0, GameCalendar::DAYS_PER_YEAR - 1) / HARI;
     _pilih_hari = cal->day;
   }
-}
-
-void KalenderPanel::_enter_tree() {
-  eng::Control::_enter_tree();
-  instance = this;
-}
-
-void KalenderPanel::_exit_tree() {
-  if (instance.get() == this) instance.reset();
-  eng::Control::_exit_tree();
-}
-
-void KalenderPanel::tutup() {
-  if (_ditutup) return;
-  _ditutup = true;
-  closed.emit();
-}
-
-void KalenderPanel::_unhandled_input(const eng::InputEvent& event) {
-  if (!event.is_action_pressed("ui_cancel")) return;
-  if (eng::SceneTree* t = tree()) t->set_input_as_handled();
-  tutup();
 }
 
 void KalenderPanel::_process(double) {

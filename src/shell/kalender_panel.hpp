@@ -14,6 +14,7 @@
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
 #include "widgets/lukisan_anak.hpp"
+#include "widgets/panel_modal.hpp"
 
 namespace eng {
 class HBoxContainer;
@@ -25,7 +26,7 @@ class VBoxContainer;
 
 namespace padaro {
 
-class KalenderPanel : public eng::Control {
+class KalenderPanel : public PanelModal<KalenderPanel> {
  public:
   // Above the HUD, the phone and its notices; it runs while the tree is paused.
   static constexpr int LAYER = 40;
@@ -61,8 +62,6 @@ class KalenderPanel : public eng::Control {
 
   // Opens the calendar and returns when it closes; nothing while one is open.
   [[nodiscard]] static eng::Task<> buka(eng::SceneTree& tree);
-  static bool is_open() { return bool(instance); }
-  static inline eng::NodeRef<KalenderPanel> instance;
 
   // --- The days, as the grid and the notes read them ----------------------------------------
   static eng::Color warna_pekan(int pekan_hari);
@@ -77,21 +76,15 @@ class KalenderPanel : public eng::Control {
   void geser(int arah);  // ◀ -1, ▶ +1, wrapping over the three seasons
   void ke_hari_ini();
   void pilih(int musim, int hari);
-  void tutup();
 
   int musim() const { return _musim; }
   int pilih_musim() const { return _pilih_musim; }
   int pilih_hari() const { return _pilih_hari; }
   const std::vector<_Kotak*>& kotak() const { return _kotak; }
 
-  eng::Signal<> closed;
-
  protected:
-  void _enter_tree() override;
-  void _exit_tree() override;
   void _ready() override;
   void _process(double delta) override;
-  void _unhandled_input(const eng::InputEvent& event) override;
 
  private:
   void _bangun_grid();
@@ -101,7 +94,6 @@ class KalenderPanel : public eng::Control {
   int _musim = 0;
   int _pilih_musim = 0;
   int _pilih_hari = 1;
-  bool _ditutup = false;
   std::vector<_Kotak*> _kotak;
   eng::Label* _judul = nullptr;
   eng::GridContainer* _grid = nullptr;

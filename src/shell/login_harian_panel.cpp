@@ -213,29 +213,7 @@ eng::Task<> LoginHarianPanel::tampilkan_jika_perlu(eng::SceneTree& tree) {
 
 // --- The panel ---------------------------------------------------------------------------------
 
-LoginHarianPanel::LoginHarianPanel() : eng::Control("LoginHarianPanel") {}
-
-void LoginHarianPanel::_enter_tree() {
-  eng::Control::_enter_tree();
-  instance = this;
-}
-
-void LoginHarianPanel::_exit_tree() {
-  if (instance.get() == this) instance.reset();
-  eng::Control::_exit_tree();
-}
-
-void LoginHarianPanel::tutup() {
-  if (_ditutup) return;
-  _ditutup = true;
-  closed.emit();
-}
-
-void LoginHarianPanel::_unhandled_input(const eng::InputEvent& event) {
-  if (!event.is_action_pressed("ui_cancel")) return;
-  if (eng::SceneTree* t = tree()) t->set_input_as_handled();
-  tutup();
-}
+LoginHarianPanel::LoginHarianPanel() : PanelModal("LoginHarianPanel") {}
 
 void LoginHarianPanel::_ready() {
   set_process_unhandled_input(true);

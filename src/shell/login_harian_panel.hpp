@@ -13,6 +13,7 @@
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
 #include "widgets/lukisan_anak.hpp"
+#include "widgets/panel_modal.hpp"
 
 namespace eng {
 class Button;
@@ -22,7 +23,7 @@ class SceneTree;
 
 namespace padaro {
 
-class LoginHarianPanel : public eng::Control {
+class LoginHarianPanel : public PanelModal<LoginHarianPanel> {
  public:
   static constexpr int LAYER = 35;
   static constexpr float LEBAR_KOTAK = 156.0f;
@@ -52,8 +53,6 @@ class LoginHarianPanel : public eng::Control {
 
   LoginHarianPanel();
 
-  static bool is_open() { return bool(instance); }
-  static inline eng::NodeRef<LoginHarianPanel> instance;
   // A tampilkan_jika_perlu run is waiting.
   static inline bool _menunggu = false;
 
@@ -67,25 +66,18 @@ class LoginHarianPanel : public eng::Control {
   // cards up.
   static bool game_bebas();
 
-  void tutup();
   const std::vector<_Kotak*>& kotak_uang() const { return _uang; }
   const std::vector<_Kotak*>& kotak_paket() const { return _paket; }
   eng::Button* tombol_klaim() const { return _klaim; }
   eng::Label* status() const { return _status; }
 
-  eng::Signal<> closed;
-
  protected:
-  void _enter_tree() override;
-  void _exit_tree() override;
   void _ready() override;
-  void _unhandled_input(const eng::InputEvent& event) override;
 
  private:
   void _segarkan();
   void _klaim_hari_ini();
 
-  bool _ditutup = false;
   std::vector<_Kotak*> _uang;
   std::vector<_Kotak*> _paket;
   // The two rows of boxes change only with a claim: painted once, copied every frame.
