@@ -12,10 +12,8 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/panel_container.hpp"
-#include "engine/render_context.hpp"
 #include "engine/texture.hpp"
 #include "engine/translation_server.hpp"
-#include "engine/viewport.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -252,26 +250,10 @@ void MeiMinigame::_process(double delta) {
 }
 
 void MeiMinigame::_gambar(Canvas& c) {
-  RenderContext* context = viewport() ? viewport()->render_context() : nullptr;
-  if (!_statik_siap && context) {
-    _statik = context->create_render_target(int(WIN.x), int(WIN.y));
-    if (_statik) {
-      c.begin_target(*_statik);
-      _gambar_bingkai(c);
-      _gambar_statik(c);
-      c.end_target();
-      ++_statik_kali;
-    }
-    _statik_siap = true;
-  }
-  if (_statik) {
-    c.draw_texture_rect(*_statik, Rect2({}, WIN));
-  } else {
-    // No screen to keep a picture on: paint it afresh.
-    _gambar_bingkai(c);
-    _gambar_statik(c);
-    ++_statik_kali;
-  }
+  _statik.gambar(*this, c, WIN, [this](Canvas& k) {
+    _gambar_bingkai(k);
+    _gambar_statik(k);
+  });
   _gambar_dinamis(c);
   MiniGfx::efek_gambar(c, _efek);
 }

@@ -41,9 +41,9 @@
 #include "engine/scene_tree.hpp"
 #include "engine/signal.hpp"
 #include "engine/task.hpp"
-#include "engine/texture.hpp"
 #include "engine/variant.hpp"
 #include "engine/vector2.hpp"
+#include "widgets/lukisan_tetap.hpp"
 #include "widgets/mini_gfx.hpp"
 
 namespace eng {
@@ -122,7 +122,7 @@ class MeiMinigame : public eng::Control {
   eng::Signal<int> selesai;
 
   // How many times the static layer was painted (once per play where the screen can cache).
-  int gambar_statik_kali() const { return _statik_kali; }
+  int gambar_statik_kali() const { return _statik.kali_dilukis(); }
   double waktu_main() const { return _t; }
 
  protected:
@@ -172,9 +172,7 @@ class MeiMinigame : public eng::Control {
   eng::Control* _kartu = nullptr;
   eng::Label* _kartu_bintang = nullptr;
   eng::Label* _kartu_teks = nullptr;
-  std::unique_ptr<eng::Texture> _statik;
-  bool _statik_siap = false;
-  int _statik_kali = 0;
+  LukisanTetap _statik;
   bool _terkirim = false;
 };
 
