@@ -21,6 +21,7 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "shell/pegang_modal.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/event_kampung.hpp"
@@ -206,27 +207,7 @@ eng::Task<> KalenderPanel::buka(eng::SceneTree& tree) {
   layer->set_layer(LAYER);
   layer->set_process_mode(eng::ProcessMode::ALWAYS);
   eng::NodeRef<KalenderPanel> ref = layer->add_child(std::make_unique<KalenderPanel>());
-  // Puts the pause and the player's control back as they were and frees the layer, however
-  // this ends: closed, or dropped with whoever waited.
-  struct Pulihkan {
-    eng::SceneTree* tree;
-    bool jeda;
-    eng::NodeRef<eng::CanvasLayer> layer;
-    eng::NodeRef<Player> player;
-    bool kendali = true;
-    ~Pulihkan() {
-      tree->set_pause(jeda);
-      if (player) player->can_control = kendali;
-      if (layer) layer->queue_free();
-    }
-  } pulihkan{&tree, tree.is_paused(), {}, {}};
-  tree.set_pause(true);
-  pulihkan.layer = tree.root()->add_child(std::move(layer));
-  pulihkan.player = dynamic_cast<Player*>(tree.get_first_node_in_group(Player::GROUP));
-  if (pulihkan.player) {
-    pulihkan.kendali = pulihkan.player->can_control;
-    pulihkan.player->can_control = false;
-  }
+  PegangModal pegang(tree, std::move(layer), true);
   if (ref) co_await ref->closed.wait();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "shell/login_harian.hpp"
+#include "shell/pegang_modal.hpp"
 #include "shell/tutorial_action.hpp"
 #include "shell/tutorial_director.hpp"
 #include "stall/nasi_bungkus.hpp"
@@ -160,22 +161,7 @@ eng::Task<> LoginHarianPanel::buka(eng::SceneTree& tree) {
   layer->set_layer(LAYER);
   layer->set_process_mode(eng::ProcessMode::ALWAYS);
   eng::NodeRef<LoginHarianPanel> ref = layer->add_child(std::make_unique<LoginHarianPanel>());
-  // Gives the player back the control it had and frees the layer, however this ends.
-  struct Pulihkan {
-    eng::NodeRef<eng::CanvasLayer> layer;
-    eng::NodeRef<Player> player;
-    bool kendali = true;
-    ~Pulihkan() {
-      if (player) player->can_control = kendali;
-      if (layer) layer->queue_free();
-    }
-  } pulihkan;
-  pulihkan.layer = tree.root()->add_child(std::move(layer));
-  pulihkan.player = dynamic_cast<Player*>(tree.get_first_node_in_group(Player::GROUP));
-  if (pulihkan.player) {
-    pulihkan.kendali = pulihkan.player->can_control;
-    pulihkan.player->can_control = false;
-  }
+  PegangModal pegang(tree, std::move(layer), false);
   if (ref) co_await ref->closed.wait();
 }
 
