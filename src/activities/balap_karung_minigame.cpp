@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/input_event.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/npc_avatar.hpp"
 #include "villagers/pemain_avatar.hpp"
 #include "widgets/lencana_bulat.hpp"
@@ -18,8 +18,6 @@ namespace padaro {
 
 namespace {
 using eng::Color;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr int POTRET = 60;
 constexpr float JALUR = 110.0f;  // one lane's height
@@ -102,7 +100,7 @@ void BalapKarungMinigame::_finis(int i) {
   _waktu_finis.push_back(_waktu);
   if (i != 0) return;
   _peringkat = int(_urutan.size());
-  tampil(eng::formatv(tr("JUARA %d!"), _peringkat));
+  tampil(trf("JUARA %d!", _peringkat));
   _fase = Fase::FINIS;
   tutup_nanti(TUTUP);
 }
@@ -146,7 +144,7 @@ double BalapKarungMinigame::loncat(int i) const {
 }
 
 void BalapKarungMinigame::_perbarui() {
-  if (_fase == Fase::LOMBA || _fase == Fase::FINIS) set_status(eng::formatv(tr("Lompatan %d/%d"), _lompatan, LOMPATAN));
+  if (_fase == Fase::LOMBA || _fase == Fase::FINIS) set_status(trf("Lompatan %d/%d", _lompatan, LOMPATAN));
   for (int i = 0; i < 3; ++i) {
     if (LencanaBulat* p = _potret[size_t(i)])
       p->set_position({float(20 + 650 * _maju[size_t(i)]), i * JALUR + 38 - float(loncat(i))});

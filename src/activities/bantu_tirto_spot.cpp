@@ -5,8 +5,8 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/info_kartu.hpp"
@@ -38,8 +38,7 @@ eng::Task<> BantuTirtoSpot::_sesudah(eng::SceneTree& tree, int64_t bintang) {
   // The one action of the job: the wage, not the game, closes it.
   habiskan_aksi();
   const std::string isi =
-      eng::formatv(eng::TranslationServer::tr("Terima kasih sudah membantu merapikan berkas, %s!\nUpah: %s"),
-                   PlayerProfile::format("{panggilan}", "tirto"), PadaroState::rupiah(upah));
+      trf("Terima kasih sudah membantu merapikan berkas, %s!\nUpah: %s", PlayerProfile::format("{panggilan}", "tirto"), PadaroState::rupiah(upah));
   co_await InfoKartu::tampilkan(tree, "Upah dari Dokter Tirto", isi);
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "activities/bug_catch_minigame.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -110,7 +110,7 @@ void BugCatchMinigame::_gambar_hud(Canvas& c) const {
   if (f > 0) {
     c.draw_rect(Rect2(bar.position, {bar.size.x * f, bar.size.y}), f > 0.3f ? Color(0.35f, 0.8f, 0.35f) : ShopUI::MERAH);
   }
-  const std::string detik = eng::formatv(eng::TranslationServer::tr("%d detik"), int(std::ceil(_sisa)));
+  const std::string detik = trf("%d detik", int(std::ceil(_sisa)));
   c.draw_string_outline(nullptr, bar.position + Vector2{0, 19}, detik, eng::HAlign::CENTER, bar.size.x, 17, 3, Color(0, 0, 0, 0.6f));
   c.draw_string(nullptr, bar.position + Vector2{0, 19}, detik, eng::HAlign::CENTER, bar.size.x, 17, Color(1, 1, 1));
   for (int i = 0; i < maks_tangkap(); ++i) {

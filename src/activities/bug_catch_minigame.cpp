@@ -10,11 +10,11 @@
 #include "core/inventory.hpp"
 #include "core/music_player.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/item_icon.hpp"
 #include "quests/daily_quest.hpp"
@@ -33,8 +33,6 @@ constexpr double LARI = 460.0;  // a fleeing insect's speed
 constexpr eng::Vector2 UKURAN_PULANG{110.0f, 40.0f};
 constexpr Color KUNING_MUDA{1.0f, 0.95f, 0.55f};
 constexpr Color ORANYE{1.0f, 0.6f, 0.2f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
 
@@ -93,7 +91,7 @@ void BugCatchMinigame::_bangun_intro() {
     l->set_mouse_filter(eng::MouseFilter::IGNORE);
     k->add_child(std::move(l));
   }
-  auto akhir = ShopUI::label(eng::formatv(tr("• Dapat maksimal %d ekor atau sampai waktu habis (%d detik)."), maks_tangkap(),
+  auto akhir = ShopUI::label(trf("• Dapat maksimal %d ekor atau sampai waktu habis (%d detik).", maks_tangkap(),
                                           int(waktu_total)),
                              16, ShopUI::TEKS);
   akhir->set_auto_translate(false);
@@ -215,7 +213,7 @@ void BugCatchMinigame::_uji_jaring(Vector2 p) {
       b->state = S::TANGKAP;
       b->t = 0.0;
       _ditangkap.push_back(b->item->id);
-      _apung(eng::formatv(tr("Dapat! %s"), tr(b->item->nama)), b->pos + Vector2{0, -40}, KUNING_MUDA);
+      _apung(trf("Dapat! %s", tr(b->item->nama)), b->pos + Vector2{0, -40}, KUNING_MUDA);
     }
     Sfx::play(this, "fish_catch", -2.0, 1.0 + 0.08 * double(_ditangkap.size()));
     if (kena.size() >= 2) _apung(tr("Dobel!"), p + Vector2{0, -80}, ORANYE);
@@ -432,7 +430,7 @@ void BugCatchMinigame::_akhiri(bool waktu_habis) {
 
 void BugCatchMinigame::_tampilkan_hasil(bool waktu_habis) {
   eng::VBoxContainer* k = kartu_aktivitas::buat(*this, "Hasil", _hasil, 460);
-  k->add_child(baris(waktu_habis ? tr("Waktu habis!") : eng::formatv(tr("Dapat %d ekor!"), int(_ditangkap.size())), 30,
+  k->add_child(baris(waktu_habis ? tr("Waktu habis!") : trf("Dapat %d ekor!", int(_ditangkap.size())), 30,
                      ShopUI::KAYU, true));
   if (_hiburan) k->add_child(baris("Tangan kosong... untung ada 1 yang nyasar ke dalam tas.", 16));
   auto deret = kartu_aktivitas::deret_tombol();
@@ -455,7 +453,7 @@ void BugCatchMinigame::_tampilkan_hasil(bool waktu_habis) {
     deret->add_child(std::move(kolom));
   }
   k->add_child(std::move(deret));
-  k->add_child(baris(eng::formatv(tr("Nilai jual ± %s (jual ke Kang Cecep)"), PadaroState::rupiah(nilai)), 17, ShopUI::TEKS,
+  k->add_child(baris(trf("Nilai jual ± %s (jual ke Kang Cecep)", PadaroState::rupiah(nilai)), 17, ShopUI::TEKS,
                      true));
   auto tombol = ShopUI::button("Selesai", ShopUI::HIJAU, 22, {200, 54});
   tombol->set_size_flags_horizontal(SIZE_SHRINK_CENTER);

@@ -4,11 +4,11 @@
 
 #include "activities/kuis_bank.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/input_event.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/npc_avatar.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/pemain_avatar.hpp"
@@ -19,8 +19,6 @@ namespace padaro {
 
 namespace {
 using eng::Color;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 std::string nama(const std::string& id) { return NpcData::get_npc(id).get_string("nama", id); }
 
 constexpr int POTRET = 76;
@@ -96,7 +94,7 @@ void CerdasCermatMinigame::_mulai_babak() {
   p->set_position({ARENA.x - 40 - POTRET, 90});
   p->set_mouse_filter(eng::MouseFilter::IGNORE);
   _potret_lawan = arena()->add_child(std::move(p));
-  set_judul(eng::formatv(tr("Cerdas Cermat RT · %s vs %s"), tr(BABAK[size_t(_babak)]), nama(id)));
+  set_judul(trf("Cerdas Cermat RT · %s vs %s", tr(BABAK[size_t(_babak)]), nama(id)));
   _antrean = KuisBank::buat(_rng, JUMLAH_SOAL_MAKS + 4, _dipakai);
   _tanya();
 }
@@ -180,21 +178,21 @@ void CerdasCermatMinigame::_akhir_babak(bool menang) {
     _juara = true;
     _menang = 3;
     pasang_kartu("JUARA!",
-                 eng::formatv(tr("Kamu mengalahkan %s %d-%d di FINAL dan jadi juara Cerdas Cermat RT!"), lawan,
+                 trf("Kamu mengalahkan %s %d-%d di FINAL dan jadi juara Cerdas Cermat RT!", lawan,
                               _poin_kamu, _poin_lawan),
                  "Selesai", [this] { tutup(); });
   } else if (menang) {
     ++_menang;
     const int kalah_dari = _babak;
     ++_babak;
-    std::string teks = eng::formatv(tr("Kamu menang %d-%d atas %s!\nBabak berikutnya: %s melawan %s."), _poin_kamu,
+    std::string teks = trf("Kamu menang %d-%d atas %s!\nBabak berikutnya: %s melawan %s.", _poin_kamu,
                                     _poin_lawan, nama(_lawan[size_t(kalah_dari)]), tr(BABAK[size_t(_babak)]),
                                     nama(_lawan[size_t(_babak)]));
     if (_babak == 2) teks += tr("\nDia terkenal paling pintar di sini. Semangat!");
     pasang_kartu("Lolos!", std::move(teks), "Lanjut", [this] { _mulai_babak(); });
   } else {
     pasang_kartu("Tersingkir",
-                 eng::formatv(tr("%s: kalah %d-%d dari %s"), tr(BABAK[size_t(_babak)]), _poin_kamu, _poin_lawan, lawan) +
+                 trf("%s: kalah %d-%d dari %s", tr(BABAK[size_t(_babak)]), _poin_kamu, _poin_lawan, lawan) +
                      tr("\nTetap seru! Lain kali pasti bisa."),
                  "Selesai", [this] { tutup(); });
   }
@@ -235,7 +233,7 @@ void CerdasCermatMinigame::gambar_arena(eng::Canvas& c) const {
   c.draw_rect(bar, Color(0.2f, 0.16f, 0.12f, 0.85f));
   const double k = std::clamp(_sisa / WAKTU_SOAL, 0.0, 1.0);
   if (k > 0.0) c.draw_rect({bar.position.x, bar.position.y, bar.size.x * float(k), bar.size.y}, k > BATAS_MERAH ? BAIK : BURUK);
-  c.draw_multiline_string(f, {20, BAR_Y + 44}, eng::formatv(tr("Soal %d: %s"), _nomor, _soal.get_string("tanya")),
+  c.draw_multiline_string(f, {20, BAR_Y + 44}, trf("Soal %d: %s", _nomor, _soal.get_string("tanya")),
                           eng::HAlign::CENTER, w - 40, 20, -1, ShopUI::TEKS);
   if (!_hasil_teks.empty())
     c.draw_string(f, {20, 322}, _hasil_teks, eng::HAlign::CENTER, w - 40, 19, _hasil_baik ? BAIK : BURUK);

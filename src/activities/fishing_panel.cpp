@@ -11,6 +11,7 @@
 #include "core/inventory.hpp"
 #include "core/music_player.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -29,14 +30,11 @@ namespace padaro {
 namespace {
 using kartu_aktivitas::baris;
 using eng::Color;
-using eng::TranslationServer;
 using eng::Vector2;
 
 constexpr double lerp(double a, double b, double t) { return a + (b - a) * t; }
 constexpr float MARGIN = 10.0f;
 constexpr eng::Rect2 TUTUP{676.0f, 14.0f, 130.0f, 42.0f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 }  // namespace
 
@@ -339,7 +337,7 @@ void FishingPanel::_process(double delta) {
 std::string FishingPanel::status() const {
   const bool jalan = _tahap == Tahap::LEMPAR || _tahap == Tahap::TUNGGU || _tahap == Tahap::NYAMBAR || _tahap == Tahap::TARIK;
   const int ke = std::min(_lemparan + (jalan ? 1 : 0), maks_lempar());
-  return eng::formatv(tr("%s · %s ×%d · dapat %d · lemparan %d/%d"), tr(_rod.nama), tr(_bait.nama),
+  return trf("%s · %s ×%d · dapat %d · lemparan %d/%d", tr(_rod.nama), tr(_bait.nama),
                       Inventory::count(_bait.id_barang()), int(_caught.size()), ke, maks_lempar());
 }
 
@@ -377,7 +375,7 @@ void FishingPanel::_tampilkan_kartu(bool dapat) {
     k->add_child(std::move(ikon));
     k->add_child(baris(_fish->nama, 22));
     if (!_fish->sampah) {
-      k->add_child(baris(eng::formatv(tr("%d cm · harga jual %s"), _size, PadaroState::rupiah(_fish->harga_jual)), 17,
+      k->add_child(baris(trf("%d cm · harga jual %s", _size, PadaroState::rupiah(_fish->harga_jual)), 17,
                          ShopUI::TEKS, true));
     }
     k->add_child(baris("Masuk ke tas (Inventory)", 15, ShopUI::HIJAU));
@@ -387,7 +385,7 @@ void FishingPanel::_tampilkan_kartu(bool dapat) {
   }
   auto tombol = kartu_aktivitas::deret_tombol();
   if (_lemparan >= maks_lempar()) {
-    auto l = baris(eng::formatv(tr("Sudah %d kali lempar. Cukup mancingnya, badan udah pegal!"), maks_lempar()), 16,
+    auto l = baris(trf("Sudah %d kali lempar. Cukup mancingnya, badan udah pegal!", maks_lempar()), 16,
                    ShopUI::TEKS, true);
     l->set_autowrap_mode(eng::AutowrapMode::WORD);
     k->add_child(std::move(l));
@@ -395,7 +393,7 @@ void FishingPanel::_tampilkan_kartu(bool dapat) {
     b->pressed.connect(*this, [this] { selesai_mancing(); });
     tombol->add_child(std::move(b));
   } else {
-    auto lagi = ShopUI::button(eng::formatv(tr("Mancing lagi (%d/%d)"), _lemparan + 1, maks_lempar()), ShopUI::HIJAU, 19,
+    auto lagi = ShopUI::button(trf("Mancing lagi (%d/%d)", _lemparan + 1, maks_lempar()), ShopUI::HIJAU, 19,
                                {210, 52});
     lagi->pressed.connect(*this, [this] { mancing_lagi(); });
     tombol->add_child(std::move(lagi));
@@ -437,7 +435,7 @@ void FishingPanel::minta_udahan() {
   k->add_child(baris("Udahan mancingnya?", 26, ShopUI::KAYU));
   const GameCalendar* cal = GameCalendar::instance.get();
   const int sisa = cal ? std::max(cal->actions_left, 0) : 0;
-  k->add_child(baris(eng::formatv(tr("Ini akan memakai 1 action (sisa %d → %d)."), sisa, std::max(sisa - 1, 0)), 17,
+  k->add_child(baris(trf("Ini akan memakai 1 action (sisa %d → %d).", sisa, std::max(sisa - 1, 0)), 17,
                      ShopUI::TEKS, true));
   if (_tahap == Tahap::TARIK) k->add_child(baris("Ikan yang lagi ditarik bakal lepas!", 17, ShopUI::MERAH));
   auto tombol = kartu_aktivitas::deret_tombol();

@@ -1,5 +1,6 @@
 #include "activities/hiragana_data.hpp"
 
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 
@@ -30,11 +31,10 @@ const std::vector<Pelajaran>& HiraganaData::PELAJARAN() {
 }
 
 std::string HiraganaData::nama_tingkat(int t) {
-  using eng::TranslationServer;
-  if (t < 0) t = tingkat();
-  if (t >= jumlah()) return TranslationServer::tr("Tamat Hiragana");
-  return eng::formatv(TranslationServer::tr("Hiragana %d/%d · %s"), t + 1, jumlah(),
-                      TranslationServer::tr(PELAJARAN()[size_t(t)].judul));
+    if (t < 0) t = tingkat();
+  if (t >= jumlah()) return tr("Tamat Hiragana");
+  return trf("Hiragana %d/%d · %s", t + 1, jumlah(),
+                      tr(PELAJARAN()[size_t(t)].judul));
 }
 
 }  // namespace padaro

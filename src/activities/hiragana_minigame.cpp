@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "core/teks.hpp"
 #include "engine/font.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 }  // namespace
 
 eng::Font* HiraganaMinigame::font_jepang() { return eng::Font::get(FONT_JEPANG); }
@@ -31,13 +30,12 @@ std::string HiraganaMinigame::_judul_lulus() const { return tr("Yoku dekimashita
 
 std::string HiraganaMinigame::_teks_lulus(bool /*salah_dimaafkan*/) const {
   if (HiraganaData::tamat()) return tr("Kamu sudah TAMAT Hiragana. Sugoi!");
-  return eng::formatv(tr("Naik tingkat! Kamis depan lanjut: %s"), _d_nama_tingkat());
+  return trf("Naik tingkat! Kamis depan lanjut: %s", _d_nama_tingkat());
 }
 
 std::string HiraganaMinigame::_teks_gagal() const {
   const int n = int(soal().size());
-  return eng::formatv(tr("%d dari %d soal benar. Tidak apa-apa, Kamis depan kita ulangi pelajaran yang sama: %s."),
-                      n - salah(), n, _d_nama_tingkat());
+  return trf("%d dari %d soal benar. Tidak apa-apa, Kamis depan kita ulangi pelajaran yang sama: %s.", n - salah(), n, _d_nama_tingkat());
 }
 
 }  // namespace padaro

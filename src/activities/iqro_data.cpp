@@ -1,5 +1,6 @@
 #include "activities/iqro_data.hpp"
 
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 
@@ -86,11 +87,10 @@ const std::vector<Pelajaran>& IqroData::PELAJARAN() {
 }
 
 std::string IqroData::nama_tingkat(int t) {
-  using eng::TranslationServer;
-  if (t < 0) t = tingkat();
-  if (t >= jumlah()) return TranslationServer::tr("Tamat Iqro 6");
+    if (t < 0) t = tingkat();
+  if (t >= jumlah()) return tr("Tamat Iqro 6");
   const Pelajaran& p = PELAJARAN()[size_t(t)];
-  return eng::formatv(TranslationServer::tr("Iqro %d · %s"), p.jilid, TranslationServer::tr(p.judul));
+  return trf("Iqro %d · %s", p.jilid, tr(p.judul));
 }
 
 }  // namespace padaro

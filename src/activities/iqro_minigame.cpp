@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -12,7 +13,6 @@
 #include "engine/h_flow_container.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -29,8 +29,6 @@ constexpr Color ABU{0.55f, 0.55f, 0.55f};
 constexpr Color HIJAU_TUA{0.15f, 0.5f, 0.2f};
 constexpr eng::Vector2 UKURAN_KARTU{150.0f, 150.0f};
 constexpr eng::Vector2 UKURAN_JAWAB{190.0f, 120.0f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 std::unique_ptr<eng::Label> baris(std::string teks, int ukuran, Color warna = ShopUI::TEKS) {
   auto l = ShopUI::label(std::move(teks), ukuran, warna, eng::HAlign::CENTER);
@@ -139,7 +137,7 @@ void IqroMinigame::_kosongkan() {
 
 void IqroMinigame::_tampilkan_belajar() {
   _tahap = Tahap::BELAJAR;
-  _isi->add_child(baris(eng::formatv(tr("Belajar %s"), _d_nama_tingkat()), 30, ShopUI::KAYU));
+  _isi->add_child(baris(trf("Belajar %s", _d_nama_tingkat()), 30, ShopUI::KAYU));
   _isi->add_child(baris(nama_ustad + ": \"" + _kalimat_guru() + "\"", 18));
 
   auto deret = std::make_unique<eng::HFlowContainer>("Kartu");
@@ -168,7 +166,7 @@ void IqroMinigame::_tampilkan_belajar() {
 
   if (!_buff.empty()) {
     const MenuKafe* menu = BuffMakanan::data(_buff);
-    _isi->add_child(baris(eng::formatv(tr("Efek %s aktif: %s"), tr(BuffMakanan::nama(_buff)),
+    _isi->add_child(baris(trf("Efek %s aktif: %s", tr(BuffMakanan::nama(_buff)),
                                        menu ? tr(menu->efek) : std::string()),
                           16, HIJAU_TUA));
   }
@@ -186,7 +184,7 @@ void IqroMinigame::_segarkan_mulai() {
   const bool semua = _dibaca.size() >= _pelajaran.item.size();
   _mulai->set_disabled(!semua);
   _mulai->set_text(semua ? tr("Mulai Kuis")
-                         : eng::formatv(tr("Baca semua dulu (%d/%d)"), int(_dibaca.size()),
+                         : trf("Baca semua dulu (%d/%d)", int(_dibaca.size()),
                                         int(_pelajaran.item.size())));
 }
 
@@ -218,10 +216,10 @@ void IqroMinigame::mulai_kuis() {
 void IqroMinigame::_tampilkan_soal() {
   _kosongkan();
   const SoalKuis& s = _soal[_nomor];
-  _isi->add_child(baris(eng::formatv(tr("Kuis  %d / %d"), int(_nomor) + 1, int(_soal.size())), 22, ShopUI::KAYU));
+  _isi->add_child(baris(trf("Kuis  %d / %d", int(_nomor) + 1, int(_soal.size())), 22, ShopUI::KAYU));
   if (s.arab) {
     _isi->add_child(baris(tr("Bacaannya") + "  \"" + s.tanya + "\"  " +
-                              eng::formatv(tr("— mana tulisan %s-nya?"), _nama_skrip()),
+                              trf("— mana tulisan %s-nya?", _nama_skrip()),
                           24));
   } else {
     _isi->add_child(_label_skrip(s.tanya, 100));
@@ -260,7 +258,7 @@ void IqroMinigame::jawab(size_t i) {
     for (size_t k = 0; k < s.pilihan.size() && k < _jawaban.size(); ++k) {
       if (s.pilihan[k] == s.benar) warnai_tetap(*_jawaban[k], ShopUI::HIJAU);
     }
-    _umpan->set_text(eng::formatv(tr("Kurang tepat. Yang benar: %s"), s.benar));
+    _umpan->set_text(trf("Kurang tepat. Yang benar: %s", s.benar));
     _umpan->add_theme_color_override("font_color", ShopUI::MERAH);
     Sfx::play(this, "fish_escape", -6.0);
   }
@@ -278,7 +276,7 @@ void IqroMinigame::_tampilkan_hasil() {
     _isi->add_child(baris(_judul_lulus(), 34, HIJAU_TUA));
     _isi->add_child(baris(_teks_lulus(_salah > 0), 20));
     if (_salah > 0) {
-      _isi->add_child(baris(eng::formatv(tr("(1 kesalahan dimaafkan berkat %s)"), tr(BuffMakanan::nama(_buff))), 16,
+      _isi->add_child(baris(trf("(1 kesalahan dimaafkan berkat %s)", tr(BuffMakanan::nama(_buff))), 16,
                             HIJAU_TUA));
     }
     Sfx::play(this, "qris_ok");
@@ -308,13 +306,12 @@ std::string IqroMinigame::_judul_lulus() const { return tr("Alhamdulillah, lulus
 
 std::string IqroMinigame::_teks_lulus(bool /*salah_dimaafkan*/) const {
   if (IqroData::tamat()) return tr("Kamu sudah TAMAT Iqro 6. Barakallah!");
-  return eng::formatv(tr("Naik tingkat! Pekan depan lanjut: %s"), _d_nama_tingkat());
+  return trf("Naik tingkat! Pekan depan lanjut: %s", _d_nama_tingkat());
 }
 
 std::string IqroMinigame::_teks_gagal() const {
   const int n = int(soal().size());
-  return eng::formatv(tr("%d dari %d soal benar. Tidak apa-apa, pekan depan kita ulangi pelajaran yang sama: %s."),
-                      n - salah(), n, _d_nama_tingkat());
+  return trf("%d dari %d soal benar. Tidak apa-apa, pekan depan kita ulangi pelajaran yang sama: %s.", n - salah(), n, _d_nama_tingkat());
 }
 
 }  // namespace padaro

@@ -6,10 +6,10 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/relationship.hpp"
 
 namespace padaro {
@@ -40,7 +40,7 @@ eng::Task<int64_t> KelasSpot::_main(eng::SceneTree& tree) {
 eng::Task<> KelasSpot::_sesudah(eng::SceneTree& /*tree*/, int64_t lulus) {
   habiskan_aksi();
   Relationship::tambah("rani", lulus ? 2 : 1);
-  const std::string teks = eng::formatv(eng::TranslationServer::tr(lulus ? TEKS_LULUS : TEKS_BELUM),
+  const std::string teks = eng::formatv(tr(lulus ? TEKS_LULUS : TEKS_BELUM),
                                         PlayerProfile::panggilan_untuk("rani"));
   co_await ucap(teks, GURU);
 }

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "activities/kerja_rt_minigame.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/render_context.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -35,8 +35,6 @@ constexpr Color SEMAK{0.16f, 0.4f, 0.18f};
 constexpr Color UBIN{0.86f, 0.83f, 0.76f};
 constexpr Color UBIN_GARIS{0.7f, 0.67f, 0.6f};
 constexpr std::array<Color, 4> WARNA_DAUN{{{0.85f, 0.45f, 0.15f}, {0.9f, 0.7f, 0.2f}, {0.7f, 0.25f, 0.15f}, {0.6f, 0.45f, 0.2f}}};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // A small hash for fixed decoration (cracks, grit, blades) so the picture stays the same.
 float acak(int a, int b) {
@@ -231,12 +229,12 @@ void KerjaRTMinigame::_gambar_hud(Canvas& c) const {
   if (sisa > 0.01)
     MiniGfx::kotak(c, Rect2(bar.position, {bar.size.x * float(std::min(sisa, 1.0)), bar.size.y}),
                    sisa > 0.3 ? Color(0.3f, 0.8f, 0.35f) : Color(0.9f, 0.25f, 0.2f), 8, Color(0, 0, 0, 0), 0, false);
-  c.draw_string(nullptr, bar.position + Vector2{0, 18}, eng::formatv(tr("%d detik"), int(std::ceil(std::max(_sisa, 0.0)))),
+  c.draw_string(nullptr, bar.position + Vector2{0, 18}, trf("%d detik", int(std::ceil(std::max(_sisa, 0.0)))),
                 eng::HAlign::CENTER, bar.size.x, 16, Color(1, 1, 1));
   const Rect2 kotak(20, 52, 260, 32);
   MiniGfx::kotak(c, kotak, ShopUI::KREM, 8, ShopUI::KAYU, 2, false);
-  const std::string isi = _mode == Mode::RUMPUT ? eng::formatv(tr("Rumput: %d%%"), persen_bulat(_dipotong, std::max(_bisa, 1)))
-                                                : eng::formatv(tr("Daun terkumpul: %d"), _terkumpul);
+  const std::string isi = _mode == Mode::RUMPUT ? trf("Rumput: %d%%", persen_bulat(_dipotong, std::max(_bisa, 1)))
+                                                : trf("Daun terkumpul: %d", _terkumpul);
   c.draw_string(nullptr, kotak.position + Vector2{0, 22}, isi, eng::HAlign::CENTER, kotak.size.x, 17, ShopUI::TEKS);
 }
 

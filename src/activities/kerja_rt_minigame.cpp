@@ -8,13 +8,13 @@
 #include "activities/kartu_aktivitas.hpp"
 #include "core/music_player.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/texture.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
@@ -35,8 +35,6 @@ constexpr Color KUNING{1.0f, 0.85f, 0.2f};
 constexpr Color HIJAU_POTONG{0.45f, 0.75f, 0.3f};
 constexpr Color ABU{0.6f, 0.6f, 0.6f, 0.8f};
 constexpr std::array<Color, 4> WARNA_DAUN{{{0.85f, 0.45f, 0.15f}, {0.9f, 0.7f, 0.2f}, {0.7f, 0.25f, 0.15f}, {0.6f, 0.45f, 0.2f}}};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 Vector2 pusat_sel(int x, int y) {
   return {KerjaRTMinigame::AREA.position.x + (float(x) + 0.5f) * SEL_W,
@@ -140,9 +138,9 @@ void KerjaRTMinigame::_bangun_intro() {
                                           "• Daun baru terus berjatuhan dan kadang ada ANGIN yang meniup daun. Makin banyak terkumpul, makin besar upah."};
   std::vector<std::string> baris_teks;
   for (const char* s : aturan) baris_teks.push_back(tr(s));
-  baris_teks.push_back(eng::formatv(tr("• Waktu: %d detik."), int(waktu_total)));
+  baris_teks.push_back(trf("• Waktu: %d detik.", int(waktu_total)));
   if (const MenuKafe* m = _buff.empty() ? nullptr : BuffMakanan::data(_buff))
-    baris_teks.push_back(eng::formatv(tr("• Efek %s aktif: %s"), BuffMakanan::nama(_buff), tr(m->efek)));
+    baris_teks.push_back(trf("• Efek %s aktif: %s", BuffMakanan::nama(_buff), tr(m->efek)));
   for (const std::string& s : baris_teks) {
     auto l = ShopUI::label(s, 16, ShopUI::TEKS);
     l->set_auto_translate(false);
@@ -388,10 +386,10 @@ void KerjaRTMinigame::_akhiri() {
 void KerjaRTMinigame::_tampilkan_hasil() {
   eng::VBoxContainer* k = kartu_aktivitas::buat(*this, "Hasil", _hasil, 460);
   k->add_child(baris("Kerja bakti selesai!", 30, ShopUI::KAYU));
-  k->add_child(baris(_mode == Mode::RUMPUT ? eng::formatv(tr("Rumput terpotong: %d%%"), persen_bulat(bagian(), dari()))
-                                           : eng::formatv(tr("Daun terkumpul: %d"), _terkumpul),
+  k->add_child(baris(_mode == Mode::RUMPUT ? trf("Rumput terpotong: %d%%", persen_bulat(bagian(), dari()))
+                                           : trf("Daun terkumpul: %d", _terkumpul),
                      20, ShopUI::TEKS, true));
-  k->add_child(baris(eng::formatv(tr("Pak Damar (Pak RT) membayar upah\n%s"), PadaroState::rupiah(_upah)), 20, ShopUI::HIJAU,
+  k->add_child(baris(trf("Pak Damar (Pak RT) membayar upah\n%s", PadaroState::rupiah(_upah)), 20, ShopUI::HIJAU,
                      true));
   k->add_child(baris("Masuk ke cash.", 16));
   auto tombol = ShopUI::button("Selesai", ShopUI::HIJAU, 22, {200, 54});

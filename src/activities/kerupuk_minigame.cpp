@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/input_event.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/npc_avatar.hpp"
 #include "villagers/pemain_avatar.hpp"
 #include "widgets/lencana_bulat.hpp"
@@ -20,8 +20,6 @@ namespace padaro {
 namespace {
 using eng::Color;
 using eng::Vector2;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr float TALI_Y = 34.0f;    // the line along the top the string hangs from
 constexpr float KERUPUK_Y = 170.0f;  // where the cracker hangs
@@ -142,7 +140,7 @@ void KerupukMinigame::_akhiri(bool menang) {
 }
 
 void KerupukMinigame::_perbarui_status() {
-  set_status(eng::formatv(tr("Kamu %d/%d · Jamal %d/%d"), _gigitan, GIGITAN_TOTAL, _gigitan_jamal, GIGITAN_TOTAL));
+  set_status(trf("Kamu %d/%d · Jamal %d/%d", _gigitan, GIGITAN_TOTAL, _gigitan_jamal, GIGITAN_TOTAL));
 }
 
 void KerupukMinigame::gambar_arena(eng::Canvas& c) const {

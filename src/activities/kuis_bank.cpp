@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "quests/dani_polisi.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "villagers/npc_data.hpp"
@@ -12,7 +12,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 std::string nama_warga(const std::string& id) { return NpcData::get_npc(id).get_string("nama", id); }
 
@@ -157,14 +156,14 @@ std::optional<eng::Dictionary> KuisBank::soal_hitung(eng::RandomNumberGenerator&
   std::string tanya;
   int jawab = 0;
   if (jenis == 0) {
-    tanya = eng::formatv(tr("Berapa hasil %d x %d?"), a, b);
+    tanya = trf("Berapa hasil %d x %d?", a, b);
     jawab = a * b;
   } else if (jenis == 1) {
-    tanya = eng::formatv(tr("Berapa hasil %d + %d + %d?"), 3 * a, 4 * b, a);
+    tanya = trf("Berapa hasil %d + %d + %d?", 3 * a, 4 * b, a);
     jawab = 3 * a + 4 * b + a;
   } else {
     const int besar = 6 * std::max(a, b), kecil = 3 * std::min(a, b);
-    tanya = eng::formatv(tr("Berapa hasil %d - %d?"), besar, kecil);
+    tanya = trf("Berapa hasil %d - %d?", besar, kecil);
     jawab = besar - kecil;
   }
   std::vector<std::string> calon;
@@ -182,7 +181,7 @@ std::optional<eng::Dictionary> KuisBank::soal_kampung(eng::RandomNumberGenerator
     const Peran& p = PERAN()[rng.randi() % PERAN().size()];
     std::string peran = tr(p.peran);
     if (std::string_view(p.id) == "dani") peran = DaniPolisi::ubah(peran);
-    return susun(rng, eng::formatv(tr("Siapa warga yang menjadi %s?"), peran), nama_warga(p.id), nama_lain(p.id),
+    return susun(rng, trf("Siapa warga yang menjadi %s?", peran), nama_warga(p.id), nama_lain(p.id),
                  "kampung");
   }
   if (jenis == 1) {
@@ -191,8 +190,7 @@ std::optional<eng::Dictionary> KuisBank::soal_kampung(eng::RandomNumberGenerator
     const std::string& id = ids[rng.randi() % ids.size()];
     const eng::Dictionary ultah = NpcData::ulang_tahun(id);
     if (ultah.empty()) return std::nullopt;
-    const std::string tanya = eng::formatv(tr("Siapa warga yang berulang tahun di %s tanggal %d?"),
-                                           GameCalendar::nama_musim(int(ultah.get_int("musim", 0))),
+    const std::string tanya = trf("Siapa warga yang berulang tahun di %s tanggal %d?", GameCalendar::nama_musim(int(ultah.get_int("musim", 0))),
                                            int(ultah.get_int("hari", 1)));
     return susun(rng, tanya, nama_warga(id), nama_lain(id), "kampung");
   }
@@ -216,7 +214,7 @@ std::optional<eng::Dictionary> KuisBank::soal_kampung(eng::RandomNumberGenerator
     if (std::find(suka.begin(), suka.end(), m) == suka.end()) calon.push_back(NasiBungkus::nama_isian(m));
   }
   eng::shuffle(calon);
-  return susun(rng, eng::formatv(tr("Mana lauk kesukaan %s?"), nama_warga(p.id)), NasiBungkus::nama_isian(p.menu),
+  return susun(rng, trf("Mana lauk kesukaan %s?", nama_warga(p.id)), NasiBungkus::nama_isian(p.menu),
                calon, "kampung");
 }
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "activities/kuli_minigame.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/render_context.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -31,8 +31,6 @@ constexpr Color HELM{1.0f, 0.82f, 0.1f};
 constexpr Color BATA_W{0.75f, 0.3f, 0.18f};
 constexpr Color SEMEN{0.85f, 0.83f, 0.78f};
 constexpr std::array<const char*, 3> NAMA{"Pindahin Pasir dari Mobil", "Angkat Karung Semen", "Tangkap Bata"};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // A labourer in a hard hat, feet at p; his legs swing with ayun.
 void kuli(Canvas& c, Vector2 p, Color baju, float ayun, bool angkat = false) {
@@ -199,13 +197,13 @@ void KuliMinigame::_gambar_kerja(Canvas& c) const {
       gambar_bata(c, {_gerobak - 42 + float(i % 4) * 28.0f, 434.0f - float(i / 4) * 12.0f}, 0.0f);
     c.draw_circle({_gerobak, 482}, 9, Color(0.15f, 0.15f, 0.15f));
     kuli(c, {_gerobak - 80, 480}, Color(0.3f, 0.55f, 0.8f), jalan ? ayun : 0.0f);
-    MiniGfx::teks(c, {20, 510}, eng::formatv(tr("TAHAN & GESER untuk menggerakkan gerobak · pecah: %d"), _jatuh), 820, 15,
+    MiniGfx::teks(c, {20, 510}, trf("TAHAN & GESER untuk menggerakkan gerobak · pecah: %d", _jatuh), 820, 15,
                   Color(1, 1, 1));
   }
 }
 
 void KuliMinigame::_gambar_hud(Canvas& c) const {
-  MiniGfx::teks(c, {20, 36}, eng::formatv(tr("Kerja Kuli · %s"), tr(NAMA[size_t(_mode)])), 500, 22, Color(1, 1, 1),
+  MiniGfx::teks(c, {20, 36}, trf("Kerja Kuli · %s", tr(NAMA[size_t(_mode)])), 500, 22, Color(1, 1, 1),
                 eng::HAlign::LEFT);
   if (_tahap == Tahap::INTRO) return;
   const Rect2 bar(20, 52, 420, 20);
@@ -214,7 +212,7 @@ void KuliMinigame::_gambar_hud(Canvas& c) const {
   if (sisa > 0.01)
     MiniGfx::kotak(c, Rect2(bar.position, {bar.size.x * float(std::min(sisa, 1.0)), bar.size.y}),
                    sisa > 0.3 ? Color(0.3f, 0.8f, 0.35f) : Color(0.9f, 0.25f, 0.2f), 8, Color(0, 0, 0, 0), 0, false);
-  c.draw_string(nullptr, {460, 68}, eng::formatv(tr("%d dtk · skor %s"), int(std::ceil(std::max(_sisa, 0.0))), fmt(_skor)),
+  c.draw_string(nullptr, {460, 68}, trf("%d dtk · skor %s", int(std::ceil(std::max(_sisa, 0.0))), fmt(_skor)),
                 eng::HAlign::LEFT, 250, 18, Color(1, 1, 1));
 }
 

@@ -9,6 +9,7 @@
 #include "core/music_player.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -17,7 +18,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -38,8 +38,6 @@ constexpr double SEKOP = 0.55;  // seconds of a carry
 constexpr float ZONA_KARUNG = 570.0f;
 constexpr float UJUNG_BAN = 640.0f;
 constexpr double GRAVITASI = 900.0;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 }  // namespace
 
@@ -91,7 +89,7 @@ void KuliMinigame::_ready() {
 
 void KuliMinigame::_bangun_intro() {
   eng::VBoxContainer* k = kartu_aktivitas::buat(*this, "Intro", _intro, 560);
-  k->add_child(baris(eng::formatv(tr("Kerja Kuli: %s"), tr(NAMA[size_t(_mode)])), 28, ShopUI::KAYU, true));
+  k->add_child(baris(trf("Kerja Kuli: %s", tr(NAMA[size_t(_mode)])), 28, ShopUI::KAYU, true));
   std::string ajak = tr("Ayo, {panggilan}, bantu sebentar. Upahnya langsung dibayar!");
   const std::string panggil = PlayerProfile::sebutan_umum();
   if (const size_t i = ajak.find("{panggilan}"); i != std::string::npos) ajak.replace(i, 11, panggil);
@@ -112,8 +110,8 @@ void KuliMinigame::_bangun_intro() {
     l->set_mouse_filter(eng::MouseFilter::IGNORE);
     k->add_child(std::move(l));
   }
-  k->add_child(baris(_tanpa_bayar ? eng::formatv(tr("Waktu %d detik"), int(waktu_total))
-                                  : eng::formatv(tr("Waktu %d detik · upah %s - %s"), int(waktu_total),
+  k->add_child(baris(_tanpa_bayar ? trf("Waktu %d detik", int(waktu_total))
+                                  : trf("Waktu %d detik · upah %s - %s", int(waktu_total),
                                                  PadaroState::rupiah(upah_min), PadaroState::rupiah(upah_maks)),
                      16, ShopUI::TEKS, true));
   auto mulai_b = ShopUI::button("Mulai!", ShopUI::HIJAU, 22, {200, 54});
@@ -388,7 +386,7 @@ void KuliMinigame::_akhiri() {
 void KuliMinigame::_tampilkan_hasil() {
   eng::VBoxContainer* k = kartu_aktivitas::buat(*this, "Hasil", _hasil, 440);
   k->add_child(baris(vonis(_skor), 28, ShopUI::KAYU));
-  k->add_child(baris(eng::formatv(tr("%s: %s"), tr(SATUAN[size_t(_mode)]), fmt(_skor)), 20, ShopUI::TEKS, true));
+  k->add_child(baris(trf("%s: %s", tr(SATUAN[size_t(_mode)]), fmt(_skor)), 20, ShopUI::TEKS, true));
   k->add_child(baris(tr("Mandor membayar upah") + "\n" + PadaroState::rupiah(_upah), 20, ShopUI::HIJAU, true));
   k->add_child(baris("Masuk ke cash.", 16));
   auto tombol = ShopUI::button("Selesai", ShopUI::HIJAU, 22, {200, 54});

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "activities/layangan_minigame.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -16,8 +16,6 @@ using eng::Color;
 using eng::Rect2;
 using eng::Vector2;
 using LM = LayanganMinigame;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr Color LANGIT{0.53f, 0.78f, 0.95f};
 constexpr Color LANGIT_BAWAH{0.72f, 0.88f, 0.97f};

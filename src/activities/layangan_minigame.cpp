@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/input.hpp"
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/npc_avatar.hpp"
 #include "villagers/pemain_avatar.hpp"
 #include "widgets/lencana_bulat.hpp"
@@ -22,8 +22,6 @@ namespace {
 using eng::Color;
 using eng::Vector2;
 using LM = LayanganMinigame;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 struct Watak {
   const char* nama;
@@ -241,7 +239,7 @@ void LayanganMinigame::jalan(double dt) {
         if (_petunjuk) _petunjuk->set_text("");
       } else {
         _pesan_besar(_hitung > 0.0 ? std::to_string(int(std::ceil(_hitung))) : tr("TERBANGKAN!"), 72);
-        if (_petunjuk) _petunjuk->set_text(eng::formatv(tr("Ronde %d/%d"), _ronde, _jumlah_ronde));
+        if (_petunjuk) _petunjuk->set_text(trf("Ronde %d/%d", _ronde, _jumlah_ronde));
       }
       return;
     case Fase::TERBANG:
@@ -411,7 +409,7 @@ void LayanganMinigame::_putus(size_t i) {
   k.kecepatan_jatuh = {float(_rng.randf_range(-30, 30)), 40.0f};
   _urut_putus.push_back(i);
   Sfx::play(this, "fish_escape", -4.0, 1.4);
-  _kabar(i == 0 ? tr("Benangmu putus!") : eng::formatv(tr("%s putus!"), k.nama));
+  _kabar(i == 0 ? tr("Benangmu putus!") : trf("%s putus!", k.nama));
 }
 
 bool LayanganMinigame::_cek_akhir() {
@@ -453,7 +451,7 @@ void LayanganMinigame::_akhiri_ronde(const std::string& alasan) {
     if (urut[p] == 0) poin_kamu = poin, posisi_kamu = int(p);
   }
   if (_ronde < _jumlah_ronde) {
-    _pesan_besar(alasan + "\n" + eng::formatv(tr("Ronde %d: peringkat %d (+%d poin)"), _ronde, posisi_kamu + 1, poin_kamu),
+    _pesan_besar(alasan + "\n" + trf("Ronde %d: peringkat %d (+%d poin)", _ronde, posisi_kamu + 1, poin_kamu),
                  40);
     _jeda = JEDA_RONDE;
     return;
@@ -466,7 +464,7 @@ void LayanganMinigame::_akhiri_ronde(const std::string& alasan) {
     return _rank_terakhir[a] < _rank_terakhir[b];
   });
   _peringkat = int(std::find(klasemen.begin(), klasemen.end(), size_t{0}) - klasemen.begin()) + 1;
-  _pesan_besar(alasan + "\n" + (_peringkat == 1 ? tr("JUARA UMUM!") : eng::formatv(tr("Peringkat akhir: %d"), _peringkat)),
+  _pesan_besar(alasan + "\n" + (_peringkat == 1 ? tr("JUARA UMUM!") : trf("Peringkat akhir: %d", _peringkat)),
                40);
   tutup_nanti(JEDA_AKHIR);
 }
@@ -485,7 +483,7 @@ void LayanganMinigame::_perbarui_info() { set_status(info()); }
 
 std::string LayanganMinigame::info() const {
   return _fase == Fase::TERBANG
-             ? eng::formatv(tr("Ronde %d/%d · Poin %d · %d dtk"), _ronde, _jumlah_ronde, _poin.front(),
+             ? trf("Ronde %d/%d · Poin %d · %d dtk", _ronde, _jumlah_ronde, _poin.front(),
                             std::max(0, int(std::ceil(DURASI - _waktu - 1e-6))))
              : std::string();
 }

@@ -6,6 +6,7 @@
 
 #include "activities/kartu_aktivitas.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
@@ -14,7 +15,6 @@
 #include "engine/label.hpp"
 #include "engine/platform.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "villagers/npc_avatar.hpp"
 #include "villagers/pemain_avatar.hpp"
 #include "widgets/lencana_bulat.hpp"
@@ -27,8 +27,6 @@ using eng::Color;
 using eng::Rect2;
 using eng::Vector2;
 using SM = SoccerMinigame;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr size_t MAKS_JEJAK = 16;
 constexpr uint64_t UMUR_JEJAK_MS = 300;
@@ -487,7 +485,7 @@ void SoccerMinigame::_ringkasan() {
   eng::VBoxContainer* k = kartu_aktivitas::buat(*arena(), "Ringkasan", kartu, 420);
   k->add_child(kartu_aktivitas::baris(menang ? "KAMU MENANG!" : seri ? "SERI!" : "JAMAL MENANG!", 38,
                                       menang ? ShopUI::HIJAU : seri ? ShopUI::KAYU : ShopUI::MERAH));
-  k->add_child(kartu_aktivitas::baris(eng::formatv(tr("Kamu %d  -  %d Jamal"), _gol_kamu, _gol_jamal), 30,
+  k->add_child(kartu_aktivitas::baris(trf("Kamu %d  -  %d Jamal", _gol_kamu, _gol_jamal), 30,
                                       ShopUI::TEKS, true));
   auto b = ShopUI::button("Selesai", ShopUI::HIJAU, 22, {200, 54});
   b->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
@@ -497,8 +495,8 @@ void SoccerMinigame::_ringkasan() {
 }
 
 void SoccerMinigame::_perbarui() {
-  set_judul(eng::formatv(tr("Ronde %d/2 · %s"), _ronde, tr(_ronde == 1 ? "Kamu menendang" : "Jamal menendang")));
-  set_status(eng::formatv(tr("Kamu %d - %d Jamal"), _gol_kamu, _gol_jamal));
+  set_judul(trf("Ronde %d/2 · %s", _ronde, tr(_ronde == 1 ? "Kamu menendang" : "Jamal menendang")));
+  set_status(trf("Kamu %d - %d Jamal", _gol_kamu, _gol_jamal));
 }
 
 // --- Drawing -------------------------------------------------------------------------------------

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/teks.hpp"
 #include "engine/input_event.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 
 namespace padaro {
 
@@ -119,13 +119,13 @@ int GameCalendar::day_of_year() const { return indeks(season) * DAYS_PER_SEASON 
 int GameCalendar::get_weekday() const { return ((day - 1) % 7 + 7) % 7; }
 
 std::string GameCalendar::get_phase_text() const {
-  return eng::TranslationServer::tr(PHASE_NAMES[indeks(phase)]);
+  return tr(PHASE_NAMES[indeks(phase)]);
 }
 
 std::string GameCalendar::get_season_text() const { return nama_musim(indeks(season)); }
 
 std::string GameCalendar::get_date_text() const {
-  return eng::formatv(eng::TranslationServer::tr("Tgl %d, %s"), day, nama_hari(get_weekday()));
+  return trf("Tgl %d, %s", day, nama_hari(get_weekday()));
 }
 
 std::string GameCalendar::get_date_text_id() const {
@@ -134,12 +134,12 @@ std::string GameCalendar::get_date_text_id() const {
 
 std::string GameCalendar::nama_hari(int i) {
   if (i < 0 || i >= static_cast<int>(DAY_NAMES.size())) return {};
-  return eng::TranslationServer::tr(DAY_NAMES[i]);
+  return tr(DAY_NAMES[i]);
 }
 
 std::string GameCalendar::nama_musim(int i) {
   if (i < 0 || i >= SEASON_COUNT) return {};
-  return eng::TranslationServer::tr(SEASON_NAMES[i]);
+  return tr(SEASON_NAMES[i]);
 }
 
 eng::Dictionary GameCalendar::to_dict() const {

@@ -1,6 +1,6 @@
 #include "core/player_profile.hpp"
 
-#include "engine/translation_server.hpp"
+#include "core/teks.hpp"
 #include "engine/utf8_text.hpp"
 
 namespace padaro {
@@ -19,7 +19,7 @@ void PlayerProfile::reset() {
 }
 
 std::string PlayerProfile::sebutan_umum() {
-  return eng::TranslationServer::tr(gender == Gender::COWOK ? "Mas" : "Mbak");
+  return tr(gender == Gender::COWOK ? "Mas" : "Mbak");
 }
 
 std::string PlayerProfile::rapikan_nama(std::string_view raw, size_t maks) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/teks.hpp"
 #include "villagers/npc.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
@@ -22,7 +23,6 @@
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
 #include "engine/theme.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
 #include "hud/emote_bubble.hpp"
@@ -261,7 +261,7 @@ void DialogueBox::_tampilkan_pembicara(const std::string& speaker) {
   _speaker = speaker;
   _npc_id = NpcData::id_dari_nama(speaker);
   const bool narasi = speaker == NARASI;
-  _nama->set_text(narasi ? std::string() : PlayerProfile::format(TranslationServer::tr(speaker), _npc_id));
+  _nama->set_text(narasi ? std::string() : PlayerProfile::format(tr(speaker), _npc_id));
   _teks->add_theme_color_override("default_color", narasi ? WARNA_NARASI : Color(1, 1, 1));
   _name_tag->set_visible(!speaker.empty() && !narasi);
 }
@@ -412,7 +412,7 @@ void DialogueBox::_emosi(const std::string& nama) {
 
 std::string DialogueBox::_isi(std::string_view text) const {
   if (text.empty()) return {};
-  return PlayerProfile::format(TranslationServer::tr(text), _npc_id);
+  return PlayerProfile::format(tr(text), _npc_id);
 }
 
 void DialogueBox::_set_ukuran(int size) {

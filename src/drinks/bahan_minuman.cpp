@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/baca_simpanan.hpp"
+#include "core/teks.hpp"
 #include "drinks/minuman_data.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
@@ -135,7 +136,7 @@ std::string liter(int64_t ml, bool spasi) {
 std::string BahanMinuman::teks_liter(int64_t ml) { return liter(ml, true); }
 
 std::string BahanMinuman::teks_jumlah(std::string_view id, int64_t n) {
-  if (id == ES) return eng::formatv("%d %s", n, eng::TranslationServer::tr("kubus"));
+  if (id == ES) return eng::formatv("%d %s", n, tr("kubus"));
   return teks_liter(n);
 }
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/es_teh_kartu.hpp"
 #include "drinks/es_teh_minigame.hpp"
@@ -21,7 +22,6 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/mini_gfx.hpp"
@@ -67,7 +67,7 @@ void rr(Canvas& c, const Rect2& r, Color isi, float radius, Color tepi = Color(0
 // Text on its baseline, translated as it is drawn, with a soft shadow unless told otherwise.
 void tx(Canvas& c, float x, float y, std::string_view s, int ukuran, Color warna, HAlign rata = HAlign::LEFT,
         float lebar = -1, bool bayang = true) {
-  const std::string t = eng::TranslationServer::tr(s);
+  const std::string t = tr(s);
   const eng::Font* f = eng::Font::get_default();
   if (bayang) c.draw_string(f, {x + 1, y + 2}, t, rata, lebar, ukuran, Color(0, 0, 0, 0.35f));
   c.draw_string(f, {x, y}, t, rata, lebar, ukuran, warna);
@@ -805,7 +805,7 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     const Rect2 tab(kartu.position.x + 120, kartu.position.y - 12, 142, 24);
     rr(c, tab, Color(0.82f, 0.22f, 0.18f), 10, Color(0.55f, 0.1f, 0.08f), 2);
     c.draw_string(eng::Font::get_default(), {tab.position.x, tab.position.y + 18},
-                  eng::formatv(eng::TranslationServer::tr("PESANAN #%d"), _no), HAlign::CENTER, tab.size.x, 14, PUTIH);
+                  trf("PESANAN #%d", _no), HAlign::CENTER, tab.size.x, 14, PUTIH);
     tx(c, kartu.position.x + 122, kartu.position.y + 46, resep->nama, 30, COKLAT_TUA, HAlign::LEFT, -1, false);
     const Rect2 suhu(kartu.end().x - 16 - 82, kartu.position.y + 18, 82, 36);
     rr(c, suhu, resep->panas() ? Color(0.92f, 0.38f, 0.18f) : Color(0.45f, 0.7f, 0.95f), 18);
@@ -846,7 +846,7 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
       c.draw_line(trek.position + Vector2(4, 3), trek.position + Vector2(std::max(isi - 4, 4.0f), 3), Color(1, 1, 1, 0.35f), 2);
     }
     c.draw_string(eng::Font::get_default(), {kiri.position.x + 204, kiri.position.y + 26},
-                  eng::formatv(eng::TranslationServer::tr("%d dtk"), EsTehKartu::detik(_sisa)), HAlign::LEFT, -1, 18, PUTIH);
+                  trf("%d dtk", EsTehKartu::detik(_sisa)), HAlign::LEFT, -1, 18, PUTIH);
     const Rect2 kanan(a.ukuran.x - 14 - 316, 8, 316, 38);
     rr(c, Rect2(kanan.position + Vector2(2, 3), kanan.size), Color(0, 0, 0, 0.25f), 19);
     rr(c, kanan, COKLAT_TUA.with_alpha(0.88f), 19, EMAS.darkened(0.1f), 2);
@@ -855,9 +855,9 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     c.draw_circle_outline(koin, 13, EMAS.darkened(0.35f), 2);
     c.draw_string(eng::Font::get_default(), {koin.x - 13, koin.y + 4}, "Rp", HAlign::CENTER, 26, 12, COKLAT_TUA);
     c.draw_string(eng::Font::get_default(), {kanan.position.x + 44, kanan.position.y + 26},
-                  eng::formatv(eng::TranslationServer::tr("Sajian %d"), _sajian), HAlign::LEFT, -1, 18, KREM);
+                  trf("Sajian %d", _sajian), HAlign::LEFT, -1, 18, KREM);
     c.draw_string(eng::Font::get_default(), {kanan.position.x, kanan.position.y + 27},
-                  eng::formatv(eng::TranslationServer::tr("Rp %s"), EsTehKartu::rp(_total)), HAlign::RIGHT, kanan.size.x - 14, 20, EMAS);
+                  trf("Rp %s", EsTehKartu::rp(_total)), HAlign::RIGHT, kanan.size.x - 14, 20, EMAS);
   }
   // 4. The containers at rest (and one sinking back). One at rest only bobs, so its picture is
   // painted once and moved.
@@ -961,7 +961,7 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     tx(c, -260, 0, _umpan_teks, 46, Color(1, 0.96f, 0.6f), HAlign::CENTER, 520);
     for (int j = 0; j < 3; ++j) _bintang_poli(c, {static_cast<float>(j - 1) * 44, 38}, 17, j < _umpan_bintang);
     if (_umpan_rp > 0) {
-      tx(c, -260, 90, eng::formatv(eng::TranslationServer::tr("+Rp %s"), EsTehKartu::rp(_umpan_rp)), 26, EMAS,
+      tx(c, -260, 90, trf("+Rp %s", EsTehKartu::rp(_umpan_rp)), 26, EMAS,
          HAlign::CENTER, 520);
     }
     c.pop_transform();
@@ -978,13 +978,11 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     tx(c, r.position.x, 190, "Stall Es Teh Solo", 40, COKLAT_TUA, HAlign::CENTER, r.size.x, false);
     tx(c, r.position.x, 222, "(mode uji dev)", 16, COKLAT, HAlign::CENTER, r.size.x, false);
     const std::string baris[5] = {
-        eng::TranslationServer::tr("• TAHAN bahan di kiri / kanan: botol terangkat & menuang ke gelas."),
-        eng::formatv(eng::TranslationServer::tr("• TAP Es Batu untuk menjatuhkan satu es (maks %d)."),
-                     static_cast<int64_t>(EsTehGelas::KUBUS_MAKS)),
-        eng::TranslationServer::tr("• Ikuti pesanan: isi tiap bahan sampai GARIS HIJAU di sisi gelas."),
-        eng::TranslationServer::tr("• Jangan sampai meluap! Bila sudah pas, tekan SAJIKAN."),
-        eng::formatv(eng::TranslationServer::tr("• Lebih pas = bintang & upah lebih banyak. Waktu %d detik."),
-                     static_cast<int64_t>(std::lround(waktu_total))),
+        tr("• TAHAN bahan di kiri / kanan: botol terangkat & menuang ke gelas."),
+        trf("• TAP Es Batu untuk menjatuhkan satu es (maks %d).", static_cast<int64_t>(EsTehGelas::KUBUS_MAKS)),
+        tr("• Ikuti pesanan: isi tiap bahan sampai GARIS HIJAU di sisi gelas."),
+        tr("• Jangan sampai meluap! Bila sudah pas, tekan SAJIKAN."),
+        trf("• Lebih pas = bintang & upah lebih banyak. Waktu %d detik.", static_cast<int64_t>(std::lround(waktu_total))),
     };
     for (int i = 0; i < 5; ++i) {
       c.draw_string(eng::Font::get_default(), {r.position.x + 40, 278 + static_cast<float>(i) * 36}, baris[i], HAlign::LEFT, -1,
@@ -998,11 +996,11 @@ void EsTehMinigame::_gambar_dinamis(Canvas& c) const {
     const auto tengah = [&](float y, const std::string& s, int ukuran, Color w) {
       c.draw_string(eng::Font::get_default(), {r.position.x, y}, s, HAlign::CENTER, r.size.x, ukuran, w);
     };
-    tengah(260, eng::formatv(eng::TranslationServer::tr("Sajian: %d"), _sajian), 26, COKLAT_TUA);
-    tengah(300, eng::formatv(eng::TranslationServer::tr("Bintang: %d / %d"), _bintang, 3 * _sajian), 22, COKLAT_TUA);
+    tengah(260, trf("Sajian: %d", _sajian), 26, COKLAT_TUA);
+    tengah(300, trf("Bintang: %d / %d", _bintang, 3 * _sajian), 22, COKLAT_TUA);
     const int terisi = EsTehKartu::bintang_terisi(_bintang, _sajian);
     for (int j = 0; j < 3; ++j) _bintang_poli(c, {a.gx + static_cast<float>(j - 1) * 50, 345}, 20, j < terisi);
-    tengah(415, eng::formatv(eng::TranslationServer::tr("Pendapatan: Rp %s"), EsTehKartu::rp(_total)), 30, Color(0.6f, 0.4f, 0.08f));
+    tengah(415, trf("Pendapatan: Rp %s", EsTehKartu::rp(_total)), 30, Color(0.6f, 0.4f, 0.08f));
     tx(c, r.position.x, 445, "(uji dev — belum masuk kas)", 15, COKLAT, HAlign::CENTER, r.size.x, false);
   }
 }

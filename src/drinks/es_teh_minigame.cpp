@@ -6,6 +6,7 @@
 
 #include "core/music_player.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/minuman_data.hpp"
 #include "engine/box_container.hpp"
@@ -16,7 +17,6 @@
 #include "engine/canvas_layer.hpp"
 #include "engine/platform.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/padaro_state.hpp"
 #include "villagers/npc_data.hpp"
@@ -179,7 +179,7 @@ void EsTehMinigame::_bangun() {
     if (std::string_view(d.nama) == "tutup") {
       // A close button, not the shops' "closed" sign: translated in the buttons' own context.
       b->set_auto_translate(false);
-      b->set_text(eng::TranslationServer::tr("Tutup", "tombol"));
+      b->set_text(tr("Tutup", "tombol"));
     }
     b->set_position(d.r.position);
     b->set_size(d.r.size);
@@ -534,7 +534,7 @@ void EsTehMinigame::pilih_wadah(std::string_view wadah) {
 
 void EsTehMinigame::_beri_tahu_habis(const std::string& nama_bahan) {
   if (_habis_t > 0) return;
-  _habis_teks = eng::formatv(eng::TranslationServer::tr("%s habis!"), eng::TranslationServer::tr(nama_bahan));
+  _habis_teks = trf("%s habis!", tr(nama_bahan));
   _habis_t = UMUR_INFO;
   _bunyi("fish_escape", -8, 1.2);
 }

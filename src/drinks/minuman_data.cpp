@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/bulat_uang.hpp"
 #include "stall/market_price.hpp"
 #include "stall/padaro_state.hpp"
@@ -147,9 +147,9 @@ std::string MinumanData::bahan_teks(int idx) {
     out += s;
   };
   for (const std::string& id : BahanMinuman::bahan_resep(MENU()[idx])) {
-    tambah(eng::TranslationServer::tr(BahanMinuman::nama(id)));
+    tambah(tr(BahanMinuman::nama(id)));
   }
-  if (MENU()[idx].punya("air")) tambah(eng::TranslationServer::tr("Air putih (gratis)"));
+  if (MENU()[idx].punya("air")) tambah(tr("Air putih (gratis)"));
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "drinks/es_teh_minigame.hpp"
 #include "drinks/es_teh_tata.hpp"
 #include "engine/box_container.hpp"
@@ -14,7 +15,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/shop_entrance.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -151,7 +151,7 @@ void TutorMinuman::_tampil() {
 }
 
 void TutorMinuman::_set_status(std::string_view s, Color w) {
-  _status->set_text(eng::TranslationServer::tr(s));
+  _status->set_text(tr(s));
   _status->add_theme_color_override("font_color", w);
 }
 
@@ -238,7 +238,7 @@ void TutorMinuman::_ikuti(const EsTehMinigame& m, double delta) {
     }
   } else if (_langkah == 4) {
     const int n = static_cast<int>(g.kubus().size());
-    _set_status(eng::formatv(eng::TranslationServer::tr("Es batu: %d / 3"), n), BIRU);
+    _set_status(trf("Es batu: %d / 3", n), BIRU);
     if (n > 3) {
       _ulang = true;
       _tampil();

@@ -1,7 +1,7 @@
 #include "hud/kolom_kiri_lipat.hpp"
 
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -73,8 +73,8 @@ void KolomKiriLipat::_process(double /*delta*/) {
 void KolomKiriLipat::_segarkan(int n) {
   isi->set_visible(!terlipat);
   _tombol->set_visible(n > 0);
-  _tombol->set_text(terlipat ? eng::formatv(eng::TranslationServer::tr("Catatan ▸ (%d)"), n)
-                             : eng::TranslationServer::tr("Sembunyikan ▾"));
+  _tombol->set_text(terlipat ? trf("Catatan ▸ (%d)", n)
+                             : tr("Sembunyikan ▾"));
 }
 
 }  // namespace padaro

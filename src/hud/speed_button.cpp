@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/game_speed.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/deferred.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
-#include "engine/translation_server.hpp"
 #include "settings/settings_button.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -120,7 +120,7 @@ void SpeedButton::tutup_menu() {
 void SpeedButton::_segarkan_menu() {
   const bool x2 = GameSpeed::berhak();
   // The mark goes on after translating.
-  const std::string biasa_teks = eng::TranslationServer::tr("Kecepatan biasa");
+  const std::string biasa_teks = tr("Kecepatan biasa");
   _sub_x1->set_text(x2 ? biasa_teks : biasa_teks + "  ✓");
   // The fast option has no subtitle of its own, only the check mark.
   _sub_x2->set_text(x2 ? "  ✓" : "");

@@ -6,6 +6,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_speed.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
@@ -196,8 +197,8 @@ void StatusHud::tampilkan_hint() {
   GameCalendar* cal = GameCalendar::instance.get();
   if (!cal || !tree()) return;
   // The pattern comes from the language file: fill it safely, whatever directives it holds.
-  _hint->set_text(eng::formatv(eng::TranslationServer::tr("%s  ·  Tahun %d  ·  %s"), cal->get_season_text(),
-                               cal->year, eng::TranslationServer::tr(Cuaca::nama(Cuaca::sekarang()))));
+  _hint->set_text(trf("%s  ·  Tahun %d  ·  %s", cal->get_season_text(),
+                               cal->year, tr(Cuaca::nama(Cuaca::sekarang()))));
   if (eng::Tween* t = _hint_tween.get()) t->kill();
   _hint->set_modulate({1.0f, 1.0f, 1.0f, 0.0f});
   eng::Tween* t = tree()->create_tween(_hint);

@@ -8,13 +8,13 @@
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/amplop_mei.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/surat_dani.hpp"
@@ -33,8 +33,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 std::string kali(int64_t n) { return eng::formatv("×%d", n); }
 int persen(double x) { return static_cast<int>(std::lround(x * 100.0)); }
 
@@ -135,10 +133,10 @@ void InventoryPanel::_fill_detail(const std::string& key) {
       if (GameCalendar* cal = GameCalendar::instance.get()) {
         detail_row("Energi sekarang", eng::formatv("%d / %d", cal->actions_left, GameCalendar::jatah_action()));
       }
-      detail_row("Efek", eng::formatv(tr("+%d energi"), Vitamin::PULIH), HIJAU_UANG);
+      detail_row("Efek", trf("+%d energi", Vitamin::PULIH), HIJAU_UANG);
       spacer();
       const std::string alasan = Vitamin::alasan_tidak_bisa();
-      std::string label = eng::formatv(tr("Minum (+%d energi)"), Vitamin::PULIH);
+      std::string label = trf("Minum (+%d energi)", Vitamin::PULIH);
       GameCalendar* cal = GameCalendar::instance.get();
       if (!alasan.empty()) {
         if (PadaroShop::ada_jeda()) label = tr("Warung ditutup sementara");
@@ -177,7 +175,7 @@ void InventoryPanel::_fill_detail(const std::string& key) {
     }
     case Jenis::GEAR:
       if (const FishingRod* r = FishDB::rod_by_barang(key)) {
-        detail_header(key, nama, eng::formatv(tr("Pancing · Level %d"), r->level));
+        detail_header(key, nama, trf("Pancing · Level %d", r->level));
         _deskripsi(r->deskripsi);
         _jumlah(key);
         detail_row("Area tangkap", eng::formatv("+%d%%", persen(r->bonus_area)), HIJAU_UANG);
@@ -210,17 +208,17 @@ void InventoryPanel::_fill_detail(const std::string& key) {
       detail_header(key, std::string(m->nama), m->minum ? "Minuman Kafe" : "Makanan Kafe");
       _deskripsi(std::string(m->ket));
       _jumlah(key);
-      _catatan(eng::formatv(tr("Efek: %s"), tr(m->efek)), HIJAU_UANG);
+      _catatan(trf("Efek: %s", tr(m->efek)), HIJAU_UANG);
       const std::string target = BuffMakanan::nama_target(m->target);
       const std::string aktif = BuffMakanan::intip(m->target);
       if (!aktif.empty()) {
-        _catatan(eng::formatv(tr("Sedang aktif untuk %s: %s%s"), tr(target), tr(BuffMakanan::nama(aktif)),
+        _catatan(trf("Sedang aktif untuk %s: %s%s", tr(target), tr(BuffMakanan::nama(aktif)),
                               tr(aktif == key ? " (sudah aktif)" : " (akan diganti)")),
                  COKELAT_AKTIF);
       }
       spacer();
       tombol("Konsumsi", ShopUI::HIJAU, [this, key] { konsumsi(key); });
-      _catatan(eng::formatv(tr("Berlaku untuk SATU kali %s berikutnya (1 action)."), tr(target)), TEKS_REDUP);
+      _catatan(trf("Berlaku untuk SATU kali %s berikutnya (1 action).", tr(target)), TEKS_REDUP);
       break;
     }
     case Jenis::HADIAH:
@@ -294,8 +292,7 @@ eng::Task<> InventoryPanel::buka_amplop(std::string id) {
   eng::SceneTree* t = tree();
   if (!t) co_return;
   co_await InfoKartu::tampilkan(*t, tr("Isi Amplop"),
-                                eng::formatv(tr("Dapat %s dari amplop. Uangnya sudah masuk ke cash."),
-                                             PadaroState::rupiah(isi)));
+                                trf("Dapat %s dari amplop. Uangnya sudah masuk ke cash.", PadaroState::rupiah(isi)));
 }
 
 void InventoryPanel::baca_surat() {

@@ -4,6 +4,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -13,7 +14,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/outfit_data.hpp"
 #include "items/outfit_tampil.hpp"
 #include "widgets/ketuk.hpp"
@@ -23,7 +23,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_PILIH = -6.0;
 constexpr eng::Vector2 SEL{360, 150};
 constexpr eng::Vector2 KARTU_PILIH{150, 170};
@@ -37,7 +36,7 @@ class PemilihOutfit : public KartuTengah {
 
  protected:
   void _ready() override {
-    bangun(eng::formatv(tr("Outfit hari %s"), GameCalendar::nama_hari(_hari)), 680, false);
+    bangun(trf("Outfit hari %s", GameCalendar::nama_hari(_hari)), 680, false);
     auto scroll = std::make_unique<SwipeScroll>("Gulir");
     scroll->set_custom_minimum_size({4 * (KARTU_PILIH.x + 8) + 20, 380});
     scroll->set_horizontal_scroll_mode(eng::ScrollMode::DISABLED);

@@ -1,6 +1,7 @@
 #include "items/lemari_panel.hpp"
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -8,7 +9,6 @@
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/translation_server.hpp"
 #include "items/jadwal_outfit_panel.hpp"
 #include "items/outfit_data.hpp"
 #include "items/outfit_tampil.hpp"
@@ -40,7 +40,7 @@ std::string LemariPanel::status(const std::string& id) {
 
 void LemariPanel::_ready() {
   set_process_unhandled_input(true);
-  bangun(eng::TranslationServer::tr("Lemari Pakaian"), 760);
+  bangun(tr("Lemari Pakaian"), 760);
   auto jadwal = ShopUI::button("Jadwal Outfit", TOSKA, 17);
   jadwal->pressed.connect(*this, [this] { eng::spawn(*this, _jadwal()); });
   eng::Button* j = _kepala->add_child(std::move(jadwal));

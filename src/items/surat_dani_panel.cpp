@@ -5,6 +5,7 @@
 
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -16,7 +17,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -24,8 +24,6 @@ namespace padaro {
 namespace {
 
 using eng::Color;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr Color KERTAS{0.99f, 0.96f, 0.88f};
 constexpr Color TEPI_KERTAS{0.75f, 0.62f, 0.42f};
@@ -199,7 +197,7 @@ void SuratDaniPanel::sebelumnya() {
 void SuratDaniPanel::_tampilkan() {
   if (!_teks) return;
   const bool terakhir = _halaman == jumlah_halaman() - 1;
-  _nomor->set_text(eng::formatv(tr("%d / %d"), _halaman + 1, jumlah_halaman()));
+  _nomor->set_text(trf("%d / %d", _halaman + 1, jumlah_halaman()));
   _teks->set_text(teks_halaman(_halaman));
   const bool foto = _ada_foto && _isi[static_cast<size_t>(_halaman)].foto;
   _foto->set_visible(foto);

@@ -5,8 +5,8 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/variant.hpp"
 #include "stall/padaro_shop.hpp"
 
@@ -24,11 +24,10 @@ int Vitamin::dipakai_hari_ini() {
 int Vitamin::sisa_hari_ini() { return std::max(MAKS_PER_HARI - dipakai_hari_ini(), 0); }
 
 std::string Vitamin::alasan_tidak_bisa() {
-  auto tr = [](std::string_view s) { return eng::TranslationServer::tr(s); };
   GameCalendar* cal = GameCalendar::instance.get();
   if (!cal) return tr("Belum bisa dipakai sekarang.");
   if (PadaroShop::ada_jeda()) return tr("Warung masih buka. Balik ke Padaro dulu dan tutup warungnya, baru bisa minum vitamin.");
-  if (sisa_hari_ini() <= 0) return eng::formatv(tr("Hari ini sudah minum %d vitamin. Besok lagi, ya."), MAKS_PER_HARI);
+  if (sisa_hari_ini() <= 0) return trf("Hari ini sudah minum %d vitamin. Besok lagi, ya.", MAKS_PER_HARI);
   if (cal->actions_left >= GameCalendar::jatah_action()) return tr("Energi masih penuh, vitamin belum perlu diminum.");
   return {};
 }

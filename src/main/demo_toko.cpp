@@ -5,12 +5,12 @@
 
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/inventory_panel.hpp"
 #include "main/demo_lapangan.hpp"
 #include "phone/order_online.hpp"
@@ -32,7 +32,7 @@ constexpr const char* WARUNG_LALA = "Warung Sembako Bu Lala";
 
 std::string judul_online(std::string_view toko) {
   const OrderOnline::Toko* t = OrderOnline::toko(toko);
-  return formatv(TranslationServer::tr("Order Online · %s"), TranslationServer::tr(t ? t->judul : toko));
+  return trf("Order Online · %s", tr(t ? t->judul : toko));
 }
 
 std::vector<std::string> barang(std::string_view toko) {

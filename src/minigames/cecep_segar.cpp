@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -173,14 +173,14 @@ void CecepSegar::_gambar_ikan(Canvas& c, const Ikan& ikan, Vector2 p) const {
 void CecepSegar::_gambar_dinamis(Canvas& c) {
   MiniGfx::teks(c, {AREA.position.x, AREA.position.y + 62}, "Ikan segar: mata jernih · insang merah cerah · kulit mengkilap",
                 AREA.size.x - 110, 16, ShopUI::TEKS, HAlign::CENTER, false);
-  MiniGfx::teks(c, {AREA.position.x, AREA.position.y + 94}, formatv(TranslationServer::tr("Ronde %d dari %d"), _ronde, jumlah_ronde),
+  MiniGfx::teks(c, {AREA.position.x, AREA.position.y + 94}, trf("Ronde %d dari %d", _ronde, jumlah_ronde),
                 AREA.size.x - 110, 20, ShopUI::KAYU, HAlign::CENTER, false);
   MiniGfx::potret(c, "assets/bustup/kang_cecep", POTRET, _t, static_cast<float>(_mood.nilai));
   for (int i = 0; i < 3; ++i) {
     const float ayun = 1.5f * static_cast<float>(std::sin(_t * 2.0 + 1.3 * i));
     _gambar_ikan(c, _ikan[size_t(i)], POSISI[size_t(i)] + Vector2(0, ayun));
   }
-  MiniGfx::teks(c, {AREA.end().x - 252, 512.0f}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.end().x - 252, 512.0f}, trf("Salah: %d", _salah), 240, 17,
                 Color(1.0f, 0.95f, 0.82f), HAlign::RIGHT);
   if (_pesan.tampil()) {
     const Rect2 kotak_pesan(AREA.position.x + 60, MEJA_Y + 8, AREA.size.x - 120, 34);

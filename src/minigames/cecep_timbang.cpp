@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -181,9 +181,9 @@ void CecepTimbang::_gambar_dinamis(Canvas& c) {
   }
   _gambar_pembeli(c, {680, 290}, _rambut, true);
   MiniGfx::kotak(c, Rect2(420, 172, 220, 40), Canvas::WHITE, 10, KAYU, 2);
-  MiniGfx::teks(c, {420, 198}, formatv(TranslationServer::tr("Pesanan: ayam %.1f kg"), _target), 220, 18, TINTA,
+  MiniGfx::teks(c, {420, 198}, trf("Pesanan: ayam %.1f kg", _target), 220, 18, TINTA,
                 HAlign::CENTER, false);
-  MiniGfx::teks(c, {420, 236}, formatv(TranslationServer::tr("Pembeli %d dari %d"), _ke, jumlah_pembeli), 220, 16,
+  MiniGfx::teks(c, {420, 236}, trf("Pembeli %d dari %d", _ke, jumlah_pembeli), 220, 16,
                 ShopUI::KAYU, HAlign::CENTER, false);
   for (int i = 0; i < jumlah_pembeli && i < 20; ++i) {
     const Color w = i + 1 < _ke ? MinigameBantu::BAIK : i + 1 == _ke ? AMBER : Color(0.6f, 0.6f, 0.6f);
@@ -208,7 +208,7 @@ void CecepTimbang::_gambar_dinamis(Canvas& c) {
   MiniGfx::tombol(c, TUMPUKAN, "TAHAN: tambah ayam", Color(0.9f, 0.5f, 0.25f), 20, _tahan);
   MiniGfx::tombol(c, KURANGI, "KURANGI", Color(0.55f, 0.55f, 0.6f), 20);
   MiniGfx::tombol(c, BUNGKUS, "BUNGKUS", MinigameBantu::BAIK, 20);
-  MiniGfx::teks(c, {40, 270}, formatv(TranslationServer::tr("Pas: %d  Meleset: %d"), _pas, _meleset), 200, 16,
+  MiniGfx::teks(c, {40, 270}, trf("Pas: %d  Meleset: %d", _pas, _meleset), 200, 16,
                 ShopUI::KAYU, HAlign::LEFT, false);
   MinigameBantu::gambar_bar_waktu(c, BAR_WAKTU, waktu > 0 ? _sisa / waktu : 0.0);
   _pesan.gambar(c, {AREA.position.x, 400}, AREA.size.x, 22);

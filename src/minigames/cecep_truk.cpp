@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/input.hpp"
 #include "engine/text_format.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -213,7 +213,7 @@ void CecepTruk::_gambar_dinamis(Canvas& c) {
     MiniGfx::kotak(c, Rect2(BAR_JARAK.position + Vector2{2, 2}, {(BAR_JARAK.size.x - 4) * k, BAR_JARAK.size.y - 4}),
                    MinigameBantu::BAIK, 5, Color(0, 0, 0, 0), 0, false);
   }
-  MiniGfx::teks(c, {BAR_JARAK.position.x, BAR_JARAK.end().y + 26}, formatv(TranslationServer::tr("Gesekan: %d"), _gesek),
+  MiniGfx::teks(c, {BAR_JARAK.position.x, BAR_JARAK.end().y + 26}, trf("Gesekan: %d", _gesek),
                 BAR_JARAK.size.x, 18, ShopUI::KREM, HAlign::LEFT);
   MiniGfx::potret(c, "assets/bustup/kang_cecep.png", POTRET, _t, float(_mood.nilai));
   MiniGfx::tombol(c, TOMBOL_KIRI, "◀", _arah < 0 ? Color(0.95f, 0.7f, 0.2f) : Color(0.45f, 0.45f, 0.5f), 24, _arah < 0);

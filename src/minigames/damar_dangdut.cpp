@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/minigame_irama.hpp"
 #include "widgets/mini_gfx.hpp"
 
@@ -156,10 +156,10 @@ void DamarDangdut::_gambar_dinamis(Canvas& c) {
     c.draw_circle(p - Vector2{0, 3}, R_KENDANG - 14, Color(1, 0.97f, 0.9f, 0.8f * a));
   }
   MiniGfx::teks(c, {JALUR_X0, AREA.position.y + 28},
-                formatv(TranslationServer::tr("PAS %d · BAGUS %d"), hitung(PAS), hitung(BAGUS)), 300, 20,
+                trf("PAS %d · BAGUS %d", hitung(PAS), hitung(BAGUS)), 300, 20,
                 Canvas::WHITE, HAlign::LEFT);
   MiniGfx::teks(c, {JALUR_X0 + JALUR * LEBAR_JALUR - 200, AREA.position.y + 28},
-                formatv(TranslationServer::tr("Kombo %d"), _kombo), 200, 20, KUNING, HAlign::RIGHT);
+                trf("Kombo %d", _kombo), 200, 20, KUNING, HAlign::RIGHT);
   if (_lagu < 0) MiniGfx::teks(c, {JALUR_X0, 300}, "Siap-siap...", JALUR * LEBAR_JALUR, 32, Canvas::WHITE);
   if (_pesan.tampil()) {
     MiniGfx::teks(c, {JALUR_X0, GARIS_Y - 60}, _pesan.teks, JALUR * LEBAR_JALUR, 30, _pesan_warna);

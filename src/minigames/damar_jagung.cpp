@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -276,9 +276,9 @@ void DamarJagung::_gambar_dinamis(Canvas& c) {
                  Color(0.5f, 0.35f, 0.18f), 3.0f, false);
 
   MiniGfx::teks(c, {AREA.position.x + 12, 508.0f},
-                formatv(TranslationServer::tr("Jagung: %d / %d"), std::max<int64_t>(maks_jagung - static_cast<int64_t>(_jagung.size()), 0), maks_jagung),
+                trf("Jagung: %d / %d", std::max<int64_t>(maks_jagung - static_cast<int64_t>(_jagung.size()), 0), maks_jagung),
                 260, 17, Color(1, 0.97f, 0.88f), HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.end().x - 252, 508.0f}, formatv(TranslationServer::tr("Gatot kaget: %d"), _kaget), 240, 17,
+  MiniGfx::teks(c, {AREA.end().x - 252, 508.0f}, trf("Gatot kaget: %d", _kaget), 240, 17,
                 Color(1, 0.97f, 0.88f), HAlign::RIGHT);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 60}, AREA.size.x, 20);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -159,9 +159,9 @@ void DamarKejutan::_gambar_dinamis(Canvas& c) {
   }
   if (_pasang > 0) c.draw_line({AREA.position.x, AREA.position.y + 14}, {AREA.end().x, AREA.position.y + 14}, Color(0.4f, 0.3f, 0.2f), 1.5f);
 
-  MiniGfx::teks(c, {AREA.position.x + 12, 464.0f}, formatv(TranslationServer::tr("Hiasan %d / %d"), _pasang, target), 300, 18,
+  MiniGfx::teks(c, {AREA.position.x + 12, 464.0f}, trf("Hiasan %d / %d", _pasang, target), 300, 18,
                 ShopUI::KREM, HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.end().x - 312, 464.0f}, formatv(TranslationServer::tr("Hampir ketahuan: %d"), _hampir), 300, 18,
+  MiniGfx::teks(c, {AREA.end().x - 312, 464.0f}, trf("Hampir ketahuan: %d", _hampir), 300, 18,
                 ShopUI::KREM, HAlign::RIGHT);
   MinigameBantu::gambar_bar_waktu(c, Rect2(AREA.position.x + 12, 472, 300, 10), waktu > 0 ? _sisa / waktu : 0.0);
   const char* status = _fase == Fase::JALAN ? "Aman, pasang!" : _fase == Fase::CURIGA ? "Berhenti!" : "DIAM!";

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/input_event.hpp"
 #include "engine/text_format.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -189,11 +189,11 @@ void JamalKonten::_gambar_dinamis(Canvas& c) {
   const int n = std::max(1, jumlah_trik);
   const int k = std::min(_ke, n - 1);
   MiniGfx::teks(c, {v.position.x + 110, v.position.y + 36},
-                formatv(TranslationServer::tr("Trik %d dari %d: %s"), k + 1, n,
-                        TranslationServer::tr(TRIK[size_t(std::clamp(k, 0, 5))])),
+                trf("Trik %d dari %d: %s", k + 1, n,
+                        tr(TRIK[size_t(std::clamp(k, 0, 5))])),
                 420, 18, Canvas::WHITE, HAlign::LEFT);
   MiniGfx::teks(c, {v.position.x + 110, v.position.y + 60},
-                formatv(TranslationServer::tr("Bagus: %d  Gagal: %d"), _bagus, _gagal), 300, 16, Canvas::WHITE,
+                trf("Bagus: %d  Gagal: %d", _bagus, _gagal), 300, 16, Canvas::WHITE,
                 HAlign::LEFT);
   MiniGfx::potret(c, FIGUR, POTRET, _t, float(_mood.nilai));
   _pesan.gambar(c, {AREA.position.x, AREA.end().y - 24}, AREA.size.x, 22);

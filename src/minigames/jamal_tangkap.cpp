@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -183,7 +183,7 @@ void JamalTangkap::_gambar_dinamis(Canvas& c) {
     MiniGfx::kotak(c, Rect2(k.position.x, k.position.y + 40, k.size.x, k.size.y - 40), PERABOT[size_t(i)], 8.0f,
                    PERABOT[size_t(i)].darkened(0.35f), 3.0f, false);
   }
-  MiniGfx::teks(c, {AREA.position.x + 12, AREA.position.y + 28}, formatv(TranslationServer::tr("Tertangkap: %d / %d"), _tangkap, target),
+  MiniGfx::teks(c, {AREA.position.x + 12, AREA.position.y + 28}, trf("Tertangkap: %d / %d", _tangkap, target),
                 300, 18, ShopUI::TEKS, HAlign::LEFT, false);
   const Rect2 maju(AREA.position.x + 12, AREA.position.y + 36, 240, 8);
   MiniGfx::kotak(c, maju, Color(0.2f, 0.16f, 0.12f, 0.6f), 4.0f, Color(0, 0, 0, 0), 0.0f, false);
@@ -193,9 +193,9 @@ void JamalTangkap::_gambar_dinamis(Canvas& c) {
   }
   MinigameBantu::gambar_bar_waktu(c, BAR_WAKTU, waktu > 0 ? _sisa / waktu : 0.0);
   MiniGfx::teks(c, {BAR_WAKTU.end().x + 10, BAR_WAKTU.end().y + 2},
-                formatv(TranslationServer::tr("%d dtk"), static_cast<int64_t>(std::ceil(_sisa))), 80, 16, ShopUI::TEKS,
+                trf("%d dtk", static_cast<int64_t>(std::ceil(_sisa))), 80, 16, ShopUI::TEKS,
                 HAlign::LEFT, false);
-  MiniGfx::teks(c, {AREA.end().x - 252, 508.0f}, formatv(TranslationServer::tr("Salah tangkap: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.end().x - 252, 508.0f}, trf("Salah tangkap: %d", _salah), 240, 17,
                 ShopUI::TEKS, HAlign::RIGHT, false);
   MiniGfx::potret(c, "assets/bustup/rani_uniform", POTRET, _t, static_cast<float>(_mood.nilai));
   _pesan.gambar(c, {AREA.position.x, 508.0f}, 400, 18);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/ingat_cocok.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -191,7 +191,7 @@ void LalaBelang::_gambar_tempat(Canvas& c, int i) const {
 }
 
 void LalaBelang::_gambar_dinamis(Canvas& c) {
-  MiniGfx::teks(c, {AREA.position.x + 14, 190}, formatv(TranslationServer::tr("Ronde %d dari %d"), _ronde, jumlah_ronde),
+  MiniGfx::teks(c, {AREA.position.x + 14, 190}, trf("Ronde %d dari %d", _ronde, jumlah_ronde),
                 230, 18, ShopUI::KAYU, HAlign::LEFT, false);
   MiniGfx::teks(c, {AREA.position.x, 186}, "Di mana Belang?", AREA.size.x, 22, ShopUI::KAYU, HAlign::CENTER, false);
   MiniGfx::potret(c, "assets/bustup/bu_lala", POTRET, _t, static_cast<float>(_mood.nilai));
@@ -206,7 +206,7 @@ void LalaBelang::_gambar_dinamis(Canvas& c) {
                   HAlign::CENTER, false);
   }
   for (int i = 0; i < JUMLAH; ++i) _gambar_tempat(c, i);
-  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, trf("Salah: %d", _salah), 240, 17,
                 Color(1.0f, 0.95f, 0.82f), HAlign::LEFT);
 }
 

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -308,7 +308,7 @@ void LalaKemas::_gambar_dinamis(Canvas& c) {
   }
   MiniGfx::tombol(c, PUTAR, "PUTAR", PUTAR_WARNA, 18);
   MiniGfx::potret(c, "assets/bustup/bu_lala", POTRET, _t, float(_mood.nilai));
-  MiniGfx::teks(c, {KARDUS.x, KARDUS_RECT.end().y + 26}, formatv(TranslationServer::tr("Gagal menaruh: %d"), _gagal),
+  MiniGfx::teks(c, {KARDUS.x, KARDUS_RECT.end().y + 26}, trf("Gagal menaruh: %d", _gagal),
                 KARDUS_RECT.size.x, 16, TINTA, HAlign::LEFT, false);
   MinigameBantu::gambar_bar_waktu(c, BAR_WAKTU, waktu > 0.0 ? _sisa / waktu : 0.0);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 30}, AREA.size.x, 20);

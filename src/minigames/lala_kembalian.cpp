@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -149,11 +149,11 @@ void LalaKembalian::_gambar_dinamis(Canvas& c) {
   MiniGfx::potret(c, "assets/bustup/bu_lala", POTRET, _t, static_cast<float>(_mood.nilai));
 
   const float kx = KASIR.position.x + 12;
-  MiniGfx::teks(c, {kx, KASIR.position.y + 28}, formatv(TranslationServer::tr("Belanja %s"), rp(_belanja)),
+  MiniGfx::teks(c, {kx, KASIR.position.y + 28}, trf("Belanja %s", rp(_belanja)),
                 KASIR.size.x - 24, 16, Color(0.7f, 0.95f, 0.7f), HAlign::LEFT, false);
-  MiniGfx::teks(c, {kx, KASIR.position.y + 54}, formatv(TranslationServer::tr("Bayar %s"), rp(_bayar)),
+  MiniGfx::teks(c, {kx, KASIR.position.y + 54}, trf("Bayar %s", rp(_bayar)),
                 KASIR.size.x - 24, 16, Color(0.7f, 0.95f, 0.7f), HAlign::LEFT, false);
-  MiniGfx::teks(c, {kx, KASIR.position.y + 86}, formatv(TranslationServer::tr("Kembalian: %s"), rp(kembalian())),
+  MiniGfx::teks(c, {kx, KASIR.position.y + 86}, trf("Kembalian: %s", rp(kembalian())),
                 KASIR.size.x - 24, 18, ShopUI::KUNING, HAlign::LEFT, false);
 
   // The change counted so far, on the counter.
@@ -164,7 +164,7 @@ void LalaKembalian::_gambar_dinamis(Canvas& c) {
   const Color warna = _terkumpul == kembalian() ? MinigameBantu::BAIK
                       : _terkumpul > kembalian() ? MinigameBantu::BURUK
                                                  : KREM_TERANG;
-  MiniGfx::teks(c, {340.0f, 372.0f}, formatv(TranslationServer::tr("Terkumpul: %s"), rp(_terkumpul)), 420, 17, warna,
+  MiniGfx::teks(c, {340.0f, 372.0f}, trf("Terkumpul: %s", rp(_terkumpul)), 420, 17, warna,
                 HAlign::LEFT);
 
   for (size_t i = 0; i < PECAHAN.size(); ++i) {
@@ -176,9 +176,9 @@ void LalaKembalian::_gambar_dinamis(Canvas& c) {
   MiniGfx::tombol(c, BERI, "BERI", ShopUI::HIJAU, 20);
 
   const float bawah = 512.0f;
-  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, formatv(TranslationServer::tr("Pembeli %d dari %d"), _ke, jumlah_pembeli),
+  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, trf("Pembeli %d dari %d", _ke, jumlah_pembeli),
                 240, 17, KREM_TERANG, HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.end().x - 252, bawah}, formatv(TranslationServer::tr("Pas: %d  Meleset: %d"), _pas, _meleset),
+  MiniGfx::teks(c, {AREA.end().x - 252, bawah}, trf("Pas: %d  Meleset: %d", _pas, _meleset),
                 240, 17, KREM_TERANG, HAlign::RIGHT);
 }
 

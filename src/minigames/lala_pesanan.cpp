@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/lala_barang.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -227,7 +227,7 @@ void LalaPesanan::_gambar_nota(Canvas& c) const {
   MiniGfx::teks(c, {NOTA.position.x, y}, "NOTA PESANAN", NOTA.size.x, 15, TINTA, HAlign::CENTER, false);
   y += 22;
   const int no = std::min(_pesanan, std::max(jumlah_pesanan, 1));
-  MiniGfx::teks(c, {x, y}, formatv(TranslationServer::tr("Pesanan #%d"), no), NOTA.size.x - 24, 14, TINTA,
+  MiniGfx::teks(c, {x, y}, trf("Pesanan #%d", no), NOTA.size.x - 24, 14, TINTA,
                 HAlign::LEFT, false);
   const std::string_view pembeli = PEMBELI[size_t(std::min(_pesanan, int(PEMBELI.size())) - 1)];
   c.draw_string(nullptr, {x, y + 18}, pembeli, HAlign::LEFT, NOTA.size.x - 24, 14, WARNA_PETUNJUK);
@@ -284,7 +284,7 @@ void LalaPesanan::_gambar_lala(Canvas& c) const {
   const Vector2 ekor[3] = {{GELEMBUNG.center().x - 10, GELEMBUNG.position.y}, {GELEMBUNG.center().x + 10, GELEMBUNG.position.y},
                            {GELEMBUNG.center().x, GELEMBUNG.position.y - 12}};
   c.draw_colored_polygon(ekor, Canvas::WHITE);
-  c.draw_multiline_string(nullptr, GELEMBUNG.position + Vector2{8, 22}, TranslationServer::tr(ucapan()),
+  c.draw_multiline_string(nullptr, GELEMBUNG.position + Vector2{8, 22}, tr(ucapan()),
                           HAlign::CENTER, GELEMBUNG.size.x - 16, 14, 4, TINTA);
 }
 
@@ -317,7 +317,7 @@ void LalaPesanan::_gambar_dinamis(Canvas& c) {
     c.pop_transform();
   }
   const float bawah = AREA.end().y - 8;
-  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, formatv(TranslationServer::tr("Salah: %d"), _salah), 200, 18,
+  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, trf("Salah: %d", _salah), 200, 18,
                 TINTA, HAlign::LEFT, false);
   _pesan.gambar(c, {RAK.x, RAK.y + SLOT.y * 2 + 40}, SLOT.x * KOLOM, 22);
 }

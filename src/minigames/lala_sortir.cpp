@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -187,9 +187,9 @@ void LalaSortir::_gambar_dinamis(Canvas& c) {
   MiniGfx::tombol(c, BUANG, "BUANG (layu)", MinigameBantu::BURUK, 22);
   MiniGfx::tombol(c, SIMPAN, "SIMPAN (segar)", MinigameBantu::BAIK, 22);
   const float bawah = 512.0f;
-  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, formatv(TranslationServer::tr("Sayur %d dari %d"), _ke, jumlah_sayur),
+  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, trf("Sayur %d dari %d", _ke, jumlah_sayur),
                 240, 17, KREM_TERANG, HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.end().x - 252, bawah}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.end().x - 252, bawah}, trf("Salah: %d", _salah), 240, 17,
                 KREM_TERANG, HAlign::RIGHT);
 }
 

@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/lala_barang.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/mini_gfx.hpp"
@@ -171,16 +171,16 @@ void LalaTawar::_gambar_statik(Canvas& c) {
 
 void LalaTawar::_gambar_dinamis(Canvas& c) {
   const float kiri = AREA.position.x + 12;
-  MiniGfx::teks(c, {kiri, 190}, formatv(TranslationServer::tr("Barang %d dari %d"), _ke, jumlah_barang), 240, 17,
+  MiniGfx::teks(c, {kiri, 190}, trf("Barang %d dari %d", _ke, jumlah_barang), 240, 17,
                 TINTA, HAlign::LEFT, false);
   MiniGfx::bayangan(c, TEMPAT_BARANG + Vector2{0, 56}, 56, 10);
   LalaBarang::gambar(c, _jenis, TEMPAT_BARANG, 1.2f, _jenis == LalaBarang::MINYAK ? "2 L" : "");
   MiniGfx::teks(c, {TEMPAT_BARANG.x - 110, 358}, _nama, 220, 17, TINTA, HAlign::CENTER, false);
 
   const float x = 276.0f;
-  MiniGfx::teks(c, {x, 206}, formatv(TranslationServer::tr("Harga yang diminta: %s"), PadaroState::rupiah(_minta)),
+  MiniGfx::teks(c, {x, 206}, trf("Harga yang diminta: %s", PadaroState::rupiah(_minta)),
                 270, 16, WARNA_PETUNJUK, HAlign::LEFT, false);
-  MiniGfx::teks(c, {x, 242}, formatv(TranslationServer::tr("Tawaranmu: %s"), PadaroState::rupiah(_tawar)), 270, 22,
+  MiniGfx::teks(c, {x, 242}, trf("Tawaranmu: %s", PadaroState::rupiah(_tawar)), 270, 22,
                 TINTA, HAlign::LEFT, false);
   MiniGfx::teks(c, {x, 276}, "Kesabaran penjual", 270, 15, WARNA_PETUNJUK, HAlign::LEFT, false);
   for (int k = 0; k < kesabaran_awal && k < 10; ++k) {
@@ -191,7 +191,7 @@ void LalaTawar::_gambar_dinamis(Canvas& c) {
   if (_pesan.tampil()) {
     const Color warna = _pesan.baik ? MinigameBantu::BAIK : MinigameBantu::BURUK;
     MiniGfx::kotak(c, BALASAN, Canvas::WHITE, 12, warna, 3, false);
-    c.draw_multiline_string(nullptr, BALASAN.position + Vector2{8, 26}, TranslationServer::tr(_pesan.teks),
+    c.draw_multiline_string(nullptr, BALASAN.position + Vector2{8, 26}, tr(_pesan.teks),
                             HAlign::CENTER, BALASAN.size.x - 16, 15, 5, warna.darkened(0.2f));
   }
 
@@ -207,7 +207,7 @@ void LalaTawar::_gambar_dinamis(Canvas& c) {
                 TINTA);
 
   MiniGfx::tombol(c, TOMBOL, "TAWAR", TOMBOL_WARNA, 22, _geser);
-  MiniGfx::teks(c, {kiri, AREA.end().y - 10}, formatv(TranslationServer::tr("Poin: %d"), _poin), 200, 18,
+  MiniGfx::teks(c, {kiri, AREA.end().y - 10}, trf("Poin: %d", _poin), 200, 18,
                 ShopUI::KREM, HAlign::LEFT);
 }
 

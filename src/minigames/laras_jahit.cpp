@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -136,12 +136,12 @@ void LarasJahit::_gambar_dinamis(Canvas& c) {
 
   const int ke = std::min(_gaun + 1, jumlah_gaun);
   MiniGfx::teks(c, {BAR_GAUN.position.x, BAR_GAUN.position.y - 8},
-                formatv(TranslationServer::tr("Gaun %d dari %d"), ke, jumlah_gaun), 240, 20, ShopUI::KAYU,
+                trf("Gaun %d dari %d", ke, jumlah_gaun), 240, 20, ShopUI::KAYU,
                 HAlign::LEFT, false);
   const double sisa = durasi_gaun > 0 ? std::clamp(1.0 - _wkt / durasi_gaun, 0.0, 1.0) : 0.0;
   MinigameBantu::gambar_bar_waktu(c, BAR_GAUN, sisa);
   MiniGfx::teks(c, {BAR_GAUN.position.x, BAR_GAUN.end().y + 30},
-                formatv(TranslationServer::tr("Ketepatan: %d%%"), int(std::lround(akurasi() * 100.0))), 240, 18,
+                trf("Ketepatan: %d%%", int(std::lround(akurasi() * 100.0))), 240, 18,
                 ShopUI::KAYU, HAlign::LEFT, false);
   MiniGfx::potret(c, "assets/bustup/laras.png", POTRET, _t, float(_mood.nilai));
 }

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -139,7 +139,7 @@ void LarasPadu::_gambar_dinamis(Canvas& c) {
 
   MiniGfx::teks(c, {AREA.position.x + 20, AREA.position.y + 34}, b.tema, 280, 18, ShopUI::TEKS, HAlign::LEFT, false);
   MiniGfx::teks(c, {AREA.position.x + 20, AREA.position.y + 58},
-                formatv(TranslationServer::tr("Ronde %d dari %d"), std::min(_ronde + 1, jumlah_ronde), jumlah_ronde), 280,
+                trf("Ronde %d dari %d", std::min(_ronde + 1, jumlah_ronde), jumlah_ronde), 280,
                 16, ShopUI::KAYU, HAlign::LEFT, false);
   MiniGfx::potret(c, "assets/bustup/laras", POTRET, _t, static_cast<float>(_mood.nilai));
 
@@ -151,7 +151,7 @@ void LarasPadu::_gambar_dinamis(Canvas& c) {
                    dipilih ? MinigameBantu::BAIK : ShopUI::KAYU.lightened(0.3f), dipilih ? 6.0f : 2.0f, true);
     pita(c, r.center() - Vector2(0, 8), 1.0f, o.abu ? ABU : o.c);
   }
-  MiniGfx::teks(c, {AREA.position.x + 20, 508.0f}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.position.x + 20, 508.0f}, trf("Salah: %d", _salah), 240, 17,
                 Color(1.0f, 0.95f, 0.82f), HAlign::LEFT);
   _pesan.gambar(c, {AREA.position.x + 20, LANTAI_Y - 6}, 380, 18);
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -174,10 +174,10 @@ void LarasTopi::_gambar_dinamis(Canvas& c) {
   MiniGfx::potret(c, "assets/bustup/laras.png", POTRET, _t, float(_mood.nilai));
   const float kiri = AREA.position.x + 100;
   MiniGfx::teks(c, {kiri, AREA.position.y + 30},
-                formatv(TranslationServer::tr("Topi %d dari %d"), std::min(_ke + 1, jumlah_topi), jumlah_topi), 300,
+                trf("Topi %d dari %d", std::min(_ke + 1, jumlah_topi), jumlah_topi), 300,
                 20, ShopUI::KAYU, HAlign::LEFT, false);
   MiniGfx::teks(c, {kiri, AREA.position.y + 56},
-                formatv(TranslationServer::tr("Tertangkap: %d  Jatuh: %d"), _kena, _lolos), 300, 17, ShopUI::KAYU,
+                trf("Tertangkap: %d  Jatuh: %d", _kena, _lolos), 300, 17, ShopUI::KAYU,
                 HAlign::LEFT, false);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 100}, AREA.size.x, 24);
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -163,10 +163,10 @@ void MeiBaut::_gambar_dinamis(Canvas& c) {
   int sisa = 0;
   for (double k : _kemajuan) sisa += k < 1.0 ? 1 : 0;
   const float bawah = 522.0f;
-  MiniGfx::teks(c, {AREA.position.x + 10, bawah}, formatv(TranslationServer::tr("Baut tersisa: %d"), sisa),
+  MiniGfx::teks(c, {AREA.position.x + 10, bawah}, trf("Baut tersisa: %d", sisa),
                 380, 17, ShopUI::TEKS, HAlign::LEFT, false);
   MiniGfx::teks(c, {AREA.center().x, bawah},
-                formatv(TranslationServer::tr("Salah urutan: %d · Selip: %d"), _salah, _selip), 396,
+                trf("Salah urutan: %d · Selip: %d", _salah, _selip), 396,
                 17, ShopUI::TEKS, HAlign::RIGHT, false);
   _info.gambar(c, {AREA.position.x, AREA.position.y + 30}, AREA.size.x, 22);
 }

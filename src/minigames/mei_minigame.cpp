@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -13,7 +14,6 @@
 #include "engine/log.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/shop_ui.hpp"
 
 namespace padaro {
@@ -305,7 +305,7 @@ void MeiMinigame::efek_teks(Vector2 p, std::string_view s, Color warna) {
   MiniGfx::Efek e;
   e.jenis = MiniGfx::Efek::Jenis::TEKS;
   e.posisi = p;
-  e.teks = TranslationServer::tr(s);
+  e.teks = tr(s);
   e.warna = warna;
   e.durasi = UMUR_TEKS;
   _efek.push_back(std::move(e));

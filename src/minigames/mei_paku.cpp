@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -135,9 +135,9 @@ void MeiPaku::_gambar_dinamis(Canvas& c) {
 
   const float bawah = 503.0f;
   MiniGfx::teks(c, {AREA.position.x + 12, bawah},
-                formatv(TranslationServer::tr("Paku %d / %d"), std::min(_paku_ke + 1, JUMLAH_PAKU), JUMLAH_PAKU),
+                trf("Paku %d / %d", std::min(_paku_ke + 1, JUMLAH_PAKU), JUMLAH_PAKU),
                 190, 18, ShopUI::TEKS, HAlign::LEFT, false);
-  MiniGfx::teks(c, {BAR.end().x + 12, bawah}, formatv(TranslationServer::tr("Meleset: %d"), _salah),
+  MiniGfx::teks(c, {BAR.end().x + 12, bawah}, trf("Meleset: %d", _salah),
                 AREA.end().x - BAR.end().x - 24, 18, ShopUI::TEKS, HAlign::RIGHT, false);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 48}, AREA.size.x, 32);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/jejak_setir.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -157,7 +157,7 @@ void MeiTandaTangan::_gambar_dinamis(Canvas& c) {
     }
   }
   MiniGfx::teks(c, {AREA.position.x + 16, BTN_ULANG.center().y + 7},
-                formatv(TranslationServer::tr("Tertutup: %d%%"), int(std::lround(cakupan() * 100.0))), 200, 19,
+                trf("Tertutup: %d%%", int(std::lround(cakupan() * 100.0))), 200, 19,
                 ShopUI::KREM, HAlign::LEFT);
   MiniGfx::tombol(c, BTN_ULANG, "Ulangi", Color(0.85f, 0.55f, 0.25f), 20);
   MiniGfx::tombol(c, BTN_SERAH, "Serahkan", cakupan() >= minimal_serah ? MinigameBantu::BAIK : ABU, 20);

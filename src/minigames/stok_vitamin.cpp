@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -143,15 +143,15 @@ void StokVitamin::_gambar_statik(Canvas& c) {
 void StokVitamin::_gambar_dinamis(Canvas& c) {
   for (int i = 0; i < JUMLAH_BOTOL; ++i) botol(c, tempat(i));
   const float kiri = AREA.position.x + 12;
-  MiniGfx::teks(c, {kiri, AREA.position.y + 26}, formatv(TranslationServer::tr("Rak %d dari %d"), _rak, jumlah_rak),
+  MiniGfx::teks(c, {kiri, AREA.position.y + 26}, trf("Rak %d dari %d", _rak, jumlah_rak),
                 240, 18, TINTA, HAlign::LEFT, false);
   MiniGfx::teks(c, {AREA_KOTAK.position.x, AREA.position.y + 40},
-                formatv(TranslationServer::tr("Pesanan: %d botol"), _target), AREA_KOTAK.size.x, 28, TINTA,
+                trf("Pesanan: %d botol", _target), AREA_KOTAK.size.x, 28, TINTA,
                 HAlign::CENTER, false);
   MiniGfx::teks(c, {AREA_KOTAK.position.x, AREA_KOTAK.end().y + 24},
-                formatv(TranslationServer::tr("Di kotak: %d"), isi_kotak()), 150, 18, TINTA, HAlign::LEFT, false);
+                trf("Di kotak: %d", isi_kotak()), 150, 18, TINTA, HAlign::LEFT, false);
   MiniGfx::tombol(c, KIRIM, "KIRIM", HIJAU_KIRIM);
-  MiniGfx::teks(c, {kiri, AREA.end().y - 6}, formatv(TranslationServer::tr("Salah hitung: %d"), _salah), 240, 16,
+  MiniGfx::teks(c, {kiri, AREA.end().y - 6}, trf("Salah hitung: %d", _salah), 240, 16,
                 TINTA, HAlign::LEFT, false);
   MinigameBantu::gambar_bar_waktu(c, BAR_WAKTU, waktu > 0.0 ? _sisa / waktu : 0.0);
   _pesan.gambar(c, {AREA_RAK.position.x, AREA_RAK.end().y + 26}, AREA_RAK.size.x, 18);

@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
 #include "engine/transform2d.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -190,14 +190,14 @@ void TirtoBerkas::_gambar_dinamis(Canvas& c) {
     _gambar_kertas(c, k, k.pos, k.rot * 0.4f, true);
   }
   if (_berikut <= JUMLAH) {
-    MiniGfx::teks(c, {MAP.position.x - 10, MAP.end().y + 22}, formatv(TranslationServer::tr("Berikutnya: No. %d"), _berikut),
+    MiniGfx::teks(c, {MAP.position.x - 10, MAP.end().y + 22}, trf("Berikutnya: No. %d", _berikut),
                   MAP.size.x + 20, 16, TINTA, HAlign::CENTER, false);
   }
   const float bawah = MEJA.end().y - 10.0f;
   MiniGfx::teks(c, {AREA.position.x + 12, bawah},
-                formatv(TranslationServer::tr("Sudah rapi: %d / %d"), _berikut - 1, JUMLAH), 260, 16, ShopUI::KREM,
+                trf("Sudah rapi: %d / %d", _berikut - 1, JUMLAH), 260, 16, ShopUI::KREM,
                 HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.position.x + 300, bawah}, formatv(TranslationServer::tr("Tertukar: %d"), _salah), 260, 16,
+  MiniGfx::teks(c, {AREA.position.x + 300, bawah}, trf("Tertukar: %d", _salah), 260, 16,
                 ShopUI::KREM, HAlign::LEFT);
   _info.gambar(c, {MEJA.position.x, AREA.position.y + 30}, MEJA.size.x, 22);
 }

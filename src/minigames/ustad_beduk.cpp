@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -142,11 +142,11 @@ void UstadBeduk::_gambar_drum(Canvas& c, int i) const {
 
 void UstadBeduk::_gambar_dinamis(Canvas& c) {
   MiniGfx::teks(c, {AREA.position.x, 158},
-                formatv(TranslationServer::tr("Ronde %d dari %d"), std::min(_ronde + 1, jumlah_ronde), jumlah_ronde),
+                trf("Ronde %d dari %d", std::min(_ronde + 1, jumlah_ronde), jumlah_ronde),
                 AREA.size.x, 20, ShopUI::KAYU, HAlign::CENTER, false);
   if (_jam.tahap == Tahap::GILIRAN) {
     MiniGfx::teks(c, {AREA.position.x, 188},
-                  formatv(TranslationServer::tr("Giliranmu! (%d / %d)"), _jam.i, int(_pola.size())), AREA.size.x, 20,
+                  trf("Giliranmu! (%d / %d)", _jam.i, int(_pola.size())), AREA.size.x, 20,
                   MinigameBantu::BAIK, HAlign::CENTER, false);
   } else {
     MiniGfx::teks(c, {AREA.position.x, 188}, "Dengarkan Ustad...", AREA.size.x, 20, ORANYE, HAlign::CENTER, false);
@@ -154,7 +154,7 @@ void UstadBeduk::_gambar_dinamis(Canvas& c) {
   if (_pesan.tampil()) _pesan.gambar(c, {AREA.position.x, 214}, AREA.size.x, 16);
   for (int i = 0; i < PAD; ++i) _gambar_drum(c, i);
   MiniGfx::potret(c, "assets/bustup/ustad_saipul", POTRET, _t, static_cast<float>(_mood.nilai));
-  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, trf("Salah: %d", _salah), 240, 17,
                 Color(1.0f, 0.95f, 0.82f), HAlign::LEFT);
 }
 

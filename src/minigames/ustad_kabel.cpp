@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -209,9 +209,9 @@ void UstadKabel::_gambar_dinamis(Canvas& c) {
 
   const float bawah = 508.0f;
   MiniGfx::teks(c, {AREA.position.x + 12, bawah},
-                formatv(TranslationServer::tr("Tersambung: %d / %d"), jumlah_tersambung(), jumlah), 260, 17,
+                trf("Tersambung: %d / %d", jumlah_tersambung(), jumlah), 260, 17,
                 ShopUI::KREM, HAlign::LEFT);
-  MiniGfx::teks(c, {AREA.end().x - 272, bawah}, formatv(TranslationServer::tr("Salah colok: %d"), _salah), 260,
+  MiniGfx::teks(c, {AREA.end().x - 272, bawah}, trf("Salah colok: %d", _salah), 260,
                 17, ShopUI::KREM, HAlign::RIGHT);
   MinigameBantu::gambar_bar_waktu(c, BAR_WAKTU, waktu > 0.0 ? _sisa / waktu : 0.0);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 40}, AREA.size.x, 26);

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/ingat_cocok.hpp"
 #include "minigames/minigame_bantu.hpp"
 #include "widgets/mini_gfx.hpp"
@@ -131,7 +131,7 @@ void UstadSajadah::_gambar_sajadah(Canvas& c, const Rect2& r, int warna) {
 }
 
 void UstadSajadah::_gambar_dinamis(Canvas& c) {
-  MiniGfx::teks(c, {AREA.position.x, 156}, formatv(TranslationServer::tr("Saf %d dari %d"), _saf, jumlah_saf),
+  MiniGfx::teks(c, {AREA.position.x, 156}, trf("Saf %d dari %d", _saf, jumlah_saf),
                 AREA.size.x, 20, ShopUI::KAYU, HAlign::CENTER, false);
   const float lebar_contoh = float(_contoh.size()) * (KECIL.x + 6.0f) - 6.0f;
   const float x0 = AREA.position.x + (AREA.size.x - lebar_contoh) * 0.5f;
@@ -151,7 +151,7 @@ void UstadSajadah::_gambar_dinamis(Canvas& c) {
     MiniGfx::teks(c, {AREA.position.x, 456}, "Rapi! Saf berikutnya.", AREA.size.x, 18, MinigameBantu::BAIK,
                   HAlign::CENTER, false);
   }
-  MiniGfx::teks(c, {AREA.position.x + 14, 492}, formatv(TranslationServer::tr("Tukar: %d"), _tukar), 150, 17,
+  MiniGfx::teks(c, {AREA.position.x + 14, 492}, trf("Tukar: %d", _tukar), 150, 17,
                 ShopUI::TEKS, HAlign::LEFT, false);
   MinigameBantu::gambar_bar_waktu(c, BAR, waktu > 0.0 ? _sisa / waktu : 0.0);
 }

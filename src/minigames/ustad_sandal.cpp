@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/ingat_cocok.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -154,7 +154,7 @@ void UstadSandal::_gambar_sandal(Canvas& c, const Sandal& s, Vector2 p) const {
 }
 
 void UstadSandal::_gambar_dinamis(Canvas& c) {
-  MiniGfx::teks(c, {AREA.position.x, 158}, formatv(TranslationServer::tr("Pasang: %d / %d"), _cocok, jumlah_pasang),
+  MiniGfx::teks(c, {AREA.position.x, 158}, trf("Pasang: %d / %d", _cocok, jumlah_pasang),
                 AREA.size.x, 20, ShopUI::KAYU, HAlign::CENTER, false);
   if (_pesan.tampil()) _pesan.gambar(c, {AREA.position.x, 184}, AREA.size.x, 16);
   for (size_t i = 0; i < _sandal_list.size(); ++i) {
@@ -166,7 +166,7 @@ void UstadSandal::_gambar_dinamis(Canvas& c) {
     _gambar_sandal(c, s, p);
   }
   MiniGfx::potret(c, "assets/bustup/ustad_saipul", POTRET, _t, static_cast<float>(_mood.nilai));
-  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, formatv(TranslationServer::tr("Salah: %d"), _salah), 240, 17,
+  MiniGfx::teks(c, {AREA.position.x + 14, 512.0f}, trf("Salah: %d", _salah), 240, 17,
                 Color(1.0f, 0.95f, 0.82f), HAlign::LEFT);
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -156,9 +156,9 @@ void YaniSambal::_gambar_dinamis(Canvas& c) {
   c.draw_rect(METER, Color(0.95f, 0.9f, 0.8f), false, 3);
 
   MiniGfx::potret(c, "assets/bustup/bu_yani.png", POTRET, _t, float(_mood.nilai));
-  MiniGfx::teks(c, {44, 164}, formatv(TranslationServer::tr("Bumbu %d dari %d"), std::min(_ke + 1, n), n), 260, 20,
+  MiniGfx::teks(c, {44, 164}, trf("Bumbu %d dari %d", std::min(_ke + 1, n), n), 260, 20,
                 ShopUI::KAYU, HAlign::LEFT, false);
-  MiniGfx::teks(c, {44, 190}, formatv(TranslationServer::tr("Pas: %d"), _pas), 200, 18, ShopUI::KAYU, HAlign::LEFT,
+  MiniGfx::teks(c, {44, 190}, trf("Pas: %d", _pas), 200, 18, ShopUI::KAYU, HAlign::LEFT,
                 false);
   _pesan.gambar(c, {AREA.position.x, AREA.end().y - 14}, AREA.size.x, 24);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/jejak_setir.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -183,7 +183,7 @@ void YantoHanduk::_gambar_dinamis(Canvas& c) {
                 Canvas::WHITE);
   const int sisa = std::max(0, int(std::ceil(waktu - _lama)));
   MiniGfx::teks(c, {BAR_MAJU.end().x + 14, BAR_MAJU.position.y + 22},
-                formatv(TranslationServer::tr("Waktu: %d dtk"), sisa), 140, 18, ShopUI::KAYU, HAlign::LEFT, false);
+                trf("Waktu: %d dtk", sisa), 140, 18, ShopUI::KAYU, HAlign::LEFT, false);
   MiniGfx::potret(c, "assets/bustup/pak_yanto.png", POTRET, _t, float(_mood));
   _pesan.gambar(c, {AREA.position.x, AIR.position.y + 34}, AREA.size.x, 24);
 }

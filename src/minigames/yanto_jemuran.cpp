@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -177,10 +177,10 @@ void YantoJemuran::_gambar_dinamis(Canvas& c) {
   }
   MiniGfx::potret(c, potret_path, POTRET, _t, _basah > 0 ? -0.4f : 0.0f);
   const float bawah = 508.0f;
-  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, formatv(TranslationServer::tr("Selamat: %d  Basah: %d"), _selamat, _basah),
+  MiniGfx::teks(c, {AREA.position.x + 12, bawah}, trf("Selamat: %d  Basah: %d", _selamat, _basah),
                 300, 17, Color(1.0f, 0.95f, 0.82f), HAlign::LEFT);
   MiniGfx::teks(c, {AREA.end().x - 252, bawah},
-                formatv(TranslationServer::tr("Hujan %d / %d"), std::min(_selesai_n + 1, jumlah_hujan), jumlah_hujan), 240,
+                trf("Hujan %d / %d", std::min(_selesai_n + 1, jumlah_hujan), jumlah_hujan), 240,
                 17, Color(1.0f, 0.95f, 0.82f), HAlign::RIGHT);
   _pesan.gambar(c, {AREA.position.x, AREA.position.y + 30}, AREA.size.x - 100, 20);
 }

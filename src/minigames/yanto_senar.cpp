@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "minigames/minigame_irama.hpp"
 #include "widgets/mini_gfx.hpp"
 #include "widgets/shop_ui.hpp"
@@ -150,9 +150,9 @@ void YantoSenar::_gambar_dinamis(Canvas& c) {
     c.draw_circle_outline(p, float(R_TENGAH), MinigameBantu::BAIK, 4, true);
     c.draw_circle_outline(p, float(r), pas ? Color(1.0f, 0.88f, 0.2f) : MinigameBantu::BURUK, 4, true);
   }
-  MiniGfx::teks(c, {44, 164}, formatv(TranslationServer::tr("Simpul %d dari %d"), std::min(_ke + 1, n), n), 260, 20,
+  MiniGfx::teks(c, {44, 164}, trf("Simpul %d dari %d", std::min(_ke + 1, n), n), 260, 20,
                 Canvas::WHITE, HAlign::LEFT);
-  MiniGfx::teks(c, {44, 190}, formatv(TranslationServer::tr("Kuat: %d"), kuat()), 200, 18, MinigameBantu::BAIK,
+  MiniGfx::teks(c, {44, 190}, trf("Kuat: %d", kuat()), 200, 18, MinigameBantu::BAIK,
                 HAlign::LEFT, false);
   MiniGfx::potret(c, "assets/bustup/pak_yanto.png", POTRET, _t, float(_mood.nilai));
   _pesan.gambar(c, {AREA.position.x, 440}, AREA.size.x, 24);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/input_event.hpp"
@@ -11,7 +12,6 @@
 #include "engine/line_edit.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -24,8 +24,6 @@ namespace {
 constexpr int64_t MAKS = std::numeric_limits<int64_t>::max();
 constexpr int64_t PECAHAN_TERKECIL = PadaroState::PECAHAN.front();
 constexpr Color HIJAU_PESAN{0.2f, 0.55f, 0.25f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 }  // namespace
 
@@ -208,8 +206,8 @@ void AtmPanel::_tampilkan(Hasil h, int64_t n) {
 
 void AtmPanel::_segarkan() {
   const int64_t bank = PadaroState::saldo_bank, kas = PadaroState::total_kas();
-  _saldo->set_text(formatv(tr("Saldo bank: %s"), PadaroState::rupiah(bank)));
-  _tunai->set_text(formatv(tr("Uang tunai: %s"), PadaroState::rupiah(kas)));
+  _saldo->set_text(trf("Saldo bank: %s", PadaroState::rupiah(bank)));
+  _tunai->set_text(trf("Uang tunai: %s", PadaroState::rupiah(kas)));
   for (size_t i = 0; i < NOMINAL.size(); ++i) {
     if (_cepat[i]) _cepat[i]->set_disabled((_mode == "tarik" ? bank : kas) < NOMINAL[i]);
   }

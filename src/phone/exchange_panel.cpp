@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -11,7 +12,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/uang_lembar.hpp"
 #include "widgets/info_kartu.hpp"
 #include "widgets/shop_ui.hpp"
@@ -26,8 +26,6 @@ constexpr Vector2 UKURAN_BARIS{96, 54};
 constexpr Vector2 UKURAN_BAKI{72, 42};
 constexpr Color HIJAU_STATUS{0.2f, 0.55f, 0.25f};
 constexpr Color ABU{0.45f, 0.43f, 0.4f};
-
-std::string tr(std::string_view s, std::string_view konteks = {}) { return TranslationServer::tr(s, konteks); }
 
 int64_t jumlah(const std::vector<int64_t>& v) {
   int64_t t = 0;
@@ -109,7 +107,7 @@ bool ExchangePanel::tukar() {
   kasih.clear();
   ambil.clear();
   if (_status) {
-    _status->set_text(formatv(tr("✔ Berhasil! Recehan %s sudah masuk ke kas warung."), PadaroState::rupiah(total)));
+    _status->set_text(trf("✔ Berhasil! Recehan %s sudah masuk ke kas warung.", PadaroState::rupiah(total)));
     _status->add_theme_color_override("font_color", HIJAU_STATUS);
   }
   _perbarui();
@@ -145,8 +143,7 @@ Task<> ExchangePanel::_tanya_tutup() {
   }
   const int jawab = co_await InfoKartu::pilih(
         *t, tr("Penukaran Belum Pas"),
-        formatv(tr("Uang yang dikasih (%s) dan diambil (%s) belum sama, jadi belum ada uang yang ditukar. Tutup panel?"),
-                PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)),
+        trf("Uang yang dikasih (%s) dan diambil (%s) belum sama, jadi belum ada uang yang ditukar. Tutup panel?", PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)),
         "Lanjut atur", tr("Tutup", "tombol"));  // the button's sense, not a shop's closed sign
   if (!diri) co_return;
   _tutup_tanya = false;
@@ -155,7 +152,7 @@ Task<> ExchangePanel::_tanya_tutup() {
 
 void ExchangePanel::_ready() {
   PadaroState::siapkan_kas();
-  bangun(formatv(tr("Tuker Uang di %s"), nama), 980, false, 0.45f);
+  bangun(trf("Tuker Uang di %s", nama), 980, false, 0.45f);
   auto tutup = ShopUI::button("✕", ShopUI::MERAH, 18, {44, 40});
   tutup->set_name("Tutup");
   tutup->set_auto_translate(false);
@@ -210,11 +207,11 @@ void ExchangePanel::_ready() {
     kotak->add_child(std::move(v));
     baki->add_child(std::move(kotak));
   };
-  buat_baki(formatv(tr("Dikasih ke %s"), nama), _baki_kasih, _kosong_kasih, &ExchangePanel::kembalikan_kasih);
-  buat_baki(formatv(tr("Diambil dari %s"), nama), _baki_ambil, _kosong_ambil, &ExchangePanel::kembalikan_ambil);
+  buat_baki(trf("Dikasih ke %s", nama), _baki_kasih, _kosong_kasih, &ExchangePanel::kembalikan_kasih);
+  buat_baki(trf("Diambil dari %s", nama), _baki_ambil, _kosong_ambil, &ExchangePanel::kembalikan_ambil);
   _isi->add_child(std::move(baki));
 
-  _isi->add_child(ShopUI::label_tetap(formatv(tr("2. Recehan %s — tap untuk ambil (bebas campur)"), nama), 18, ShopUI::KAYU));
+  _isi->add_child(ShopUI::label_tetap(trf("2. Recehan %s — tap untuk ambil (bebas campur)", nama), 18, ShopUI::KAYU));
   baris_uang("Recehan", nullptr, &ExchangePanel::ambil_dari);
 
   auto kaki = std::make_unique<HBoxContainer>("Kaki");
@@ -254,7 +251,7 @@ void ExchangePanel::_perbarui() {
   _kosong_kasih->set_visible(kasih.empty());
   _kosong_ambil->set_visible(ambil.empty());
   const int64_t beri_ = total_kasih(), ambil_ = total_ambil();
-  _jumlah->set_text(formatv(tr("Kasih %s  ·  Ambil %s"), PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)));
+  _jumlah->set_text(trf("Kasih %s  ·  Ambil %s", PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)));
   const bool bisa = beri_ > 0 && beri_ == ambil_;
   _tombol_tukar->set_disabled(!bisa);
   if (bisa || beri_ == 0) {
@@ -262,7 +259,7 @@ void ExchangePanel::_perbarui() {
     _tombol_tukar->set_text("Tuker");
   } else {
     _tombol_tukar->set_auto_translate(false);
-    _tombol_tukar->set_text(formatv(tr("Kurang %s"), PadaroState::rupiah(beri_ - ambil_)));
+    _tombol_tukar->set_text(trf("Kurang %s", PadaroState::rupiah(beri_ - ambil_)));
   }
   pasang_nanti();
 }

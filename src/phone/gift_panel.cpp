@@ -4,12 +4,12 @@
 
 #include "activities/fish_db.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/amplop_mei.hpp"
 #include "items/surat_dani.hpp"
 #include "items/syal_laras.hpp"
@@ -19,7 +19,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 }  // namespace
 
 GiftPanel::GiftPanel() { set_name("GiftPanel"); }
@@ -28,7 +27,7 @@ eng::Task<std::string> GiftPanel::pilih(eng::SceneTree& tree, std::string nama) 
   if (is_open() || !tree.root()) co_return std::string();
   auto w = std::make_unique<GiftPanel>();
   w->nama_npc = nama;
-  w->title = eng::formatv(tr(JUDUL), nama);
+  w->title = trf(JUDUL, nama);
   auto hasil = std::make_shared<std::string>();
   GiftPanel& p = *w;
   p.dipilih.connect(p, [hasil, &p](std::string id) {
@@ -63,7 +62,7 @@ void GiftPanel::_ready() {
 
 void GiftPanel::_fill_cards() {
   for (const std::string& id : daftar()) {
-    add_card(id, id, FishDB::nama_barang(id), eng::formatv(tr("×%d"), Inventory::count(id)));
+    add_card(id, id, FishDB::nama_barang(id), trf("×%d", Inventory::count(id)));
   }
 }
 
@@ -83,12 +82,12 @@ void GiftPanel::_fill_detail(const std::string& id) {
     isi->set_autowrap_mode(eng::AutowrapMode::WORD);
     _detail->add_child(std::move(isi));
   }
-  detail_row("Punya", eng::formatv(tr("×%d"), Inventory::count(id)));
+  detail_row("Punya", trf("×%d", Inventory::count(id)));
   auto catatan = ShopUI::label(CATATAN, 15, TEKS_REDUP);
   catatan->set_autowrap_mode(eng::AutowrapMode::WORD);
   _detail->add_child(std::move(catatan));
   spacer();
-  auto kasih = ShopUI::button(eng::formatv(tr("Kasih ke %s"), nama_npc), ShopUI::HIJAU, 20);
+  auto kasih = ShopUI::button(trf("Kasih ke %s", nama_npc), ShopUI::HIJAU, 20);
   kasih->set_name("Kasih");
   kasih->set_auto_translate(false);
   kasih->pressed.connect(*this, [this, id] { dipilih.emit(id); });

@@ -11,12 +11,12 @@
 #include <string>
 #include <utility>
 
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/render_context.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "phone/ojek_perjalanan.hpp"
 #include "widgets/mini_gfx.hpp"
@@ -473,7 +473,7 @@ void OjekPerjalanan::_gambar_balon(eng::Canvas& c) {
   const std::string_view baris = ucapan();
   if (baris.empty()) return;
   const eng::Font* font = eng::Font::get_default();
-  const std::string teks = eng::TranslationServer::tr(baris);
+  const std::string teks = tr(baris);
   constexpr int UKURAN = 17;
   const float lebar = (font ? font->get_string_size(teks, UKURAN).x : 8.0f * float(teks.size())) + 28.0f;
   const float tinggi = 36.0f;
@@ -495,7 +495,7 @@ void OjekPerjalanan::_gambar_hud(eng::Canvas& c) {
   };
   const Color pil(0.08f, 0.08f, 0.12f, 0.62f), putih(1, 1, 1);
 
-  const std::string menuju = eng::formatv(eng::TranslationServer::tr("Menuju %s"), eng::TranslationServer::tr(tujuan));
+  const std::string menuju = trf("Menuju %s", tr(tujuan));
   const float w1 = lebar_teks(menuju, 18) + 44;
   MiniGfx::kotak(c, Rect2(14, 12, w1, 34), pil, 17.0f, Color(0, 0, 0, 0), 0, false);
   lingkaran(c, {32, 29}, 6, HIJAU_HUD);
@@ -503,8 +503,8 @@ void OjekPerjalanan::_gambar_hud(eng::Canvas& c) {
   c.draw_string(nullptr, {46, 35}, menuju, eng::HAlign::LEFT, -1, 18, putih);
 
   const std::string sisa = _tahap >= Tahap::TIBA
-                               ? eng::TranslationServer::tr("Tiba!")
-                               : eng::formatv(eng::TranslationServer::tr("Tiba dalam %d dtk"), sisa_detik());
+                               ? tr("Tiba!")
+                               : trf("Tiba dalam %d dtk", sisa_detik());
   const float w2 = lebar_teks(sisa, 18) + 28;
   MiniGfx::kotak(c, Rect2(PANGGUNG_W - 14 - w2, 12, w2, 34), pil, 17.0f, Color(0, 0, 0, 0), 0, false);
   c.draw_string(nullptr, {PANGGUNG_W - 14 - w2, 35}, sisa, eng::HAlign::CENTER, w2, 18,

@@ -5,8 +5,8 @@
 
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/sms_inbox.hpp"
 #include "shops/perabot_list.hpp"
 #include "shops/vendor_panel.hpp"
@@ -96,9 +96,9 @@ void OrderOnline::kirim_jatuh_tempo() {
       baris += eng::formatv("%d× %s", k.n, nama_barang(toko_id, k.id));
     }
     if (!SmsInbox::instance) continue;
-    const std::string ke = eng::TranslationServer::tr(toko_perabot(toko_id) ? "perabot warungmu" : "stok warung");
+    const std::string ke = tr(toko_perabot(toko_id) ? "perabot warungmu" : "stok warung");
     const std::string teks = eng::formatv(
-        eng::TranslationServer::tr(
+        tr(
             "Pesanan onlinemu sudah sampai! %s. Sudah masuk %s. Terima kasih sudah belanja, {panggilan}!"),
         baris, ke);
     SmsInbox::instance->send(nama_toko(toko_id), teks, {}, eng::Dictionary{{"sistem", true}});
@@ -117,7 +117,7 @@ std::string OrderOnline::nama_barang(std::string_view toko_id, std::string_view 
 std::vector<std::string> OrderOnline::ringkasan() {
   std::vector<std::string> out;
   for (const Kiriman& k : pending) {
-    out.push_back(eng::formatv(eng::TranslationServer::tr("%s: %d× %s (tiba hari ke-%d)"), nama_toko(k.toko), k.n,
+    out.push_back(trf("%s: %d× %s (tiba hari ke-%d)", nama_toko(k.toko), k.n,
                                nama_barang(k.toko, k.id), k.kirim));
   }
   return out;

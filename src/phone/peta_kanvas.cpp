@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/random_number_generator.hpp"
@@ -10,7 +11,6 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "story/event_kampung.hpp"
 #include "villagers/npc_avatar.hpp"
@@ -28,8 +28,6 @@ using eng::Canvas;
 using eng::Color;
 using eng::Rect2;
 using eng::Vector2;
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // The card's inside, from the top: the head band, the content chips, the villagers.
 constexpr float TEPI = 10.0f;
@@ -123,7 +121,7 @@ std::string nama_tampil(const PetaKanvas::Warga& w) {
 }
 
 std::string detail_tampil(const PetaKanvas::Warga& w) {
-  return w.kenal && !w.detail.empty() ? eng::formatv(tr("(%s)"), w.detail) : std::string();
+  return w.kenal && !w.detail.empty() ? trf("(%s)", w.detail) : std::string();
 }
 
 // The inside of a card of width LEBAR_KARTU at its top-left corner p: measured, and painted
@@ -273,8 +271,8 @@ PetaKanvas::Sambungan PetaKanvas::sambungan(const Rect2& a, std::string_view nam
     s.mendatar = true;
     s.awal = {kiri.end().x, y};
     s.akhir = {kanan.position.x, y};
-    s.label_a = eng::formatv(tr("%s ▶"), nama(a_kiri ? nama_b : nama_a));
-    s.label_b = eng::formatv(tr("◀ %s"), nama(a_kiri ? nama_a : nama_b));
+    s.label_a = trf("%s ▶", nama(a_kiri ? nama_b : nama_a));
+    s.label_b = trf("◀ %s", nama(a_kiri ? nama_a : nama_b));
   } else {
     const bool a_atas = a.position.y < b.position.y;
     const Rect2& atas = a_atas ? a : b;
@@ -283,8 +281,8 @@ PetaKanvas::Sambungan PetaKanvas::sambungan(const Rect2& a, std::string_view nam
     s.mendatar = false;
     s.awal = {x, atas.end().y};
     s.akhir = {x, bawah.position.y};
-    s.label_a = eng::formatv(tr("▼ %s"), nama(a_atas ? nama_b : nama_a));
-    s.label_b = eng::formatv(tr("▲ %s"), nama(a_atas ? nama_a : nama_b));
+    s.label_a = trf("▼ %s", nama(a_atas ? nama_b : nama_a));
+    s.label_b = trf("▲ %s", nama(a_atas ? nama_a : nama_b));
   }
   return s;
 }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/phone_ui.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
@@ -29,7 +29,7 @@ std::unique_ptr<eng::Control> baris_mutasi(const PadaroState::Mutasi& m, size_t 
   auto kiri = std::make_unique<eng::VBoxContainer>("Kiri");
   kiri->add_theme_constant_override("separation", 0);
   kiri->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
-  auto teks = ShopUI::label_tetap(eng::TranslationServer::tr(m.teks), 16, ShopUI::TEKS);
+  auto teks = ShopUI::label_tetap(tr(m.teks), 16, ShopUI::TEKS);
   teks->set_clip_text(true);
   teks->set_custom_minimum_size({10, 0});
   kiri->add_child(std::move(teks));
@@ -64,7 +64,7 @@ void PhoneUI::_bank() {
   _screen->add_child(std::move(kartu));
 
   _screen->add_child(ShopUI::label_tetap(
-        eng::formatv(eng::TranslationServer::tr("Cash di dompet: %s"), PadaroState::rupiah(PadaroState::total_kas())), 16,
+        trf("Cash di dompet: %s", PadaroState::rupiah(PadaroState::total_kas())), 16,
         ShopUI::TEKS));
   _screen->add_child(ShopUI::label("Mutasi terakhir", 18, ShopUI::KAYU));
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/deferred.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/wiki_isi.hpp"
 #include "stall/padaro_state.hpp"
@@ -27,8 +27,6 @@ constexpr eng::Color ABU{0.42f, 0.44f, 0.48f};
 constexpr eng::Color BINTANG{0.93f, 0.66f, 0.05f};
 constexpr eng::Color KUNING_TAB{1.0f, 0.84f, 0.25f};
 constexpr eng::Color ABU_TAB{0.8f, 0.81f, 0.84f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 eng::Color warna_app(std::string_view id) {
   const PhoneUI::App* a = PhoneUI::app(id);
@@ -54,7 +52,7 @@ std::string PhoneUI::garis_bintang(int64_t bintang) {
 
 void PhoneUI::_review() {
   _app_header("Review Warung", warna_app("review"));
-  auto reputasi = ShopUI::label_tetap(eng::formatv(tr("Reputasi warung  ★ %d"), PadaroState::reputasi), 17,
+  auto reputasi = ShopUI::label_tetap(trf("Reputasi warung  ★ %d", PadaroState::reputasi), 17,
                                       ShopUI::TEKS);
   reputasi->set_name("Reputasi");
   _screen->add_child(std::move(reputasi));
@@ -107,7 +105,7 @@ void PhoneUI::_wiki(const std::string& tab) {
 
 void PhoneUI::_resep(int gulir) {
   eng::HBoxContainer* atas = _landscape_atas("Resep", ResepIsi::ORANYE);
-  auto saldo = ShopUI::label_tetap(eng::formatv(tr("Saldo bank: %s"), PadaroState::rupiah(PadaroState::saldo_bank)),
+  auto saldo = ShopUI::label_tetap(trf("Saldo bank: %s", PadaroState::rupiah(PadaroState::saldo_bank)),
                                    16, ShopUI::TEKS, eng::HAlign::RIGHT);
   saldo->set_name("Saldo");
   saldo->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);

@@ -10,6 +10,7 @@
 #include "activities/fish_db.hpp"
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/center_container.hpp"
 #include "engine/deferred.hpp"
@@ -19,7 +20,6 @@
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/phone_ui.hpp"
 #include "quests/hadiah_data.hpp"
 #include "stall/nasi_bungkus.hpp"
@@ -40,8 +40,6 @@ namespace padaro {
 using eng::Color;
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr Color WARNA_APP{0.95f, 0.55f, 0.2f};
 constexpr Color PINK_ROMANTIS{0.88f, 0.3f, 0.55f};
@@ -132,8 +130,7 @@ void PhoneUI::_kontak() {
     if (Relationship::sudah_kenal(id)) ++kenal;
   }
   eng::HBoxContainer* atas = _landscape_atas("Kontak", WARNA_APP);
-  auto petunjuk = teks(eng::formatv(tr("Ketuk warga yang sudah dikenal untuk lihat detail  ·  Sudah kenal %d dari %d orang"),
-                                    kenal, total),
+  auto petunjuk = teks(trf("Ketuk warga yang sudah dikenal untuk lihat detail  ·  Sudah kenal %d dari %d orang", kenal, total),
                        13, ABU, false);
   petunjuk->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
   petunjuk->set_horizontal_alignment(eng::HAlign::RIGHT);
@@ -249,7 +246,7 @@ std::unique_ptr<eng::Control> PhoneUI::_blok_cerita(const std::string& id) {
   auto blok = std::make_unique<eng::VBoxContainer>("Cerita");
   blok->add_theme_constant_override("separation", 3);
   const auto [selesai, semua] = CeritaNpc::hitung(id);
-  auto judul = teks(eng::formatv(tr("Cerita %d/%d"), selesai, semua), 14, TEKS, false);
+  auto judul = teks(trf("Cerita %d/%d", selesai, semua), 14, TEKS, false);
   judul->set_horizontal_alignment(eng::HAlign::CENTER);
   blok->add_child(std::move(judul));
   auto baris = std::make_unique<eng::HFlowContainer>("Langkah");
@@ -272,7 +269,7 @@ std::unique_ptr<eng::Control> PhoneUI::_blok_cerita(const std::string& id) {
 }
 
 std::unique_ptr<eng::Label> PhoneUI::_baris_info(const std::string& kunci, const std::string& nilai) {
-  return paragraf(eng::formatv(tr("%s: %s"), tr(kunci), tr(nilai)), 14, TEKS, false);
+  return paragraf(trf("%s: %s", tr(kunci), tr(nilai)), 14, TEKS, false);
 }
 
 std::unique_ptr<eng::Control> PhoneUI::_blok_jadwal(const std::string& id) {
@@ -314,7 +311,7 @@ std::unique_ptr<eng::Control> PhoneUI::_blok_selera(const std::string& id, const
   for (const std::string& item : daftar) terbuka += Relationship::selera_diketahui(id, item) ? 1 : 0;
   auto blok = std::make_unique<eng::VBoxContainer>("Selera_" + jenis);
   blok->add_theme_constant_override("separation", 4);
-  blok->add_child(teks(eng::formatv(tr("%s (%d/%d)"), tr(judul), terbuka, static_cast<int>(daftar.size())), 15,
+  blok->add_child(teks(trf("%s (%d/%d)", tr(judul), terbuka, static_cast<int>(daftar.size())), 15,
                        warna.darkened(0.1f), false));
   auto chip = std::make_unique<eng::HFlowContainer>("Chip");
   chip->add_theme_constant_override("h_separation", 6);

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/task.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/ojek_online.hpp"
 #include "phone/phone_ui.hpp"
 #include "stall/padaro_state.hpp"
@@ -23,8 +23,6 @@ namespace {
 
 constexpr eng::Color HIJAU{0.1f, 0.6f, 0.25f};
 constexpr eng::Color ABU{0.42f, 0.44f, 0.48f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 eng::Color warna_app() {
   const PhoneUI::App* a = PhoneUI::app("ojek");
@@ -94,7 +92,7 @@ void PhoneUI::_ojek_konfirmasi(const std::string& id) {
   _app_header("Ojek Online", warna_app());
   _screen->add_child(baris("Tujuan:", 15, ABU));
   _screen->add_child(baris(t->nama, 26, ShopUI::TEKS));
-  _screen->add_child(baris(eng::formatv(tr("Tarif: %s"), teks_tarif(OjekOnline::tarif(id))), 17, HIJAU, false));
+  _screen->add_child(baris(trf("Tarif: %s", teks_tarif(OjekOnline::tarif(id))), 17, HIJAU, false));
   auto celah = std::make_unique<eng::Control>("Celah");
   celah->set_size_flags_vertical(eng::Control::SIZE_EXPAND_FILL);
   celah->set_mouse_filter(eng::MouseFilter::IGNORE);

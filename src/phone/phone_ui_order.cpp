@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/order_online.hpp"
 #include "phone/phone_ui.hpp"
 #include "shops/furniture_shop_panel.hpp"
@@ -25,8 +25,6 @@ namespace padaro {
 namespace {
 
 constexpr eng::Color ABU{0.42f, 0.44f, 0.48f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 std::unique_ptr<eng::Label> paragraf(std::string teks, int ukuran, eng::Color warna) {
   auto l = ShopUI::label_tetap(std::move(teks), ukuran, warna);
@@ -58,7 +56,7 @@ void PhoneUI::_order() {
   const eng::Color warna = a ? a->warna : ShopUI::KAYU;
   _app_header("Order Online", warna);
   _screen->add_child(paragraf(
-      eng::formatv(tr("Ongkir %s per toko per hari · barang LANGSUNG masuk"), PadaroState::rupiah(OrderOnline::ONGKIR)),
+      trf("Ongkir %s per toko per hari · barang LANGSUNG masuk", PadaroState::rupiah(OrderOnline::ONGKIR)),
       14, ABU));
   eng::VBoxContainer* list = _scroll_list();
   for (const OrderOnline::Toko& t : OrderOnline::TOKO) {
@@ -81,7 +79,7 @@ void PhoneUI::_order_buka(const std::string& id) {
   const OrderOnline::Toko* toko = OrderOnline::toko(id);
   eng::SceneTree* t = tree();
   if (!toko || !t) return;
-  std::string judul = eng::formatv(tr("Order Online · %s"), tr(toko->judul));
+  std::string judul = trf("Order Online · %s", tr(toko->judul));
   tutup();
   eng::Node* pemilik = SceneRouter::instance ? static_cast<eng::Node*>(SceneRouter::instance.get()) : t->root();
   if (pemilik) eng::spawn(*pemilik, buka_toko(t, id, std::move(judul)));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
@@ -22,7 +23,6 @@ namespace padaro {
 namespace {
 
 using eng::Color;
-using eng::TranslationServer;
 
 constexpr Color KARTU_KUNING{1.0f, 0.95f, 0.78f};
 constexpr Color TEPI_KUNING{0.88f, 0.66f, 0.2f};
@@ -30,8 +30,6 @@ constexpr Color TEKS_COKLAT{0.42f, 0.28f, 0.08f};
 constexpr Color HIJAU_TERIMA{0.3f, 0.66f, 0.34f};
 constexpr Color MERAH_TOLAK{0.82f, 0.34f, 0.3f};
 constexpr Color ABU_CATATAN{0.45f, 0.47f, 0.52f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 // The sender's newest message is an offer.
 bool terbaru_tawaran(const std::string& dari) {
@@ -72,7 +70,7 @@ void PhoneUI::_tawaran_pesanan(eng::VBoxContainer& list, const std::string& dari
   auto isi = std::make_unique<eng::VBoxContainer>();
   isi->add_theme_constant_override("separation", 6);
   isi->set_mouse_filter(eng::MouseFilter::IGNORE);
-  isi->add_child(teks(eng::formatv(tr("Pesanan %d nasi bungkus · hadiah %s"), int(tawaran.get_array("isi").size()),
+  isi->add_child(teks(trf("Pesanan %d nasi bungkus · hadiah %s", int(tawaran.get_array("isi").size()),
                                    PadaroState::rupiah(tawaran.get_int("hadiah"))),
                       15, TEKS_COKLAT));
   isi->add_child(teks(eng::formatv(tr("Batas antar %d hari setelah diterima. Kalau didiamkan sampai ganti hari, "

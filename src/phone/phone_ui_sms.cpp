@@ -9,6 +9,7 @@
 #include "activities/fish_db.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
@@ -30,7 +31,6 @@ namespace padaro {
 namespace {
 
 using eng::Color;
-using eng::TranslationServer;
 
 constexpr Color HIJAU_SMS = PhoneUI::APPS[0].warna;
 constexpr Color PUTIH{1.0f, 1.0f, 1.0f};
@@ -127,10 +127,10 @@ std::string baris_hadiah(const eng::Dictionary& hadiah) {
     const std::string id = kunci.as_string();
     const FishItem* ikan = FishDB::get_fish(id);
     if (!isi.empty()) isi += ", ";
-    isi += eng::formatv(TranslationServer::tr("%s ×%d"), ikan ? TranslationServer::tr(ikan->nama) : id,
+    isi += trf("%s ×%d", ikan ? tr(ikan->nama) : id,
                         nilai.is_int() ? nilai.as_int() : 0);
   }
-  return TranslationServer::tr("🎁 Hadiah masuk tas: ") + isi;
+  return tr("🎁 Hadiah masuk tas: ") + isi;
 }
 
 }  // namespace
@@ -249,13 +249,13 @@ void PhoneUI::_sms_thread(const std::string& dari) {
     const std::string balasan = m.get_string("balasan");
     if (balasan.empty()) continue;
     const std::string id = SmsBalas::id_pengirim(m);
-    gelembung(*blok, PlayerProfile::format(TranslationServer::tr(balasan), id), true);
+    gelembung(*blok, PlayerProfile::format(tr(balasan), id), true);
     const std::string respons = SmsBalas::respons_tampil(m);
     if (respons.empty()) continue;
     const bool tunda = _respons_tunda && *_respons_tunda < jumlah &&
                        &m == SmsInbox::pesan[jumlah - 1 - *_respons_tunda].dictionary_ptr();
     if (tunda) {
-      gelembung(*blok, TranslationServer::tr("sedang mengetik..."), false, TEKS_REDUP);
+      gelembung(*blok, tr("sedang mengetik..."), false, TEKS_REDUP);
     } else {
       gelembung(*blok, respons, false);
     }
@@ -316,7 +316,7 @@ void PhoneUI::_balas_sms(eng::VBoxContainer& list, const std::string& dari) {
     auto tombol = ShopUI::panel(romantis ? TEPI_PINK : TEPI_BIRU, (romantis ? TEPI_PINK : TEPI_BIRU).darkened(0.25f), 10,
                                 2, 8);
     tombol->set_name("OpsiBalas");
-    auto l = ShopUI::label(PlayerProfile::format(TranslationServer::tr(p.o), id), 14, PUTIH);
+    auto l = ShopUI::label(PlayerProfile::format(tr(p.o), id), 14, PUTIH);
     l->set_auto_translate(false);
     l->set_autowrap_mode(eng::AutowrapMode::WORD);
     tombol->add_child(std::move(l));

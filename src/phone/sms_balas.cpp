@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/sms_inbox.hpp"
 #include "quests/pesanan_npc.hpp"
 #include "villagers/npc_data.hpp"
@@ -73,7 +73,7 @@ void SmsBalas::balas(eng::Dictionary* m, const Pasangan& pilihan) {
 std::string SmsBalas::respons_tampil(const eng::Dictionary& m) {
   const std::string r = m.get_string("respons");
   if (r.empty()) return {};
-  return PlayerProfile::format(eng::TranslationServer::tr(r), id_pengirim(m));
+  return PlayerProfile::format(tr(r), id_pengirim(m));
 }
 
 }  // namespace padaro

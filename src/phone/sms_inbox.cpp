@@ -9,6 +9,7 @@
 #include "core/inventory.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/deferred.hpp"
 #include "engine/easing.hpp"
@@ -18,7 +19,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/sms_konten.hpp"
 #include "phone/sms_romantis.hpp"
 #include "villagers/npc_data.hpp"
@@ -61,7 +61,7 @@ void SmsInbox::send(const std::string& dari, const std::string& teks, const eng:
                     const eng::Dictionary& ekstra) {
   GameCalendar* cal = GameCalendar::instance.get();
   eng::Dictionary sms{{"dari", dari},
-                      {"teks", PlayerProfile::format(eng::TranslationServer::tr(teks), NpcData::id_dari_nama(dari))},
+                      {"teks", PlayerProfile::format(tr(teks), NpcData::id_dari_nama(dari))},
                       {"hari", cal ? cal->get_date_text() : std::string()},
                       {"dibaca", false},
                       {"hadiah", hadiah}};
@@ -158,8 +158,7 @@ void SmsInbox::_toast_berikut() {
   _antrian.pop_front();
   if (!_kartu) _buat_toast();
   const eng::Dictionary hadiah = sms.get_dictionary("hadiah");
-  const std::string teks = eng::formatv(eng::TranslationServer::tr("✉  SMS baru dari %s%s\nBuka HP untuk membaca"),
-                                        sms.get_string("dari"), hadiah.empty() ? "" : " · ada hadiah!");
+  const std::string teks = trf("✉  SMS baru dari %s%s\nBuka HP untuk membaca", sms.get_string("dari"), hadiah.empty() ? "" : " · ada hadiah!");
   if (eng::Label* l = _label.get()) l->set_text(teks);
   if (eng::PanelContainer* k = _kartu.get()) {
     k->show();

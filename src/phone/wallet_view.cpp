@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/uang_lembar.hpp"
 #include "widgets/shop_ui.hpp"
@@ -22,8 +22,6 @@ namespace {
 constexpr Color SEL_ADA{1, 1, 1};
 constexpr Color SEL_KOSONG{0.88f, 0.86f, 0.83f};
 constexpr Color ABU{0.45f, 0.43f, 0.4f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 
 }  // namespace
@@ -67,7 +65,7 @@ void WalletView::_ready() {
   _isi->add_child(std::move(grid));
 
   auto ringkas = std::make_unique<HBoxContainer>("Ringkas");
-  auto total = ShopUI::label_tetap(formatv(tr("Total cash: %s"), PadaroState::rupiah(PadaroState::total_kas())), 20, ShopUI::TEKS);
+  auto total = ShopUI::label_tetap(trf("Total cash: %s", PadaroState::rupiah(PadaroState::total_kas())), 20, ShopUI::TEKS);
   total->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   ringkas->add_child(std::move(total));
   ringkas->add_child(ShopUI::label("Saldo bank: cek di HP", 16, ABU));

@@ -7,6 +7,7 @@
 #include "activities/fish_db.hpp"
 #include "activities/serangga_db.hpp"
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
 #include "engine/texture.hpp"
@@ -25,13 +26,10 @@ namespace padaro {
 
 namespace {
 using eng::Color;
-using eng::TranslationServer;
 
 constexpr Color ABU{0.45f, 0.42f, 0.38f};
 constexpr const char* PANAH_TUTUP = "▾";
 constexpr const char* PANAH_BUKA = "▴";
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 // Texts given already translated, wrapped at word boundaries.
 std::unique_ptr<eng::Label> teks(const std::string& s, int ukuran, Color w) {
@@ -117,7 +115,7 @@ void tab_toko(eng::VBoxContainer& kolom) {
   const auto& toko = WikiData::toko();
   for (size_t i = 0; i < toko.size(); ++i) {
     const char* ikon = i < WikiIsi::IKON_TOKO.size() ? WikiIsi::IKON_TOKO[i] : "";
-    tambah_kartu(kolom, i, ikon, WikiIkon::warna_ke(i), tr(toko[i].apa), eng::formatv(tr("Di: %s"), tr(toko[i].di)),
+    tambah_kartu(kolom, i, ikon, WikiIkon::warna_ke(i), tr(toko[i].apa), trf("Di: %s", tr(toko[i].di)),
                  tr(toko[i].catatan));
   }
 }
@@ -135,7 +133,7 @@ void tab_jadwal(eng::VBoxContainer& kolom) {
       const std::vector<std::string> baris = WikiJadwal::ringkas(b.hari);
       ringkas = baris.size() == 1 ? baris[0] : tr("Jadwal berbeda tiap hari (ketuk)");
       for (const std::string& l : baris) detail += (detail.empty() ? "" : "\n") + l;
-      if (!b.lokasi.empty()) detail += "\n" + eng::formatv(tr("Lokasi: %s"), tr(b.lokasi));
+      if (!b.lokasi.empty()) detail += "\n" + trf("Lokasi: %s", tr(b.lokasi));
       if (!b.catatan.empty()) detail += "\n" + tr(b.catatan);
     }
     tambah_kartu(kolom, i + 1, b.ikon, WikiIkon::warna_ke(i + 1), tr(b.nama), ringkas, detail);
@@ -183,13 +181,13 @@ void tab_ikan(eng::VBoxContainer& kolom) {
     }
     k->add_child(teks(tr(f.nama), 16, ShopUI::TEKS));
     k->add_child(teks(PadaroState::rupiah(f.harga_jual) + " · " + WikiIsi::bintang(f.kesulitan), 13, ShopUI::KAYU));
-    k->add_child(teks(eng::formatv(tr("Jam: %s"), WikiIsi::nama_set(f.waktu, WikiIsi::WAKTU)), 13, ABU));
-    k->add_child(teks(eng::formatv(tr("Musim: %s"), WikiIsi::nama_set(f.musim, WikiIsi::MUSIM)), 13, ABU));
-    k->add_child(teks(eng::formatv(tr("Cuaca: %s"), WikiIsi::nama_set(f.cuaca, WikiIsi::CUACA)), 13, ABU));
+    k->add_child(teks(trf("Jam: %s", WikiIsi::nama_set(f.waktu, WikiIsi::WAKTU)), 13, ABU));
+    k->add_child(teks(trf("Musim: %s", WikiIsi::nama_set(f.musim, WikiIsi::MUSIM)), 13, ABU));
+    k->add_child(teks(trf("Cuaca: %s", WikiIsi::nama_set(f.cuaca, WikiIsi::CUACA)), 13, ABU));
     const int min = std::clamp(f.pancing_min, 0, 3);
     const std::string pancing =
-        min == 0 ? tr("Apa saja") : eng::formatv(tr("Minimal %s"), tr(WikiIsi::PANCING[static_cast<size_t>(min)]));
-    k->add_child(teks(eng::formatv(tr("Pancing: %s"), pancing), 13, ABU));
+        min == 0 ? tr("Apa saja") : trf("Minimal %s", tr(WikiIsi::PANCING[static_cast<size_t>(min)]));
+    k->add_child(teks(trf("Pancing: %s", pancing), 13, ABU));
     std::vector<std::string> fav;
     if (f.favorit_waktu) fav.push_back(WikiIsi::nama_set(f.favorit_waktu, WikiIsi::WAKTU));
     if (f.favorit_musim) fav.push_back(WikiIsi::nama_set(f.favorit_musim, WikiIsi::MUSIM));
@@ -216,8 +214,8 @@ void tab_serangga(eng::VBoxContainer& kolom) {
     k->add_child(std::move(gb));
     k->add_child(teks(tr(x.nama), 16, ShopUI::TEKS));
     k->add_child(teks(PadaroState::rupiah(x.harga_jual) + " · " + tr(WikiIsi::kelangkaan(x.bobot)), 13, ShopUI::KAYU));
-    k->add_child(teks(eng::formatv(tr("Waktu: %s"), WikiIsi::nama_set(x.waktu, WikiIsi::WAKTU)), 13, ABU));
-    k->add_child(teks(eng::formatv(tr("Musim: %s"), WikiIsi::nama_set(x.musim, WikiIsi::MUSIM)), 13,
+    k->add_child(teks(trf("Waktu: %s", WikiIsi::nama_set(x.waktu, WikiIsi::WAKTU)), 13, ABU));
+    k->add_child(teks(trf("Musim: %s", WikiIsi::nama_set(x.musim, WikiIsi::MUSIM)), 13,
                       x.khusus_musim() ? WikiIkon::warna_ke(3) : ABU));
     const size_t g_ke = static_cast<size_t>(x.gerak);
     if (g_ke < WikiIsi::CARA_TANGKAP.size()) k->add_child(teks(tr(WikiIsi::CARA_TANGKAP[g_ke]), 13, ABU));

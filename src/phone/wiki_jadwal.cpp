@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/teks.hpp"
 #include "engine/log.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
@@ -12,7 +13,6 @@
 namespace padaro {
 
 namespace {
-using eng::TranslationServer;
 
 constexpr int SEMUA = 7;
 constexpr int BAWAAN_BUKA = 3;  // a shop door's default: morning and midday
@@ -84,7 +84,7 @@ bool cocok(const std::string& tempat, std::string_view filter) {
     if (akhir == std::string_view::npos) akhir = filter.size();
     const std::string kata(filter.substr(awal, akhir - awal));
     if (!kata.empty() && (tempat.find(kata) != std::string::npos ||
-                          tempat.find(TranslationServer::tr(kata)) != std::string::npos)) {
+                          tempat.find(tr(kata)) != std::string::npos)) {
       return true;
     }
     awal = akhir + 1;
@@ -135,13 +135,13 @@ void WikiJadwal::reset() { cache() = Cache{}; }
 std::string WikiJadwal::nama_fase(int flag) {
   std::vector<std::string> nama;
   for (int f = 0; f < 3; ++f) {
-    if (flag & (1 << f)) nama.push_back(TranslationServer::tr(FASE[static_cast<size_t>(f)]));
+    if (flag & (1 << f)) nama.push_back(tr(FASE[static_cast<size_t>(f)]));
   }
   switch (nama.size()) {
     case 0: return {};
-    case 1: return eng::formatv(TranslationServer::tr("%s saja"), nama[0]);
+    case 1: return trf("%s saja", nama[0]);
     case 2: return nama[0] + " & " + nama[1];
-    default: return TranslationServer::tr("Pagi, Siang & Malam");
+    default: return tr("Pagi, Siang & Malam");
   }
 }
 
@@ -154,16 +154,16 @@ std::vector<std::string> WikiJadwal::ringkas(const Minggu& hari) {
   for (int set : urut) {
     std::string hari_hari;
     if (urut.size() == 1) {
-      hari_hari = TranslationServer::tr("Setiap hari");
+      hari_hari = tr("Setiap hari");
     } else {
       for (size_t h = 0; h < hari.size(); ++h) {
         if (hari[h] != set) continue;
         if (!hari_hari.empty()) hari_hari += ", ";
-        hari_hari += TranslationServer::tr(HARI[h]);
+        hari_hari += tr(HARI[h]);
       }
     }
-    const std::string fase = set == 0 ? TranslationServer::tr("Tutup") : nama_fase(set);
-    out.push_back(eng::formatv(TranslationServer::tr("%s: %s"), hari_hari, fase));
+    const std::string fase = set == 0 ? tr("Tutup") : nama_fase(set);
+    out.push_back(trf("%s: %s", hari_hari, fase));
   }
   return out;
 }

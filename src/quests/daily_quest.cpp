@@ -7,6 +7,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "quests/quest_bantu.hpp"
@@ -21,7 +22,6 @@
 namespace padaro {
 
 using eng::Dictionary;
-using eng::TranslationServer;
 
 namespace {
 
@@ -215,23 +215,21 @@ std::string DailyQuest::periksa_gagal() {
   if (q.get_bool("selesai")) return {};
   const std::string nama = nama_npc(q.get_string("npc"));
   if (q.get_string("tipe") == "bantu") {
-    return eng::formatv(TranslationServer::tr("Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya "
+    return eng::formatv(tr("Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya "
                                               "sendiri. Tidak apa-apa, besok ada quest baru."),
                         nama);
   }
   // A stall already without good name loses nothing more.
   if (PadaroState::reputasi > 0) PadaroState::reputasi = std::max<int64_t>(PadaroState::reputasi - DENDA_REPUTASI, 0);
   ReviewWarung::tambah(1, ReviewWarung::komentar(1, "delivery"));
-  return eng::formatv(TranslationServer::tr("Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d."),
-                      nama, DENDA_REPUTASI);
+  return trf("Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d.", nama, DENDA_REPUTASI);
 }
 
 std::string DailyQuest::batalkan() {
-  if (aktif().empty()) return TranslationServer::tr("Tidak ada quest yang berjalan.");
+  if (aktif().empty()) return tr("Tidak ada quest yang berjalan.");
   PadaroState::siapkan_kas();
   if (!PadaroState::bayar_dari_kas(BIAYA_BATAL) && !PadaroState::bank_keluar(BIAYA_BATAL, "Batal quest")) {
-    return eng::formatv(TranslationServer::tr("Uang tidak cukup untuk membatalkan quest (%s)."),
-                        PadaroState::rupiah(BIAYA_BATAL));
+    return trf("Uang tidak cukup untuk membatalkan quest (%s).", PadaroState::rupiah(BIAYA_BATAL));
   }
   DailyReport::catat_keluar("padaro", BIAYA_BATAL);
   GameFlags::flags.erase(KUNCI);
@@ -250,12 +248,12 @@ std::string DailyQuest::judul(const Dictionary& q) {
     std::string isi;
     for (const std::string& s : NasiBungkus::isi(item)) {
       if (!isi.empty()) isi += ", ";
-      isi += TranslationServer::tr(NasiBungkus::nama_isian(s));
+      isi += tr(NasiBungkus::nama_isian(s));
     }
-    return eng::formatv(TranslationServer::tr("Antar %d nasi bungkus (%s) ke %s"), q.get_int("jumlah"), isi, npc);
+    return trf("Antar %d nasi bungkus (%s) ke %s", q.get_int("jumlah"), isi, npc);
   }
-  return eng::formatv(TranslationServer::tr("Antar %d ekor %s ke %s"), q.get_int("jumlah"),
-                      TranslationServer::tr(nama_barang(item)), npc);
+  return trf("Antar %d ekor %s ke %s", q.get_int("jumlah"),
+                      tr(nama_barang(item)), npc);
 }
 
 std::string DailyQuest::nama_barang(std::string_view item_id) {

@@ -7,6 +7,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
@@ -25,11 +26,8 @@ namespace padaro {
 
 using eng::Array;
 using eng::Dictionary;
-using eng::TranslationServer;
 
 namespace {
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 int hari_ini() {
   const GameCalendar* cal = GameCalendar::instance.get();

@@ -9,6 +9,7 @@
 #include "activities/kuli_minigame.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/engine.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
@@ -22,11 +23,8 @@
 namespace padaro {
 
 using eng::Dictionary;
-using eng::TranslationServer;
 
 namespace {
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 // A minigame's settings: plain numbers, switches and texts.
 Dictionary baca_opsi(PembacaRekaman& r, const char* key) {
@@ -152,7 +150,7 @@ std::string QuestBantu::nama_npc(std::string_view id) {
 
 std::string QuestBantu::judul(std::string_view id) {
   const PekerjaanBantu* p = cari(id);
-  return eng::formatv(tr("Bantu %s: %s"), nama_npc(id), p ? tr(p->nama) : std::string(id));
+  return trf("Bantu %s: %s", nama_npc(id), p ? tr(p->nama) : std::string(id));
 }
 
 std::string QuestBantu::minta(std::string_view id) {
@@ -216,7 +214,7 @@ eng::Task<int> QuestBantu::main(eng::SceneTree& tree, std::string id) {
   const int n = int(p.ronde.size());
   std::vector<int> hasil;
   for (int i = 0; i < n; ++i) {
-    co_await InfoKartu::tampilkan(tree, eng::formatv(tr("Ronde %d dari %d"), i + 1, n), tr(p.ronde[size_t(i)]),
+    co_await InfoKartu::tampilkan(tree, trf("Ronde %d dari %d", i + 1, n), tr(p.ronde[size_t(i)]),
                                   tr("Mulai"));
     const int b = co_await main_ronde(tree, p);
     if (b <= 0) co_return 0;
@@ -228,7 +226,7 @@ eng::Task<int> QuestBantu::main(eng::SceneTree& tree, std::string id) {
 std::string QuestBantu::teks_sukses(std::string_view id, int bintang, int64_t upah) {
   const PekerjaanBantu* p = cari(id);
   return eng::formatv("%s %s\n%s", tr(KOMENTAR[size_t(std::clamp(bintang, 1, 3) - 1)]), p ? tr(p->sukses) : std::string{},
-                      eng::formatv(tr("Kamu menerima %s."), PadaroState::rupiah(upah)));
+                      trf("Kamu menerima %s.", PadaroState::rupiah(upah)));
 }
 
 }  // namespace padaro

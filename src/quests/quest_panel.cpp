@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
@@ -20,7 +21,6 @@ namespace padaro {
 
 using eng::Color;
 using eng::Dictionary;
-using eng::TranslationServer;
 
 namespace {
 
@@ -29,8 +29,6 @@ constexpr Color HIJAU_STATUS{0.2f, 0.55f, 0.25f};
 constexpr Color MERAH_STATUS{0.85f, 0.35f, 0.15f};
 constexpr Color ABU{0.42f, 0.4f, 0.37f};
 constexpr double SUARA_KOIN_DB = -4.0;
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 eng::Label* baris(eng::VBoxContainer& induk, const std::string& teks, int ukuran, Color warna,
                   eng::HAlign align = eng::HAlign::LEFT) {
@@ -128,7 +126,7 @@ std::unique_ptr<eng::Control> QuestPanel::_kartu(const Dictionary& q, int i) {
 
   const std::string kepala = i >= 0 ? eng::formatv("Tawaran %d", i + 1)
                              : bantu ? tr("Quest berjalan · sampai malam")
-                                     : eng::formatv(tr("Quest berjalan · sisa %d hari"), DailyQuest::sisa_hari());
+                                     : trf("Quest berjalan · sisa %d hari", DailyQuest::sisa_hari());
   baris(v, kepala, 16, ShopUI::KAYU);
   if (bantu) {
     auto badge = ShopUI::panel(BIRU_BANTU, BIRU_BANTU.darkened(0.25f), 8, 2, 6);
@@ -149,26 +147,26 @@ std::unique_ptr<eng::Control> QuestPanel::_kartu(const Dictionary& q, int i) {
   const std::string npc = q.get_string("npc");
   const std::string lokasi = NpcLocator::lokasi_sekarang(npc);
   baris(v,
-        eng::formatv(tr("%s sekarang: %s"), DailyQuest::nama_npc(npc),
+        trf("%s sekarang: %s", DailyQuest::nama_npc(npc),
                      lokasi.empty() ? tr("belum terlihat di mana pun (cek HP > Lokasi / besok)") : lokasi),
         14, ABU);
   const int64_t hadiah = q.get_int("hadiah");
   if (bantu) {
     baris(v,
-          eng::formatv(tr("Upah: %s - %s"), PadaroState::rupiah(q.get_int("hadiah_min", hadiah)),
+          trf("Upah: %s - %s", PadaroState::rupiah(q.get_int("hadiah_min", hadiah)),
                        PadaroState::rupiah(hadiah)) +
               " " + tr("(tergantung hasil minigame)"),
           15, HIJAU_STATUS);
   } else {
-    baris(v, eng::formatv(tr("Hadiah: %s"), PadaroState::rupiah(hadiah)), 15, HIJAU_STATUS);
+    baris(v, trf("Hadiah: %s", PadaroState::rupiah(hadiah)), 15, HIJAU_STATUS);
   }
   if (const int64_t jual = q.get_int("nilai_jual"); jual > 0) {
-    baris(v, eng::formatv(tr("(kalau dijual biasa: ± %s)"), PadaroState::rupiah(jual)), 13, ABU);
+    baris(v, trf("(kalau dijual biasa: ± %s)", PadaroState::rupiah(jual)), 13, ABU);
   }
   if (i >= 0) {
     baris(v,
           bantu ? tr("Hanya hari ini · gagal otomatis saat malam")
-                : eng::formatv(tr("Batas waktu: %d hari"), int(q.get_int("durasi", DailyQuest::DURASI_MIN))),
+                : trf("Batas waktu: %d hari", int(q.get_int("durasi", DailyQuest::DURASI_MIN))),
           14, ShopUI::TEKS);
     auto ambil = ShopUI::button("Ambil Quest", ShopUI::HIJAU, 18, {0, 46});
     ambil->set_name("Ambil");
@@ -188,7 +186,7 @@ std::unique_ptr<eng::Control> QuestPanel::_kartu(const Dictionary& q, int i) {
     }
     baris(v, status, 14, warna);
     auto batal = ShopUI::button(_konfirmasi_batal ? tr("Yakin batalkan? Tap lagi")
-                                                  : eng::formatv(tr("Batalkan Quest (Rp %s)"), "5.000"),
+                                                  : trf("Batalkan Quest (Rp %s)", "5.000"),
                                 ShopUI::MERAH, 16, {0, 46});
     batal->set_name("Batal");
     batal->set_auto_translate(false);

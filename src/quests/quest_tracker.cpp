@@ -1,6 +1,7 @@
 #include "quests/quest_tracker.hpp"
 
 #include "core/game_speed.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
@@ -14,7 +15,6 @@
 namespace padaro {
 
 using eng::Dictionary;
-using eng::TranslationServer;
 
 QuestTracker::QuestTracker() : eng::PanelContainer("QuestTracker") {
   set_mouse_filter(eng::MouseFilter::IGNORE);
@@ -34,7 +34,6 @@ bool QuestTracker::sibuk() {
 }
 
 std::string QuestTracker::teks() {
-  auto tr = [](const char* s) { return TranslationServer::tr(s); };
   std::string out;
   auto tambah = [&out](const std::string& entri) {
     if (!out.empty()) out += "\n\n";
@@ -44,7 +43,7 @@ std::string QuestTracker::teks() {
   if (!q.empty()) {
     const std::string judul = DailyQuest::judul(q);
     if (q.get_string("tipe") == "bantu") {
-      tambah(eng::formatv(tr("Quest: %s\nUpah %s - %s · selesaikan sebelum malam · temui %s"), judul,
+      tambah(trf("Quest: %s\nUpah %s - %s · selesaikan sebelum malam · temui %s", judul,
                           PadaroState::rupiah(q.get_int("hadiah_min", q.get_int("hadiah"))),
                           PadaroState::rupiah(q.get_int("hadiah")), DailyQuest::nama_npc(q.get_string("npc"))));
     } else {

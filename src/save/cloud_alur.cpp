@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/teks.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "save/cloud_backend.hpp"
 #include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
@@ -26,8 +26,6 @@ constexpr const char* JUDUL_BACKUP = "Backup Save File";
 constexpr const char* JUDUL_SINKRON = "Sinkronkan Save File";
 constexpr const char* LEWATI = "Lewati slot ini";
 
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
-
 std::string gabung(const std::vector<std::string>& baris) {
   std::string hasil;
   for (const std::string& b : baris) {
@@ -42,13 +40,13 @@ std::string gabung(const std::vector<std::string>& baris) {
 // --- Shared steps ------------------------------------------------------------------------------
 
 std::string CloudAlur::teks_meta(const Dictionary& meta, std::string_view label) {
-  if (meta.empty()) return formatv(tr("%s: %s"), tr(label), tr("kosong"));
+  if (meta.empty()) return trf("%s: %s", tr(label), tr("kosong"));
   const int64_t fase = std::clamp<int64_t>(CloudBackend::angka(meta, "fase"), 0, 2);
-  std::string isi = formatv(tr("Tgl %d, %s · Cash %s"), CloudBackend::angka(meta, "hari"),
+  std::string isi = trf("Tgl %d, %s · Cash %s", CloudBackend::angka(meta, "hari"),
                             tr(FASE[fase]), PadaroState::rupiah(CloudBackend::angka(meta, "cash")));
   const std::string nama = CloudBackend::teks(meta, "nama");
   if (!nama.empty()) isi += "  ·  " + nama;
-  return formatv(tr("%s: %s"), tr(label), isi);
+  return trf("%s: %s", tr(label), isi);
 }
 
 std::string CloudAlur::baris_kartu(const Dictionary& meta, std::string_view label) {
@@ -90,7 +88,7 @@ std::string CloudAlur::path(const Jalur& jalur, int n) {
 
 std::string CloudAlur::_baris_gagal(int gagal, const std::string& teks) {
   if (offline(teks)) return tr(PESAN_OFFLINE);
-  return formatv(tr("%d slot gagal: %s"), gagal, tr(teks));
+  return trf("%d slot gagal: %s", gagal, tr(teks));
 }
 
 CloudAlur::Tunggu::Tunggu(SceneTree& tree, std::string_view teks) {
@@ -183,9 +181,9 @@ Task<int> CloudAlur::backup(SceneTree& tree, Jalur jalur) {
   }
 
   std::vector<std::string> baris;
-  if (unggah > 0) baris.push_back(formatv(tr("%d slot di-backup ke Google."), unggah));
-  if (sama > 0) baris.push_back(formatv(tr("%d slot sudah sama dengan di cloud."), sama));
-  if (lewat > 0) baris.push_back(formatv(tr("%d slot dilewati."), lewat));
+  if (unggah > 0) baris.push_back(trf("%d slot di-backup ke Google.", unggah));
+  if (sama > 0) baris.push_back(trf("%d slot sudah sama dengan di cloud.", sama));
+  if (lewat > 0) baris.push_back(trf("%d slot dilewati.", lewat));
   if (gagal > 0) baris.push_back(_baris_gagal(gagal, pesan));
   if (baris.empty()) baris.push_back(tr("Belum ada save yang bisa di-backup."));
   co_await InfoKartu::tampilkan(tree, JUDUL_BACKUP, gabung(baris), "Mengerti", LAYER_KARTU);
@@ -260,15 +258,15 @@ Task<bool> CloudAlur::sinkron(SceneTree& tree, int kunci, Jalur jalur) {
   if (ditemukan == 0 && gagal == 0) {
     baris.push_back(tr("Belum ada save di cloud. Gunakan Backup save file ke Google dulu."));
   }
-  if (unduh > 0) baris.push_back(formatv(tr("%d slot dipulihkan dari cloud."), unduh));
-  if (sama > 0) baris.push_back(formatv(tr("%d slot sudah sama."), sama));
+  if (unduh > 0) baris.push_back(trf("%d slot dipulihkan dari cloud.", unduh));
+  if (sama > 0) baris.push_back(trf("%d slot sudah sama.", sama));
   if (maju > 0) {
-    baris.push_back(formatv(tr("%d slot di perangkat lebih maju dari cloud (tidak diubah)."), maju));
+    baris.push_back(trf("%d slot di perangkat lebih maju dari cloud (tidak diubah).", maju));
   }
   if (dimainkan) {
     baris.push_back(tr("Slot yang sedang dimainkan tidak diubah. Pulihkan dari layar judul."));
   }
-  if (lewat > 0) baris.push_back(formatv(tr("%d slot dilewati."), lewat));
+  if (lewat > 0) baris.push_back(trf("%d slot dilewati.", lewat));
   if (gagal > 0) baris.push_back(_baris_gagal(gagal, pesan));
   co_await InfoKartu::tampilkan(tree, JUDUL_SINKRON, gabung(baris), "Mengerti", LAYER_KARTU);
   co_return unduh > 0;

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "save/cloud_backend.hpp"
 #include "save/cloud_save.hpp"
 #include "save/slot_nama.hpp"
@@ -20,8 +20,6 @@ constexpr Color STATUS_WARNA{0.16f, 0.42f, 0.18f};
 constexpr Color REDUP{0.45f, 0.38f, 0.3f};
 constexpr const char* MOHON_TUNGGU = "Mohon tunggu…";
 constexpr double SUARA_DB = -4.0;
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 std::unique_ptr<Label> teks(std::string isi, int ukuran, Color warna) {
   auto l = ShopUI::label(std::move(isi), ukuran, warna);
@@ -121,7 +119,7 @@ Task<> CloudPanel::_segarkan() {
   const int ke = ++_segar_ke;
   const bool masuk = CloudSave::sudah_masuk();
   if (_akun) {
-    _akun->set_text(masuk ? formatv(tr("Akun: %s"), CloudSave::pilih_backend()->nama_akun())
+    _akun->set_text(masuk ? trf("Akun: %s", CloudSave::pilih_backend()->nama_akun())
                           : tr("Belum masuk. Masuk dulu untuk memakai cloud."));
   }
   if (_tombol_masuk) _tombol_masuk->set_visible(!masuk);
@@ -199,7 +197,7 @@ std::unique_ptr<Control> CloudPanel::_buat_baris(int n, bool masuk) {
   if (!masuk) {
     awan_teks = tr("Cloud: (belum masuk)");
   } else if (_keadaan[n] == Awan::TAK_TERBACA) {
-    awan_teks = formatv(tr("%s: %s"), tr("Cloud"), tr("tidak bisa dibaca"));
+    awan_teks = trf("%s: %s", tr("Cloud"), tr("tidak bisa dibaca"));
   } else {
     awan_teks = CloudAlur::teks_meta(awan, "Cloud");
   }
@@ -278,7 +276,7 @@ Task<> CloudPanel::_unggah(int n) {
   const bool ok = co_await CloudSave::unggah(*tree(), path, n);
   _sibuk = false;
   if (ok) {
-    _set_status(formatv(tr("Slot %d tersimpan di cloud."), n));
+    _set_status(trf("Slot %d tersimpan di cloud.", n));
     Sfx::play(this, "coin", SUARA_DB);
   } else {
     _set_status(tr(CloudSave::pesan_gagal));
@@ -311,7 +309,7 @@ Task<> CloudPanel::_unduh(int n) {
     _berubah = true;
     const std::string nama = CloudBackend::teks(awan, "nama");
     if (!nama.empty()) SlotNama::atur(n, nama);
-    _set_status(formatv(tr("Slot %d dipulihkan dari cloud."), n));
+    _set_status(trf("Slot %d dipulihkan dari cloud.", n));
     Sfx::play(this, "coin", SUARA_DB);
   } else {
     _set_status(tr(CloudSave::pesan_gagal));

@@ -6,6 +6,7 @@
 
 #include "core/game_version.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -18,7 +19,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/scroll_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "save/cloud_alur.hpp"
 #include "save/cloud_panel.hpp"
 #include "save/cloud_save.hpp"
@@ -305,7 +305,7 @@ void SettingsPanel::_gaya_tab() {
 void SettingsPanel::_bangun_ulang() {
   if (!_halaman) return;
   // After a language switch too.
-  if (_btn_tutup) _btn_tutup->set_text(TranslationServer::tr("Tutup", KONTEKS_TOMBOL));
+  if (_btn_tutup) _btn_tutup->set_text(tr("Tutup", KONTEKS_TOMBOL));
   if (_gulir) _scroll_pos = _gulir->get_v_scroll();
   while (_halaman->child_count() > 0) _dibuang.push_back(_halaman->remove_child(_halaman->child(0)));
   _gulir = nullptr;
@@ -442,7 +442,7 @@ void SettingsPanel::_bangun_umum(VBoxContainer& isi) {
     });
   }
   const char* nama = Bahasa::kode_aktif() == "en" ? "English" : "Bahasa Indonesia";
-  Label* aktif = tambah_label(isi, formatv(TranslationServer::tr("Aktif sekarang: %s"), nama), 16,
+  Label* aktif = tambah_label(isi, trf("Aktif sekarang: %s", nama), 16,
                               CATATAN_WARNA);
   aktif->set_name("BahasaAktif");
   aktif->set_auto_translate(false);
@@ -546,7 +546,7 @@ void SettingsPanel::_bangun_simpan(VBoxContainer& isi) {
 
 void SettingsPanel::_segarkan_slot_aktif() {
   if (!_slot_aktif) return;
-  _slot_aktif->set_text(formatv(TranslationServer::tr("Slot aktif: %d (autosave menulis ke sini)"), SaveGame::slot));
+  _slot_aktif->set_text(trf("Slot aktif: %d (autosave menulis ke sini)", SaveGame::slot));
 }
 
 void SettingsPanel::_set_status(const std::string& teks, bool gagal) {
@@ -561,11 +561,11 @@ void SettingsPanel::_cek_kunci_simpan() {
   if (kunci) {
     _btn_simpan->set_disabled(true);
     _btn_muat->set_disabled(true);
-    _set_status(TranslationServer::tr(PESAN_KUNCI), true);
+    _set_status(tr(PESAN_KUNCI), true);
   } else if (_terkunci) {
     _btn_simpan->set_disabled(false);
     _btn_muat->set_disabled(false);
-    if (_status && _status->text() == TranslationServer::tr(PESAN_KUNCI)) _set_status("", false);
+    if (_status && _status->text() == tr(PESAN_KUNCI)) _set_status("", false);
   }
   _terkunci = kunci;
 }
@@ -591,11 +591,11 @@ Task<> SettingsPanel::_alur_simpan(NodeRef<SettingsPanel> ref, SceneTree* tree) 
   const int lama = SaveGame::slot;
   SaveGame::slot = n;
   if (SaveGame::save()) {
-    ref->_set_status(formatv(TranslationServer::tr("Tersimpan di slot %d."), n), false);
+    ref->_set_status(trf("Tersimpan di slot %d.", n), false);
     Sfx::play(ref.get(), "coin", SAMPEL_DB);
   } else {
     SaveGame::slot = lama;
-    ref->_set_status(TranslationServer::tr("Gagal menyimpan (sedang tutorial / ada gangguan)."), true);
+    ref->_set_status(tr("Gagal menyimpan (sedang tutorial / ada gangguan)."), true);
   }
   ref->_segarkan_slot_aktif();
 }
@@ -620,7 +620,7 @@ Task<> SettingsPanel::_alur_muat(NodeRef<SettingsPanel> ref, SceneTree* tree) {
   const std::string alasan = SaveGame::alasan_gagal.empty()
                                  ? "Belum bisa memuat sekarang (sedang adegan / transisi). Coba lagi sebentar."
                                  : SaveGame::alasan_gagal;
-  ref->_set_status(TranslationServer::tr(alasan), true);
+  ref->_set_status(tr(alasan), true);
   ref->_segarkan_slot_aktif();
 }
 
@@ -651,9 +651,9 @@ Task<> SettingsPanel::_alur_detail(NodeRef<SettingsPanel> ref, SceneTree* tree) 
 }
 
 void SettingsPanel::_catat_dipulihkan() {
-  _set_status(TranslationServer::tr("Save dipulihkan dari cloud. Pilih") + " \"" +
-                       TranslationServer::tr(TEKS_MUAT) + "\" " +
-                       TranslationServer::tr("untuk memainkannya."),
+  _set_status(tr("Save dipulihkan dari cloud. Pilih") + " \"" +
+                       tr(TEKS_MUAT) + "\" " +
+                       tr("untuk memainkannya."),
                    false);
 }
 
@@ -662,7 +662,7 @@ void SettingsPanel::_catat_dipulihkan() {
 void SettingsPanel::_bangun_tentang(VBoxContainer& isi) {
   auto judul = ShopUI::label("Padaro Simulator", 26, JUDUL_WARNA, HAlign::CENTER);
   isi.add_child(std::move(judul));
-  Label* versi = tambah_label(isi, formatv(TranslationServer::tr("Versi %s (tahap awal)"), GameVersion::nama()),
+  Label* versi = tambah_label(isi, trf("Versi %s (tahap awal)", GameVersion::nama()),
                               18, CATATAN_WARNA);
   versi->set_auto_translate(false);
   versi->set_horizontal_alignment(HAlign::CENTER);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -10,7 +11,6 @@
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "shell/dev_panel.hpp"
 #include "shell/dev_tools.hpp"
 #include "story/scene_director.hpp"
@@ -25,8 +25,6 @@ namespace padaro {
 using eng::Color;
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr Color TEKS_REDUP{0.78f, 0.72f, 0.86f};
 constexpr Color KARTU_PILIH{1.0f, 0.8f, 0.88f};
@@ -219,7 +217,7 @@ void DevCutsceneWindow::pilih(const std::string& grup_id) {
   if (eng::Label* l = _hasil.get()) l->set_text("");
   const auto [selesai, total] = hitung(*g);
   if (eng::Label* l = _judul.get()) {
-    l->set_text(eng::formatv(tr("%s  ·  %d dari %d cutscene selesai"), _nama(grup_id), selesai, total));
+    l->set_text(trf("%s  ·  %d dari %d cutscene selesai", _nama(grup_id), selesai, total));
   }
   eng::VBoxContainer* daftar = _daftar.get();
   if (!daftar) return;

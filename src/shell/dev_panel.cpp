@@ -6,6 +6,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/es_teh_minigame.hpp"
 #include "engine/box_container.hpp"
@@ -18,7 +19,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "hud/emote_bubble.hpp"
 #include "quests/quest_bantu.hpp"
 #include "shell/dev_cutscene_window.hpp"
@@ -40,8 +40,6 @@ using eng::Color;
 using eng::Vector2;
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr Color JUDUL{0.86f, 0.72f, 1.0f};
 constexpr Color GARIS{0.5f, 0.35f, 0.65f};
@@ -178,7 +176,7 @@ void DevPanel::_bangun() {
 void DevPanel::_bagian_slot(eng::VBoxContainer& isi) {
   judul(isi, tr("Save / Load state"));
   eng::OptionButton* o = pilihan(isi);
-  for (int i = 0; i < DevTools::JUMLAH_SLOT; ++i) o->add_item(eng::formatv(tr("Slot %d"), i + 1), i);
+  for (int i = 0; i < DevTools::JUMLAH_SLOT; ++i) o->add_item(trf("Slot %d", i + 1), i);
   o->item_selected.connect(*o, [this](int) { _tampilkan_slot(""); });
   _slot_pilih = o;
   eng::HBoxContainer* baris = isi.add_child(std::make_unique<eng::HBoxContainer>("Baris"));
@@ -201,7 +199,7 @@ void DevPanel::_tampilkan_slot(const std::string& pesan) {
   const eng::OptionButton* o = _slot_pilih.get();
   if (!l || !o) return;
   const int i = std::max(o->get_selected(), 0);
-  std::string teks = eng::formatv(tr("Slot %d: %s"), i + 1, DevTools::ringkasan_slot(i));
+  std::string teks = trf("Slot %d: %s", i + 1, DevTools::ringkasan_slot(i));
   if (!pesan.empty()) teks += "\n" + pesan;
   l->set_text(teks);
 }
@@ -285,7 +283,7 @@ void DevPanel::_bagian_relasi(eng::VBoxContainer& isi) {
   aksi(tr("Maks (100)"), [](const std::string& id) { DevTools::set_relasi(id, 100); });
   aksi(tr("Reset (0)"), [](const std::string& id) { DevTools::set_relasi(id, 0); });
   for (int hari : {3, 7, 15}) {
-    aksi(eng::formatv(tr("Ke hari %d"), hari), [hari](const std::string&) { DevTools::lompat_hari(hari); });
+    aksi(trf("Ke hari %d", hari), [hari](const std::string&) { DevTools::lompat_hari(hari); });
   }
 }
 
@@ -315,7 +313,7 @@ void DevPanel::_bagian_quest(eng::VBoxContainer& isi) {
   _quest_pilih = o;
   eng::HBoxContainer* baris = isi.add_child(std::make_unique<eng::HBoxContainer>("Baris"));
   for (int slot : {0, 1}) {
-    tombol(*baris, eng::formatv(tr("Pasang di tawaran %d"), slot + 1), TOMBOL, 160, [this, slot] {
+    tombol(*baris, trf("Pasang di tawaran %d", slot + 1), TOMBOL, 160, [this, slot] {
       const std::string hasil = DevTools::pasang_quest_bantu(_quest_terpilih(), slot);
       if (eng::Label* l = _quest_hasil.get()) l->set_text(hasil);
     });
@@ -368,21 +366,21 @@ void DevPanel::refresh() {
     const GameCalendar* cal = kalender();
     const auto alat = [](const char* id) { return PadaroState::jumlah_alat(id); };
     l->set_text(
-        eng::formatv(tr("Hari ke-%d (%s) · action %d/%d"), cal ? cal->get_total_day() : 0,
+        trf("Hari ke-%d (%s) · action %d/%d", cal ? cal->get_total_day() : 0,
                      cal ? cal->get_phase_text() : std::string(), cal ? cal->actions_left : 0,
                      GameCalendar::jatah_action()) +
         "\n" +
-        eng::formatv(tr("Cash %s · Bank %s"), PadaroState::rupiah(PadaroState::total_kas()),
+        trf("Cash %s · Bank %s", PadaroState::rupiah(PadaroState::total_kas()),
                      PadaroState::rupiah(PadaroState::saldo_bank)) +
         "\n" +
-        eng::formatv(tr("Nampan %d · Wajan %d · Wadah M/I/L %d/%d/%d"), alat("nampan"), alat("wajan"),
+        trf("Nampan %d · Wajan %d · Wadah M/I/L %d/%d/%d", alat("nampan"), alat("wajan"),
                      alat("wadah_sambal_merah"), alat("wadah_sambal_hijau"), alat("wadah_lalapan")) +
-        "\n" + eng::formatv(tr("Minyak %dx"), PadaroState::minyak));
+        "\n" + trf("Minyak %dx", PadaroState::minyak));
   }
   if (eng::Label* l = _relasi_info.get()) {
     const std::string id = _warga_terpilih();
     l->set_text(id.empty() ? std::string()
-                           : eng::formatv(tr("%d poin · %d hati"), Relationship::get_poin(id), Relationship::level(id)));
+                           : trf("%d poin · %d hati", Relationship::get_poin(id), Relationship::level(id)));
   }
   if (PadaroShop* shop = PadaroShop::instance.get()) shop->_refresh_objects();
 }

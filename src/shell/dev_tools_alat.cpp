@@ -6,8 +6,8 @@
 #include "core/baca_simpanan.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "quests/daily_quest.hpp"
 #include "quests/hadiah_data.hpp"
 #include "quests/quest_bantu.hpp"
@@ -21,8 +21,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr std::array<const char*, 3> WADAH = {"wadah_sambal_merah", "wadah_sambal_hijau", "wadah_lalapan"};
 constexpr std::array<const char*, 8> ETALASE_CONTOH = {"nasi", "ayam", "ikan", "bihun",
@@ -142,7 +140,7 @@ std::string DevTools::pasang_quest_bantu(const std::string& id, int slot) {
   q["durasi"] = int64_t{1};
   const std::string judul = DailyQuest::judul(q);
   DailyQuest::dev_paksa[slot] = std::move(q);
-  return eng::formatv(tr("Slot %d papan = %s"), slot + 1, judul);
+  return trf("Slot %d papan = %s", slot + 1, judul);
 }
 
 void DevTools::reset_papan() {

@@ -4,8 +4,8 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/task.hpp"
-#include "engine/translation_server.hpp"
 #include "shell/dev_tools.hpp"
 #include "shell/login_harian.hpp"
 #include "stall/daily_report.hpp"
@@ -22,8 +22,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr int HARI_MUSIM = GameCalendar::DAYS_PER_SEASON;
 constexpr int HARI_TAHUN = GameCalendar::DAYS_PER_YEAR;

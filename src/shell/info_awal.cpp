@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -12,7 +13,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/task.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "widgets/shop_ui.hpp"
 
@@ -25,8 +25,6 @@ constexpr Color BIRU_GELAP{0.09f, 0.13f, 0.24f};
 constexpr Color BIRU_MUDA{0x5e / 255.0f, 0xc8 / 255.0f, 1.0f};  // #5ec8ff
 constexpr Color PUTIH{0.94f, 0.95f, 0.97f};
 constexpr Color TOMBOL{0.16f, 0.5f, 0.86f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 std::string tegas(const std::string& s) { return "[color=#ffe27a][u]" + s + "[/u][/color]"; }
 

@@ -7,6 +7,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/canvas.hpp"
 #include "engine/canvas_layer.hpp"
@@ -20,7 +21,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "shell/pegang_modal.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
@@ -59,8 +59,6 @@ constexpr Color HIJAU_UANG{0.2f, 0.55f, 0.25f};
 constexpr Color MERAH_UANG{0.82f, 0.2f, 0.18f};
 constexpr Color GARIS{0.8f, 0.72f, 0.6f};
 
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
-
 GameCalendar* kalender() { return GameCalendar::instance.get(); }
 
 int tahun() {
@@ -69,7 +67,7 @@ int tahun() {
 }
 
 std::string judul_musim(int musim) {
-  return eng::formatv(tr("%s · Tahun %d"), GameCalendar::nama_musim(musim), tahun());
+  return trf("%s · Tahun %d", GameCalendar::nama_musim(musim), tahun());
 }
 
 eng::Label* baris(eng::VBoxContainer& induk, const std::string& teks, int ukuran, Color warna) {
@@ -380,7 +378,7 @@ void KalenderPanel::_bangun_catatan() {
   const int status = status_hari(s, d);
   eng::VBoxContainer& v = *_catatan;
 
-  baris(v, eng::formatv(tr("%s, %d"), GameCalendar::nama_hari((d - 1) % 7), d), 26, ShopUI::KAYU)
+  baris(v, trf("%s, %d", GameCalendar::nama_hari((d - 1) % 7), d), 26, ShopUI::KAYU)
       ->set_name("Tanggal");
   baris(v, judul_musim(s) + (status == 0 ? tr("  (hari ini)") : std::string()), 16, ABU);
   pemisah(v);
@@ -391,7 +389,7 @@ void KalenderPanel::_bangun_catatan() {
   pemisah(v);
 
   if (const EventKampung* e = EventKampung::cari(s, d)) {
-    baris(v, eng::formatv(tr("Acara bulanan: %s"), tr(e->nama)), 18, PANJI);
+    baris(v, trf("Acara bulanan: %s", tr(e->nama)), 18, PANJI);
     baris(v, tr(e->deskripsi) + tr(" (Pagi & Siang di Lapangan, semua warga kumpul; cuaca pasti cerah.)"), 14, ABU);
     pemisah(v);
   }
@@ -402,7 +400,7 @@ void KalenderPanel::_bangun_catatan() {
     auto h = std::make_unique<eng::HBoxContainer>("Ultah");
     h->add_theme_constant_override("separation", 10);
     h->add_child(NpcAvatar::buat(nama_npc(id), UKURAN_ULTAH_CATATAN));
-    auto l = ShopUI::label(eng::formatv(tr("Ulang tahun %s!"), nama_npc(id)), 17, ShopUI::TEKS);
+    auto l = ShopUI::label(trf("Ulang tahun %s!", nama_npc(id)), 17, ShopUI::TEKS);
     l->set_auto_translate(false);
     l->set_size_flags_vertical(SIZE_SHRINK_CENTER);
     h->add_child(std::move(l));

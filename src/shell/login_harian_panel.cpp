@@ -6,6 +6,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -20,7 +21,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "shell/login_harian.hpp"
 #include "shell/pegang_modal.hpp"
@@ -54,8 +54,6 @@ constexpr Color KOIN_TEPI{0.7f, 0.5f, 0.08f};
 constexpr Color ABU{0.68f, 0.66f, 0.63f};
 constexpr Color HIJAU_TICK{0.2f, 0.62f, 0.28f};
 constexpr Color HIJAU_TUA{0.1f, 0.42f, 0.16f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // The stall picture of a pack item.
 std::string gambar_item(const std::string& id) {
@@ -97,7 +95,7 @@ void LoginHarianPanel::_Kotak::_draw(eng::Canvas& c) {
   s.set_border_width_all(hari_ini ? 4 : 2);
   c.draw_style_box(s, {{0, 0}, size()});
   if (const eng::Font* f = eng::Font::get_default()) {
-    c.draw_string(f, {0, 8 + f->get_ascent(16)}, eng::formatv(tr("Hari %d"), hari + 1), eng::HAlign::CENTER,
+    c.draw_string(f, {0, 8 + f->get_ascent(16)}, trf("Hari %d", hari + 1), eng::HAlign::CENTER,
                   size().x, 16, ShopUI::TEKS);
   }
   if (paket) {
@@ -282,15 +280,14 @@ void LoginHarianPanel::_segarkan() {
   _klaim->set_disabled(!siap);
   _status->add_theme_color_override("font_color", ShopUI::TEKS);
   if (siap) {
-    _klaim->set_text(eng::formatv(tr("Klaim Hari ke-%d"), berikut + 1));
-    _status->set_text(eng::formatv(tr("Hari ini: %s%s"), PadaroState::rupiah(LoginHarian::uang_hari(berikut)),
+    _klaim->set_text(trf("Klaim Hari ke-%d", berikut + 1));
+    _status->set_text(trf("Hari ini: %s%s", PadaroState::rupiah(LoginHarian::uang_hari(berikut)),
                                    tr(" + paket bahan")));
     return;
   }
   _klaim->set_text(tr("Sudah diklaim hari ini"));
   _status->set_text(berikut < LoginHarian::JUMLAH_HARI
-                        ? eng::formatv(tr("Datang lagi BESOK untuk hari ke-%d (jangan bolos, nanti mengulang dari hari 1)."),
-                                       berikut + 1)
+                        ? trf("Datang lagi BESOK untuk hari ke-%d (jangan bolos, nanti mengulang dari hari 1).", berikut + 1)
                         : tr("Semua 5 hari selesai! Siklus baru dimulai besok."));
 }
 
@@ -298,7 +295,7 @@ void LoginHarianPanel::_klaim_hari_ini() {
   std::optional<LoginHarian::Hadiah> h = LoginHarian::klaim();
   if (!h) return;
   Sfx::play(this, "coin", -4.0);
-  std::string teks = eng::formatv(tr("Diterima: %s (masuk dompet)"), PadaroState::rupiah(h->uang));
+  std::string teks = trf("Diterima: %s (masuk dompet)", PadaroState::rupiah(h->uang));
   if (!h->item.empty()) {
     std::string daftar;
     for (const auto& [id, n] : h->item) {

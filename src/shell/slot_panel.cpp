@@ -6,6 +6,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
 #include "engine/color_rect.hpp"
@@ -13,7 +14,6 @@
 #include "engine/label.hpp"
 #include "engine/line_edit.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
 #include "stall/padaro_state.hpp"
@@ -53,13 +53,11 @@ constexpr Pertanyaan HAPUS[SlotPanel::LANGKAH_HAPUS] = {
     {"Konfirmasi Terakhir", "Ini konfirmasi terakhir. Hapus slot %d SEKARANG?"},
 };
 
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
-
 std::string nama_fase(int64_t fase) { return tr(FASE[std::clamp<int64_t>(fase, 0, 2)]); }
 
 // "Tgl 5, Siang" for a slot's details.
 std::string tanggal(const Dictionary& d) {
-  return formatv(tr("Tgl %d, %s"), d.get_int("hari", 1), nama_fase(d.get_int("fase")));
+  return trf("Tgl %d, %s", d.get_int("hari", 1), nama_fase(d.get_int("fase")));
 }
 
 // A name read back from the settings file may have been typed anywhere, or edited by hand:
@@ -184,7 +182,7 @@ class EditorNama : public CanvasLayer {
     kolom->add_theme_constant_override("separation", 12);
     VBoxContainer* k = p->add_child(std::move(kolom));
 
-    k->add_child(teks_tetap(formatv(tr("Nama simpanan slot %d"), _slot), 24, ShopUI::TEKS));
+    k->add_child(teks_tetap(trf("Nama simpanan slot %d", _slot), 24, ShopUI::TEKS));
 
     auto field = std::make_unique<LineEdit>("Nama");
     field->set_max_length(static_cast<int>(SlotNama::MAKS));
@@ -382,7 +380,7 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
     const std::string nama = teks_satu_baris(SlotNama::ambil(n));
     const std::string musim_kas =
         GameCalendar::nama_musim(static_cast<int>(std::clamp<int64_t>(d.get_int("musim"), 0, 2))) +
-        PEMISAH + formatv(tr("Cash %s"), PadaroState::rupiah(d.get_int("cash")));
+        PEMISAH + trf("Cash %s", PadaroState::rupiah(d.get_int("cash")));
     if (nama.empty()) {
       baris1 = tanggal(d);
       baris2 = musim_kas;
@@ -485,7 +483,7 @@ Task<> SlotPanel::_timpa(int n) {
   bool setuju = true;
   for (int i = 0; i < LANGKAH_TIMPA && setuju; ++i) {
     std::string isi = formatv(tr(TIMPA[i].isi), n);
-    std::string tombol = formatv(tr("Timpa (%d/3)"), i + 1);
+    std::string tombol = trf("Timpa (%d/3)", i + 1);
     const int jawaban =
         co_await InfoKartu::pilih(*tree(), TIMPA[i].judul, std::move(isi), "Batal",
                                   std::move(tombol), LAYER_KARTU);
@@ -506,14 +504,14 @@ Task<> SlotPanel::_hapus(int n) {
   if (d.get_bool("rusak")) {
     isi_slot = "\n\n" + tr(SaveGame::PESAN_RUSAK);
   } else if (d.get_bool("ada")) {
-    isi_slot = "\n\n" + formatv(tr("Isi slot: Tgl %d, %s · Cash %s"), d.get_int("hari", 1),
+    isi_slot = "\n\n" + trf("Isi slot: Tgl %d, %s · Cash %s", d.get_int("hari", 1),
                                 nama_fase(d.get_int("fase")),
                                 PadaroState::rupiah(d.get_int("cash")));
   }
   bool setuju = true;
   for (int i = 0; i < LANGKAH_HAPUS && setuju; ++i) {
     std::string isi = formatv(tr(HAPUS[i].isi), n) + isi_slot;
-    std::string tombol = formatv(tr("Hapus (%d/4)"), i + 1);
+    std::string tombol = trf("Hapus (%d/4)", i + 1);
     const int jawaban =
         co_await InfoKartu::pilih(*tree(), HAPUS[i].judul, std::move(isi), "Batal",
                                   std::move(tombol), LAYER_KARTU);
@@ -535,7 +533,7 @@ Task<> SlotPanel::_hapus(int n) {
   }
   _bangun_daftar();
   if (gagal) {
-    std::string isi = formatv(tr("Slot %d tidak bisa dihapus. Simpanannya masih ada."), n);
+    std::string isi = trf("Slot %d tidak bisa dihapus. Simpanannya masih ada.", n);
     co_await InfoKartu::tampilkan(*tree(), "Gagal Menghapus", std::move(isi), "Mengerti",
                                   LAYER_KARTU);
   }
@@ -554,7 +552,7 @@ Task<> SlotPanel::_ubah_nama(int n) {
   _bangun_daftar();
   if (gagal) {
     // The list shows the old name again; say why rather than let the edit vanish.
-    std::string isi = formatv(tr("Nama slot %d tidak bisa disimpan."), n);
+    std::string isi = trf("Nama slot %d tidak bisa disimpan.", n);
     co_await InfoKartu::tampilkan(*tree(), "Gagal Menyimpan", std::move(isi), "Mengerti",
                                   LAYER_KARTU);
   }

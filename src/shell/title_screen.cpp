@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/game_version.hpp"
+#include "core/teks.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -212,13 +213,11 @@ void TitleScreen::_bangun_versi() {
 void TitleScreen::_isi_teks() {
   if (_baris_simpanan) {
     _baris_simpanan->set_text(SaveGame::has_save()
-                                  ? formatv(TranslationServer::tr("%d slot simpanan"),
-                                            SaveGame::SLOT_JUMLAH)
-                                  : TranslationServer::tr("Belum ada data simpanan"));
+                                  ? trf("%d slot simpanan", SaveGame::SLOT_JUMLAH)
+                                  : tr("Belum ada data simpanan"));
   }
   if (_go && _choice) {
-    _go->set_text(formatv(TranslationServer::tr("Mulai sebagai %s"),
-                          TranslationServer::tr(nama_gender(*_choice))));
+    _go->set_text(trf("Mulai sebagai %s", tr(nama_gender(*_choice))));
   }
 }
 
@@ -272,8 +271,8 @@ Control* TitleScreen::_bangun_kartu(Control* baris, Gender g) {
   // The form of address is a word of its own for the translation, the quotes are not.
   auto sebutan = ShopUI::label("", 17, ShopUI::TEKS.lightened(0.25f), HAlign::CENTER);
   sebutan->set_auto_translate(false);
-  sebutan->set_text(TranslationServer::tr("dipanggil") + " \"" +
-                    TranslationServer::tr(cowok ? "Mas" : "Mbak") + "\"");
+  sebutan->set_text(tr("dipanggil") + " \"" +
+                    tr(cowok ? "Mas" : "Mbak") + "\"");
   isi->add_child(std::move(sebutan));
 
   _cards[indeks(g)] = Kartu{panel, sprite};
@@ -405,7 +404,7 @@ Task<> TitleScreen::_mulai_baru(std::string nama) {
     if (!lama.empty() && SaveGame::has_save(n)) SlotNama::atur(n, lama);
     co_await InfoKartu::tampilkan(
         *tree(), "Gagal Memulai",
-        formatv(TranslationServer::tr("Simpanan lama di slot %d tidak bisa dihapus, jadi game "
+        formatv(tr("Simpanan lama di slot %d tidak bisa dihapus, jadi game "
                                       "baru belum bisa dimulai di slot ini. Coba slot lain."),
                 n));
     _sibuk = false;

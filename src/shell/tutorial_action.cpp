@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
@@ -15,7 +16,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "hud/status_hud.hpp"
 #include "widgets/shop_ui.hpp"
 #include "world/player.hpp"
@@ -30,8 +30,6 @@ namespace {
 
 constexpr Color EMAS{1.0f, 0.8f, 0.2f};
 constexpr Color KUNING_TIPIS{1.0f, 0.93f, 0.4f, 0.14f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // Shown on screen: visible itself and every layer above it visible too.
 bool tampak(const eng::Control* c) {
@@ -160,7 +158,7 @@ void TutorialAction::_ready() {
 void TutorialAction::_tampilkan_langkah() {
   const Langkah& l = LANGKAH()[static_cast<size_t>(_langkah)];
   const int jumlah = static_cast<int>(LANGKAH().size());
-  _judul->set_text(eng::formatv(tr("%d/%d  %s"), _langkah + 1, jumlah, tr(l.judul)));
+  _judul->set_text(trf("%d/%d  %s", _langkah + 1, jumlah, tr(l.judul)));
   _teks->set_text(tr(l.teks));
   _tombol->set_text(_langkah + 1 < jumlah ? tr("Lanjut") : tr("Mengerti"));
   _tempatkan_kartu();

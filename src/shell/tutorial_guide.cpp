@@ -5,6 +5,7 @@
 
 #include "core/game_flags.hpp"
 #include "core/game_speed.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/gui.hpp"
@@ -12,7 +13,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "hud/status_hud.hpp"
 #include "shell/tutorial_action.hpp"
 #include "stall/padaro_shop.hpp"
@@ -28,8 +28,6 @@ namespace {
 constexpr Color COKLAT_GELAP{0.16f, 0.1f, 0.05f, 0.86f};
 constexpr Color EMAS{0.95f, 0.76f, 0.3f};
 constexpr Color TERANG{0.97f, 0.94f, 0.88f};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 }  // namespace
 
@@ -122,7 +120,7 @@ void TutorialGuide::_process(double delta) {
          tr("Mantap! Besok ada tamu kelurahan. Terus jualan, belanja bahan, dan kenalan dengan warga."));
   } else {
     const Tujuan& tj = TUJUAN()[static_cast<size_t>(i)];
-    _isi(eng::formatv(tr("Tujuan %d/%d: %s"), i + 1, static_cast<int>(TUJUAN().size()), tr(tj.judul)), tr(tj.teks));
+    _isi(trf("Tujuan %d/%d: %s", i + 1, static_cast<int>(TUJUAN().size()), tr(tj.judul)), tr(tj.teks));
   }
   set_visible(!sibuk_);
 }

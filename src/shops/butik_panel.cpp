@@ -1,13 +1,13 @@
 #include "shops/butik_panel.hpp"
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
-#include "engine/translation_server.hpp"
 #include "items/outfit_data.hpp"
 #include "items/outfit_tampil.hpp"
 #include "save/save_game.hpp"
@@ -18,7 +18,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_BAYAR = -4.0;
 constexpr double VOLUME_PAKAI = -6.0;
 constexpr const char* CATATAN_LEMARI = "Ganti outfit kapan saja lewat lemari di Kamar.";
@@ -116,7 +115,7 @@ void ButikPanel::_fill_detail(const std::string& id) {
     detail_row("Harga", PadaroState::rupiah(bayar));
     if (OutfitData::diskon_aktif()) {
       detail_row("Harga normal", PadaroState::rupiah(OutfitData::harga(id)), TEKS_REDUP);
-      auto l = ShopUI::label(eng::formatv(tr("Diskon langganan Laras %d%%"), OutfitData::DISKON_PERSEN), 15,
+      auto l = ShopUI::label(trf("Diskon langganan Laras %d%%", OutfitData::DISKON_PERSEN), 15,
                              HIJAU_UANG);
       l->set_auto_translate(false);
       _detail->add_child(std::move(l));

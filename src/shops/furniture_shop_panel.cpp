@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/order_online.hpp"
 #include "shops/diskon_perabot.hpp"
 #include "stall/daily_report.hpp"
@@ -17,7 +17,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_BAYAR = -4.0;
 constexpr eng::Color MERAH_ORANYE{0.9f, 0.35f, 0.15f};
 constexpr eng::Color ABU{0.55f, 0.52f, 0.48f};
@@ -46,8 +45,7 @@ void FurnitureShopPanel::_ready() {
   if (!DiskonPerabot::aktif()) return;
   auto band = ShopUI::panel(MERAH_ORANYE, MERAH_ORANYE, 10, 0, 8);
   band->set_name("Diskon");
-  auto teks = ShopUI::label(eng::formatv(tr("DISKON %d%% semua perabot! Berlaku sampai hari ke-%d (sisa %d hari)."),
-                                         DiskonPerabot::PERSEN, DiskonPerabot::AKTIF_SAMPAI, DiskonPerabot::sisa_hari()),
+  auto teks = ShopUI::label(trf("DISKON %d%% semua perabot! Berlaku sampai hari ke-%d (sisa %d hari).", DiskonPerabot::PERSEN, DiskonPerabot::AKTIF_SAMPAI, DiskonPerabot::sisa_hari()),
                             17, eng::Color(1, 1, 1), eng::HAlign::CENTER);
   teks->set_auto_translate(false);
   band->add_child(std::move(teks));
@@ -67,8 +65,8 @@ std::string FurnitureShopPanel::teks_kartu(const PerabotItem& p) const {
   const int64_t stok = p.stok(punya);
   if (stok == 0) return tr("Stok habis");
   const std::string diskon =
-      DiskonPerabot::aktif() ? eng::formatv(tr(" (-%d%%)"), DiskonPerabot::PERSEN) : std::string();
-  return eng::formatv(tr("%s%s · stok %d"), PadaroState::rupiah(p.harga_berikut(punya)), diskon, stok);
+      DiskonPerabot::aktif() ? trf(" (-%d%%)", DiskonPerabot::PERSEN) : std::string();
+  return trf("%s%s · stok %d", PadaroState::rupiah(p.harga_berikut(punya)), diskon, stok);
 }
 
 void FurnitureShopPanel::_fill_cards() {
@@ -120,14 +118,14 @@ void FurnitureShopPanel::_segarkan() {
   const int64_t total = p->total_harga(punya, qty) + fee;
   if (_label_qty) _label_qty->set_text(std::to_string(qty));
   if (_label_ongkir) _label_ongkir->set_text(fee == 0 ? tr("Gratis (ongkir hari ini sudah dibayar)") : PadaroState::rupiah(fee));
-  _label_punya->set_text(eng::formatv(tr("×%d"), punya));
+  _label_punya->set_text(trf("×%d", punya));
   _label_stok->set_text(terkunci ? tr(TERKUNCI) : stok == 0 ? tr("Habis") : std::to_string(stok));
   _label_total->set_text(stok > 0 ? PadaroState::rupiah(total) : "-");
   // The next unit's prices, kept up with a purchase that moved up the ladder.
   const int64_t normal = p->harga_normal_berikut(punya);
   if (_label_normal) _label_normal->set_text(PadaroState::rupiah(normal));
   if (_label_diskon) {
-    _label_diskon->set_text(eng::formatv(tr("-%d%% (hemat %s)"), DiskonPerabot::PERSEN,
+    _label_diskon->set_text(trf("-%d%% (hemat %s)", DiskonPerabot::PERSEN,
                                          PadaroState::rupiah(normal - p->harga_berikut(punya))));
   }
   const bool cash_cukup = PadaroState::total_kas() >= total;

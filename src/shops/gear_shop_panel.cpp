@@ -6,19 +6,17 @@
 #include "activities/fish_db.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_BAYAR = -4.0;
 
 std::string status_pancing(const FishingRod& r) {
@@ -59,7 +57,7 @@ void GearShopPanel::_fill_cards() {
   }
   for (const FishingBait& u : FishDB::data().umpan) {
     const std::string id = u.id_barang();
-    add_card(id, id, u.nama, eng::formatv(tr("%s / buah"), PadaroState::rupiah(u.harga)));
+    add_card(id, id, u.nama, trf("%s / buah", PadaroState::rupiah(u.harga)));
   }
 }
 
@@ -69,7 +67,7 @@ void GearShopPanel::_fill_detail(const std::string& key) {
   const FishingRod* r = FishDB::rod_by_barang(key);
   const FishingBait* u = r ? nullptr : FishDB::bait_by_barang(key);
   if (!r && !u) return;
-  detail_header(key, FishDB::nama_barang(key), r ? eng::formatv(tr("Pancing · Level %d"), r->level) : "Umpan");
+  detail_header(key, FishDB::nama_barang(key), r ? trf("Pancing · Level %d", r->level) : "Umpan");
   auto ket = ShopUI::label(r ? r->deskripsi : u->deskripsi, 16, ShopUI::TEKS);
   ket->set_autowrap_mode(eng::AutowrapMode::WORD);
   _detail->add_child(std::move(ket));

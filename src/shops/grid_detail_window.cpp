@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -14,7 +15,6 @@
 #include "engine/text_format.hpp"
 #include "engine/texture_rect.hpp"
 #include "engine/tween.hpp"
-#include "engine/translation_server.hpp"
 #include "items/item_icon.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/ketuk.hpp"
@@ -31,7 +31,6 @@ constexpr Color KARTU_TEPI{0.88f, 0.8f, 0.66f};
 constexpr Color KARTU_PILIH{1.0f, 0.95f, 0.78f};
 constexpr Color PANEL_GRID{0.97f, 0.92f, 0.8f};
 constexpr Color BIRU_STOK{0.2f, 0.42f, 0.75f};
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 constexpr size_t NAMA_PENDEK = 16;  // characters that still fit a card at the larger size
 
@@ -294,7 +293,7 @@ void GridDetailWindow::denyut(Control* c) {
 
 void GridDetailWindow::_update_money() {
   if (!_money_label) return;
-  _money_label->set_text(formatv(tr("Cash %s · Bank %s"), PadaroState::rupiah(PadaroState::total_kas()),
+  _money_label->set_text(trf("Cash %s · Bank %s", PadaroState::rupiah(PadaroState::total_kas()),
                                  PadaroState::rupiah(PadaroState::saldo_bank)));
 }
 

@@ -1,16 +1,15 @@
 #include "shops/kafe_panel.hpp"
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/buff_makanan.hpp"
 #include "stall/padaro_state.hpp"
 
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 }  // namespace
 
 KafePanel::KafePanel() { set_name("KafePanel"); }
@@ -44,7 +43,7 @@ void KafePanel::_fill_detail(const std::string& key) {
   auto ket = ShopUI::label(std::string(m->ket), 16, ShopUI::TEKS);
   ket->set_autowrap_mode(eng::AutowrapMode::WORD);
   _detail->add_child(std::move(ket));
-  auto efek = ShopUI::label(eng::formatv(tr("Efek: %s"), tr(m->efek)), 16, GridDetailWindow::HIJAU_UANG);
+  auto efek = ShopUI::label(trf("Efek: %s", tr(m->efek)), 16, GridDetailWindow::HIJAU_UANG);
   efek->set_auto_translate(false);
   efek->set_autowrap_mode(eng::AutowrapMode::WORD);
   _detail->add_child(std::move(efek));

@@ -4,10 +4,10 @@
 
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 
@@ -40,7 +40,7 @@ void TokoTas::atur_qty(int n) {
   const std::optional<int64_t> harga = harga_barang(selected);
   if (!harga || !_label_qty) return;
   const int64_t total = *harga * qty;
-  _label_tas->set_text(eng::formatv(eng::TranslationServer::tr("×%d"), Inventory::count(selected)));
+  _label_tas->set_text(trf("×%d", Inventory::count(selected)));
   _label_qty->set_text(std::to_string(qty));
   _label_total->set_text(PadaroState::rupiah(total));
   atur_tombol_bayar(_tombol_cash, _tombol_qris, total);

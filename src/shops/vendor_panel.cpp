@@ -5,12 +5,12 @@
 
 #include "core/game_calendar.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/order_online.hpp"
 #include "shops/diskon_lala.hpp"
 #include "stall/daily_report.hpp"
@@ -22,8 +22,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 constexpr double VOLUME_BAYAR = -4.0;
 constexpr eng::Color BIRU{0.2f, 0.42f, 0.75f};
 constexpr eng::Color ABU{0.55f, 0.52f, 0.48f};
@@ -84,7 +82,7 @@ int64_t VendorPanel::harga_satuan(std::string_view id) const {
 std::string VendorPanel::_tanda_harga(std::string_view id) const {
   std::string tanda = MarketPrice::teks_persen(id, harga_normal(id));
   if (!tanda.empty()) tanda = " " + tanda;
-  if (diskon_lala) tanda += eng::formatv(tr(" (-%d%%)"), DiskonLala::PERSEN);
+  if (diskon_lala) tanda += trf(" (-%d%%)", DiskonLala::PERSEN);
   return tanda;
 }
 
@@ -123,14 +121,14 @@ std::string VendorPanel::_nama(std::string_view id) const {
 
 std::string VendorPanel::_teks_kartu(std::string_view id) const {
   if (const std::string alat = alat_kurang(id); !alat.empty() && jenis(id) != Jenis::BAHAN) {
-    return eng::formatv(tr("Butuh %s"), PadaroState::nama_alat(alat));
+    return trf("Butuh %s", PadaroState::nama_alat(alat));
   }
   const std::string harga = PadaroState::rupiah(harga_satuan(id));
   switch (jenis(id)) {
     case Jenis::BAHAN:
-      return eng::formatv(tr("%s / paket (%s)"), harga, BahanMinuman::teks_isi(id)) + _tanda_harga(id);
+      return trf("%s / paket (%s)", harga, BahanMinuman::teks_isi(id)) + _tanda_harga(id);
     case Jenis::SUPPLY: return harga + _tanda_harga(id);
-    case Jenis::LAUK: return eng::formatv(tr("%s / porsi%s"), harga, _tanda_harga(id));
+    case Jenis::LAUK: return trf("%s / porsi%s", harga, _tanda_harga(id));
     case Jenis::TIDAK: break;
   }
   return {};
@@ -140,14 +138,14 @@ std::string VendorPanel::_teks_stok(std::string_view id) const {
   const int64_t pending = _pending(id);
   switch (jenis(id)) {
     case Jenis::BAHAN:
-      return eng::formatv(tr("Stok: %s"), BahanMinuman::teks_stok(id)) +
-             (pending > 0 ? eng::formatv(tr(" (+%d paket)"), pending) : std::string());
+      return trf("Stok: %s", BahanMinuman::teks_stok(id)) +
+             (pending > 0 ? trf(" (+%d paket)", pending) : std::string());
     case Jenis::SUPPLY:
-      return eng::formatv(tr("Sisa: %dx masak"), PadaroState::minyak) +
+      return trf("Sisa: %dx masak", PadaroState::minyak) +
              (pending > 0 ? eng::formatv(" (+%d)", pending) : std::string());
     case Jenis::LAUK: {
       const auto it = PadaroState::stok.find(std::string(id));
-      return eng::formatv(tr("Stok: %d"), it == PadaroState::stok.end() ? 0 : it->second) +
+      return trf("Stok: %d", it == PadaroState::stok.end() ? 0 : it->second) +
              (pending > 0 ? eng::formatv(" (+%d)", pending) : std::string());
     }
     case Jenis::TIDAK: break;
@@ -159,15 +157,15 @@ std::string VendorPanel::_teks_dimiliki(std::string_view id) const {
   std::string teks;
   switch (jenis(id)) {
     case Jenis::BAHAN: teks = BahanMinuman::teks_stok(id); break;
-    case Jenis::SUPPLY: teks = eng::formatv(tr("cukup %dx masak"), PadaroState::minyak); break;
+    case Jenis::SUPPLY: teks = trf("cukup %dx masak", PadaroState::minyak); break;
     case Jenis::LAUK: {
       const auto it = PadaroState::stok.find(std::string(id));
-      teks = eng::formatv(tr("%d porsi"), it == PadaroState::stok.end() ? 0 : it->second);
+      teks = trf("%d porsi", it == PadaroState::stok.end() ? 0 : it->second);
       break;
     }
     case Jenis::TIDAK: break;
   }
-  if (const int64_t pending = _pending(id); pending > 0) teks += eng::formatv(tr(" (+%d dikirim besok)"), pending);
+  if (const int64_t pending = _pending(id); pending > 0) teks += trf(" (+%d dikirim besok)", pending);
   return teks;
 }
 
@@ -195,17 +193,17 @@ void VendorPanel::_fill_detail(const std::string& key) {
   qty = 1;
   switch (j) {
     case Jenis::BAHAN:
-      detail_header(key, BahanMinuman::nama(key), eng::formatv(tr("Isi %s per paket"), BahanMinuman::teks_isi(key)));
+      detail_header(key, BahanMinuman::nama(key), trf("Isi %s per paket", BahanMinuman::teks_isi(key)));
       break;
     case Jenis::SUPPLY: {
       const SupplyItem* s = menu->get_supply(key);
       detail_header(key, s->nama, s->keterangan);
       break;
     }
-    default: detail_header(_icon(key), _nama(key), eng::formatv(tr("Untuk menu: %s"), tr(menu->get_item(key)->nama)));
+    default: detail_header(_icon(key), _nama(key), trf("Untuk menu: %s", tr(menu->get_item(key)->nama)));
   }
   if (const std::string alat = alat_kurang(key); !alat.empty() && j != Jenis::BAHAN) {
-    auto peringatan = ShopUI::label(eng::formatv(tr("Belum punya %s! Beli dulu alatnya."), PadaroState::nama_alat(alat)),
+    auto peringatan = ShopUI::label(trf("Belum punya %s! Beli dulu alatnya.", PadaroState::nama_alat(alat)),
                                     16, ShopUI::MERAH);
     peringatan->set_auto_translate(false);
     peringatan->set_autowrap_mode(eng::AutowrapMode::WORD);

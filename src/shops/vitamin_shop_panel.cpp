@@ -1,9 +1,9 @@
 #include "shops/vitamin_shop_panel.hpp"
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/vitamin.hpp"
 #include "stall/padaro_state.hpp"
 
@@ -40,7 +40,7 @@ void VitaminShopPanel::_fill_detail(const std::string& key) {
   auto ket = ShopUI::label(Vitamin::DESKRIPSI, 16, ShopUI::TEKS);
   ket->set_autowrap_mode(eng::AutowrapMode::WORD);
   _detail->add_child(std::move(ket));
-  detail_row("Efek", eng::formatv(eng::TranslationServer::tr("+%d energi"), Vitamin::PULIH), HIJAU_UANG);
+  detail_row("Efek", trf("+%d energi", Vitamin::PULIH), HIJAU_UANG);
   detail_jumlah(Vitamin::HARGA);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/render_context.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 
 namespace padaro {
@@ -46,7 +46,7 @@ void AntrianHud::_draw(eng::Canvas& c) {
   const float atas = tinggi_tempat(_kapasitas - 1) - 34.0f;
   c.draw_rect({0.0f, atas, LEBAR, size().y - atas}, {0.12f, 0.08f, 0.05f, 0.75f});
   const eng::Font* font = eng::Font::get_default();
-  c.draw_string(font, {0.0f, atas + 18.0f}, eng::TranslationServer::tr("Antri"), eng::HAlign::CENTER, LEBAR, 14, {1, 0.95f, 0.85f});
+  c.draw_string(font, {0.0f, atas + 18.0f}, tr("Antri"), eng::HAlign::CENTER, LEBAR, 14, {1, 0.95f, 0.85f});
   for (int i = static_cast<int>(_antrian.size()); i < _kapasitas; ++i) {
     c.draw_circle_outline({cx, tinggi_tempat(i)}, 17.0f, {1, 1, 1, 0.35f}, 2.0f);
   }

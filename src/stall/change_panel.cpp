@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/center_container.hpp"
@@ -12,7 +13,6 @@
 #include "engine/progress_bar.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/isi_panel.hpp"
 #include "stall/uang_lembar.hpp"
 #include "widgets/shop_ui.hpp"
@@ -35,8 +35,6 @@ constexpr const char* GARIS = "- - - - - - - - - - - -";
 constexpr float LEBAR_AREA = 600;
 constexpr float TINGGI_AREA = 96;
 constexpr float PI = 3.14159265f;
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 Color abu(float v) { return {v, v, v}; }
 
@@ -138,7 +136,7 @@ void ChangePanel::_bangun() {
   kepala->add_child(std::move(judul));
   auto chip = panel_tembus(MINT, MINT, 12, 0, 6);
   chip->set_name("Chip");
-  auto chip_teks = ShopUI::label(formatv(tr("Tunai · %s"), _nama), 15, NAVY);
+  auto chip_teks = ShopUI::label(trf("Tunai · %s", _nama), 15, NAVY);
   chip_teks->set_auto_translate(false);
   chip->add_child(std::move(chip_teks));
   chip->set_size_flags_vertical(SIZE_SHRINK_CENTER);
@@ -321,10 +319,9 @@ void ChangePanel::_perbarui() {
   _label_jumlah->set_text(formatv("%s / %s", PadaroState::rupiah(diberi), PadaroState::rupiah(_kembalian)));
 
   if (sisa > 0) {
-    _tombol_serah->set_text(formatv(tr("Kurang %s"), PadaroState::rupiah(sisa)));
+    _tombol_serah->set_text(trf("Kurang %s", PadaroState::rupiah(sisa)));
   } else if (sisa < 0) {
-    _tombol_serah->set_text(formatv(tr("Kelebihan %s — tap uang di nampan untuk ambil lagi"),
-                                    PadaroState::rupiah(-sisa)));
+    _tombol_serah->set_text(trf("Kelebihan %s — tap uang di nampan untuk ambil lagi", PadaroState::rupiah(-sisa)));
   } else {
     _tombol_serah->set_text(tr("Serahkan Kembalian ✓"));
   }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
@@ -17,7 +18,6 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scroll_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/ad_service.hpp"
 #include "stall/isi_panel.hpp"
@@ -38,8 +38,6 @@ using namespace eng;
 constexpr Color HIJAU_SALDO{0.15f, 0.55f, 0.25f};
 constexpr Color ABU{0.45f, 0.4f, 0.35f};
 constexpr std::array<std::string_view, 6> GELAR = {"Pak", "Bu", "Kang", "Ustad", "Mas", "Mbak"};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 std::unique_ptr<Label> label(std::string teks, int ukuran, Color warna, bool terjemah = true,
                              HAlign rata = HAlign::LEFT) {
@@ -72,7 +70,7 @@ std::string tanggal(const std::string& label) {
   const size_t koma = label.find(", ");
   int hari = 0;
   if (koma == std::string::npos || std::sscanf(label.c_str(), "Tgl %d,", &hari) != 1) return tr(label);
-  return formatv(tr("Tgl %d, %s"), hari, tr(label.substr(koma + 2)));
+  return trf("Tgl %d, %s", hari, tr(label.substr(koma + 2)));
 }
 
 bool dunia_sibuk() {
@@ -166,7 +164,7 @@ void DailyReportPanel::_ready() {
   kolom->add_theme_constant_override("separation", 14);
   kolom->set_mouse_filter(MouseFilter::IGNORE);
 
-  auto judul = label(formatv(tr("Laporan Harian · %s"), tanggal(_laporan.get_string("label"))), 30, ShopUI::KAYU, false,
+  auto judul = label(trf("Laporan Harian · %s", tanggal(_laporan.get_string("label"))), 30, ShopUI::KAYU, false,
                      HAlign::CENTER);
   judul->set_name("Judul");
   kolom->add_child(std::move(judul));

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/minuman_data.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/market_price.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -21,8 +21,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 constexpr const char* TAB_MAKANAN = "makanan";
 constexpr const char* TAB_MINUMAN = "minuman";
@@ -100,9 +98,9 @@ void KelolaPanel::pilih_tab(const std::string& tab) {
 
 std::string KelolaPanel::_baris_kartu(const std::string& key) const {
   if (const int i = idx_minuman(key); i >= 0) {
-    return eng::formatv(tr("Bisa %d · %s"), tampil(MinumanData::bisa_dibuat(i)), PadaroState::rupiah(MinumanData::harga(i)));
+    return trf("Bisa %d · %s", tampil(MinumanData::bisa_dibuat(i)), PadaroState::rupiah(MinumanData::harga(i)));
   }
-  return eng::formatv(tr("Stok %d · %s"), stok(key), PadaroState::rupiah(menu ? menu->harga(key) : 0));
+  return trf("Stok %d · %s", stok(key), PadaroState::rupiah(menu ? menu->harga(key) : 0));
 }
 
 void KelolaPanel::_fill_cards() {
@@ -135,7 +133,7 @@ void KelolaPanel::_fill_cards() {
     if (!ResepLauk::terbuka(m.id)) continue;
     add_card(m.id, m.id, m.nama, _baris_kartu(m.id));
   }
-  add_card(KUNCI_MINYAK, KUNCI_MINYAK, "Minyak Goreng", eng::formatv(tr("%dx masak"), PadaroState::minyak));
+  add_card(KUNCI_MINYAK, KUNCI_MINYAK, "Minyak Goreng", trf("%dx masak", PadaroState::minyak));
 }
 
 // --- The detail --------------------------------------------------------------------------------
@@ -173,7 +171,7 @@ void KelolaPanel::_fill_detail(const std::string& key) {
   _btn_saran = nullptr;
   if (key == KUNCI_MINYAK) {
     detail_header(KUNCI_MINYAK, "Minyak Goreng", "Kebutuhan dapur (tidak dijual)");
-    detail_row("Sisa", eng::formatv(tr("cukup %dx masak"), PadaroState::minyak), warna_stok(PadaroState::minyak));
+    detail_row("Sisa", trf("cukup %dx masak", PadaroState::minyak), warna_stok(PadaroState::minyak));
     detail_row("Dipakai", tr("1x setiap menggoreng"));
     spacer();
     _catatan("Beli di Bu Lala (Pasar).\nMinyak 1 L = 10x masak.", 15, {0.55f, 0.45f, 0.35f});
@@ -187,7 +185,7 @@ void KelolaPanel::_fill_detail(const std::string& key) {
     bahan->set_custom_minimum_size({320, 0});
     _detail->add_child(std::move(bahan));
     const int64_t bisa = MinumanData::bisa_dibuat(i);
-    detail_row("Bisa dibuat", eng::formatv(tr("%d gelas"), tampil(bisa)), warna_stok(bisa));
+    detail_row("Bisa dibuat", trf("%d gelas", tampil(bisa)), warna_stok(bisa));
     detail_row("Modal / gelas", PadaroState::rupiah(MinumanData::modal(i)));
     _lbl_untung = detail_row("Untung / gelas", "");
     _detail_harga(true);
@@ -198,10 +196,10 @@ void KelolaPanel::_fill_detail(const std::string& key) {
   if (!m) return;
   detail_header(key, m->nama, "");
   const int64_t n = stok(key);
-  detail_row("Stok", eng::formatv(tr("%d porsi"), n), warna_stok(n));
+  detail_row("Stok", trf("%d porsi", n), warna_stok(n));
   const std::string persen = MarketPrice::teks_persen(key, m->harga_modal);
   detail_row("Modal / porsi", PadaroState::rupiah(MarketPrice::harga(key, m->harga_modal)) +
-                                  (persen.empty() ? tr(" (normal)") : eng::formatv(tr(" (%s dari normal)"), persen)));
+                                  (persen.empty() ? tr(" (normal)") : trf(" (%s dari normal)", persen)));
   _lbl_untung = detail_row("Untung / porsi", "");
   _detail_harga(false);
   _segarkan_harga();
@@ -226,9 +224,9 @@ void KelolaPanel::_segarkan_harga() {
     const int64_t bawah = i >= 0 ? MinumanData::batas_bawah(i) : SaranHarga::batas_bawah(*m);
     const int64_t atas = i >= 0 ? MinumanData::batas_atas(i) : SaranHarga::batas_atas(*m);
     const int status = i >= 0 ? MinumanData::status(i, harga) : SaranHarga::status(*m, harga);
-    _lbl_saran->set_text(eng::formatv(tr("Saran harga: %s"), PadaroState::rupiah(saran)));
+    _lbl_saran->set_text(trf("Saran harga: %s", PadaroState::rupiah(saran)));
     if (_lbl_rentang) {
-      _lbl_rentang->set_text(eng::formatv(tr("Rentang wajar: %s - %s"), PadaroState::rupiah(bawah), PadaroState::rupiah(atas)));
+      _lbl_rentang->set_text(trf("Rentang wajar: %s - %s", PadaroState::rupiah(bawah), PadaroState::rupiah(atas)));
     }
     if (_lbl_harga) {
       _lbl_harga->add_theme_color_override("font_color", status < 0 ? BIRU_MURAH : status > 0 ? ShopUI::MERAH : HIJAU_UNTUNG);

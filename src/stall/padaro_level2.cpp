@@ -5,9 +5,9 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/sms_inbox.hpp"
 #include "stall/padaro_state.hpp"
 #include "world/game_map.hpp"
@@ -105,13 +105,13 @@ void PadaroLevel2::segarkan_map() {
 }
 
 std::string PadaroLevel2::teks_status() {
-  if (aktif()) return eng::TranslationServer::tr("Sudah jadi");
+  if (aktif()) return tr("Sudah jadi");
   if (dalam_pembangunan()) {
     const int64_t sisa = sisa_hari();
-    if (sisa > 0) return eng::formatv(eng::TranslationServer::tr("Sedang dibangun · sisa %d hari"), sisa);
-    return eng::TranslationServer::tr("Hampir selesai");
+    if (sisa > 0) return trf("Sedang dibangun · sisa %d hari", sisa);
+    return tr("Hampir selesai");
   }
-  return eng::TranslationServer::tr("Belum dibeli");
+  return tr("Belum dibeli");
 }
 
 }  // namespace padaro

@@ -6,10 +6,10 @@
 #include <memory>
 #include <utility>
 
+#include "core/teks.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/bulat_uang.hpp"
 #include "stall/padaro_state.hpp"
 
@@ -152,7 +152,7 @@ int64_t PadaroMenu::harga(std::string_view id) const {
 std::string PadaroMenu::sebutan(std::string_view id) const {
   const MenuItem* it = get_item(id);
   if (!it || it->sebutan.empty()) return std::string(id);
-  return eng::TranslationServer::tr(it->sebutan);
+  return tr(it->sebutan);
 }
 
 }  // namespace padaro

@@ -6,6 +6,7 @@
 #include "core/game_calendar.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/es_teh_minigame.hpp"
 #include "core/game_flags.hpp"
@@ -48,9 +49,6 @@ namespace padaro {
 
 namespace {
 
-using eng::TranslationServer;
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 }  // namespace
 
@@ -499,7 +497,7 @@ void PadaroShop::start_shift() {
   std::string efek;
   if (!tutorial) {
     _buff_warung = BuffMakanan::ambil("warung");
-    if (!_buff_warung.empty()) efek = eng::formatv(tr("Efek %s aktif: pelanggan lebih sabar!"), tr(BuffMakanan::nama(_buff_warung)));
+    if (!_buff_warung.empty()) efek = trf("Efek %s aktif: pelanggan lebih sabar!", tr(BuffMakanan::nama(_buff_warung)));
     GameFlags::set_flag("tutor_etalase");
   }
   time_left = detik_per_fase;
@@ -644,19 +642,19 @@ void PadaroShop::_segarkan_pesanan_hud() {
   auto butuh = [&baris](const std::string& id, int64_t jumlah) {
     const int64_t ada = Inventory::count(id);
     const bool cukup = ada >= jumlah;
-    baris(eng::formatv(tr("%s %s ×%d  (%s %d)"), cukup ? "✓" : "•", NasiBungkus::ringkasan(id), jumlah, tr("di tas"), ada),
+    baris(trf("%s %s ×%d  (%s %d)", cukup ? "✓" : "•", NasiBungkus::ringkasan(id), jumlah, tr("di tas"), ada),
           cukup ? eng::Color(0.5f, 0.9f, 0.5f) : eng::Color(1, 1, 1), 15);
   };
   for (const eng::Dictionary& pesanan : PesananNpc::daftar()) {
     const std::string npc = pesanan.get_string("npc");
-    baris(eng::formatv(tr("Pesanan %s · sisa %d hari"), PesananNpc::nama_npc(npc), PesananNpc::sisa_hari(pesanan)),
+    baris(trf("Pesanan %s · sisa %d hari", PesananNpc::nama_npc(npc), PesananNpc::sisa_hari(pesanan)),
           ShopUI::KUNING, 16);
     for (const auto& [id, jumlah] : PesananNpc::kebutuhan(npc)) butuh(id, jumlah);
     ++judul;
   }
   const eng::Dictionary q = DailyQuest::aktif();
   if (q.get_string("tipe") == "bungkus" && NasiBungkus::adalah(q.get_string("item"))) {
-    baris(eng::formatv(tr("Quest papan · antar ke %s"), DailyQuest::nama_npc(q.get_string("npc"))), ShopUI::KUNING, 16);
+    baris(trf("Quest papan · antar ke %s", DailyQuest::nama_npc(q.get_string("npc"))), ShopUI::KUNING, 16);
     butuh(q.get_string("item"), std::max<int64_t>(1, q.get_int("jumlah", 1)));
     ++judul;
   }
@@ -697,7 +695,7 @@ void PadaroShop::_simpan_bungkus() {
   t->kosongkan();
   _refresh_objects();
   Sfx::play(this, "coin", -4.0);
-  toast(eng::formatv(tr("Nasi bungkus masuk tas! (×%d)"), Inventory::count(id)), 2.2);
+  toast(trf("Nasi bungkus masuk tas! (×%d)", Inventory::count(id)), 2.2);
   _segarkan_pesanan_hud();
 }
 
@@ -743,7 +741,7 @@ void PadaroShop::_tampilkan_laporan() {
     return;
   }
   const GameCalendar* cal = GameCalendar::instance.get();
-  const std::string sub = cal ? eng::formatv(tr("%s · %s"), cal->get_phase_text(), cal->get_date_text()) : "";
+  const std::string sub = cal ? trf("%s · %s", cal->get_phase_text(), cal->get_date_text()) : "";
   auto n = [this](const char* k) {
     auto it = stats.find(k);
     return eng::Variant(it == stats.end() ? int64_t{0} : it->second);
@@ -901,9 +899,9 @@ void PadaroShop::tap_wajan(Wajan& pan) {
     case Wajan::State::MATANG: {
       RakMatang* rak = _rak_for(pan.item_id);
       if (!rak) {
-        toast(eng::formatv(tr("Tidak ada rak untuk %s"), nama), 2.0);
+        toast(trf("Tidak ada rak untuk %s", nama), 2.0);
       } else if (rak->is_full()) {
-        toast(eng::formatv(tr("Rak %s penuh (maks %d)"), nama, rak->maks), 2.0);
+        toast(trf("Rak %s penuh (maks %d)", nama, rak->maks), 2.0);
       } else {
         if (eng::Node2D* p = _panggung.get()) {
           _fly("plating_" + pan.item_id, p->to_local(pan.global_position()), p->to_local(rak->global_position()));

@@ -2,6 +2,7 @@
 // and filling the serving tray.
 #include <algorithm>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -11,7 +12,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "items/item_icon.hpp"
 #include "stall/etalase_slot.hpp"
@@ -30,8 +30,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 bool digoreng(const PadaroMenu* menu, const std::string& id) {
   const MenuItem* item = menu ? menu->get_item(id) : nullptr;
@@ -133,7 +131,7 @@ void PadaroShop::tekan(eng::Vector2 p) {
   }
   if (slot && digoreng(menu, slot->item_id())) {
     if (slot->stok() <= 0) {
-      toast(eng::formatv(tr("Stok %s mentah habis!"), _nama(slot->item_id())), 1.6);
+      toast(trf("Stok %s mentah habis!", _nama(slot->item_id())), 1.6);
     } else {
       _held = slot->item_id();
       _pegang(_held + "_mentah", 1.0f, 1.1f, p);
@@ -217,7 +215,7 @@ bool PadaroShop::_boleh_taruh(const std::string& id) {
     return false;
   }
   if (t->has(id)) {
-    toast(eng::formatv(tr("%s sudah ada di tatakan"), _nama(id)), 1.6);
+    toast(trf("%s sudah ada di tatakan", _nama(id)), 1.6);
     return false;
   }
   return true;
@@ -227,7 +225,7 @@ void PadaroShop::tap_etalase(EtalaseSlot& slot) {
   const std::string id = slot.item_id();
   if (id.empty() || !_boleh_taruh(id)) return;
   if (!PadaroState::ambil_stok(id)) {
-    toast(eng::formatv(tr("Stok %s habis!"), _nama(id)), 1.6);
+    toast(trf("Stok %s habis!", _nama(id)), 1.6);
     return;
   }
   _tatakan->tambah(id);
@@ -238,7 +236,7 @@ void PadaroShop::tap_etalase(EtalaseSlot& slot) {
 void PadaroShop::tap_bowl(StockBowl& bowl) {
   if (!_boleh_taruh(bowl.item_id)) return;
   if (!PadaroState::ambil_stok(bowl.item_id)) {
-    toast(eng::formatv(tr("Stok %s habis!"), _nama(bowl.item_id)), 1.6);
+    toast(trf("Stok %s habis!", _nama(bowl.item_id)), 1.6);
     return;
   }
   _tatakan->tambah(bowl.item_id);
@@ -248,7 +246,7 @@ void PadaroShop::tap_bowl(StockBowl& bowl) {
 
 void PadaroShop::tap_rak(RakMatang& rak) {
   if (rak.jumlah <= 0) {
-    toast(eng::formatv(tr("Belum ada %s matang. Goreng dulu!"), _nama(rak.item_id)), 1.6);
+    toast(trf("Belum ada %s matang. Goreng dulu!", _nama(rak.item_id)), 1.6);
     return;
   }
   if (!_boleh_taruh(rak.item_id) || !rak.ambil()) return;
@@ -355,7 +353,7 @@ void PadaroShop::open_nampan_picker(EtalaseSlot& slot) {
       if (EtalaseSlot* s = ref.get()) set_nampan(*s, id);
     });
     sel->add_child(std::move(b));
-    auto ket = ShopUI::label(dipajang ? tr("Sudah dipajang") : eng::formatv(tr("Stok %d"), stok), 13,
+    auto ket = ShopUI::label(dipajang ? tr("Sudah dipajang") : trf("Stok %d", stok), 13,
                              ShopUI::TEKS, eng::HAlign::CENTER);
     ket->set_auto_translate(false);
     sel->add_child(std::move(ket));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/color_rect.hpp"
@@ -15,7 +16,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "hud/hud_icon.hpp"
 #include "stall/antrian_hud.hpp"
@@ -90,8 +90,6 @@ void PadaroShop::_sesuaikan() {
 }
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 // "Rp 12.500" without its prefix.
 std::string angka_rupiah(int64_t n) {
@@ -227,7 +225,7 @@ void PadaroShop::_perbarui_hud() {
   }
   if (eng::Label* u = _lbl_uang.get()) {
     const auto it = stats.find("pendapatan");
-    u->set_text(eng::formatv(tr("Cash %s · Bank %s · Jual +%s"), angka_rupiah(PadaroState::total_kas()),
+    u->set_text(trf("Cash %s · Bank %s · Jual +%s", angka_rupiah(PadaroState::total_kas()),
                              angka_rupiah(PadaroState::saldo_bank), angka_rupiah(it != stats.end() ? it->second : 0)) +
                 "   " + eng::formatv("★ %d", PadaroState::reputasi));
   }

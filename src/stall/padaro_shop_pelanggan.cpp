@@ -9,11 +9,11 @@
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "widgets/shop_ui.hpp"
 #include "stall/antrian_hud.hpp"
@@ -37,8 +37,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 template <class T>
 const T& acak(const std::vector<T>& v, eng::RandomNumberGenerator& rng) {
@@ -185,7 +183,7 @@ void PadaroShop::_jalankan_pelanggan(double delta) {
       ++stats["kabur"];
       ++stats["kabur_antri"];
       _add_rep(-1);
-      toast(eng::formatv(tr("%s kabur dari antrian, kelamaan!"), nama), 2.0);
+      toast(trf("%s kabur dari antrian, kelamaan!", nama), 2.0);
     }
     if (berubah) _perbarui_antrian_hud();
   }
@@ -450,7 +448,7 @@ PadaroShop::Penilaian PadaroShop::evaluate(const std::vector<std::string>& serve
     n.text = goda ? goda_baris("mode") : tr(order_bungkus ? "Kan saya minta dibungkus!" : "Lho, kan makan sini, kok dibungkus?");
     mood = goda ? Mood::NORMAL : Mood::MARAH;
   } else if (minuman && !disajikan) {
-    n.text = eng::formatv(tr("Lho, %s saya mana?! Saya bayar makanannya aja ya!"), tr(MinumanData::nama(*order_minuman)));
+    n.text = trf("Lho, %s saya mana?! Saya bayar makanannya aja ya!", tr(MinumanData::nama(*order_minuman)));
     mood = Mood::MARAH;
   } else if (minuman && _minuman_parah(_hasil_minum)) {
     n.text = tr("Ini minuman apa sih? Yang ini nggak saya bayar ya, makanannya aja!");
@@ -471,11 +469,11 @@ PadaroShop::Penilaian PadaroShop::evaluate(const std::vector<std::string>& serve
       mood = Mood::NORMAL;
     }
   } else if (_rasio < aturan.rasio_murah) {
-    n.text = rng.randf() < 0.5 ? tr("Murah banget! Besok ke sini lagi ah!") : eng::formatv(tr("Wih, murah meriah! Makasih%s!"), _sapa_b());
+    n.text = rng.randf() < 0.5 ? tr("Murah banget! Besok ke sini lagi ah!") : trf("Wih, murah meriah! Makasih%s!", _sapa_b());
   } else {
     switch (rng.randi_range(0, 2)) {
-      case 0: n.text = eng::formatv(tr("Makasih%s! Cepet banget!"), _sapa_b()); break;
-      case 1: n.text = eng::formatv(tr("Wah, makasih ya%s!"), _sapa_b()); break;
+      case 0: n.text = trf("Makasih%s! Cepet banget!", _sapa_b()); break;
+      case 1: n.text = trf("Wah, makasih ya%s!", _sapa_b()); break;
       default: n.text = tr("Sip, makasih! Kelihatannya enak nih."); break;
     }
   }
@@ -572,7 +570,7 @@ eng::Task<> PadaroShop::_serve_jalan() {
   PadaroState::total_pendapatan += total;
   if (total > 0) {
     if (!s->tutorial) DailyReport::catat_masuk("padaro", total);
-    s->toast(eng::formatv(tr("+%s %s"), PadaroState::rupiah(total), tr(qris ? "ke bank" : "cash")), 1.2);
+    s->toast(trf("+%s %s", PadaroState::rupiah(total), tr(qris ? "ke bank" : "cash")), 1.2);
   }
   s->cust = Cust::REAKSI;
   s->_simpanan_bayar.reset();
@@ -641,7 +639,7 @@ eng::Task<int> PadaroShop::_bayar(int64_t total, bool& qris) {
   ShopCustomer* c = _pelanggan.get();
   if (lewat_qris) {
     qris = true;
-    if (c) c->say(eng::formatv(tr("Berapa%s? Bayar pakai QRIS ya!"), _sapa_b()));
+    if (c) c->say(trf("Berapa%s? Bayar pakai QRIS ya!", _sapa_b()));
     co_await eng::wait_seconds(0.8);
     if (PadaroShop* s = self.get()) co_await s->_bayar_qris(total);
     co_return 0;
@@ -650,11 +648,11 @@ eng::Task<int> PadaroShop::_bayar(int64_t total, bool& qris) {
     for (int64_t v : lembar) ++PadaroState::kas[v];
     _show_cash_received(lembar);
     Sfx::play(this, "uang_cash", -3.0);
-    if (c) c->say(eng::formatv(tr("Berapa%s? %s ya, ini uangnya pas."), _sapa_b(), PadaroState::rupiah(total)));
+    if (c) c->say(trf("Berapa%s? %s ya, ini uangnya pas.", _sapa_b(), PadaroState::rupiah(total)));
     co_await eng::wait_seconds(1.3);
     co_return 0;
   }
-  if (c) c->say(eng::formatv(tr("Berapa%s?"), _sapa_b()));
+  if (c) c->say(trf("Berapa%s?", _sapa_b()));
   co_await eng::wait_seconds(0.6);
   PadaroShop* s = self.get();
   ChangePanel* panel = s ? s->panel_kembalian() : nullptr;
@@ -693,7 +691,7 @@ eng::Task<> PadaroShop::_bayar_qris(int64_t total) {
   }
   PadaroShop* s = self.get();
   if (!s) co_return;
-  PadaroState::bank_masuk(total, eng::formatv(tr("QRIS dari %s"), s->cust_nama));
+  PadaroState::bank_masuk(total, trf("QRIS dari %s", s->cust_nama));
   s->stats["qris"] += total;
 }
 
@@ -723,7 +721,7 @@ void PadaroShop::_show_cash_received(const std::vector<int64_t>& lembar) {
   auto box = std::make_unique<eng::Control>("UangMasuk");
   box->set_mouse_filter(eng::MouseFilter::IGNORE);
   box->set_position(posisi_tatakan_asal + eng::Vector2{110.0f, -150.0f});
-  auto judul = ShopUI::label_tetap(eng::formatv(tr("+%s cash masuk laci"), PadaroState::rupiah(AturanPelanggan::jumlah(lembar))), 20);
+  auto judul = ShopUI::label_tetap(trf("+%s cash masuk laci", PadaroState::rupiah(AturanPelanggan::jumlah(lembar))), 20);
   judul->set_mouse_filter(eng::MouseFilter::IGNORE);
   judul->set_position({0.0f, -34.0f});
   box->add_child(std::move(judul));

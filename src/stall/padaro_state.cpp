@@ -7,8 +7,8 @@
 
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "drinks/bahan_minuman.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_menu.hpp"
 
 namespace padaro {
@@ -355,7 +355,7 @@ bool PadaroState::alat_dikenal(const std::string& alat) { return nama_alat_tabel
 std::string PadaroState::nama_alat(const std::string& alat) {
   const auto& NAMA = nama_alat_tabel();
   auto it = NAMA.find(alat);
-  return eng::TranslationServer::tr(it == NAMA.end() ? alat : std::string(it->second));
+  return tr(it == NAMA.end() ? alat : std::string(it->second));
 }
 
 int64_t PadaroState::jumlah_alat(const std::string& alat) {

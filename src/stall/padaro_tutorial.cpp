@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numeric>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
@@ -14,7 +15,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/change_panel.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/kelola_panel.hpp"
@@ -31,8 +31,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 bool kosong(const eng::Rect2& r) { return r.size.x <= 0 || r.size.y <= 0; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/easing.hpp"
 #include "engine/image.hpp"
@@ -10,7 +11,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "stall/isi_panel.hpp"
@@ -32,8 +32,6 @@ constexpr Color GARIS_SCAN{0.4f, 1.0f, 0.7f};
 constexpr Color GELAP_POLA{0.05f, 0.05f, 0.08f};
 constexpr Color TEKS_PETUNJUK{0.8f, 0.88f, 0.95f};
 constexpr double MUNCUL = 0.18;
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 Color alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
@@ -199,7 +197,7 @@ void QrisPanel::_gambar(Canvas& c) {
   latar.shadow_size = 10;
   c.draw_style_box(latar, {{0, 0}, WIN});
 
-  c.draw_string(nullptr, {24, 36}, formatv(tr("Bayar QRIS · %s"), nama), HAlign::LEFT, -1, 20,
+  c.draw_string(nullptr, {24, 36}, trf("Bayar QRIS · %s", nama), HAlign::LEFT, -1, 20,
                 Canvas::WHITE);
   c.draw_string(nullptr, {500, 36}, PadaroState::rupiah(total), HAlign::RIGHT, 196, 22,
                 Color(0.55f, 1.0f, 0.8f));
@@ -259,7 +257,7 @@ void QrisPanel::_gambar_hp(Canvas& c, const Rect2& hp) {
   c.draw_line({p0.x, y}, {p1.x, y}, GARIS_SCAN, 2.5f);
 
   const std::string status = progress <= 0.01 ? tr("Menunggu scan…")
-                                              : formatv(tr("Memindai %d%%"), int(progress * 100));
+                                              : trf("Memindai %d%%", int(progress * 100));
   c.draw_string(nullptr, {layar.position.x, layar.end().y - 10}, status, HAlign::CENTER, layar.size.x,
                 13, Color(0.75f, 0.95f, 0.85f));
   if (progress > 0) c.draw_rect({p0.x, p1.y + 6, jendela.size.x * float(progress), 5}, GARIS_SCAN);

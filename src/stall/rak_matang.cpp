@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/teks.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 
 namespace padaro {
@@ -63,7 +63,7 @@ std::optional<ShopObject::Badge> RakMatang::badge_info() const {
   const std::string kata = nama.substr(0, nama.find(' '));
   Badge b;
   b.pos = {0.0f, 46.0f};
-  b.text = eng::formatv(eng::TranslationServer::tr("%s matang %d/%d"), kata, jumlah, maks);
+  b.text = trf("%s matang %d/%d", kata, jumlah, maks);
   return b;
 }
 

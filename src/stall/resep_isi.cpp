@@ -1,6 +1,7 @@
 #include "stall/resep_isi.hpp"
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
@@ -8,7 +9,6 @@
 #include "engine/panel_container.hpp"
 #include "engine/task.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "items/item_icon.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/resep_lauk.hpp"
@@ -21,8 +21,6 @@ namespace {
 using namespace eng;
 
 constexpr const char* PENJUAL_KHUSUS = "empal_goreng";  // its ingredients come from Kang Cecep
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 std::unique_ptr<Label> label(std::string teks, int ukuran, Color warna, bool terjemah) {
   auto l = ShopUI::label(std::move(teks), ukuran, warna);
@@ -46,7 +44,7 @@ Task<> beli(Node* host, std::string id, std::function<void()> segarkan) {
   }
   const int jawaban = co_await InfoKartu::pilih(
       *tree, "Beli Resep?",
-      formatv(tr("Pelajari resep %s seharga %s lewat transfer bank?\nSaldo bank: %s"), nama, teks_harga,
+      trf("Pelajari resep %s seharga %s lewat transfer bank?\nSaldo bank: %s", nama, teks_harga,
               PadaroState::rupiah(PadaroState::saldo_bank)),
       "Batal", "Beli");
   if (jawaban != 1) co_return;
@@ -58,7 +56,7 @@ Task<> beli(Node* host, std::string id, std::function<void()> segarkan) {
                             "etalase."
                           : "Kamu sekarang bisa membuat %s! Beli bahannya di toko Bu Lala (Pasar), lalu pajang di "
                             "etalase.";
-    co_await InfoKartu::tampilkan(*tree, "Resep Dipelajari!", formatv(tr(isi), nama));
+    co_await InfoKartu::tampilkan(*tree, "Resep Dipelajari!", trf(isi, nama));
   } else if (hasil == "saldo") {
     co_await InfoKartu::tampilkan(*tree, "Saldo Bank Kurang", "Saldo bank tidak cukup.");
   }
@@ -90,7 +88,7 @@ std::unique_ptr<Control> kartu(Node& host, const std::string& id, const std::fun
                                                 : "Sudah dipelajari · bahan dijual Bu Lala",
                            14, ShopUI::HIJAU.darkened(0.3f), true));
   } else {
-    auto tombol = ShopUI::button(formatv(tr("Beli Resep · %s"), PadaroState::rupiah(ResepLauk::harga(id))),
+    auto tombol = ShopUI::button(trf("Beli Resep · %s", PadaroState::rupiah(ResepLauk::harga(id))),
                                  ResepIsi::ORANYE, 17, {0, 46});
     tombol->set_auto_translate(false);
     tombol->set_name("Beli");

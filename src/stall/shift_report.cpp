@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas.hpp"
@@ -11,7 +12,6 @@
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/isi_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "widgets/shop_ui.hpp"
@@ -24,8 +24,6 @@ using namespace eng;
 constexpr Color BINTANG{0.95f, 0.65f, 0.1f};
 constexpr Color HIJAU_LABEL{0.35f, 0.45f, 0.35f};
 constexpr Color ABU_BAR{0.85f, 0.85f, 0.82f};
-
-std::string tr(std::string_view s) { return TranslationServer::tr(s); }
 
 std::unique_ptr<Label> label(std::string teks, int ukuran, Color warna, bool terjemah = true,
                              HAlign rata = HAlign::CENTER) {
@@ -202,10 +200,10 @@ std::unique_ptr<Control> ShiftReport::_kartu_uang(const Uang& uang) {
   const bool ada = c + b > 0;
   const int persen = persen_cash(c, b);
   auto baris = std::make_unique<HBoxContainer>("Persen");
-  auto kiri = label(formatv(tr("Cash %d%%"), persen), 13, EMAS.darkened(0.4f), false, HAlign::LEFT);
+  auto kiri = label(trf("Cash %d%%", persen), 13, EMAS.darkened(0.4f), false, HAlign::LEFT);
   kiri->set_size_flags_horizontal(SIZE_EXPAND_FILL);
   baris->add_child(std::move(kiri));
-  baris->add_child(label(formatv(tr("Bank %d%%"), ada ? 100 - persen : 0), 13, BIRU.darkened(0.2f),
+  baris->add_child(label(trf("Bank %d%%", ada ? 100 - persen : 0), 13, BIRU.darkened(0.2f),
                          false, HAlign::RIGHT));
   bagi->add_child(std::move(baris));
   kolom->add_child(std::move(bagi));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
@@ -16,7 +17,6 @@
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
 #include "items/item_icon.hpp"
@@ -131,8 +131,8 @@ void ShopCustomer::say_pesanan(const std::string& sapa, const std::vector<Pesana
   _teks->hide();
   for (auto& c : _kartu->children()) c->queue_free();
   const char* frasa = bungkus ? "saya mau bungkus dong…" : "saya mau makan sini…";
-  const std::string baris = sapa.empty() ? eng::TranslationServer::tr(huruf_besar_awal(frasa))
-                                         : sapa + ", " + eng::TranslationServer::tr(frasa);
+  const std::string baris = sapa.empty() ? tr(huruf_besar_awal(frasa))
+                                         : sapa + ", " + tr(frasa);
   _baris = _kartu->add_child(label(baris, 24, ShopUI::TEKS));
 
   if (_papan != nullptr) _papan->queue_free();

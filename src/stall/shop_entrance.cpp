@@ -5,6 +5,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas_item.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/log.hpp"
@@ -13,7 +14,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/tiled_map.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -184,7 +184,7 @@ void ShopEntrance::ucap_stok_habis(Player& player) {
   b->target = &player;
   b->tinggi = 190.0f;
   SpeechBubble* balon = player.add_child(std::move(b));
-  balon->say(eng::TranslationServer::tr(UCAPAN[static_cast<size_t>(eng::randi_range(0, 2))]), 4.0);
+  balon->say(tr(UCAPAN[static_cast<size_t>(eng::randi_range(0, 2))]), 4.0);
   if (eng::SceneTree* t = player.tree()) {
     eng::NodeRef<SpeechBubble> ref(balon);
     eng::Tween* tw = t->create_tween(balon);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite2d.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -15,7 +15,6 @@
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 }  // namespace
 
 bool ShopObject::contains_point(eng::Vector2 global_pt) const {

@@ -1,7 +1,7 @@
 #include "stall/stock_bowl.hpp"
 
+#include "core/teks.hpp"
 #include "engine/sprite2d.hpp"
-#include "engine/translation_server.hpp"
 
 namespace padaro {
 
@@ -30,7 +30,7 @@ std::optional<ShopObject::Badge> StockBowl::badge_info() const {
     label = nama_item(item_id);
   } else {
     // "Lalapan" reads the same in both languages.
-    label = label_pendek == "Lalapan" ? label_pendek : eng::TranslationServer::tr(label_pendek);
+    label = label_pendek == "Lalapan" ? label_pendek : tr(label_pendek);
   }
   const eng::Vector2 bawah{area_klik.position.x + area_klik.size.x / 2.0f,
                            area_klik.position.y + area_klik.size.y - 4.0f};

@@ -6,9 +6,9 @@
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "phone/sms_inbox.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
@@ -16,8 +16,6 @@
 namespace padaro {
 
 namespace {
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 
 std::string flag_periode(const char* awal, int64_t p) { return awal + std::to_string(p); }
 
@@ -101,8 +99,7 @@ void Tagihan::bayar(int64_t q) {
     if (!inbox) continue;
     const std::string catatan = tr(j.catatan);
     if (sisa == 0) {
-      inbox->send(j.pengirim, eng::formatv(tr("%s musim ini %s sudah dibayar otomatis. Terima kasih, {panggilan}!"),
-                                           catatan, PadaroState::rupiah(tagihan)));
+      inbox->send(j.pengirim, trf("%s musim ini %s sudah dibayar otomatis. Terima kasih, {panggilan}!", catatan, PadaroState::rupiah(tagihan)));
     } else {
       inbox->send(j.pengirim,
                   eng::formatv(tr("%s %s baru terbayar %s. Kurang %s, akan ditagihkan lagi bulan depan. Segera isi "

@@ -1,15 +1,14 @@
 #include "stall/tutorial_minuman_warung.hpp"
 
+#include "core/teks.hpp"
 #include "drinks/es_teh_minigame.hpp"
 #include "drinks/tutor_minuman.hpp"
 #include "engine/button.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/tatakan.hpp"
 
 namespace padaro {
 
 namespace {
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
 }  // namespace
 
 PadaroShop::SkripPelanggan TutorialMinumanWarung::pelanggan() {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "engine/canvas.hpp"
 #include "engine/cpu_particles2d.hpp"
 #include "engine/curve.hpp"
 #include "engine/gradient.hpp"
 #include "engine/procedural_texture.hpp"
 #include "engine/font.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/sprite2d.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -188,7 +188,7 @@ constexpr eng::Color LATAR_BAR{0.15f, 0.1f, 0.07f, 0.85f};
 
 void tag(eng::Canvas& c, eng::Vector2 at, std::string_view teks, eng::Color bg, float skala) {
   const eng::Font* font = eng::Font::get_default();
-  const std::string s = eng::TranslationServer::tr(teks);
+  const std::string s = tr(teks);
   const int fs = static_cast<int>(std::lround(15.0f * skala));
   const float lebar = (font ? font->get_string_size(s, fs).x : 0.0f) + 16.0f;
   const float tinggi = static_cast<float>(fs) + 8.0f;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/log.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
@@ -16,7 +17,6 @@ namespace padaro {
 
 namespace {
 
-using eng::TranslationServer;
 
 std::string_view trim(std::string_view s) {
   const size_t a = s.find_first_not_of(" \t\r\n");
@@ -74,9 +74,8 @@ eng::Task<> EfekDialog::terapkan(eng::SceneTree& tree, std::string aksi) {
       if (PadaroState::bayar_receh_dulu(jumlah)) {
         DailyReport::catat_keluar("padaro", jumlah);
         co_await InfoKartu::tampilkan(
-            tree, TranslationServer::tr("Sumbangan Diterima"),
-            eng::formatv(TranslationServer::tr("Kamu menyumbang %s untuk anak yatim (uang tunai)."),
-                         PadaroState::rupiah(jumlah)));
+            tree, tr("Sumbangan Diterima"),
+            trf("Kamu menyumbang %s untuk anak yatim (uang tunai).", PadaroState::rupiah(jumlah)));
         continue;
       }
       if (w.size() >= 4) {
@@ -84,8 +83,8 @@ eng::Task<> EfekDialog::terapkan(eng::SceneTree& tree, std::string aksi) {
       }
       GameFlags::set_flag(FLAG_BATAL);
       const std::string teks =
-          TranslationServer::tr("Uang tunaimu belum cukup untuk menyumbang %s. Ustad tersenyum dan bilang niat baikmu sudah dicatat.");
-      co_await InfoKartu::tampilkan(tree, TranslationServer::tr("Uang Tunai Kurang"),
+          tr("Uang tunaimu belum cukup untuk menyumbang %s. Ustad tersenyum dan bilang niat baikmu sudah dicatat.");
+      co_await InfoKartu::tampilkan(tree, tr("Uang Tunai Kurang"),
                                     eng::formatv(teks, PadaroState::rupiah(jumlah)));
       co_return;
     }

@@ -13,12 +13,12 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/music_player.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "hud/tanda_seru.hpp"
 #include "hud/touch_joystick.hpp"
 #include "phone/sms_inbox.hpp"
@@ -40,8 +40,6 @@ namespace padaro {
 using eng::formatv;
 
 namespace {
-
-std::string tr(std::string_view teks) { return eng::TranslationServer::tr(teks); }
 
 // Holds the flow lock (and for the contest and the skip the story lock) for a flow's length;
 // also when the game scene goes and takes the flow's task with it.
@@ -308,7 +306,7 @@ eng::Task<> EventDirector::mulai() {
   GameFlags::set_flag(e.kunci_selesai());
   if (juara) GameFlags::set_flag("juara_" + e.kunci_selesai());
   const std::string tambahan = juara ? tr(" (juara umum!)") : std::string();
-  std::string teks_hadiah = formatv(tr("Hadiah: %s%s"), PadaroState::rupiah(hadiah), tambahan);
+  std::string teks_hadiah = trf("Hadiah: %s%s", PadaroState::rupiah(hadiah), tambahan);
   co_await _narasi(std::move(teks_hadiah));
 
   co_await _malam(e);
@@ -386,10 +384,10 @@ eng::Task<int> EventDirector::_lomba(std::string lomba, std::vector<std::string>
     const int peringkat = int(d.get_int("peringkat", 4));
     const int64_t bonus = std::max<int64_t>(d.get_int("bonus", 0), 0);
     std::string teks = peringkat == 1 ? tr("Adu layangan: layanganmu yang TERAKHIR terbang. JUARA 1!")
-                                      : formatv(tr("Adu layangan: kamu juara %d."), peringkat);
+                                      : trf("Adu layangan: kamu juara %d.", peringkat);
     if (bonus > 0) {
       PadaroState::terima_receh(bonus * LayanganMinigame::UANG_BONUS);
-      teks += formatv(tr(" Layangan putus yang kamu tangkap: %d (+%s)."), bonus,
+      teks += trf(" Layangan putus yang kamu tangkap: %d (+%s).", bonus,
                       PadaroState::rupiah(bonus * LayanganMinigame::UANG_BONUS));
     }
     co_await _narasi(std::move(teks));
@@ -407,14 +405,14 @@ eng::Task<int> EventDirector::_lomba(std::string lomba, std::vector<std::string>
         const bool menang = d.get_bool("menang", false);
         const int poin = menang ? SKOR_MENANG : SKOR_LAIN;
         total += poin;
-        teks = formatv(tr("Makan kerupuk ronde %d/%d: %s (+%d poin, total %d)"), ronde, RONDE_LOMBA,
+        teks = trf("Makan kerupuk ronde %d/%d: %s (+%d poin, total %d)", ronde, RONDE_LOMBA,
                        menang ? tr("kamu MENANG!") : tr("kamu kalah tipis."), poin, total);
       } else {
         const eng::Dictionary d = co_await BalapKarungMinigame::main(*t);
         const int peringkat = int(d.get_int("peringkat", 3));
         const int poin = poin_ronde(peringkat);
         total += poin;
-        teks = formatv(tr("Balap karung ronde %d/%d: kamu juara %d (+%d poin, total %d)"), ronde, RONDE_LOMBA,
+        teks = trf("Balap karung ronde %d/%d: kamu juara %d (+%d poin, total %d)", ronde, RONDE_LOMBA,
                        peringkat, poin, total);
       }
       co_await _narasi(std::move(teks));
@@ -428,7 +426,7 @@ eng::Task<int> EventDirector::_lomba(std::string lomba, std::vector<std::string>
     const int menang = int(std::max<int64_t>(d.get_int("menang", 0), 0));
     static constexpr const char* BABAK[] = {"Kualifikasi", "Semifinal", "Final"};
     std::string teks = juara ? tr("Cerdas Cermat RT: kamu JUARA!")
-                             : formatv(tr("Cerdas Cermat RT: kamu berhenti di %s."), tr(BABAK[std::min(menang, 2)]));
+                             : trf("Cerdas Cermat RT: kamu berhenti di %s.", tr(BABAK[std::min(menang, 2)]));
     co_await _narasi(std::move(teks));
     co_return skor_cerdas_cermat(juara, menang);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
@@ -16,7 +17,6 @@
 #include "engine/procedural_texture.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "engine/utf8_text.hpp"
 #include "story/gambar_goyang.hpp"
@@ -38,8 +38,6 @@ Color dengan_alpha(Color c, float a) {
   c.a = a;
   return c;
 }
-
-std::string tr(const char* text) { return TranslationServer::tr(text); }
 
 // Runs the tween to its end; a skip or a tween killed meanwhile ends the wait too.
 Task<> tunggu_tween(WeakRef<Tween> tween, const bool& berhenti) {

@@ -8,6 +8,7 @@
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "drinks/tutor_minuman.hpp"
@@ -17,7 +18,6 @@
 #include "engine/label.hpp"
 #include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "phone/sms_inbox.hpp"
@@ -286,7 +286,7 @@ eng::Task<> SceneDirector::_kartu_teks(std::string teks, double detik) {
   label->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   label->set_offset(eng::Side::LEFT, 140.0f);
   label->set_offset(eng::Side::RIGHT, -140.0f);
-  label->set_text(eng::TranslationServer::tr(teks));
+  label->set_text(tr(teks));
   label->set_horizontal_alignment(eng::HAlign::CENTER);
   label->set_vertical_alignment(eng::VAlign::CENTER);
   label->set_autowrap_mode(eng::AutowrapMode::WORD);

@@ -6,6 +6,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/resources.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
@@ -19,7 +20,6 @@ namespace padaro {
 
 namespace {
 
-using eng::TranslationServer;
 using nlohmann::json;
 
 constexpr std::array<const char*, SceneStep::TIPE_TERAKHIR + 1> NAMA_TIPE = {
@@ -36,8 +36,6 @@ constexpr std::array<const char*, 3> NAMA_CUACA = {"cerah", "mendung", "hujan"};
 // Amounts and bounds a hand-written record may hold; anything beyond is a typo.
 constexpr int64_t JUMLAH_BATAS = int64_t{1} << 40;
 constexpr int PRIORITAS_BATAS = 1000000;
-
-std::string tr(const char* text) { return TranslationServer::tr(text); }
 
 bool bit(int set, int index) { return (set >> index) & 1; }
 
@@ -117,7 +115,7 @@ std::string nama_peta(const std::string& map) {
   // Read as data: the name the map stores for its root, without building the map.
   eng::TiledMapData data = eng::TiledMap::read_map(map);
   std::string nama = data.properties.get_string("display_name");
-  return nama.empty() ? nama_dari_file(map) : TranslationServer::tr(nama);
+  return nama.empty() ? nama_dari_file(map) : tr(nama);
 }
 
 std::string teks_fase(int fase) {
@@ -150,7 +148,7 @@ std::string teks_sifat(int musim, int cuaca) {
   std::vector<std::string> parts;
   if (musim != 0 && musim != SpecialScene::SEMUA_MUSIM) parts.push_back(gabung(nama_bit(musim, NAMA_MUSIM), " / "));
   if (cuaca != 0 && cuaca != SpecialScene::SEMUA_CUACA) {
-    std::string s = eng::formatv(tr("Cuaca %s"), gabung(nama_bit(cuaca, NAMA_CUACA), " / "));
+    std::string s = trf("Cuaca %s", gabung(nama_bit(cuaca, NAMA_CUACA), " / "));
     // Overcast days come only in the rainy season.
     if (cuaca == 1 << static_cast<int>(Cuaca::Jenis::MENDUNG)) s += tr(" (hanya Musim Hujan)");
     parts.push_back(std::move(s));
@@ -265,7 +263,7 @@ std::string SpecialScene::teks_info_singkat() const {
 }
 
 std::string SpecialScene::teks_info() const {
-  return eng::formatv(tr("Spesial Scene · %s"), teks_info_singkat());
+  return trf("Spesial Scene · %s", teks_info_singkat());
 }
 
 }  // namespace padaro

@@ -4,6 +4,7 @@
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
 #include "stall/padaro_state.hpp"
@@ -16,7 +17,6 @@ namespace padaro {
 
 namespace {
 
-using eng::TranslationServer;
 
 }  // namespace
 
@@ -71,22 +71,22 @@ std::string CeritaNpc::_syarat_kurang(const SpecialScene& s) {
   const GameCalendar* cal = GameCalendar::instance.get();
   if (!s.relasi_npc.empty() && (Relationship::level(s.relasi_npc) < s.relasi_level_min ||
                                 Relationship::get_poin(s.relasi_npc) < s.relasi_poin_min)) {
-    return TranslationServer::tr("butuh hubungan lebih dekat");
+    return tr("butuh hubungan lebih dekat");
   }
   if (!s.butuh_flag.empty() && !GameFlags::has(s.butuh_flag)) {
-    return TranslationServer::tr("selesaikan cerita sebelumnya dulu");
+    return tr("selesaikan cerita sebelumnya dulu");
   }
   if (s.jeda_hari > 0 && !s.butuh_flag.empty() && cal &&
       cal->get_total_day() < SpecialScene::hari_flag(s.butuh_flag) + s.jeda_hari) {
-    return TranslationServer::tr("tunggu beberapa hari setelah cerita sebelumnya");
+    return tr("tunggu beberapa hari setelah cerita sebelumnya");
   }
   if (s.hari_min > 0 && cal && cal->get_total_day() < s.hari_min) {
-    return TranslationServer::tr("belum waktunya, tunggu beberapa hari lagi");
+    return tr("belum waktunya, tunggu beberapa hari lagi");
   }
   if (s.reputasi_min > 0 && PadaroState::reputasi < s.reputasi_min) {
-    return TranslationServer::tr("butuh reputasi warung lebih tinggi");
+    return tr("butuh reputasi warung lebih tinggi");
   }
-  return TranslationServer::tr("syarat belum terpenuhi");
+  return tr("syarat belum terpenuhi");
 }
 
 CeritaNpc::Petunjuk CeritaNpc::petunjuk(std::string_view npc_id) {
@@ -95,9 +95,9 @@ CeritaNpc::Petunjuk CeritaNpc::petunjuk(std::string_view npc_id) {
       case Status::SELESAI:
         continue;
       case Status::SIAP:
-        return {true, eng::formatv(TranslationServer::tr("Cerita berikutnya siap: %s"), s->teks_info_singkat())};
+        return {true, trf("Cerita berikutnya siap: %s", s->teks_info_singkat())};
       case Status::BELUM:
-        return {false, eng::formatv(TranslationServer::tr("Cerita berikutnya: %s"), _syarat_kurang(*s))};
+        return {false, trf("Cerita berikutnya: %s", _syarat_kurang(*s))};
     }
   }
   return {};

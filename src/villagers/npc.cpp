@@ -9,6 +9,7 @@
 #include "activities/fishing_panel.hpp"
 #include "activities/soccer_minigame.hpp"
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/map_build_context.hpp"
@@ -18,7 +19,6 @@
 #include "engine/sprite_frames.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/tween.hpp"
 #include "stall/daily_report_panel.hpp"
 #include "stall/padaro_level2.hpp"
@@ -567,7 +567,7 @@ void NPC::say(const std::string& text, double durasi) {
   SpeechBubble* b = balon();
   if (!b) return;
   waktu_balon_terakhir = static_cast<int64_t>(eng::Platform::ticks_msec());
-  b->say(PlayerProfile::format(eng::TranslationServer::tr(text), npc_id), durasi);
+  b->say(PlayerProfile::format(tr(text), npc_id), durasi);
 }
 
 // --- Chatter ----------------------------------------------------------------------------------
@@ -662,7 +662,7 @@ bool NPC::can_interact(Player& player) {
 
 std::string NPC::get_interact_label() const {
   if (!interact_label.empty()) return interact_label;
-  return eng::formatv(eng::TranslationServer::tr("Sapa %s"), display_name);
+  return trf("Sapa %s", display_name);
 }
 
 }  // namespace padaro

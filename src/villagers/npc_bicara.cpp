@@ -8,6 +8,7 @@
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "core/sfx.hpp"
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/random_number_generator.hpp"
@@ -43,7 +44,6 @@
 namespace padaro {
 
 using eng::formatv;
-using eng::TranslationServer;
 
 namespace {
 
@@ -167,14 +167,13 @@ eng::Task<> NPC::_aksi(std::string aksi, Player* player_ptr) {
   PembukaBicara& o = PembukaBicara::aktif();
   eng::SceneTree* t = tree();
   if (!t || aksi.empty()) co_return;
-  auto tr = [](const char* s) { return TranslationServer::tr(s); };
   if (aksi == "belanja") {
     if (jualan.empty()) co_return;
     kendali(player, false);
     // Built before the await: a temporary of a conditional inside co_await is destroyed twice
     // by the compiler we ship with.
     std::string judul = judul_jualan;
-    if (judul.empty()) judul = formatv(tr("Dagangan %s"), display_name);
+    if (judul.empty()) judul = trf("Dagangan %s", display_name);
     co_await o.belanja(*t, std::move(judul), jualan, npc_id);
     kendali(player, true);
     _ucapan_belanja();
@@ -189,7 +188,7 @@ eng::Task<> NPC::_aksi(std::string aksi, Player* player_ptr) {
     }
   } else if (aksi == "jual") {
     kendali(player, false);
-    co_await o.jual(*t, formatv(tr("Jual Ikan ke %s"), display_name));
+    co_await o.jual(*t, trf("Jual Ikan ke %s", display_name));
     kendali(player, true);
     _ucapan_belanja();
   } else if (aksi == "ngobrol") {
@@ -207,7 +206,7 @@ eng::Task<> NPC::_aksi(std::string aksi, Player* player_ptr) {
     co_await o.vitamin(*t, VitaminShopPanel::JUDUL);
     say(tr("Minum sesuai kebutuhan ya, {panggilan}. Jangan berlebihan."), 2.5);
   } else if (aksi == "beli_pancing") {
-    co_await o.pancing(*t, formatv(tr("Toko Pancing %s"), display_name));
+    co_await o.pancing(*t, trf("Toko Pancing %s", display_name));
     say(tr("Semoga ikannya pada nyamber, {panggilan}!"), 2.5);
   } else if (aksi == "pulang_acara" || aksi == "mulai_event") {
     // Run on the director, never awaited here: the way home changes the map and frees this
@@ -240,7 +239,7 @@ eng::Task<> NPC::ngobrol() {
 
 eng::Task<> NPC::beri_hadiah() {
   if (Relationship::sudah_dikasih_hadiah(npc_id)) {
-    co_await _katakan(TranslationServer::tr("Makasih, tadi kan udah ngasih, {panggilan}. Besok-besok aja ya."));
+    co_await _katakan(tr("Makasih, tadi kan udah ngasih, {panggilan}. Besok-besok aja ya."));
     co_return;
   }
   eng::SceneTree* t = tree();
@@ -252,15 +251,14 @@ eng::Task<> NPC::beri_hadiah() {
   Relationship::hadiah(npc_id, item);
   if (reaksi.empty()) co_return;
   // Translated before the name goes in: a filled line has no entry of its own.
-  std::string line = TranslationServer::tr(reaksi[static_cast<size_t>(eng::randi_range(0, static_cast<int64_t>(reaksi.size()) - 1))]);
+  std::string line = tr(reaksi[static_cast<size_t>(eng::randi_range(0, static_cast<int64_t>(reaksi.size()) - 1))]);
   const FishItem* ikan = FishDB::get_fish(item);
-  ganti_semua(line, "{nama_item}", TranslationServer::tr(ikan ? ikan->nama : FishDB::nama_barang(item)));
+  ganti_semua(line, "{nama_item}", tr(ikan ? ikan->nama : FishDB::nama_barang(item)));
   co_await _katakan(std::move(line));
 }
 
 eng::Task<> NPC::main_bola(Player* player_ptr) {
   eng::NodeRef<Player> player(player_ptr);
-  auto tr = [](const char* s) { return TranslationServer::tr(s); };
   const std::string sumber = "main_bola";
   GameCalendar* cal = GameCalendar::instance.get();
   if (cal && !cal->has_action()) {
@@ -286,12 +284,12 @@ eng::Task<> NPC::main_bola(Player* player_ptr) {
     co_return;
   }
   Relationship::tambah(npc_id, POIN_MAIN_BOLA);
-  const std::string skor = formatv(tr("%d lawan %d"), hasil.get_int("gol"), hasil.get_int("gol_jamal"));
+  const std::string skor = trf("%d lawan %d", hasil.get_int("gol"), hasil.get_int("gol_jamal"));
   const int64_t menang = hasil.get_int("hasil");
   const std::string akhir =
-      menang > 0   ? "<kaget> " + formatv(tr("Hah?! Lu menang, %s?! Wah, curang nih pasti! Rematch ya, {panggilan}!"), skor)
-      : menang == 0 ? formatv(tr("Seri, %s! Wkwk, lawan yang sepadan juga lu, {panggilan}!"), skor)
-                    : formatv(tr("Hahaha! Gue menang, %s! Latihan lagi sana, {panggilan}!"), skor);
+      menang > 0   ? "<kaget> " + trf("Hah?! Lu menang, %s?! Wah, curang nih pasti! Rematch ya, {panggilan}!", skor)
+      : menang == 0 ? trf("Seri, %s! Wkwk, lawan yang sepadan juga lu, {panggilan}!", skor)
+                    : trf("Hahaha! Gue menang, %s! Latihan lagi sana, {panggilan}!", skor);
   co_await _katakan(akhir + "\n<senang> " + tr("Seru banget hari ini! Main lagi ya!"), sumber);
   EmoteBubble::tampil(this, "senang", 2.5);
   if ((cal = GameCalendar::instance.get())) cal->use_action();
@@ -299,7 +297,6 @@ eng::Task<> NPC::main_bola(Player* player_ptr) {
 
 eng::Task<> NPC::belajar_iqro(Player* player_ptr) {
   eng::NodeRef<Player> player(player_ptr);
-  auto tr = [](const char* s) { return TranslationServer::tr(s); };
   GameCalendar* cal = GameCalendar::instance.get();
   if (!cal) co_return;
   PembukaBicara& o = PembukaBicara::aktif();
@@ -358,9 +355,9 @@ eng::Task<bool> NPC::_serah_quest(Player* player_ptr) {
   PembukaBicara& o = PembukaBicara::aktif();
   _masuk_serah(player.get());
   if (!DailyQuest::punya_barang()) {
-    co_await _katakan(formatv(TranslationServer::tr("Oh, {panggilan}! Pesananku %s belum lengkap ya? Aku tunggu, tapi "
+    co_await _katakan(formatv(tr("Oh, {panggilan}! Pesananku %s belum lengkap ya? Aku tunggu, tapi "
                                                     "jangan lewat batas waktunya ya."),
-                              TranslationServer::tr(DailyQuest::nama_barang(q.get_string("item")))));
+                              tr(DailyQuest::nama_barang(q.get_string("item")))));
     state = State::IDLE;
     co_return false;
   }
@@ -370,8 +367,7 @@ eng::Task<bool> NPC::_serah_quest(Player* player_ptr) {
     co_return false;
   }
   kendali(player, false);
-  co_await _katakan(formatv(TranslationServer::tr("Nah, ini dia pesananku! Terima kasih banyak, {panggilan}. Ini upahnya, %s."),
-                            PadaroState::rupiah(upah)));
+  co_await _katakan(trf("Nah, ini dia pesananku! Terima kasih banyak, {panggilan}. Ini upahnya, %s.", PadaroState::rupiah(upah)));
   kendali(player, true);
   Relationship::tambah(npc_id, 1);
   state = State::IDLE;
@@ -384,11 +380,10 @@ eng::Task<bool> NPC::_serah_bantu(std::string job, Player* player_ptr) {
   eng::SceneTree* t = tree();
   if (!t || !o.bantu_ada(job)) co_return false;
   _masuk_serah(player.get());
-  auto tr = [](const std::string& s) { return TranslationServer::tr(s); };
   const std::string isi = tr(QuestBantu::minta(job)) + "\n\n" +
-                          formatv(tr("Upah: %s - %s (tergantung hasil)"), PadaroState::rupiah(QuestBantu::upah_bintang(job, 1)),
+                          trf("Upah: %s - %s (tergantung hasil)", PadaroState::rupiah(QuestBantu::upah_bintang(job, 1)),
                                   PadaroState::rupiah(QuestBantu::upah_bintang(job, 3)));
-  const int jawab = co_await o.kartu(*t, formatv(tr("Bantu %s"), display_name), isi, tr("Nanti dulu"), tr("Kerjakan sekarang"));
+  const int jawab = co_await o.kartu(*t, trf("Bantu %s", display_name), isi, tr("Nanti dulu"), tr("Kerjakan sekarang"));
   if (jawab != 1) {
     state = State::IDLE;
     co_return true;
@@ -416,7 +411,6 @@ eng::Task<bool> NPC::_serah_pesanan(Player* player_ptr) {
   const eng::Dictionary pesanan = o.pesanan(npc_id);
   if (pesanan.empty()) co_return false;
   _masuk_serah(player.get());
-  auto tr = [](const char* s) { return TranslationServer::tr(s); };
   if (!o.pesanan_punya_barang(npc_id)) {
     std::vector<std::string> isi;
     if (const eng::Variant* v = pesanan.find("isi"); v && v->is_array()) {
@@ -425,7 +419,7 @@ eng::Task<bool> NPC::_serah_pesanan(Player* player_ptr) {
       }
     }
     std::string ingat = std::string(tr("Oh, {panggilan}! Pesanan nasi bungkusku belum lengkap, ya? Aku butuh:")) + "\n" +
-                        PesananNpc::daftar_teks(isi) + "\n" + formatv(tr("Masih ada %d hari lagi."), PesananNpc::sisa_hari(pesanan));
+                        PesananNpc::daftar_teks(isi) + "\n" + trf("Masih ada %d hari lagi.", PesananNpc::sisa_hari(pesanan));
     co_await _katakan(std::move(ingat));
     state = State::IDLE;
     co_return false;

@@ -6,10 +6,10 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
+#include "core/teks.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "quests/dani_polisi.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "story/event_kampung.hpp"
@@ -363,7 +363,7 @@ std::vector<std::string> NpcData::reaksi_ultah(std::string_view id) {
 std::string NpcData::teks_ulang_tahun(std::string_view id) {
   const eng::Dictionary u = ulang_tahun(id);
   if (u.empty()) return "-";
-  return eng::formatv(eng::TranslationServer::tr("Tgl %d %s"), u.get_int("hari"),
+  return trf("Tgl %d %s", u.get_int("hari"),
                       GameCalendar::nama_musim(static_cast<int>(u.get_int("musim"))));
 }
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tiled_map.hpp"
-#include "engine/translation_server.hpp"
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
 #include "villagers/npc_data.hpp"
@@ -48,8 +48,8 @@ void bangun_indeks() {
 
 // Translated part by part: "Pasar (Warung Sembako)" as a whole has no entry of its own.
 std::string nama_tampil(const NpcLocator::Entri& e) {
-  const std::string tempat = eng::TranslationServer::tr(e.nama);
-  return e.detail.empty() ? tempat : tempat + " (" + eng::TranslationServer::tr(e.detail) + ")";
+  const std::string tempat = tr(e.nama);
+  return e.detail.empty() ? tempat : tempat + " (" + tr(e.detail) + ")";
 }
 
 }  // namespace
@@ -88,9 +88,8 @@ eng::Dictionary NpcLocator::lokasi_info(std::string_view npc_id) {
   if (const EventKampung* ev = EventKampung::aktif(); ev && ev->hadir(npc_id) && !daftar.empty()) {
     std::string asli = ev->map_asli;
     if (const size_t slash = asli.rfind('/'); slash != std::string::npos) asli = asli.substr(slash + 1);
-    return eng::Dictionary{{"map", asli}, {"nama", eng::formatv(eng::TranslationServer::tr("%s (Acara %s)"),
-                                                          eng::TranslationServer::tr(nama_dari_map(asli)),
-                                                          eng::TranslationServer::tr(ev->nama))}};
+    return eng::Dictionary{{"map", asli}, {"nama", trf("%s (Acara %s)", tr(nama_dari_map(asli)),
+                                                          tr(ev->nama))}};
   }
   const bool kerja = npc_id == "joko" && PadaroLevel2::joko_bekerja();
   const bool di_rumah = Cuaca::npc_di_rumah(npc_id);

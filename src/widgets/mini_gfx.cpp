@@ -7,13 +7,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/teks.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/render_context.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/texture.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 
 namespace padaro {
@@ -265,7 +265,7 @@ void MiniGfx::bayangan(Canvas& c, Vector2 p, float rx, float ry, float alpha) {
 
 void MiniGfx::teks(Canvas& c, Vector2 p, std::string_view s, float lebar, int ukuran, Color warna,
                    HAlign rata, bool bayang) {
-  const std::string text = eng::TranslationServer::tr(s);
+  const std::string text = tr(s);
   if (bayang) {
     c.draw_string(nullptr, p + Vector2{1.5f, 2.0f}, text, rata, lebar, ukuran, Color(0, 0, 0, 0.35f));
   }

@@ -1,9 +1,9 @@
 #include "world/bed_spot.hpp"
 
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/utf8_text.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/daily_report_panel.hpp"
@@ -56,9 +56,9 @@ DialogueData BedSpot::menu(Phase phase) {
 
 std::string BedSpot::salam(const GameCalendar& cal) {
   if (cal.phase == Phase::PAGI) {
-    return eng::formatv(eng::TranslationServer::tr("Selamat pagi! %s"), cal.get_date_text());
+    return trf("Selamat pagi! %s", cal.get_date_text());
   }
-  return eng::formatv(eng::TranslationServer::tr("Udah %s nih."), eng::ascii_to_lower(cal.get_phase_text()));
+  return trf("Udah %s nih.", eng::ascii_to_lower(cal.get_phase_text()));
 }
 
 eng::Task<> BedSpot::pakai(Player* player_ptr) {

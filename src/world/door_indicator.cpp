@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
 #include "engine/canvas.hpp"
 #include "engine/font.hpp"
 #include "engine/input_event.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
-#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "world/map_door.hpp"
 #include "world/player.hpp"
@@ -85,7 +85,7 @@ void DoorIndicator::draw_arrow(eng::Canvas& c, eng::Vector2 at, float angle_deg,
 
 eng::Rect2 DoorIndicator::label_rect(const std::string& text, float angle_deg) {
   const eng::Font* font = eng::Font::get_default();
-  const std::string shown = eng::TranslationServer::tr(text);
+  const std::string shown = tr(text);
   const eng::Vector2 ts = font ? font->get_string_size(shown, LABEL_SIZE) : eng::Vector2{};
   const eng::Vector2 size = ts + PAD * 2.0f;
   const eng::Vector2 centre = -arah(angle_deg) * (50.0f + size.y / 2.0f);
@@ -105,7 +105,7 @@ void DoorIndicator::draw_label(eng::Canvas& c, eng::Vector2 at, const std::strin
   const eng::Font* font = eng::Font::get_default();
   if (!font) return;
   c.draw_string(font, r.position + eng::Vector2{PAD.x, PAD.y + font->get_ascent(LABEL_SIZE)},
-                eng::TranslationServer::tr(text), eng::HAlign::LEFT, -1.0f, LABEL_SIZE,
+                tr(text), eng::HAlign::LEFT, -1.0f, LABEL_SIZE,
                 eng::Color(1.0f, 0.97f, 0.9f, alpha));
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/teks.hpp"
 #include "engine/map_build_context.hpp"
 #include "engine/tiled_map.hpp"
-#include "engine/translation_server.hpp"
 #include "story/event_kampung.hpp"
 
 namespace padaro {
@@ -15,20 +15,6 @@ namespace {
 
 constexpr std::array<const char*, 7> KUNCI_HARI = {"buka_senin", "buka_selasa", "buka_rabu", "buka_kamis",
                                                     "buka_jumat", "buka_sabtu", "buka_minggu"};
-
-std::string tr(std::string_view s) { return eng::TranslationServer::tr(s); }
-
-// "%s" placeholders filled in order.
-std::string isi(std::string pola, std::initializer_list<std::string> nilai) {
-  size_t from = 0;
-  for (const std::string& v : nilai) {
-    const size_t at = pola.find("%s", from);
-    if (at == std::string::npos) break;
-    pola.replace(at, 2, v);
-    from = at + v.size();
-  }
-  return pola;
-}
 
 std::string nama_fase_buka(int mask) {
   std::string out;
@@ -91,7 +77,7 @@ std::string ShopDoor::_nama() const { return nama_tempat.empty() ? _label_buka :
 
 void ShopDoor::interact(Player& player) {
   if (segera_hadir) {
-    bilang(isi(tr("%s akan hadir. Tunggu kabar selanjutnya ya!"), {tr(_nama())}));
+    bilang(trf("%s akan hadir. Tunggu kabar selanjutnya ya!", tr(_nama())));
     return;
   }
   if (sedang_buka()) {
@@ -100,12 +86,12 @@ void ShopDoor::interact(Player& player) {
   }
   std::string pesan;
   if (jadwal_per_hari) {
-    pesan = isi(tr("Maaf, %s lagi tutup.\n%s"), {tr(_nama()), teks_jadwal()});
+    pesan = trf("Maaf, %s lagi tutup.\n%s", tr(_nama()), teks_jadwal());
   } else if (_pemilik_di_acara()) {
     pesan = tr("Tutup. Pemiliknya lagi ikut acara warga di Lapangan.");
   } else {
     const std::string fase = buka_fase & FASE_SEMUA ? nama_fase_buka(buka_fase) : tr("kapan-kapan");
-    pesan = isi(tr("Tutup nih. %s buka %s aja."), {tr(_nama()), fase});
+    pesan = trf("Tutup nih. %s buka %s aja.", tr(_nama()), fase);
   }
   bilang(pesan);
 }
@@ -137,22 +123,22 @@ std::string ShopDoor::teks_jadwal() const {
     if (nama.size() == 1) {
       hari = nama[0];
     } else if (nama.size() == 2) {
-      hari = isi(tr("%s dan %s"), {nama[0], nama[1]});
+      hari = trf("%s dan %s", nama[0], nama[1]);
     } else {
       std::string awal;
       for (size_t i = 0; i + 1 < nama.size(); ++i) awal += (i ? ", " : "") + nama[i];
-      hari = isi(tr("%s, dan %s"), {awal, nama.back()});
+      hari = trf("%s, dan %s", awal, nama.back());
     }
     const int bit = __builtin_popcount(static_cast<unsigned>(g.mask));
     std::string kalimat;
     if (g.mask == 0) {
-      kalimat = isi(tr("%s tutup."), {hari});
+      kalimat = trf("%s tutup.", hari);
     } else if (bit == 1) {
-      kalimat = isi(tr("%s hanya buka %s."), {hari, nama_fase_buka(g.mask)});
+      kalimat = trf("%s hanya buka %s.", hari, nama_fase_buka(g.mask));
     } else if (bit == 2) {
-      kalimat = isi(tr("%s buka %s."), {hari, nama_fase_buka(g.mask)});
+      kalimat = trf("%s buka %s.", hari, nama_fase_buka(g.mask));
     } else {
-      kalimat = isi(tr("%s buka %s."), {hari, tr("seharian")});
+      kalimat = trf("%s buka %s.", hari, tr("seharian"));
     }
     if (!out.empty()) out += " ";
     out += kalimat;
