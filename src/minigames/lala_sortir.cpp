@@ -105,7 +105,10 @@ void LalaSortir::_tiap_frame(double delta) {
   _terbang_t = std::max(_terbang_t - delta, 0.0);
   _mood.jalan(delta);
   if (_kunci) return;
-  if (MinigameBantu::habis_waktu(_sisa, delta)) _selesai();
+  if (!MinigameBantu::habis_waktu(_sisa, delta)) return;
+  // Every vegetable still on the belt went into the stall unsorted: each is a wrong sort.
+  _salah += jumlah_sayur - _ke + 1;
+  _selesai();
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------

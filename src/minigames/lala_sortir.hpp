@@ -2,7 +2,7 @@
 // LalaSortir ("sortir_sayur"): Bu Lala's vegetables coming one at a time on a belt before her
 // stall opens. The player keeps the fresh ones and throws out the wilted ones, known by eye
 // alone (dull colours, drooping leaves, dark spots); the kind never matters. Stars by wrong
-// sorts, also when the clock runs out.
+// sorts; when the clock runs out, every vegetable not yet sorted counts as a wrong one.
 #include <array>
 #include <string_view>
 

@@ -62,13 +62,31 @@ void LarasTopi::_siapkan() {
   _jatuhkan();
 }
 
+bool LarasTopi::_jatuh_ke_laras(double x, double fase) const {
+  // The hat's own path (as _tiap_frame moves it), checked against Laras standing where she is.
+  constexpr double DT = 1.0 / 60.0;
+  for (double y = AREA.position.y + 30; y < GARIS_JATUH; y += _laju * DT) {
+    fase += 1.7 * DT;
+    x = std::clamp(x + 120.0 * std::sin(fase) * DT, double(BATAS_KIRI), double(BATAS_KANAN));
+    if (y >= GARIS_TANGKAP && std::abs(x - _x_laras) <= lebar_tangkap + JARAK_AMAN) return true;
+  }
+  return false;
+}
+
 void LarasTopi::_jatuhkan() {
   _hidup = true;
-  _topi = {float(rng.randf_range(220.0, 640.0)), AREA.position.y + 30};
-  _fase_angin = rng.randf_range(0.0, double(Canvas::TAU));
   const double k = std::clamp(double(_ke) / double(std::max(jumlah_topi - 1, 1)), 0.0, 1.0);
   _laju = jatuh_awal + (jatuh_akhir - jatuh_awal) * k;
   _rot = 0.0;
+  // The wind never drops a hat onto Laras where she stands: a player who keeps still catches
+  // nothing, and each hat is a walk to reach.
+  double x = 0.0;
+  for (int coba = 0; coba < 12; ++coba) {
+    x = rng.randf_range(220.0, 640.0);
+    _fase_angin = rng.randf_range(0.0, double(Canvas::TAU));
+    if (!_jatuh_ke_laras(x, _fase_angin)) break;
+  }
+  _topi = {float(x), AREA.position.y + 30};
 }
 
 void LarasTopi::_masukan(const Control::Pointer& e) {

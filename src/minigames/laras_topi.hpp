@@ -1,7 +1,8 @@
 #pragma once
 // LarasTopi ("kejar_topi"): the wind has taken Laras's straw hat. The player walks her left and
 // right along the lawn (pointing, pressed or hovering, or the left and right keys) to get under
-// the swaying hat; five hats, each falling faster. Stars by hats caught.
+// the swaying hat; five hats, each falling faster and never onto the spot where she stands.
+// Stars by hats caught.
 #include <array>
 
 #include "minigames/jejak_setir.hpp"
@@ -20,6 +21,8 @@ class LarasTopi : public MeiMinigame {
   static constexpr float TINGGI_LARAS = 150.0f;
   static constexpr double JEDA = 0.9;
   static constexpr int JUMLAH_DAUN = 14;
+  // How far outside her reach a new hat's path stays from where Laras stands.
+  static constexpr double JARAK_AMAN = 12.0;
   static constexpr const char* GAMBAR_LARAS = "assets/characters/laras/idle_up.png";
 
   struct Daun {
@@ -61,6 +64,7 @@ class LarasTopi : public MeiMinigame {
 
  private:
   void _jatuhkan();
+  bool _jatuh_ke_laras(double x, double fase) const;
   void _gambar_topi(eng::Canvas& c) const;
 
   int _ke = 0;

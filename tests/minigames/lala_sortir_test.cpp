@@ -1,6 +1,6 @@
 // Vegetable sorting: right and wrong sorts with their messages, the kind never counting, one
 // sort per vegetable with the next one there at once, and the stars when the belt runs out or
-// the clock does.
+// the clock does (with the unsorted ones wrong).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -70,13 +70,13 @@ TEST_F(LalaSortirTest, StarsCountTheWrongSorts) {
   EXPECT_EQ(g->bintang, 2);
 }
 
-TEST_F(LalaSortirTest, AFewGoodSortsBeforeTheClockRunsOutStillGiveThreeStars) {
+TEST_F(LalaSortirTest, VegetablesLeftOnTheBeltWhenTheClockRunsOutCountAsWrongSorts) {
   ketuk_salah();
-  ketuk_salah();
-  ketuk_benar();
+  for (int i = 1; i < g->jumlah_sayur - 3; ++i) ketuk_benar();
   run_seconds(g->waktu + 1);
   EXPECT_TRUE(g->selesai_main);
-  EXPECT_EQ(g->bintang, 3);
+  EXPECT_EQ(g->salah(), 1 + 3);
+  EXPECT_EQ(g->bintang, 2);
   const int ke = g->ke();
   ketuk_benar();
   EXPECT_EQ(g->ke(), ke);  // taps are ignored once the game is ending
