@@ -395,23 +395,26 @@ Task<> TitleScreen::_mulai_baru(std::string nama) {
     _sibuk = false;
     co_return;
   }
-  // The slot's old file goes before anything is reset: if it stayed, the new game would share
-  // the slot with the old one's later day, and the autosave, which never writes an earlier
-  // day over a later one, would keep refusing to save the new game.
-  if (!SaveGame::delete_slot(n)) {
-    log::warn("TitleScreen", formatv("slot %d could not be emptied for a new game", n));
+  // The new game's first state takes the slot now, through the safe write that keeps the old
+  // game as the slot's backup. Every save is held during the opening and the first-shift
+  // tutorial: had the slot only been emptied, closing the game there would leave nothing in it.
+  // Its first morning also lets the autosave, which never writes an earlier day over a later
+  // one, save the new game from its first phase on.
+  SaveGame::new_game(*_choice, nama);
+  SaveGame::slot = n;
+  if (!SaveGame::save()) {
+    log::warn("TitleScreen", formatv("slot %d could not take the new game", n));
+    SaveGame::from_title = false;
     const std::string& lama = nama_slot[static_cast<size_t>(n)];
     if (!lama.empty() && SaveGame::has_save(n)) SlotNama::atur(n, lama);
     co_await InfoKartu::tampilkan(
         *tree(), "Gagal Memulai",
-        formatv(tr("Simpanan lama di slot %d tidak bisa dihapus, jadi game "
-                                      "baru belum bisa dimulai di slot ini. Coba slot lain."),
+        formatv(tr("Slot %d tidak bisa ditulis, jadi game baru belum bisa dimulai di slot "
+                   "ini. Simpanan lamanya tetap ada. Coba slot lain."),
                 n));
     _sibuk = false;
     co_return;
   }
-  SaveGame::new_game(*_choice, nama);
-  SaveGame::slot = n;
   tree()->change_scene(Main::SCENE);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "core/game_version.hpp"
 #include "engine/animated_sprite2d.hpp"
 #include "engine/button.hpp"
@@ -340,7 +341,7 @@ TEST_F(TitleScreenTest, MulaiStaysOffForABlankName) {
   EXPECT_TRUE(mulai->is_disabled()) << "back to blanks";
 }
 
-TEST_F(TitleScreenTest, ANewGameTakesItsSlotAndLeavesNoOldFileThere) {
+TEST_F(TitleScreenTest, ANewGameTakesItsSlotWithItsFirstMorning) {
   struct Kasus {
     int slot;
     bool terisi;  // a used slot asks three times and loses its name
@@ -349,6 +350,7 @@ TEST_F(TitleScreenTest, ANewGameTakesItsSlotAndLeavesNoOldFileThere) {
     SCOPED_TRACE(k.slot);
     SaveGame::delete_slot(0);
     if (k.terisi) {
+      GameCalendar::instance->pasang_tanggal({.day = 6});
       simpan_di(k.slot);
       SlotNama::atur(k.slot, "Warung Lama");
     }
@@ -364,7 +366,10 @@ TEST_F(TitleScreenTest, ANewGameTakesItsSlotAndLeavesNoOldFileThere) {
     EXPECT_EQ(PlayerProfile::panggilan_kustom, "Ani Sri");
     EXPECT_EQ(SaveGame::slot, k.slot);
     EXPECT_TRUE(SaveGame::from_title);
-    EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(k.slot)));
+    // The slot holds the new game at its start, not the old game's later day.
+    ASSERT_TRUE(eng::UserData::exists(SaveGame::path_slot(k.slot)));
+    EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(k.slot)), 1);
+    EXPECT_EQ(eng::UserData::exists(SaveGame::path_slot(k.slot) + ".bak"), k.terisi);
     EXPECT_EQ(SlotNama::ambil(k.slot), "");
     SaveGame::from_title = false;  // the next round starts from a fresh title
     tree().change_scene_to(nullptr);  // and not during this game's opening, which holds saving
@@ -431,10 +436,10 @@ TEST_F(TitleScreenTest, ADoubleTapOnMulaiOrLanjutkanPicksNoSlot) {
   }
 }
 
-// A slot whose old file cannot be deleted would keep the old game's later day beside the new
-// game, and the autosave, which never writes an earlier day over a later one, would refuse
-// every save of the new game: the game must not start there.
-TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotEmpty) {
+// A slot that cannot take the new game's first state would keep the old game's later day, and
+// the autosave, which never writes an earlier day over a later one, would refuse every save of
+// the new game: the game must not start there.
+TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotWrite) {
   simpan_di(2);
   SlotNama::atur(2, "Warung Lama");
   BerkasTerkunci kunci(eng::UserData::root() / SaveGame::path_slot(2));
@@ -449,8 +454,7 @@ TEST_F(TitleScreenTest, ANewGameDoesNotStartInASlotItCannotEmpty) {
   EXPECT_TRUE(tampak("Gagal Memulai"));
   EXPECT_EQ(tree().current_scene_path(), TitleScreen::SCENE);
   EXPECT_FALSE(SaveGame::from_title);
-  EXPECT_EQ(PlayerProfile::gender, Gender::CEWEK) << "nothing was reset";
-  EXPECT_EQ(PlayerProfile::panggilan_kustom, "");
+  EXPECT_TRUE(SaveGame::has_save(2));
   EXPECT_EQ(SlotNama::ambil(2), "Warung Lama") << "the old game stays, and keeps its name";
 
   ASSERT_TRUE(tap_control_with_text("Mengerti"));
@@ -576,6 +580,62 @@ TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
   ASSERT_NE(p, nullptr);
   EXPECT_NEAR(p->global_position().x, setelah_pintu->x, 1.0f) << "loaded back to the door";
   EXPECT_NEAR(p->global_position().y, setelah_pintu->y, 1.0f);
+}
+
+// A new game over a used slot, closed while its opening plays (when every save is held): the
+// slot never stands empty. It holds the new game at its start, and the old game stays in its
+// backup copy.
+TEST_F(TitleScreenTest, ANewGameOverASlotClosedInItsOpeningLeavesTheSlotLoadable) {
+  SaveGame::new_game(Gender::CEWEK, "Sari");
+  GameFlags::set_flag("intro_warisan");
+  GameCalendar::instance->pasang_tanggal({.day = 9, .season = Season::CERAH, .year = 1});
+  simpan_di(1);
+  SaveGame::reset();
+  InfoAwal::sudah_tampil = false;
+  add_run_nodes(tree());
+  const std::string path = eng::Engine::data_root() + "/tests/fixtures/scripts/title_new_game_over_slot.txt";
+  std::string isi;
+  {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) isi.append(buf, n);
+    std::fclose(f);
+  }
+  std::string error;
+  std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi, &error);
+  ASSERT_TRUE(sp) << error;
+  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
+    eng::Control* c = eng::Gui::of(t).find_control_showing(text);
+    if (!c) return std::nullopt;
+    return c->get_screen_rect().center();
+  };
+  tree().change_scene(first_scene());
+  for (int i = 0; i < 60 * 60 && !sp->finished() && !sp->wants_quit(); ++i) {
+    sp->before_frame(tree());
+    step();
+    (void)sp->take_shots();
+  }
+  ASSERT_TRUE(sp->wants_quit()) << "the script ran to its end";
+  ASSERT_EQ(tree().current_scene_path(), Main::SCENE);
+  ASSERT_TRUE(SaveGame::terkunci_adegan()) << "closed during the opening";
+  tree().notify_close_request();  // the autosave a close asks for is refused now
+  step(2);
+
+  // The next run: slot 1 loads, as the new game at its start.
+  tree().change_scene_to(nullptr);
+  step();
+  SaveGame::reset();
+  ASSERT_TRUE(SaveGame::has_save(1));
+  ASSERT_TRUE(SaveGame::load_game()) << SaveGame::alasan_gagal;
+  EXPECT_EQ(PlayerProfile::panggilan_kustom, "Budi");
+  EXPECT_EQ(PlayerProfile::gender, Gender::COWOK);
+  EXPECT_FALSE(GameFlags::has("intro_warisan")) << "its opening plays again";
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(1)), 1);
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(1) + ".bak"),
+            GameCalendar::DAYS_PER_SEASON + 9)
+      << "the old game kept as the backup";
 }
 
 TEST_F(TitleScreenTest, AsksForTheFirstRunCardOnceTheTitleStands) {
