@@ -18,6 +18,7 @@
 #include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
 #include "weather/cuaca.hpp"
+#include "widgets/shop_ui.hpp"
 #include "world/scene_router.hpp"
 
 namespace padaro {
@@ -229,6 +230,9 @@ void StatusHud::_tekan_lewati() {
   if (_konfirmasi <= 0.0) {
     _konfirmasi = KONFIRMASI_DETIK;
     _lewati->set_text(TEKS_YAKIN);
+    // The confirming tap is a tap of its own, not the bounce of a quick double tap: four
+    // quick taps would otherwise run the morning into the night.
+    _lewati->set_press_guard(ShopUI::JEDA_KETUK);
     return;
   }
   _konfirmasi = 0.0;

@@ -1,8 +1,9 @@
 #pragma once
 // StatusHud: the HUD's status display. A tappable pill with the phase and season icons, the
 // phase's name and the date; below it one bar per action of the phase (green while left, dark
-// red once spent) and a button that skips the rest of a daytime phase after a second tap. A tap
-// on the pill, and every change of season, shows a passing hint with season, year and weather.
+// red once spent) and a button that skips the rest of a daytime phase after a second tap of its
+// own (from 0.3 s to 2 s after the first). A tap on the pill, and every change of season, shows a
+// passing hint with season, year and weather.
 #include <array>
 
 #include "engine/box_container.hpp"
