@@ -219,10 +219,13 @@ std::string DailyQuest::periksa_gagal() {
                                               "sendiri. Tidak apa-apa, besok ada quest baru."),
                         nama);
   }
-  // A stall already without good name loses nothing more.
-  if (PadaroState::reputasi > 0) PadaroState::reputasi = std::max<int64_t>(PadaroState::reputasi - DENDA_REPUTASI, 0);
+  // A stall already without good name loses nothing more, and the message says only what it lost.
+  const int64_t sebelum = PadaroState::reputasi;
+  if (sebelum > 0) PadaroState::reputasi = std::max<int64_t>(sebelum - DENDA_REPUTASI, 0);
   ReviewWarung::tambah(1, ReviewWarung::komentar(1, "delivery"));
-  return trf("Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d.", nama, DENDA_REPUTASI);
+  const int64_t turun = sebelum - PadaroState::reputasi;
+  if (turun <= 0) return trf("Quest gagal: batas waktu lewat, %s tidak sampai.", nama);
+  return trf("Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d.", nama, turun);
 }
 
 std::string DailyQuest::batalkan() {

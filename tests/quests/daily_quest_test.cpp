@@ -208,10 +208,15 @@ TEST_F(DailyQuestTest, APackRewardIsThreeTimesItsPartsAndEmptyPoolsAreSkipped) {
 }
 
 TEST_F(DailyQuestTest, ADeliveryFailsAtTheFirstDayChangePastItsDeadline) {
+  // The message tells the fall the stall really took, and none where there was nothing to lose.
+  const std::string gagal = "Quest gagal: batas waktu lewat, Pak Yanto tidak sampai.";
   struct Kasus {
     int64_t reputasi, sesudah;
+    std::string pesan;
   };
-  for (Kasus k : {Kasus{4, 0}, Kasus{20, 14}, Kasus{0, 0}, Kasus{-3, -3}}) {
+  for (const Kasus& k : {Kasus{4, 0, gagal + " Reputasi warung turun 4."},
+                         Kasus{20, 14, gagal + " Reputasi warung turun 6."}, Kasus{0, 0, gagal},
+                         Kasus{-3, -3, gagal}}) {
     GameFlags::reset();
     ReviewWarung::reset();
     PadaroState::reputasi = k.reputasi;
@@ -227,8 +232,7 @@ TEST_F(DailyQuestTest, ADeliveryFailsAtTheFirstDayChangePastItsDeadline) {
     pada(13);
     EXPECT_TRUE(DailyQuest::aktif().empty());
     EXPECT_EQ(DailyQuest::sisa_hari(), 0);
-    EXPECT_EQ(DailyQuest::periksa_gagal(),
-              "Quest gagal: batas waktu lewat, Pak Yanto tidak sampai. Reputasi warung turun 6.");
+    EXPECT_EQ(DailyQuest::periksa_gagal(), k.pesan);
     EXPECT_EQ(PadaroState::reputasi, k.sesudah) << k.reputasi;
     ASSERT_EQ(ReviewWarung::daftar.size(), 1u);
     EXPECT_EQ(ReviewWarung::daftar.front().bintang, 1);
