@@ -74,6 +74,7 @@ TEST_F(QuestHariMainTest, TakenHandedInAndPaidThenAMissedQuestTextsThePlayer) {
   ASSERT_TRUE(DailyQuest::ambil(j));
   const int batas = DailyQuest::batas(DailyQuest::aktif());
   const std::string npc = DailyQuest::nama_npc(DailyQuest::aktif().get_string("npc"));
+  PadaroState::reputasi = 10;  // a good name to lose
   while (cal->get_total_day() <= batas) {
     EXPECT_EQ(dari_papan(), 0) << cal->get_total_day();
     cal->sleep();
