@@ -97,6 +97,25 @@ void AudioPlayer::_start_voice() {
   const auto& samples = _active->samples();
   const size_t frames = _active->frame_count();
   const size_t offset = std::min(frames, static_cast<size_t>(std::lround(_elapsed * AudioServer::MIX_RATE)));
+  _applied_gain = _gain();
+  _voice_paused = false;
+  if (_active->is_streamed()) {
+    // Decoded as it plays; without a device nothing is opened and time is kept all the same.
+    if (AudioServer::is_active()) {
+      _voice = AudioServer::_start_stream_voice(_active->open_reader(offset), _loop, _group(),
+                                                _applied_gain);
+    }
+  } else {
+    _start_decoded_voice(samples, frames, offset);
+  }
+  if (!(is_inside_tree() && can_process())) {
+    _voice_paused = true;
+    AudioServer::_set_voice_paused(_voice, true);
+  }
+}
+
+void AudioPlayer::_start_decoded_voice(const std::vector<int16_t>& samples, size_t frames,
+                                       size_t offset) {
   const int16_t* data = samples.data();
   size_t count = frames;
   if (_loop && offset > 0 && offset < frames) {
@@ -109,13 +128,7 @@ void AudioPlayer::_start_voice() {
     data += 2 * offset;
     count -= offset;
   }
-  _applied_gain = _gain();
   _voice = AudioServer::_start_voice(data, count, _loop, _group(), _applied_gain);
-  _voice_paused = false;
-  if (!(is_inside_tree() && can_process())) {
-    _voice_paused = true;
-    AudioServer::_set_voice_paused(_voice, true);
-  }
 }
 
 void AudioPlayer::_stop_voice() {

@@ -66,6 +66,7 @@ class AudioPlayer : public Node {
   void _tick();
   void _restart_at(double stream_position);
   void _start_voice();
+  void _start_decoded_voice(const std::vector<int16_t>& samples, size_t frames, size_t offset);
   void _stop_voice();
   void _apply_gain();
   double _gain() const;

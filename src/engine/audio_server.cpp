@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/audio_stream.hpp"
 #include "engine/log.hpp"
 
 namespace eng {
@@ -27,10 +28,28 @@ struct Bus {
   bool mute = false;
 };
 
+// A streamed voice plays a looping silent chunk; a channel effect overwrites each piece the
+// mixer takes with the reader's next frames, before the channel's volume is applied.
+struct Feed {
+  std::unique_ptr<AudioStreamReader> reader;
+  bool loop = false;
+};
+
+constexpr int SILENCE_FRAMES = 4096;
+int16_t g_silence[SILENCE_FRAMES * AudioServer::OUTPUT_CHANNELS] = {};
+
+void feed_effect(int, void* stream, int len, void* udata) {
+  auto* feed = static_cast<Feed*>(udata);
+  feed->reader->read(static_cast<int16_t*>(stream),
+                     static_cast<size_t>(len) / (AudioServer::OUTPUT_CHANNELS * sizeof(int16_t)),
+                     feed->loop);
+}
+
 // One mixer channel; channels [0, MUSIC_VOICES) are the reserved music ones.
 struct Slot {
   AudioServer::VoiceId voice = 0;
   Mix_Chunk* chunk = nullptr;
+  std::unique_ptr<Feed> feed;  // a streamed voice's reader
 };
 
 struct State {
@@ -75,6 +94,8 @@ int mixer_volume(double gain) {
 void release(int ch) {
   Slot& s = state().slots[ch];
   Mix_HaltChannel(ch);
+  // Both take the mixer's lock: once they return the reader is no longer used and can go.
+  if (s.feed) Mix_UnregisterAllEffects(ch);
   // The chunk only points into the stream's memory; freeing it frees the header alone.
   if (s.chunk) Mix_FreeChunk(s.chunk);
   s = Slot{};
@@ -201,7 +222,33 @@ AudioServer::VoiceId AudioServer::_start_voice(const int16_t* frames, size_t fra
     return 0;
   }
   VoiceId id = st.next_voice++;
-  st.slots[ch] = Slot{id, chunk};
+  st.slots[ch] = Slot{id, chunk, nullptr};
+  return id;
+}
+
+AudioServer::VoiceId AudioServer::_start_stream_voice(std::unique_ptr<AudioStreamReader> reader,
+                                                      bool loop, VoiceGroup group, double gain) {
+  State& st = state();
+  if (!st.open || !reader) return 0;
+  int ch = group == VoiceGroup::MUSIC ? free_channel(0, MUSIC_VOICES) : -1;
+  if (ch < 0) ch = free_channel(MUSIC_VOICES, TOTAL_CHANNELS);
+  if (ch < 0) return 0;
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(g_silence), sizeof g_silence);
+  if (!chunk) return 0;
+  auto feed = std::make_unique<Feed>(Feed{std::move(reader), loop});
+  Mix_Volume(ch, mixer_volume(gain));
+  // The effect is in place before the channel starts, so the first piece mixed is sound.
+  if (Mix_RegisterEffect(ch, feed_effect, nullptr, feed.get()) == 0) {
+    Mix_FreeChunk(chunk);
+    return 0;
+  }
+  if (Mix_PlayChannel(ch, chunk, -1) < 0) {
+    Mix_UnregisterAllEffects(ch);
+    Mix_FreeChunk(chunk);
+    return 0;
+  }
+  VoiceId id = st.next_voice++;
+  st.slots[ch] = Slot{id, chunk, std::move(feed)};
   return id;
 }
 

@@ -4,14 +4,18 @@
 // Master's. The device is opened through SDL_mixer with channels reserved for music (players on
 // the "BGM" bus), so that tracks can cross-fade while effects take the rest. Without a device
 // (no sound card, a headless run) the game runs silent: AudioPlayer keeps its own time from the
-// frames, so lengths and `finished` behave the same. Static; single-threaded like the frame.
+// frames, so lengths and `finished` behave the same. Static and called from the frame's thread;
+// only a streamed voice's reader runs on the mixer's.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+class AudioStreamReader;
 
 class AudioServer {
  public:
@@ -67,6 +71,10 @@ class AudioServer {
   // silent (no device, no free channel).
   static VoiceId _start_voice(const int16_t* frames, size_t frame_count, bool loop,
                               VoiceGroup group, double gain);
+  // Starts a streamed sound: the reader decodes it on the mixer's thread as the channel plays
+  // (paused with the voice, so it keeps its place). Same channels and rules as above.
+  static VoiceId _start_stream_voice(std::unique_ptr<AudioStreamReader> reader, bool loop,
+                                     VoiceGroup group, double gain);
   static void _set_voice_gain(VoiceId voice, double gain);
   static void _set_voice_paused(VoiceId voice, bool paused);
   static void _stop_voice(VoiceId voice);

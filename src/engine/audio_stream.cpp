@@ -23,6 +23,9 @@ constexpr std::string_view AREA = "AudioStream";
 constexpr int RATE = AudioServer::MIX_RATE;
 constexpr size_t MAX_FRAMES = static_cast<size_t>(AudioStream::MAX_SECONDS * RATE);
 
+std::atomic<uint64_t> g_frames_whole{0};
+std::atomic<uint64_t> g_frames_streamed{0};
+
 // Decoded source before conversion: interleaved 16-bit samples.
 struct Pcm {
   std::vector<int16_t> samples;
@@ -97,9 +100,100 @@ std::optional<Pcm> decode_vorbis(std::span<const uint8_t> bytes) {
     if (pcm.samples.size() > max_samples) ok = false;
   }
   ov_clear(&vf);
+  if (pcm.channels > 0) g_frames_whole += pcm.samples.size() / static_cast<size_t>(pcm.channels);
   if (!ok) return std::nullopt;
   return pcm;
 }
+
+bool is_ogg(std::span<const uint8_t> bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+}
+
+// Reads only the headers (and the last page, for the length): no audio is decoded.
+struct VorbisInfo {
+  int channels = 0;
+  int rate = 0;
+  ogg_int64_t frames = 0;
+};
+
+std::optional<VorbisInfo> probe_vorbis(std::span<const uint8_t> bytes) {
+  MemoryFile file{bytes};
+  ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, cb) != 0) return std::nullopt;
+  std::optional<VorbisInfo> out;
+  const vorbis_info* info = ov_info(&vf, -1);
+  // One logical stream only: a chained file may change format midway.
+  if (info && ov_streams(&vf) == 1) {
+    out = VorbisInfo{info->channels, static_cast<int>(info->rate), ov_pcm_total(&vf, -1)};
+  }
+  ov_clear(&vf);
+  return out;
+}
+
+class VorbisReader final : public AudioStreamReader {
+ public:
+  VorbisReader(std::shared_ptr<const std::vector<uint8_t>> bytes, int channels)
+      : _bytes(std::move(bytes)), _file{*_bytes}, _channels(channels) {}
+  ~VorbisReader() override {
+    if (_open) ov_clear(&_vf);
+  }
+
+  bool open(size_t from_frame) {
+    ov_callbacks cb{mem_read, mem_seek, nullptr, mem_tell};
+    if (ov_open_callbacks(&_file, &_vf, nullptr, 0, cb) != 0) return false;
+    _open = true;
+    if (from_frame > 0 && ov_pcm_seek(&_vf, static_cast<ogg_int64_t>(from_frame)) != 0) _ended = true;
+    return true;
+  }
+
+  size_t read(int16_t* out, size_t frames, bool loop) override {
+    const int big_endian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    size_t done = 0;
+    bool empty_pass = false;  // guards a file that yields nothing even from its start
+    while (done < frames && !_ended) {
+      const size_t want = std::min(frames - done, sizeof _buf / sizeof _buf[0] / 2);
+      int section = 0;
+      long got = ov_read(&_vf, reinterpret_cast<char*>(_buf),
+                         static_cast<int>(want * static_cast<size_t>(_channels) * 2), big_endian, 2,
+                         1, &section);
+      if (got == OV_HOLE) continue;
+      if (got < 0) {
+        _ended = true;
+        break;
+      }
+      if (got == 0) {
+        if (!loop || empty_pass || ov_pcm_seek(&_vf, 0) != 0) {
+          _ended = true;
+          break;
+        }
+        empty_pass = true;
+        continue;
+      }
+      empty_pass = false;
+      const size_t n = static_cast<size_t>(got) / (2 * static_cast<size_t>(_channels));
+      int16_t* to = out + 2 * done;
+      if (_channels == 2) {
+        std::memcpy(to, _buf, n * 4);
+      } else {
+        for (size_t i = 0; i < n; ++i) to[2 * i] = to[2 * i + 1] = _buf[i];
+      }
+      done += n;
+    }
+    g_frames_streamed += done;
+    if (done < frames) std::memset(out + 2 * done, 0, (frames - done) * 4);
+    return done;
+  }
+
+ private:
+  std::shared_ptr<const std::vector<uint8_t>> _bytes;
+  MemoryFile _file;
+  int _channels;
+  OggVorbis_File _vf{};
+  bool _open = false;
+  bool _ended = false;
+  int16_t _buf[4096];
+};
 
 // --- WAV through SDL -----------------------------------------------------------------------
 
@@ -110,6 +204,9 @@ std::optional<Pcm> decode_wav(std::span<const uint8_t> bytes) {
   Uint8* buf = nullptr;
   Uint32 len = 0;
   if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return std::nullopt;
+  if (spec.channels > 0 && SDL_AUDIO_BITSIZE(spec.format) >= 8) {
+    g_frames_whole += len / (SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
+  }
   std::optional<Pcm> out;
   // Only the sample format changes here; same rate and channels convert without loss.
   if (spec.channels > 0 && spec.freq > 0 &&
@@ -216,6 +313,23 @@ AudioStream::AudioStream(std::vector<int16_t> samples, std::string path, double 
     : _samples(std::move(samples)), _path(std::move(path)), _pitch(pitch),
       _serial(g_next_serial++) {}
 
+std::unique_ptr<AudioStreamReader> AudioStream::open_reader(size_t from_frame) const {
+  if (!_encoded) return nullptr;
+  auto reader = std::make_unique<VorbisReader>(_encoded, _stream_channels);
+  if (!reader->open(std::min(from_frame, _stream_frames))) return nullptr;
+  return reader;
+}
+
+std::vector<int16_t> AudioStream::_decoded_samples() const {
+  if (!_encoded) return _samples;
+  Ref whole = decode(*_encoded, _path);
+  return whole ? whole->_samples : std::vector<int16_t>{};
+}
+
+uint64_t AudioStream::frames_decoded_whole() { return g_frames_whole.load(); }
+
+uint64_t AudioStream::frames_streamed() { return g_frames_streamed.load(); }
+
 double AudioStream::length() const {
   return static_cast<double>(frame_count()) / AudioServer::MIX_RATE;
 }
@@ -226,9 +340,21 @@ AudioStream::Ref AudioStream::from_frames(std::vector<int16_t> stereo, std::stri
   return Ref(new AudioStream(std::move(stereo), std::move(path), 1.0));
 }
 
+AudioStream::Ref AudioStream::streamed(std::vector<uint8_t> bytes, std::string path) {
+  std::optional<VorbisInfo> info = is_ogg(bytes) ? probe_vorbis(bytes) : std::nullopt;
+  if (!info || info->channels <= 0 || info->rate <= 0 || info->frames <= 0) return nullptr;
+  if (info->rate != RATE || info->channels > 2) return decode(bytes, std::move(path));
+  if (static_cast<size_t>(info->frames) > MAX_FRAMES) return nullptr;
+  auto* s = new AudioStream({}, std::move(path), 1.0);
+  s->_encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  s->_stream_frames = static_cast<size_t>(info->frames);
+  s->_stream_channels = info->channels;
+  return Ref(s);
+}
+
 AudioStream::Ref AudioStream::decode(std::span<const uint8_t> bytes, std::string path) {
   std::optional<Pcm> pcm;
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+  if (is_ogg(bytes)) {
     pcm = decode_vorbis(bytes);
   } else if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
              std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
@@ -260,7 +386,13 @@ AudioStream::Ref AudioStream::load(std::string_view path) {
   for (const std::string& candidate : candidates) {
     std::optional<std::vector<uint8_t>> bytes = Resources::read_bytes(candidate);
     if (!bytes) continue;
-    stream = decode(*bytes, *norm);
+    // Long Vorbis files (music) stay compressed and are decoded as they play.
+    std::optional<VorbisInfo> info = is_ogg(*bytes) ? probe_vorbis(*bytes) : std::nullopt;
+    if (info && info->rate > 0 && static_cast<double>(info->frames) / info->rate > STREAM_SECONDS) {
+      stream = streamed(std::move(*bytes), *norm);
+    } else {
+      stream = decode(*bytes, *norm);
+    }
     if (!stream) log::warn(AREA, "cannot decode '" + candidate + "'");
     break;
   }
@@ -288,7 +420,7 @@ AudioStream::Ref AudioStream::pitched(const Ref& stream, double pitch) {
                     "@" + std::to_string(cents) + "@" + std::to_string(std::lround(stream->_pitch * 100.0));
   Caches& c = caches();
   if (Ref* hit = c.pitched.find(key)) return *hit;
-  Ref out(new AudioStream(resample(stream->_samples, p), stream->_path, stream->_pitch * p));
+  Ref out(new AudioStream(resample(stream->_decoded_samples(), p), stream->_path, stream->_pitch * p));
   c.pitched.put(key, out);
   return out;
 }

@@ -1,5 +1,8 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -231,6 +234,61 @@ TEST_F(AudioStreamTest, PitchCacheIsBounded) {
   EXPECT_EQ(AudioStream::pitch_cache_size(), AudioStream::PITCH_CACHE_CAPACITY);
 }
 
+TEST_F(AudioStreamTest, LongVorbisStreamsTheSameFramesAsAWholeDecode) {
+  // 11 s of stereo tones at the mixer's rate: long enough to be streamed when loaded.
+  const char* path = "tests/fixtures/audio/tone_11s.ogg";
+  std::optional<std::vector<uint8_t>> bytes = Resources::read_bytes(path);
+  ASSERT_TRUE(bytes);
+  AudioStream::Ref whole = AudioStream::decode(*bytes);
+  ASSERT_TRUE(whole);
+  const uint64_t decoded_before = AudioStream::frames_decoded_whole();
+  AudioStream::Ref s = AudioStream::load(path);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->is_streamed());
+  EXPECT_TRUE(s->samples().empty());
+  EXPECT_EQ(AudioStream::frames_decoded_whole(), decoded_before);  // headers only
+  EXPECT_EQ(s->frame_count(), whole->frame_count());
+  EXPECT_NEAR(s->length(), 11.0, 1e-3);
+
+  const size_t n = whole->frame_count();
+  const std::vector<int16_t>& w = whole->samples();
+  auto same = [&](const std::vector<int16_t>& got, size_t from, size_t count, const char* what) {
+    for (size_t i = 0; i < count * 2; ++i) {
+      ASSERT_EQ(got[i], w[(2 * from + i) % w.size()]) << what << " at " << i;
+    }
+  };
+  // Read in the odd piece sizes the mixer asks for.
+  auto read = [](AudioStreamReader& r, size_t frames, bool loop, size_t* sound = nullptr) {
+    std::vector<int16_t> out(frames * 2, 1);
+    size_t got = 0;
+    for (size_t at = 0; at < frames;) {
+      size_t piece = std::min<size_t>(frames - at, 777);
+      got += r.read(out.data() + 2 * at, piece, loop);
+      at += piece;
+    }
+    if (sound) *sound = got;
+    return out;
+  };
+  std::unique_ptr<AudioStreamReader> r = s->open_reader(0);
+  ASSERT_TRUE(r);
+  same(read(*r, n, true), 0, n, "from the start");
+  same(read(*r, 5000, true), 0, 5000, "looped around");
+
+  std::unique_ptr<AudioStreamReader> mid = s->open_reader(n - 3000);
+  size_t sound = 0;
+  std::vector<int16_t> tail = read(*mid, 5000, false, &sound);
+  EXPECT_EQ(sound, 3000u);
+  same(tail, n - 3000, 3000, "the tail");
+  EXPECT_TRUE(std::all_of(tail.begin() + 6000, tail.end(), [](int16_t v) { return v == 0; }));
+
+  // A pitched copy is decoded and resampled like any other.
+  AudioStream::Ref fast = AudioStream::pitched(s, 2.0);
+  ASSERT_TRUE(fast);
+  EXPECT_FALSE(fast->is_streamed());
+  EXPECT_EQ(fast->samples(), AudioStream::pitched(AudioStream::from_frames(w), 2.0)->samples());
+  EXPECT_FALSE(AudioStream::streamed(std::vector<uint8_t>{'O', 'g', 'g', 'S', 0}));
+}
+
 // --- Players -----------------------------------------------------------------------------------
 
 enum class Device { NONE, DUMMY };
@@ -398,6 +456,28 @@ TEST_P(AudioPlayerTest, CrossFadeEndsOnTheNewTrack) {
   if (AudioServer::is_active()) {
     EXPECT_EQ(AudioServer::voices_in_use(AudioServer::VoiceGroup::MUSIC), 1);
   }
+}
+
+TEST_P(AudioPlayerTest, StreamedTrackKeepsTimeAndDecodesOnlyWhilePlaying) {
+  AudioStream::Ref track = AudioStream::load("tests/fixtures/audio/tone_11s.ogg");
+  ASSERT_TRUE(track && track->is_streamed());
+  const uint64_t decoded_before = AudioStream::frames_decoded_whole();
+  AudioPlayer* p = player(track, "BGM");
+  p->set_loop(true);
+  p->play(10.5);
+  steps(60);
+  EXPECT_NEAR(p->get_playback_position(), 0.5, 1e-6);  // wrapped around
+  EXPECT_EQ(AudioStream::frames_decoded_whole(), decoded_before);
+  if (AudioServer::is_active()) {
+    EXPECT_EQ(AudioServer::voices_in_use(AudioServer::VoiceGroup::MUSIC), 1);
+    // The silent driver mixes in real time: give it a few pieces.
+    const uint64_t streamed = AudioStream::frames_streamed();
+    for (int i = 0; i < 100 && AudioStream::frames_streamed() == streamed; ++i) SDL_Delay(5);
+    EXPECT_GT(AudioStream::frames_streamed(), streamed);
+  }
+  p->queue_free();
+  steps(1);
+  EXPECT_EQ(AudioServer::voices_in_use(AudioServer::VoiceGroup::MUSIC), 0);
 }
 
 TEST_P(AudioPlayerTest, FreedOrStrayPlayersHoldNoChannel) {
