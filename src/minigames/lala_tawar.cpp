@@ -30,9 +30,6 @@ constexpr float MEJA_Y = 432.0f;
 constexpr Vector2 TEMPAT_BARANG{150.0f, 276.0f};
 constexpr Rect2 BALASAN{556.0f, 172.0f, 150.0f, 112.0f};
 constexpr Rect2 POTRET{716.0f, 172.0f, 110.0f, 110.0f};
-// The picture of each item: the shop's pack of the same good.
-constexpr std::array<int, 5> GAMBAR{LalaBarang::BERAS, LalaBarang::MINYAK, LalaBarang::GULA, LalaBarang::TELUR,
-                                    LalaBarang::KOPI};
 
 void hati(Canvas& c, Vector2 p, float r, Color warna) {
   c.draw_circle(p + Vector2{-r * 0.5f, 0}, r * 0.55f, warna);
@@ -67,7 +64,7 @@ void LalaTawar::_siapkan() {
 
 void LalaTawar::_barang_baru() {
   _jenis = _urut[size_t((_ke - 1) % int(_urut.size()))];
-  _nama = BARANG[size_t(_jenis)];
+  _nama = BARANG[size_t(_jenis)].nama;
   _minta = 1000 * rng.randi_range(12, 71);
   _batas = bulat(double(_minta) * rng.randf_range(0.62, 0.78));
   _tawar = _minta / 2;
@@ -174,7 +171,8 @@ void LalaTawar::_gambar_dinamis(Canvas& c) {
   MiniGfx::teks(c, {kiri, 190}, trf("Barang %d dari %d", _ke, jumlah_barang), 240, 17,
                 TINTA, HAlign::LEFT, false);
   MiniGfx::bayangan(c, TEMPAT_BARANG + Vector2{0, 56}, 56, 10);
-  LalaBarang::gambar(c, _jenis, TEMPAT_BARANG, 1.2f, _jenis == LalaBarang::MINYAK ? "2 L" : "");
+  const Barang& b = BARANG[size_t(_jenis)];
+  LalaBarang::gambar(c, b.gambar, TEMPAT_BARANG, 1.2f, b.label);
   MiniGfx::teks(c, {TEMPAT_BARANG.x - 110, 358}, _nama, 220, 17, TINTA, HAlign::CENTER, false);
 
   const float x = 276.0f;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "minigames/lala_barang.hpp"
 #include "minigames/mei_minigame.hpp"
 #include "minigames/minigame_bantu.hpp"
 
@@ -15,8 +16,18 @@ namespace padaro {
 
 class LalaTawar : public MeiMinigame {
  public:
-  static constexpr std::array<std::string_view, 5> BARANG{"Beras 5 kg", "Minyak goreng 2 L", "Gula pasir 1 kg",
-                                                          "Telur 1 kg", "Kopi bubuk"};
+  // Each item with the pack it is drawn as (LalaBarang::Jenis) and the words on the pack, when
+  // they differ from the pack's own.
+  struct Barang {
+    std::string_view nama;
+    int gambar;
+    std::string_view label;
+  };
+  static constexpr std::array<Barang, 5> BARANG{{{"Beras 5 kg", LalaBarang::BERAS, ""},
+                                                 {"Minyak goreng 2 L", LalaBarang::MINYAK, "2 L"},
+                                                 {"Gula pasir 1 kg", LalaBarang::GULA, ""},
+                                                 {"Telur 1 kg", LalaBarang::TELUR, ""},
+                                                 {"Kopi bubuk", LalaBarang::KOPI, ""}}};
   static constexpr eng::Rect2 BAR{130.0f, 372.0f, 600.0f, 30.0f};
   static constexpr eng::Rect2 TOMBOL{330.0f, 450.0f, 200.0f, 48.0f};
   static constexpr float GRAB_X = 24.0f;

@@ -1,9 +1,16 @@
-// Haggling: the drawn prices and limits, the offer bar, refusals and the seller walking away,
+// Haggling: each item drawn as its own pack, the drawn prices and limits, the offer bar, refusals and the seller walking away,
 // deals by how close they come to the limit, and the stars.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 
+#include "engine/recording_canvas.hpp"
+#include "engine/render_context.hpp"
+#include "engine/viewport.hpp"
 #include "minigames/lala_tawar.hpp"
 #include "support/minigame_test.hpp"
 
@@ -29,6 +36,47 @@ class LalaTawarTest : public padaro_test::MinigameTest {
 
   LalaTawar* g = nullptr;
 };
+
+TEST_F(LalaTawarTest, EachItemShowsItsOwnPack) {
+  // What the pack on the table shows: the words printed on it, and how many eggs sit in view.
+  struct Gambar {
+    std::string tulisan;
+    int telur;
+  };
+  const std::map<std::string_view, Gambar> harap{{"Beras 5 kg", {"BERAS", 0}},
+                                                 {"Minyak goreng 2 L", {"2 L", 0}},
+                                                 {"Gula pasir 1 kg", {"GULA", 0}},
+                                                 {"Telur 1 kg", {"", 6}},
+                                                 {"Kopi bubuk", {"KOPI", 0}}};
+  const char* pak_lain[] = {"BERAS", "GULA", "KOPI", "GARAM", "TEH", "MI INSTAN", "1 L"};
+  std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(1280, 720);
+  ASSERT_TRUE(context);
+  eng::Viewport viewport(tree(), context.get());
+  ASSERT_NE(buka_tawar(), nullptr);
+  std::set<std::string_view> dilihat;
+  for (int k = 1; k <= 5; ++k) {
+    const std::string_view nama = g->nama_barang();
+    SCOPED_TRACE(std::string(nama));
+    ASSERT_TRUE(harap.count(nama));
+    const Gambar& h = harap.at(nama);
+    dilihat.insert(nama);
+    eng::RecordingCanvas canvas;
+    viewport.draw(canvas);
+    int telur = 0;
+    std::set<std::string> tulisan;
+    for (const std::string& cmd : canvas.commands()) {
+      if (cmd.starts_with("circle ") && cmd.find("#edcc9eff") != std::string::npos) ++telur;
+      if (cmd.starts_with("string \"")) tulisan.insert(cmd.substr(8, cmd.find('"', 8) - 8));
+    }
+    EXPECT_EQ(telur, h.telur);
+    if (!h.tulisan.empty()) EXPECT_TRUE(tulisan.count(h.tulisan));
+    for (const char* lain : pak_lain) {
+      if (lain != h.tulisan) EXPECT_FALSE(tulisan.count(lain)) << lain;
+    }
+    tawar_di(g->minta());
+  }
+  EXPECT_EQ(dilihat.size(), 5u);
+}
 
 TEST_F(LalaTawarTest, PricesLimitsAndTheStartingOfferFollowTheirRanges) {
   for (int putaran = 0; putaran < 40; ++putaran) {
