@@ -168,7 +168,9 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
     UserData::remove(tmp);
     return _tulis_langsung(path, *bytes);
   }
-  if (UserData::exists(path)) UserData::copy(path, bak_dari(path));  // a failed backup is ignored
+  // Only a slot that holds its game is backed up: a damaged one would take the place of the
+  // backup the game may just have come back from. A failed backup is ignored.
+  if (_slot_utuh(path)) UserData::copy(path, bak_dari(path));
   if (!UserData::rename(tmp, path)) {
     if (!UserData::exists(tmp)) {
       // The slot is in place, but its folder could not be synced: a power cut may still
@@ -232,16 +234,23 @@ bool SaveGame::_slot_utuh(const std::string& name) {
   return d && !d->empty();
 }
 
-std::optional<eng::Dictionary> SaveGame::_baca_tersedia(const std::string& path) {
-  for (const std::string& calon : {path, tmp_dari(path)}) {
+std::optional<eng::Dictionary> SaveGame::_baca_tersedia(const std::string& path, bool* dari_cadangan) {
+  const std::string bak = bak_dari(path);
+  for (const std::string& calon : {path, tmp_dari(path), bak}) {
     std::optional<eng::Dictionary> d = _baca_berkas(calon);
-    if (d && !d->empty()) return d;
+    if (!d || d->empty()) continue;
+    if (dari_cadangan) *dari_cadangan = calon == bak;
+    return d;
   }
   return std::nullopt;
 }
 
 eng::Dictionary SaveGame::_baca_data(const std::string& path) {
-  if (std::optional<eng::Dictionary> d = _baca_tersedia(path)) return std::move(*d);
+  bool cadangan = false;
+  if (std::optional<eng::Dictionary> d = _baca_tersedia(path, &cadangan)) {
+    if (cadangan) _catat_log(eng::formatv("muat: %s tidak terbaca, dipulihkan dari cadangan", path));
+    return std::move(*d);
+  }
   alasan_gagal = UserData::exists(path) ? PESAN_RUSAK : PESAN_TIDAK_ADA;
   return {};
 }
@@ -359,7 +368,7 @@ void SaveGame::migrasi() {
 }
 
 bool SaveGame::_ada(const std::string& path) {
-  return UserData::exists(path) || _slot_utuh(tmp_dari(path));
+  return UserData::exists(path) || _slot_utuh(tmp_dari(path)) || _slot_utuh(bak_dari(path));
 }
 
 bool SaveGame::has_save(int n) {
@@ -388,9 +397,9 @@ bool SaveGame::delete_slot(int n) {
   bool semua_hilang = true;
   for (int i = 1; i <= SLOT_JUMLAH; ++i) {
     if (n != 0 && i != n) continue;
-    // The temporary file goes too: left behind, it would stand in for the slot.
+    // The temporary file and the backup go too: left behind, they would stand in for the slot.
     const std::string path = path_slot(i);
-    for (const std::string& f : {path, tmp_dari(path)}) {
+    for (const std::string& f : {path, tmp_dari(path), bak_dari(path)}) {
       if (UserData::exists(f)) UserData::remove(f);
     }
     semua_hilang = semua_hilang && !_ada(path);
@@ -428,7 +437,11 @@ eng::Dictionary SaveGame::detail_slot(int n) {
   if (n < 1 || n > SLOT_JUMLAH) return out;
   const std::string path = path_slot(n);
   if (!_ada(path)) return out;
-  std::optional<int64_t> mtime = UserData::modified_time(path);
+  // What loading the slot would give, its temporary file and backup included.
+  bool cadangan = false;
+  const std::optional<eng::Dictionary> data = _baca_tersedia(path, &cadangan);
+  // The time of the game shown: the backup's when that is what would load.
+  std::optional<int64_t> mtime = UserData::modified_time(cadangan ? bak_dari(path) : path);
   if (!mtime) mtime = UserData::modified_time(tmp_dari(path));
   if (!mtime) return out;
   out.set("ada", true);
@@ -436,8 +449,8 @@ eng::Dictionary SaveGame::detail_slot(int n) {
   const WaktuLokal w = waktu_lokal(*mtime);
   out.set("waktu", eng::formatv("%02d/%02d/%d %02d:%02d", w.hari, w.bulan, w.tahun, w.jam,
                                 w.menit));
-  // What loading the slot would give, its temporary file included.
-  if (std::optional<eng::Dictionary> data = _baca_tersedia(path)) {
+  if (data) {
+    if (cadangan) out.set("cadangan", true);
     const GameCalendar::Tanggal t = tanggal_slot(*data);
     out.set("hari", t.day);
     out.set("musim", static_cast<int>(t.season));

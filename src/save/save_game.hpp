@@ -6,8 +6,8 @@
 // it. All files are names in the user data folder.
 //
 // A slot is written through "<slot>.tmp", which is read back before it replaces the slot, after
-// the old slot was copied to "<slot>.bak"; loading falls back to the ".tmp" when the slot is
-// missing or damaged. A slot that holds a game is never written in place, and a ".tmp" that is
+// the old slot, when it held its game, was copied to "<slot>.bak"; loading falls back to the
+// ".tmp" when the slot is missing or damaged, and to the ".bak" when the ".tmp" fails too. A slot that holds a game is never written in place, and a ".tmp" that is
 // a slot's only copy becomes the slot before a new ".tmp" is written. A slot may come from another device or the cloud: every field read from
 // it is type-checked, and a field of the wrong type takes its default.
 #include <cstdint>
@@ -53,13 +53,14 @@ class SaveGame {
   static bool terkunci_adegan();
 
   // --- Slot files ------------------------------------------------------------------------------
-  // A slot is there when its file is, or when its temporary file would load in its place.
+  // A slot is there when its file is, or when its temporary file or backup would load in its
+  // place.
   // Runs the legacy migration first. n = 0 asks for any slot.
   static bool has_save(int n = 0);
   // The first slot that is not there, 0 when all five are used.
   static int slot_kosong();
-  // Removes slot n's main and temporary files, or every slot's for n = 0; a number that names
-  // no slot removes nothing. True when the slot (every slot, for 0) is gone.
+  // Removes slot n's main, temporary and backup files, or every slot's for n = 0; a number that
+  // names no slot removes nothing. True when the slot (every slot, for 0) is gone.
   static bool delete_slot(int n = 0);
   // The player's deletion: the slot's name, file, backup and temporary file.
   static bool hapus_slot(int n);
@@ -67,7 +68,8 @@ class SaveGame {
   // The total day saved in the file; 0 when it is missing, unreadable or has no calendar.
   static int hari_total_file(const std::string& path);
   // {"ada", "hari", "musim", "fase", "cash", "waktu"} for the slot panel, read without loading;
-  // a slot there that would not load also has "rusak" true.
+  // a slot there that would not load also has "rusak" true, one that would load only from its
+  // backup "cadangan" true.
   static eng::Dictionary detail_slot(int n);
   // "Tgl %d %s · Cash %s" for the developer panel; empty when the slot cannot be read.
   static std::string summary(const std::string& path = {});
@@ -94,9 +96,10 @@ class SaveGame {
 
  private:
   static eng::Dictionary _bangun_data();
-  // The slot, or its temporary file when the slot is missing or damaged; empty when neither
-  // holds a dictionary.
-  static std::optional<eng::Dictionary> _baca_tersedia(const std::string& path);
+  // The slot, or its temporary file when the slot is missing or damaged, or else its backup
+  // (dari_cadangan then true); empty when none holds a dictionary.
+  static std::optional<eng::Dictionary> _baca_tersedia(const std::string& path,
+                                                       bool* dari_cadangan = nullptr);
   static eng::Dictionary _baca_data(const std::string& path);
   static std::optional<eng::Dictionary> _baca_berkas(const std::string& name);
   // The file holds a game that loading would take.

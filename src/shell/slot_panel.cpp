@@ -401,6 +401,12 @@ std::unique_ptr<Control> SlotPanel::_kartu(int n) {
   l2->set_name("Baris2");
   l2->set_visible(!l2->text().empty());
   k->add_child(std::move(l2));
+  if (d.get_bool("cadangan")) {
+    // The game shown is the one before the last save: the player should know a little is gone.
+    auto l3 = teks_tetap(tr(PESAN_CADANGAN), 13, TEKS_RUSAK);
+    l3->set_name("Baris3");
+    k->add_child(std::move(l3));
+  }
 
   if (ada) {
     auto kanan = std::make_unique<VBoxContainer>("Kanan");

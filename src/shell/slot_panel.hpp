@@ -33,6 +33,8 @@ class SlotPanel : public eng::CanvasLayer {
   static constexpr float SISA_LAYAR = 24;  // room kept free around the panel on small screens
   static constexpr int LANGKAH_TIMPA = 3;
   static constexpr int LANGKAH_HAPUS = 4;
+  // Under a slot that would load only from its backup.
+  static constexpr const char* PESAN_CADANGAN = "Simpanan terakhir rusak, salinan sebelumnya dipulihkan.";
 
   SlotPanel();
   SlotPanel(const SlotPanel&) = delete;

@@ -573,8 +573,7 @@ TEST_F(SaveTest, SlotDetailsAreReadWithoutLoading) {
   ASSERT_TRUE(UserData::write_bytes_direct("save_3.dat", bytes_of(eng::Dictionary{{"x", 1}})));
   EXPECT_EQ(SaveGame::summary("save_3.dat"), "Tgl 1 Pagi · Cash Rp 0");
 
-  // A slot file that loading would refuse is marked damaged; its backup is not consulted.
-  ASSERT_TRUE(UserData::copy("save_2.dat", "save_4.dat.bak"));
+  // A slot file that loading would refuse, with no backup to come back from, is marked damaged.
   for (const std::vector<uint8_t>& broken :
        {std::vector<uint8_t>{}, std::vector<uint8_t>{'P', 'D', 'R', 'S', 1},
         bytes_of(eng::Array{1, 2}), bytes_of(eng::Dictionary{})}) {
@@ -621,6 +620,57 @@ TEST_F(SaveTest, ASlotHeldInItsTemporaryFileIsStillASlot) {
   EXPECT_TRUE(SaveGame::delete_slot(1));
   EXPECT_FALSE(SaveGame::has_save());
   EXPECT_EQ(SaveGame::slot_kosong(), 1);
+}
+
+// The backup copy a save leaves is the last way back: when neither the slot nor its temporary
+// file loads, the slot comes back from its backup, says so, and the next save keeps that
+// backup rather than backing up the damaged file over it.
+TEST_F(SaveTest, ASlotThatWillNotLoadComesBackFromItsBackup) {
+  struct Kasus {
+    const char* nama;
+    std::optional<std::vector<uint8_t>> slot, tmp;  // nullopt: no file
+  } kasus[] = {
+      {"damaged slot", std::vector<uint8_t>{'P', 'D', 'R', 'S', 1}, std::nullopt},
+      {"damaged slot and temporary file", bytes_of(eng::Array{1}), std::vector<uint8_t>{'x'}},
+      {"empty slot", std::vector<uint8_t>{}, std::nullopt},
+      {"no slot file at all", std::nullopt, std::nullopt},
+  };
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.nama);
+    SaveGame::hapus_berkas("save_1.dat");
+    isi_permainan();
+    set_tanggal(7);
+    ASSERT_TRUE(SaveGame::save());
+    set_tanggal(9);
+    ASSERT_TRUE(SaveGame::save());  // day 7 is now the backup
+    if (k.slot) {
+      ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat", *k.slot));
+    } else {
+      ASSERT_TRUE(UserData::remove("save_1.dat"));
+    }
+    if (k.tmp) ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat.tmp", *k.tmp));
+
+    EXPECT_TRUE(SaveGame::has_save(1));
+    const eng::Dictionary d = SaveGame::detail_slot(1);
+    EXPECT_TRUE(d.get_bool("ada"));
+    EXPECT_FALSE(d.get_bool("rusak"));
+    EXPECT_TRUE(d.get_bool("cadangan")) << "the panel tells the older copy was restored";
+    EXPECT_EQ(d.get_int("hari"), 7);
+
+    SaveGame::new_game(PlayerProfile::Gender::CEWEK);
+    ASSERT_TRUE(SaveGame::load_game()) << SaveGame::alasan_gagal;
+    EXPECT_EQ(cal->day, 7);
+    EXPECT_EQ(PlayerProfile::panggilan_kustom, "Budi");
+
+    set_tanggal(8);
+    ASSERT_TRUE(SaveGame::save());
+    EXPECT_EQ(SaveGame::hari_total_file("save_1.dat"), 8);
+    EXPECT_EQ(SaveGame::hari_total_file("save_1.dat.bak"), 7) << "the good backup stays";
+    EXPECT_FALSE(SaveGame::detail_slot(1).get_bool("cadangan"));
+  }
+  // The player's deletion takes the backup too: nothing comes back.
+  ASSERT_TRUE(SaveGame::hapus_slot(1));
+  EXPECT_FALSE(SaveGame::has_save(1));
 }
 
 TEST_F(SaveTest, TheLogKeepsItsLastSixtyLines) {

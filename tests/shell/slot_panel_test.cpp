@@ -249,6 +249,23 @@ TEST_F(SlotPanelTest, ADamagedSlotShowsAsDamaged) {
   EXPECT_EQ(jawaban.slot, 2);
 }
 
+// A slot that loads only from its backup shows the backup's game and says the older copy came
+// back; a whole slot has no such line.
+TEST_F(SlotPanelTest, ASlotBackFromItsBackupSaysSo) {
+  tulis_slot(3, 6, 0, 2, 2);
+  tulis_slot(1, 4, 0, 0, 1);
+  ASSERT_TRUE(UserData::copy(SaveGame::path_slot(3), SaveGame::path_slot(3) + ".bak"));
+  const std::string_view sampah = "PDRS rusak";
+  ASSERT_TRUE(UserData::write_bytes_direct(
+      SaveGame::path_slot(3), std::span(reinterpret_cast<const uint8_t*>(sampah.data()), sampah.size())));
+  buka_panel(Mode::MUAT);
+  EXPECT_EQ(baris(3, 1), "Tgl 6, Malam");
+  EXPECT_EQ(baris(3, 3), SlotPanel::PESAN_CADANGAN);
+  EXPECT_EQ(baris(1, 3), "<none>");
+  ketuk(kartu(3));
+  EXPECT_EQ(jawaban.slot, 3);
+}
+
 TEST_F(SlotPanelTest, EmptySlotIsTakenAtOnceForSavingAndNewGames) {
   for (Mode mode : {Mode::SIMPAN, Mode::BARU}) {
     jawaban = {};
