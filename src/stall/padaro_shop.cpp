@@ -36,6 +36,7 @@
 #include "stall/tutorial_minuman_warung.hpp"
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/resep_lauk.hpp"
 #include "stall/shift_report.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/shop_object.hpp"
@@ -350,7 +351,12 @@ void PadaroShop::_pasang_etalase() {
   const auto trays = _slots();
   // A longer saved list keeps its extra entries until the display is next stored.
   if (PadaroState::etalase.size() < trays.size()) PadaroState::etalase.resize(trays.size());
-  for (size_t i = 0; i < trays.size(); ++i) trays[i]->set_item_id(PadaroState::etalase[i]);
+  for (size_t i = 0; i < trays.size(); ++i) {
+    // A dish put out before its recipe counted (an older save) leaves the tray: it is not for sale.
+    std::string& id = PadaroState::etalase[i];
+    if (!ResepLauk::terbuka(id)) id.clear();
+    trays[i]->set_item_id(id);
+  }
 }
 
 void PadaroShop::_pulihkan_rak() {

@@ -21,6 +21,7 @@
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/resep_lauk.hpp"
 #include "stall/stock_bowl.hpp"
 #include "stall/tatakan.hpp"
 #include "stall/tatakan_source.hpp"
@@ -333,6 +334,8 @@ void PadaroShop::open_nampan_picker(EtalaseSlot& slot) {
   for (const MenuItem& m : menu->items) {
     if (m.jenis == MenuItem::Jenis::PELENGKAP) continue;
     if (m.jenis == MenuItem::Jenis::GORENG && !ada_wajan) continue;
+    // A dish whose recipe is not learned yet is not for sale; its stock waits in stock.
+    if (!ResepLauk::terbuka(m.id)) continue;
     const bool dipajang = m.id != slot.item_id() &&
                           std::find(PadaroState::etalase.begin(), PadaroState::etalase.end(), m.id) !=
                               PadaroState::etalase.end();

@@ -1,5 +1,6 @@
-// The stall's hands: the tray picker and moving trays in set-up, carrying raw pieces to the
-// pans, filling the serving tray, Undo and Clear, the display's pages and the stage's fit.
+// The stall's hands: the tray picker (only dishes the stall may sell) and moving trays in set-up,
+// carrying raw pieces to the pans, filling the serving tray, Undo and Clear, the display's pages
+// and the stage's fit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/game_calendar.hpp"
+#include "core/game_flags.hpp"
 #include "engine/button.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/gui.hpp"
@@ -16,6 +18,7 @@
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
+#include "stall/resep_lauk.hpp"
 #include "stall/rak_matang.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/change_panel.hpp"
@@ -71,6 +74,30 @@ TEST_F(PadaroShopInputTest, ThePickerListsWhatCanBeShownAndGreysWhatIsShownElsew
   const auto q = pilihan();
   EXPECT_TRUE(std::none_of(q.begin(), q.end(), [](const auto& e) { return e.first == "kangkung"; }));
   EXPECT_TRUE(std::any_of(q.begin(), q.end(), [](const auto& e) { return e.first == "ayam"; }));
+}
+
+TEST_F(PadaroShopInputTest, ADishWhoseRecipeIsNotLearnedIsNotOfferedAndKeepsItsStock) {
+  GameFlags::reset();
+  PadaroState::peralatan["wajan"] = 1;
+  buka({"", "tahu_goreng"});
+  for (const char* id : {"tahu_goreng", "tempe_goreng", "perkedel", "terong_balado"}) PadaroState::stok[id] = 10;
+  // An old display holding a dish the stall may not sell gives the tray up.
+  EXPECT_EQ(slot(1)->item_id(), "");
+  shop->open_nampan_picker(*slot(0));
+  auto ada = [this](const std::string& id) {
+    const auto p = pilihan();
+    return std::any_of(p.begin(), p.end(), [&id](const auto& e) { return e.first == id; });
+  };
+  EXPECT_TRUE(ada("nasi"));
+  for (const char* id : {"tahu_goreng", "tempe_goreng", "perkedel", "terong_balado"}) {
+    EXPECT_FALSE(ada(id)) << id << ": the recipe is not learned";
+    EXPECT_EQ(PadaroState::stok[id], 10) << id;
+  }
+  shop->tutup_picker();
+  GameFlags::set_flag(std::string(ResepLauk::PREFIKS) + "tahu_goreng");
+  shop->open_nampan_picker(*slot(0));
+  EXPECT_TRUE(ada("tahu_goreng"));
+  EXPECT_FALSE(ada("tempe_goreng"));
 }
 
 TEST_F(PadaroShopInputTest, InSetUpATapOpensThePickerAndADragPastEighteenSwaps) {
