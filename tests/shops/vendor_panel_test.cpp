@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "drinks/bahan_minuman.hpp"
+#include "engine/engine.hpp"
 #include "engine/label.hpp"
 #include "engine/text_format.hpp"
 #include "phone/order_online.hpp"
@@ -21,6 +26,20 @@
 using namespace padaro;
 
 namespace {
+
+// The goods Bu Lala's market stall sells in person, as her placement on the map names them.
+std::vector<std::string> jualan_lapak_lala() {
+  std::ifstream f(std::string(eng::Engine::data_root()) + "/scenes/npc/bu_lala.tj");
+  const nlohmann::json j = nlohmann::json::parse(f, nullptr, false);
+  std::vector<std::string> out;
+  if (j.is_discarded()) return out;
+  for (const auto& p : j["object"]["properties"]) {
+    if (p.value("name", "") != "jualan") continue;
+    std::stringstream isi(p.value("value", ""));
+    for (std::string id; std::getline(isi, id);) out.push_back(id);
+  }
+  return out;
+}
 
 std::vector<std::string> barang_lala() {
   const OrderOnline::Toko* t = OrderOnline::toko("bu_lala");
@@ -80,6 +99,25 @@ TEST_F(VendorPanelTest, TheGridShowsWhatCanBeBoughtToday) {
   cal->day = 1;  // the market's first week: normal prices
   w = buka();
   EXPECT_EQ(w->card_sub("mnm_teh"), "Rp 8.000 / paket (2,00 L)");
+  tutup();
+}
+
+TEST_F(VendorPanelTest, HerMarketStallSellsTheDrinkIngredientsOnceTheCornerIsBuilt) {
+  // The drinks texts send the player to her market stall for every ingredient.
+  const std::vector<std::string> lapak = jualan_lapak_lala();
+  ASSERT_FALSE(lapak.empty());
+  for (std::string_view id : BahanMinuman::ids()) {
+    EXPECT_TRUE(std::count(lapak.begin(), lapak.end(), id)) << id;
+  }
+  VendorPanel* w = buka("", "bu_lala", lapak);
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(std::count(w->card_order().begin(), w->card_order().end(), "mnm_es")) << "no drinks corner yet";
+  tutup();
+  stall_aktif();
+  w = buka("", "bu_lala", lapak);
+  for (std::string_view id : BahanMinuman::ids()) {
+    EXPECT_TRUE(std::count(w->card_order().begin(), w->card_order().end(), id)) << id;
+  }
   tutup();
 }
 
