@@ -32,6 +32,36 @@ std::optional<int64_t> angka(const eng::Variant& v) {
   return std::nullopt;
 }
 
+Rentang rentang(Jenis j) {
+  switch (j) {
+    case Jenis::UANG: return {-UANG_MAKS, UANG_MAKS};
+    case Jenis::JUMLAH: return {0, JUMLAH_MAKS};
+    case Jenis::HARI: return {-HARI_MAKS, HARI_MAKS};
+    case Jenis::POIN: return {-POIN_MAKS, POIN_MAKS};
+  }
+  return {0, 0};
+}
+
+std::optional<int64_t> angka(const eng::Variant& v, Jenis j) {
+  const std::optional<int64_t> n = angka(v);
+  if (!n) return std::nullopt;
+  const Rentang r = rentang(j);
+  return std::clamp(*n, r.min, r.max);
+}
+
+int64_t angka_di(const eng::Dictionary& d, const eng::Variant& key, Jenis j, int64_t def) {
+  const eng::Variant* v = d.find(key);
+  if (!v) return def;
+  return angka(*v, j).value_or(def);
+}
+
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v, Jenis j) {
+  std::map<std::string, int64_t> out = peta_angka(v);
+  const Rentang r = rentang(j);
+  for (auto& [k, n] : out) n = std::clamp(n, r.min, r.max);
+  return out;
+}
+
 std::map<std::string, int64_t> peta_angka(const eng::Variant& v) {
   std::map<std::string, int64_t> out;
   const eng::Dictionary* d = v.dictionary_ptr();

@@ -16,6 +16,23 @@ namespace padaro::simpanan {
 // them stays far from saturating and within its box on screen.
 inline constexpr int64_t UANG_MAKS = 1'000'000'000'000;  // rupiah
 inline constexpr int64_t JUMLAH_MAKS = 1'000'000;        // pieces of one kind
+inline constexpr int64_t HARI_MAKS = 100'000'000;        // total days (the last year ends near 84 M)
+inline constexpr int64_t POIN_MAKS = 1'000'000;          // points, either side of zero
+
+// The kinds of whole number a slot carries. Each is held to its range where it is read, so that
+// a tampered slot cannot make any sum, product or difference built from it run over.
+enum class Jenis {
+  UANG,    // rupiah, ±UANG_MAKS
+  JUMLAH,  // pieces, counts and tallies, 0..JUMLAH_MAKS
+  HARI,    // a total day, a day of a season or year, a season index, ±HARI_MAKS
+  POIN,    // relationship and reputation points, streaks of scores, ±POIN_MAKS
+};
+struct Rentang {
+  int64_t min;
+  int64_t max;
+};
+Rentang rentang(Jenis j);
+
 // A loaded amount of money or a count, held to those limits.
 int64_t uang(int64_t rupiah);
 int64_t jumlah(int64_t n);
@@ -25,8 +42,13 @@ const eng::Dictionary* dict_di(const eng::Dictionary& d, const eng::Variant& key
 const eng::Array* array_di(const eng::Dictionary& d, const eng::Variant& key);
 // A whole number from an int, or from a float (truncated); nullopt for anything else.
 std::optional<int64_t> angka(const eng::Variant& v);
+// The same held to the range of its kind: the one way a stored whole number enters the game.
+std::optional<int64_t> angka(const eng::Variant& v, Jenis j);
+// A field read so; def (taken as it is) when the field is missing or no number.
+int64_t angka_di(const eng::Dictionary& d, const eng::Variant& key, Jenis j, int64_t def = 0);
 // A text key -> whole number map; entries with other keys or values are dropped.
 std::map<std::string, int64_t> peta_angka(const eng::Variant& v);
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v, Jenis j);
 eng::Dictionary dict_angka(const std::map<std::string, int64_t>& m);
 // A text key -> text map; other entries dropped.
 std::map<std::string, std::string> peta_teks(const eng::Variant& v);

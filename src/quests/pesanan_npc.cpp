@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "activities/katalog_json.hpp"
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -93,11 +94,12 @@ Dictionary baca_rekaman(const eng::Variant& v, const char* kunci_batas) {
     packs.push_back(p.string_ptr() ? *p.string_ptr() : std::string{});
   }
   Dictionary out;
+  const int64_t hari_batas = *simpanan::angka(*batas, simpanan::Jenis::HARI);
   out["npc"] = npc;
-  out["hari"] = d.get_int("hari", batas->as_int());
-  out[kunci_batas] = batas->as_int();
+  out["hari"] = simpanan::angka_di(d, "hari", simpanan::Jenis::HARI, hari_batas);
+  out[kunci_batas] = hari_batas;
   out["isi"] = packs;
-  out["hadiah"] = std::max<int64_t>(hadiah->as_int(), 0);
+  out["hadiah"] = std::max<int64_t>(*simpanan::angka(*hadiah, simpanan::Jenis::UANG), 0);
   return out;
 }
 
@@ -191,7 +193,10 @@ Dictionary baca_rencana(const eng::Variant* v) {
   for (const eng::Variant& h : *hari->array_ptr()) {
     if (!h.is_int() || h.as_int() < 1 || h.as_int() > GameCalendar::DAYS_PER_SEASON) return {};
   }
-  return d;
+  Dictionary out = d;
+  out["musim"] = *simpanan::angka(*musim, simpanan::Jenis::HARI);
+  out["dibuat"] = *simpanan::angka(*dibuat, simpanan::Jenis::JUMLAH);
+  return out;
 }
 
 void kirim(std::string_view npc_id, const std::string& teks) {

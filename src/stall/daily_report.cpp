@@ -33,12 +33,14 @@ void baca_kategori(const eng::Variant& v, const std::array<std::string_view, N>&
   const eng::Dictionary* d = v.dictionary_ptr();
   if (!d) return;
   for (size_t i = 0; i < N; ++i) {
-    if (auto n = simpanan::angka(d->get(std::string(daftar[i])))) out[i] = *n;
+    if (auto n = simpanan::angka(d->get(std::string(daftar[i])), simpanan::Jenis::UANG)) out[i] = *n;
   }
 }
 
 DailyReport::Catatan baca_catatan(const eng::Dictionary& d) {
-  return {d.get_int("masuk", 0), d.get_int("keluar", 0), d.get_int("total", 0)};
+  using simpanan::Jenis;
+  return {simpanan::angka_di(d, "masuk", Jenis::UANG), simpanan::angka_di(d, "keluar", Jenis::UANG),
+          simpanan::angka_di(d, "total", Jenis::UANG)};
 }
 
 eng::Dictionary catatan_dict(const DailyReport::Catatan& c) {
@@ -80,7 +82,7 @@ void DailyReport::from_dict(const eng::Dictionary& d) {
   baca_kategori(d.get("keluar"), KELUAR, keluar);
   if (const eng::Dictionary* rel = simpanan::dict_di(d, "relasi")) {
     for (const auto& [k, v] : *rel) {
-      auto n = simpanan::angka(v);
+      auto n = simpanan::angka(v, simpanan::Jenis::POIN);
       if (k.is_string() && n) relasi.emplace_back(*k.string_ptr(), *n);
     }
   }
@@ -118,7 +120,7 @@ void DailyReport::catat_relasi(std::string_view npc_id, int64_t delta) {
   if (npc_id.empty() || delta == 0) return;
   for (auto& [id, n] : relasi) {
     if (id == npc_id) {
-      n += delta;
+      n = simpanan::tambah_jenuh(n, delta);
       return;
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/baca_simpanan.hpp"
 #include "core/sfx.hpp"
 #include "core/teks.hpp"
 #include "dialogue/dialogue_box.hpp"
@@ -136,7 +137,9 @@ Task<> DailyReportPanel::cek_otomatis(SceneTree& tree) {
 
 DailyReportPanel::DailyReportPanel(Dictionary laporan) : Control("DailyReportPanel"), _laporan(std::move(laporan)) {
   const Dictionary m = _laporan.get_dictionary("masuk"), k = _laporan.get_dictionary("keluar");
-  _saldo = m.get_int("padaro") + m.get_int("jual") - k.get_int("padaro") - k.get_int("barang");
+  // The report may come back from a slot: each figure is held to what money can be.
+  auto uang = [](const Dictionary& d, const char* kunci) { return simpanan::angka_di(d, kunci, simpanan::Jenis::UANG); };
+  _saldo = uang(m, "padaro") + uang(m, "jual") - uang(k, "padaro") - uang(k, "barang");
 }
 
 DailyReportPanel::~DailyReportPanel() = default;
@@ -260,7 +263,7 @@ std::unique_ptr<Control> DailyReportPanel::_kotak_uang(const char* judul, Color 
             : std::array<std::pair<const char*, const char*>, 2>{{{"Belanja padaro", "padaro"}, {"Beli barang", "barang"}}};
   int64_t total = 0;
   for (const auto& [teks, kunci] : isi) {
-    const int64_t n = d.get_int(kunci);
+    const int64_t n = simpanan::angka_di(d, kunci, simpanan::Jenis::UANG);
     total += n;
     kolom->add_child(baris(tr(teks), teks_jumlah(n, masuk), ShopUI::TEKS, false));
   }

@@ -39,7 +39,7 @@ int64_t Tagihan::tunggakan(std::string_view jenis) {
   if (!v) return 0;
   // Arrears come from the slot: a float only counts when it is whole.
   if (v->is_float() && v->as_float() != std::floor(v->as_float())) return 0;
-  const std::optional<int64_t> n = simpanan::angka(*v);
+  const std::optional<int64_t> n = simpanan::angka(*v, simpanan::Jenis::UANG);
   return n && *n >= 0 ? *n : 0;
 }
 
