@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "engine/random_number_generator.hpp"
@@ -52,7 +53,7 @@ bool PekerjaanRT::terjadwal(const std::string& id) {
 
 bool PekerjaanRT::sudah_hari_ini(const std::string& id) {
   const GameCalendar* cal = GameCalendar::instance.get();
-  return cal && GameFlags::flags.get_int("kerja_" + id, 0) == cal->get_total_day();
+  return cal && simpanan::angka_di(GameFlags::flags, "kerja_" + id, simpanan::Jenis::HARI) == cal->get_total_day();
 }
 
 bool PekerjaanRT::tersedia(const std::string& id) {

@@ -62,9 +62,9 @@ void Inventory::items_dari_dict(const eng::Variant& saved) {
   if (!d) return;
   // A dictionary has unique keys, so entries go in without a lookup each.
   for (const auto& [k, v] : *d) {
-    std::optional<int64_t> n = simpanan::angka(v);
+    std::optional<int64_t> n = simpanan::angka(v, simpanan::Jenis::JUMLAH);
     if (k.is_string() && !k.string_ptr()->empty() && n && *n > 0) {
-      _items.emplace_back(*k.string_ptr(), simpanan::jumlah(*n));
+      _items.emplace_back(*k.string_ptr(), *n);
     }
   }
 }

@@ -63,9 +63,9 @@ eng::Dictionary Penyimpanan::to_dict() {
 void Penyimpanan::from_dict(const eng::Dictionary& d) {
   reset();
   for (const auto& [k, v] : d) {
-    std::optional<int64_t> n = simpanan::angka(v);
+    std::optional<int64_t> n = simpanan::angka(v, simpanan::Jenis::JUMLAH);
     if (!k.is_string() || k.string_ptr()->empty() || !n || *n <= 0) continue;
-    _items.emplace_back(*k.string_ptr(), simpanan::jumlah(*n));
+    _items.emplace_back(*k.string_ptr(), *n);
   }
 }
 

@@ -141,7 +141,7 @@ eng::Dictionary OrderOnline::to_dict() {
 
 void OrderOnline::from_dict(const eng::Dictionary& d) {
   reset();
-  ongkir_hari = simpanan::peta_angka(d.get("ongkir_hari"));
+  ongkir_hari = simpanan::peta_angka(d.get("ongkir_hari"), simpanan::Jenis::HARI);
   const eng::Array* a = simpanan::array_di(d, "pending");
   if (!a) return;
   for (const eng::Variant& e : *a) {
@@ -150,9 +150,9 @@ void OrderOnline::from_dict(const eng::Dictionary& d) {
     const eng::Variant toko = k->get("toko");
     const eng::Variant id = k->get("id");
     if (!toko.is_string() || !id.is_string()) continue;
-    const int64_t n = k->has("n") ? simpanan::angka(k->get("n")).value_or(0) : 1;
+    const int64_t n = k->has("n") ? simpanan::angka_di(*k, "n", simpanan::Jenis::JUMLAH) : 1;
     if (n < 1) continue;
-    pending.push_back({toko.as_string(), id.as_string(), n, simpanan::angka(k->get("kirim")).value_or(0)});
+    pending.push_back({toko.as_string(), id.as_string(), n, simpanan::angka_di(*k, "kirim", simpanan::Jenis::HARI)});
   }
 }
 

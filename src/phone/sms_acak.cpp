@@ -1,5 +1,6 @@
 #include "phone/sms_acak.hpp"
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "engine/random_number_generator.hpp"
@@ -75,7 +76,9 @@ bool SmsAcak::harian() {
   if (!cal || !inbox) return false;
   const int hari_ini = cal->get_total_day();
   if (hari_ini < HARI_PERTAMA) return false;
-  if (hari_ini - GameFlags::flags.get_int(FLAG_HARI, BELUM_PERNAH) < JEDA_HARI) return false;
+  if (hari_ini - simpanan::angka_di(GameFlags::flags, FLAG_HARI, simpanan::Jenis::HARI, BELUM_PERNAH) < JEDA_HARI) {
+    return false;
+  }
   if (eng::randf() > PELUANG) return false;
   const std::vector<std::pair<std::string, std::string>> calon = kandidat();
   if (calon.empty()) return false;

@@ -46,7 +46,7 @@ eng::Variant rapikan(const eng::Variant& v) {
                       {"teks", *teks},
                       {"hari", m->get_string("hari")},
                       {"dibaca", m->get_bool("dibaca")},
-                      {"hadiah", simpanan::dict_angka(simpanan::peta_angka(m->get("hadiah")))}};
+                      {"hadiah", simpanan::dict_angka(simpanan::peta_angka(m->get("hadiah"), simpanan::Jenis::JUMLAH))}};
   for (const auto& [k, jenis] : OPSIONAL) {
     const eng::Variant* x = m->find(k);
     if (!x) continue;
@@ -70,8 +70,8 @@ void SmsInbox::send(const std::string& dari, const std::string& teks, const eng:
   }
   for (const auto& [id, n] : hadiah) {
     if (!id.is_string()) continue;
-    const std::optional<int64_t> jumlah = simpanan::angka(n);
-    if (jumlah && *jumlah > 0) Inventory::add(id.as_string(), simpanan::jumlah(*jumlah));
+    const std::optional<int64_t> jumlah = simpanan::angka(n, simpanan::Jenis::JUMLAH);
+    if (jumlah && *jumlah > 0) Inventory::add(id.as_string(), *jumlah);
   }
   pesan.insert(0, sms);
   received.emit(sms);

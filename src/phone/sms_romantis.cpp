@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_flags.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/stable_hash.hpp"
@@ -72,7 +73,7 @@ std::string SmsRomantis::pesan_berikut(std::string_view id) {
   const std::vector<std::string>* daftar = SmsKonten::daftar(SmsKonten::romantis(), id, tier);
   if (!daftar || daftar->empty()) return {};
   const std::string flag = eng::formatv("sms_chat_n_%s_%s", std::string(id), tier);
-  const int64_t n = std::max<int64_t>(0, GameFlags::flags.get_int(flag));
+  const int64_t n = simpanan::angka_di(GameFlags::flags, flag, simpanan::Jenis::JUMLAH);
   GameFlags::set_flag(flag, n + 1);
   const std::vector<size_t> o = urutan(std::string(id) + "|" + tier, daftar->size());
   return (*daftar)[o[static_cast<size_t>(n % static_cast<int64_t>(o.size()))]];
@@ -94,7 +95,7 @@ void SmsRomantis::harian(int hari_ini) {
     const std::vector<int> hari = hari_kirim(id, minggu);
     if (std::find(hari.begin(), hari.end(), hari_ini) == hari.end()) continue;
     const std::string flag = "sms_chat_hari_" + id;
-    if (GameFlags::flags.get_int(flag, -1) == hari_ini) continue;
+    if (simpanan::angka_di(GameFlags::flags, flag, simpanan::Jenis::HARI, -1) == hari_ini) continue;
     GameFlags::set_flag(flag, hari_ini);
     kirim(id);
   }

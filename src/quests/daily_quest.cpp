@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "activities/fish_db.hpp"
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -81,17 +82,22 @@ Dictionary DailyQuest::baca(const eng::Variant& v) {
     q["jumlah"] = int64_t{0};
   } else {
     const std::string item = d.get_string("item");
-    const int64_t jumlah = d.get_int("jumlah", 0);
+    const int64_t jumlah = simpanan::angka_di(d, "jumlah", simpanan::Jenis::JUMLAH);
     // A delivery of nothing could be handed in for free.
     if (item.empty() || jumlah < 1) return {};
     q["item"] = item;
     q["jumlah"] = jumlah;
   }
-  for (const char* uang : {"nilai_jual", "hadiah", "hadiah_min"}) {
-    if (const eng::Variant* x = d.find(uang); x && x->is_int()) q[uang] = std::max<int64_t>(x->as_int(), 0);
-  }
-  for (const char* angka : {"hari", "durasi", "batas", "bintang"}) {
-    if (const eng::Variant* x = d.find(angka); x && x->is_int()) q[angka] = x->as_int();
+  using simpanan::Jenis;
+  constexpr std::pair<const char*, Jenis> ANGKA[] = {
+      {"nilai_jual", Jenis::UANG}, {"hadiah", Jenis::UANG},   {"hadiah_min", Jenis::UANG}, {"hari", Jenis::HARI},
+      {"durasi", Jenis::JUMLAH},   {"batas", Jenis::HARI},    {"bintang", Jenis::POIN},
+  };
+  for (const auto& [kunci, jenis] : ANGKA) {
+    const eng::Variant* x = d.find(kunci);
+    if (!x || !x->is_int()) continue;
+    const int64_t n = *simpanan::angka(*x, jenis);
+    q[kunci] = jenis == Jenis::UANG ? std::max<int64_t>(n, 0) : n;
   }
   q["judul"] = d.get_string("judul");
   q["selesai"] = d.get_bool("selesai");

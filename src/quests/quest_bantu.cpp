@@ -7,6 +7,7 @@
 #include "activities/katalog_json.hpp"
 #include "activities/kerja_rt_minigame.hpp"
 #include "activities/kuli_minigame.hpp"
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/teks.hpp"
@@ -189,8 +190,8 @@ std::vector<std::string> QuestBantu::calon(const std::vector<std::string>& dipak
   for (const PekerjaanBantu& p : DAFTAR()) {
     if (std::find(dipakai.begin(), dipakai.end(), p.npc) != dipakai.end()) continue;
     if (!Relationship::sudah_kenal(p.npc)) continue;
-    const eng::Variant* v = GameFlags::flags.find(kunci_minggu(p.npc));
-    const int64_t terakhir = v && v->is_int() ? v->as_int() : BELUM_PERNAH;
+    const int64_t terakhir =
+        simpanan::angka_di(GameFlags::flags, kunci_minggu(p.npc), simpanan::Jenis::HARI, BELUM_PERNAH);
     if (hari - terakhir < MINGGU) continue;
     if (hadir(p.id)) out.push_back(p.id);
   }

@@ -55,8 +55,10 @@ void LoginHarian::muat() {
     if (v && v->is_dictionary()) {
       const eng::Dictionary& d = *v->dictionary_ptr();
       // Anything below -1 means no claim just as -1 does.
-      if (std::optional<int64_t> t = simpanan::angka(d.get("terakhir"))) _terakhir = std::max<int64_t>(*t, -1);
-      if (std::optional<int64_t> s = simpanan::angka(d.get("streak"))) {
+      if (std::optional<int64_t> t = simpanan::angka(d.get("terakhir"), simpanan::Jenis::HARI)) {
+        _terakhir = std::max<int64_t>(*t, -1);
+      }
+      if (std::optional<int64_t> s = simpanan::angka(d.get("streak"), simpanan::Jenis::JUMLAH)) {
         _streak = static_cast<int>(std::clamp<int64_t>(*s, 0, JUMLAH_HARI));
       }
     } else {

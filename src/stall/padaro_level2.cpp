@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/teks.hpp"
@@ -24,12 +25,8 @@ std::string flag_hari() { return std::string(PadaroLevel2::FLAG_BELI) + "@hari";
 int64_t hari_beli() {
   const eng::Variant* v = GameFlags::flags.find(flag_hari());
   if (!v) return 0;
-  if (v->is_int()) return v->as_int();
-  if (v->is_float()) {
-    const double x = v->as_float();
-    if (std::isfinite(x) && x == std::floor(x) && std::abs(x) < 1e15) return static_cast<int64_t>(x);
-  }
-  return 0;
+  if (v->is_float() && v->as_float() != std::floor(v->as_float())) return 0;
+  return simpanan::angka(*v, simpanan::Jenis::HARI).value_or(0);
 }
 
 }  // namespace

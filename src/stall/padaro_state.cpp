@@ -104,42 +104,40 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
   if (d.empty()) return;
 
   if (const eng::Variant* p = d.find("peralatan"); p && p->is_dictionary()) {
-    peralatan = simpanan::peta_angka(*p);
-    for (auto& [id, n] : peralatan) n = std::max<int64_t>(n, 0);
+    peralatan = simpanan::peta_angka(*p, simpanan::Jenis::JUMLAH);
   }
   // Every stall has at least its one pan.
   if (peralatan["wajan"] < 1) peralatan["wajan"] = 1;
 
-  reputasi = d.get_int("reputasi", 0);
-  saldo_bank = simpanan::uang(d.get_int("saldo_bank", BANK_AWAL));
+  using simpanan::Jenis;
+  reputasi = simpanan::angka_di(d, "reputasi", Jenis::POIN);
+  saldo_bank = simpanan::angka_di(d, "saldo_bank", Jenis::UANG, BANK_AWAL);
   if (const eng::Array* a = simpanan::array_di(d, "mutasi")) {
     for (const eng::Variant& e : *a) {
       const eng::Dictionary* m = e.dictionary_ptr();
       if (!m) continue;
-      mutasi.push_back({m->get_string("teks"), simpanan::uang(m->get_int("jumlah", 0)),
+      mutasi.push_back({m->get_string("teks"), simpanan::angka_di(*m, "jumlah", Jenis::UANG),
                         m->get_string("waktu")});
       if (mutasi.size() >= MAKS_MUTASI) break;
     }
   }
 
-  minyak = d.get_int("minyak", MINYAK_AWAL);
+  minyak = simpanan::angka_di(d, "minyak", Jenis::JUMLAH, MINYAK_AWAL);
   if (minyak <= 0) minyak = MINYAK_PULIH;
-  total_pendapatan = simpanan::uang(d.get_int("total_pendapatan", 0));
+  total_pendapatan = simpanan::angka_di(d, "total_pendapatan", Jenis::UANG);
 
   kas = kas_rapi(d.get("kas"));
 
-  stok = simpanan::peta_angka(d.get("stok"));
-  for (auto& [id, n] : stok) n = simpanan::jumlah(n);
-  for (auto& [id, n] : stok) n = std::max<int64_t>(n, 0);
+  stok = simpanan::peta_angka(d.get("stok"), Jenis::JUMLAH);
   etalase = simpanan::daftar_teks(d.get("etalase"));
   if (etalase.size() > static_cast<size_t>(MAKS_NAMPAN)) etalase.resize(MAKS_NAMPAN);
   // A price of 0 or less was never set by the player: the list price applies.
-  harga = simpanan::peta_angka(d.get("harga"));
+  harga = simpanan::peta_angka(d.get("harga"), Jenis::UANG);
   std::erase_if(harga, [](const auto& e) { return e.second <= 0; });
   fase_tutup = d.get_string("fase_tutup");
   _stok_siap = d.get_bool("stok_siap", false);
-  rak_matang = simpanan::peta_angka(d.get("rak_matang"));
-  rak_hari = d.get_int("rak_hari", -1);
+  rak_matang = simpanan::peta_angka(d.get("rak_matang"), Jenis::JUMLAH);
+  rak_hari = simpanan::angka_di(d, "rak_hari", Jenis::HARI, -1);
 
   if (d.get_string("mnm_satuan") != "ml") BahanMinuman::migrasi_gelas_ke_ml();
 

@@ -86,7 +86,7 @@ void ReviewWarung::from_dict(const eng::Dictionary& d) {
   for (const eng::Variant& e : *a) {
     const eng::Dictionary* r = e.dictionary_ptr();
     if (!r) continue;
-    std::optional<int64_t> bintang = simpanan::angka(r->get("bintang"));
+    std::optional<int64_t> bintang = simpanan::angka(r->get("bintang"), simpanan::Jenis::POIN);
     const eng::Variant* teks = r->find("teks");
     if (!bintang || !teks || !teks->is_string()) continue;
     daftar.push_back({*bintang, *teks->string_ptr()});

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/teks.hpp"
@@ -207,7 +208,7 @@ std::optional<SpecialScene> SpecialScene::dari_json(const json& j, std::string_v
 }
 
 int64_t SpecialScene::hari_flag(std::string_view flag) {
-  return GameFlags::flags.get_int(std::string(flag) + AKHIRAN_HARI, 0);
+  return simpanan::angka_di(GameFlags::flags, std::string(flag) + AKHIRAN_HARI, simpanan::Jenis::HARI);
 }
 
 bool SpecialScene::_syarat_hari_total() const {

@@ -4,6 +4,7 @@
 #include "activities/fish_db.hpp"
 #include "activities/iqro_minigame.hpp"
 #include "activities/soccer_minigame.hpp"
+#include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
@@ -304,7 +305,7 @@ eng::Task<> NPC::belajar_iqro(Player* player_ptr) {
   const char* tolak = nullptr;
   if (cal->get_weekday() != 4) {
     tolak = "Kita belajar Iqro setiap hari Jumat saja ya, {panggilan}. Insya Allah, nanti kita belajar bareng.";
-  } else if (GameFlags::flags.get_int("iqro_hari", -1) == hari) {
+  } else if (simpanan::angka_di(GameFlags::flags, "iqro_hari", simpanan::Jenis::HARI, -1) == hari) {
     tolak = "Hari ini kita sudah belajar, {panggilan}. Pekan depan kita lanjut, insya Allah.";
   } else if (o.iqro_tamat()) {
     tolak = "Masya Allah, {panggilan} sudah tamat Iqro. Teruskan ke Al-Qur'an ya, jangan berhenti belajar.";

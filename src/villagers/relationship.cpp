@@ -21,8 +21,8 @@ eng::Dictionary angka_ke_dict(const Map& m) {
 }
 
 template <class Map>
-void dict_ke_angka(const eng::Variant& v, Map& out) {
-  for (auto& [k, n] : simpanan::peta_angka(v)) out.emplace(k, n);
+void dict_ke_angka(const eng::Variant& v, simpanan::Jenis jenis, Map& out) {
+  for (auto& [k, n] : simpanan::peta_angka(v, jenis)) out.emplace(k, n);
 }
 
 int64_t hari_ini() {
@@ -62,10 +62,10 @@ eng::Dictionary Relationship::to_dict() {
 
 void Relationship::from_dict(const eng::Dictionary& d) {
   reset();
-  dict_ke_angka(d.get("poin"), poin);
+  dict_ke_angka(d.get("poin"), simpanan::Jenis::POIN, poin);
   for (auto& [id, n] : poin) n = std::clamp<int64_t>(n, 0, POIN_MAKS);
-  dict_ke_angka(d.get("ngobrol"), hari_ngobrol);
-  dict_ke_angka(d.get("hadiah"), hari_hadiah);
+  dict_ke_angka(d.get("ngobrol"), simpanan::Jenis::HARI, hari_ngobrol);
+  dict_ke_angka(d.get("hadiah"), simpanan::Jenis::HARI, hari_hadiah);
   if (const eng::Dictionary* t = simpanan::dict_di(d, "terungkap")) {
     for (const auto& [k, v] : *t) {
       if (!k.is_string()) continue;
