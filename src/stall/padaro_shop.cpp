@@ -467,9 +467,9 @@ void PadaroShop::_masuk_setup() {
   if (eng::Label* j = _judul.get()) j->set_text(pagi ? "Persiapan Warung" : "Tata Etalase");
   if (eng::Label* t = _teks.get()) {
     if (pagi) {
-      t->set_text(tr("Pagi = waktunya siap-siap. Atur harga & beli bahan\ndi Kelola. Warung bisa dibuka Siang & Malam."));
+      t->set_text(tr("Pagi = waktunya siap-siap. Atur harga di Kelola, beli bahan\ndi Pasar atau app Order di HP. Warung bisa dibuka Siang & Malam."));
     } else if (!boleh_buka()) {
-      t->set_text(tr("Warung sudah tutup untuk fase ini.\nKamu masih bisa kelola stok & harga."));
+      t->set_text(tr("Warung sudah tutup untuk fase ini.\nKamu masih bisa tata etalase & atur harga."));
     } else {
       t->set_text(tr("Tap nampan untuk pilih isinya. Geser untuk tukar posisi.") + "\n" +
                   tr("Syarat buka: ada nasi + minimal 1 lauk lain."));

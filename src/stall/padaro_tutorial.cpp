@@ -453,7 +453,7 @@ void PadaroTutorial::_susun_langkah() {
   }
   {
     Langkah& l = kartu(tr("Tombol Kelola"),
-                       tr("Di Kelola kamu mengatur harga jual dan membeli bahan yang habis (bahan dari Pasar). Syarat buka warung: ada nasi + minimal 1 lauk lain. Sudah terpenuhi!"));
+                       tr("Di Kelola kamu mengatur harga jual dan melihat stok. Bahan dibeli di Pasar (Bu Lala & Kang Cecep) atau lewat app Order di HP. Syarat buka warung: ada nasi + minimal 1 lauk lain. Sudah terpenuhi!"));
     l.lanjut = true;
     l.sorot = tombol([](const PadaroShop& s) -> eng::Control* { return s.btn_kelola(); });
     l.mundur = isi_lagi;

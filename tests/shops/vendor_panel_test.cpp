@@ -102,13 +102,15 @@ TEST_F(VendorPanelTest, TheGridShowsWhatCanBeBoughtToday) {
   tutup();
 }
 
-TEST_F(VendorPanelTest, HerMarketStallSellsTheDrinkIngredientsOnceTheCornerIsBuilt) {
-  // The drinks texts send the player to her market stall for every ingredient.
+TEST_F(VendorPanelTest, HerMarketStallSellsAllHerOnlineShopDoesAndDrinkIngredientsOnceTheCornerIsBuilt) {
+  // The drinks texts and the recipe app send the player to her market stall for every
+  // ingredient and learned dish: it sells all her online shop sells.
   const std::vector<std::string> lapak = jualan_lapak_lala();
   ASSERT_FALSE(lapak.empty());
   for (std::string_view id : BahanMinuman::ids()) {
     EXPECT_TRUE(std::count(lapak.begin(), lapak.end(), id)) << id;
   }
+  for (const std::string& id : barang_lala()) EXPECT_TRUE(std::count(lapak.begin(), lapak.end(), id)) << id;
   VendorPanel* w = buka("", "bu_lala", lapak);
   ASSERT_TRUE(w);
   EXPECT_FALSE(std::count(w->card_order().begin(), w->card_order().end(), "mnm_es")) << "no drinks corner yet";

@@ -1,15 +1,21 @@
 // "Kelola Warung": the cards of each tab, the detail of a dish, a drink and the oil, the price
-// stepper's limits and the market notes' suggestion.
+// stepper's limits and the market notes' suggestion; and no text of the game sends the player here
+// to buy stock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/game_flags.hpp"
 #include "drinks/bahan_minuman.hpp"
 #include "drinks/minuman_data.hpp"
 #include "engine/button.hpp"
+#include "engine/engine.hpp"
 #include "engine/label.hpp"
+#include "engine/po_catalog.hpp"
 #include "stall/kelola_panel.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
@@ -164,6 +170,32 @@ TEST_F(KelolaPanelTest, TheSuggestionButtonIsOffWhileThePriceIsTheSuggestion) {
   panel()->ubah_harga(500);
   EXPECT_FALSE(panel()->tombol_saran()->is_disabled());
   EXPECT_EQ(berubah, 2);
+}
+
+// The window only sets prices: stock is bought at the market stalls and through the phone's Order
+// app. Every clause of the catalogue that speaks of buying ingredients names somewhere else.
+TEST(KelolaPanelTeks, NoTextPromisesBuyingStockInTheManagementWindow) {
+  const std::optional<eng::PoCatalog> po =
+      eng::PoCatalog::load(eng::Engine::built_in_data_root() + "/assets/i18n/en.po");
+  ASSERT_TRUE(po);
+  int klausa_beli = 0;
+  for (const eng::PoEntry* e : po->entries()) {
+    size_t awal = 0;
+    while (awal < e->msgid.size()) {
+      const size_t akhir = std::min(e->msgid.find_first_of(".,;!?(", awal), e->msgid.size());
+      const std::string k = e->msgid.substr(awal, akhir - awal);
+      awal = akhir + 1;
+      std::string kecil = k;
+      std::transform(kecil.begin(), kecil.end(), kecil.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      const bool beli = kecil.find("beli bahan") != std::string::npos ||
+                        kecil.find("bahan dibeli") != std::string::npos ||
+                        kecil.find("belanja bahan") != std::string::npos;
+      if (!beli) continue;
+      ++klausa_beli;
+      EXPECT_EQ(k.find("Kelola"), std::string::npos) << "line " << e->line << ": " << e->msgid;
+    }
+  }
+  EXPECT_GE(klausa_beli, 3) << "the morning text, the stall tutorial and the window's own note";
 }
 
 }  // namespace
