@@ -1,5 +1,5 @@
 #pragma once
-// Writes mono float samples as an Ogg Vorbis file; shared by the sound and music generators.
+// Writes float samples as an Ogg Vorbis file; shared by the sound and music generators.
 // The same samples, rate, quality and serial give the same bytes on every run.
 #include <vorbis/vorbisenc.h>
 
@@ -10,13 +10,14 @@
 
 namespace tools {
 
+// Interleaved samples of `channels` channels (1 or 2).
 inline bool write_ogg(const std::filesystem::path& path, const std::vector<float>& s, int rate, float quality,
-                      int serial) {
+                      int serial, int channels = 1) {
   FILE* out = std::fopen(path.string().c_str(), "wb");
   if (!out) return false;
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, rate, quality) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
     std::fclose(out);
     return false;
   }
@@ -55,10 +56,13 @@ inline bool write_ogg(const std::filesystem::path& path, const std::vector<float
     }
   };
   const size_t block = 1024;
-  for (size_t at = 0; at < s.size(); at += block) {
-    size_t n = std::min(block, s.size() - at);
+  const size_t frames = s.size() / static_cast<size_t>(channels);
+  for (size_t at = 0; at < frames; at += block) {
+    size_t n = std::min(block, frames - at);
     float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    std::copy(s.begin() + at, s.begin() + at + n, buffer[0]);
+    for (size_t i = 0; i < n; ++i) {
+      for (int c = 0; c < channels; ++c) buffer[c][i] = s[(at + i) * channels + c];
+    }
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
     drain();
   }
