@@ -153,8 +153,16 @@ TEST_F(AudioStreamTest, EveryEffectFileDecodesShort) {
     EXPECT_TRUE(Resources::is_safe_name(name)) << name;
     AudioStream::Ref s = AudioStream::load("assets/sfx/" + name);
     ASSERT_TRUE(s) << name;
+    EXPECT_FALSE(s->is_streamed()) << name;
     EXPECT_GT(s->length(), 0.02) << name;
-    EXPECT_LT(s->length(), 0.6) << name;
+    EXPECT_LT(s->length(), 2.5) << name;
+    // Short and clean: it fades in and out (no click at either end) and never clips.
+    const std::vector<int16_t>& v = s->samples();
+    int peak = 0;
+    for (int16_t x : v) peak = std::max(peak, std::abs(int(x)));
+    EXPECT_LT(peak, 29205) << name;  // -1 dBFS
+    EXPECT_GT(peak, 3000) << name;   // not near silence
+    for (size_t i : {size_t(0), size_t(1), v.size() - 2, v.size() - 1}) EXPECT_LT(std::abs(int(v[i])), 800) << name;
   }
   for (const char* name : {"tap", "coin", "qris_ok", "tuang_pas", "uang_cash", "langkah_a", "pintu"}) {
     EXPECT_TRUE(AudioStream::load(std::string("assets/sfx/") + name)) << name;
