@@ -304,7 +304,13 @@ void KuliMinigame::_update_bata(double dt) {
     _lempar = _rng.randf_range(0.6, 1.1);
     Bata b;
     b.pos = {50.0f, 146.0f};
-    b.tujuan = float(_rng.randf_range(100, 780));
+    // He throws to where the barrow is not: each brick is a run to catch, never a gift to a
+    // barrow left standing.
+    const double jauh = double(JANGKAU_GEROBAK) + 30.0;
+    const double kiri = std::max(0.0, double(_gerobak) - jauh - 100.0);
+    const double kanan = std::max(0.0, 780.0 - double(_gerobak) - jauh);
+    const double u = _rng.randf_range(0.0, kiri + kanan);
+    b.tujuan = float(u < kiri ? 100.0 + u : double(_gerobak) + jauh + (u - kiri));
     const double t = _rng.randf_range(0.9, 1.3);
     b.vel = {float((b.tujuan - 50.0) / t), float((466.0 - 146.0 - 0.5 * GRAVITASI * t * t) / t)};
     _bata.push_back(b);
@@ -316,7 +322,7 @@ void KuliMinigame::_update_bata(double dt) {
     b.pos += b.vel * float(dt);
     b.rot += 6.0 * dt;
     if (b.vel.y > 0.0f && b.pos.y >= 454.0f) {
-      if (std::abs(b.pos.x - _gerobak) <= 58.0f) {
+      if (std::abs(b.pos.x - _gerobak) <= JANGKAU_GEROBAK) {
         _skor += 10;
         _apung("+1", b.pos + Vector2{0, -30}, KUNING);
         Sfx::play(this, "tap", -6.0, 1.0 + 0.015 * std::min(_skor / 10, 20));

@@ -1,9 +1,10 @@
 #pragma once
 // KuliMinigame: thirty seconds of day labour at the building site for the foreman, a full-screen
 // overlay on layer 15: shovelling sand from the truck by a timing bar (PASIR), lifting cement
-// sacks off the belt (KARUNG) or catching the bricks he throws in a barrow (BATA). The score
-// against the kind's target decides the pay (Rp 6.000 to 30.000, into the drawer as small change)
-// or, in the unpaid form for help quests and story scenes, the percentage returned.
+// sacks off the belt (KARUNG) or catching in a barrow the bricks he throws, always away from it
+// (BATA). The score against the kind's target decides the pay (Rp 6.000 to 30.000, into the
+// drawer as small change) or, in the unpaid form for help quests and story scenes, the
+// percentage returned.
 //
 // Scores are kept in tenths (a good shovel is 7), so the pay and the percentage round exactly at
 // their halves. While open it is in LayarPenuh.
@@ -38,6 +39,8 @@ class KuliMinigame : public eng::Control {
   // The answer of an unpaid job that did not run (one was already open).
   static constexpr int TIDAK_JALAN = -1;
   static constexpr int LAYER = 15;
+  // A brick landing this far from the barrow's middle falls in.
+  static constexpr float JANGKAU_GEROBAK = 58.0f;
   static constexpr eng::Vector2 WIN{860.0f, 540.0f};
   static constexpr eng::Rect2 BAR{180.0f, 142.0f, 500.0f, 36.0f};
 

@@ -1,5 +1,6 @@
 // The labourer jobs, stepped at a fixed frame: pay, percentage and verdict by score, the sand
-// bar's bands and carries, the sack zone, the barrow's reach, stopping, and the unpaid form.
+// bar's bands and carries, the sack zone, the barrow's reach (and no brick for a barrow left
+// standing), stopping, and the unpaid form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,6 +192,21 @@ TEST_F(KuliTest, TheBarrowCatchesWithinFiftyEightPixels) {
     m->selesai_tekan();
     step(2);
   }
+}
+
+TEST_F(KuliTest, ABarrowLeftStandingCatchesNoBrick) {
+  // The foreman throws to where the barrow is not: a player who never moves it has not helped.
+  auto persen = padaro_test::mulai(*root(), KuliMinigame::kerja_quest(tree(), Mode::BATA));
+  step();
+  KuliMinigame* m = KuliMinigame::instance.get();
+  ASSERT_NE(m, nullptr);
+  m->mulai();
+  run_seconds(31.0);
+  EXPECT_EQ(m->skor(), 0);
+  EXPECT_GT(m->jatuh(), 20);
+  m->selesai_tekan();
+  step(2);
+  EXPECT_EQ(persen->value_or(-5), 0);
 }
 
 TEST_F(KuliTest, StoppingNeedsTwoPressesWithinTwoSecondsAndPaysIntoTheDrawer) {
