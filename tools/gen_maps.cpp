@@ -34,8 +34,8 @@
 // eight cells of the picture's edge gets an "arrow_angle" pointing off it, and a door or a spot
 // of the Doors layer used standing in front of it an arrow beside the figure, pointing at it); "objects" are any
 // other map objects ("nama", "kelas", "at", "layer", optional "properties" and "template", an
-// object template scenes/npc/<template>.tj whose settings the properties override), each in its
-// layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
+// object template scenes/npc/<template>.tj whose settings the properties override; a property
+// named "warna…" holding "#rrggbb" is written as a colour), each in its layer: "Root" puts it under the map's root, "Spawns" and "Doors" join those.
 //
 // "dasar" names another layout this one varies (an event's or an upgrade's copy of a map): its
 // settings, items, spawns, doors and objects come first; an item with the "id" of a base item
@@ -611,6 +611,8 @@ json prop(const std::string& name, const json& value) {
     p["type"] = "int";
   } else if (value.is_number()) {
     p["type"] = "float";
+  } else if (name.rfind("warna", 0) == 0 && value.is_string() && value.get<std::string>().rfind('#', 0) == 0) {
+    p["type"] = "color";  // a tint such as a room's lamp-lit night, "#rrggbb"
   } else {
     p["type"] = "string";
   }

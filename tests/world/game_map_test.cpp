@@ -16,6 +16,8 @@
 #include "support/test_game.hpp"
 #include "support/test_maps.hpp"
 #include "weather/cuaca.hpp"
+#include "weather/day_night_cycle.hpp"
+#include "weather/time_light.hpp"
 #include "weather/world_classes.hpp"
 #include "world/game_map.hpp"
 #include "world/map_classes.hpp"
@@ -309,6 +311,36 @@ TEST_F(GameMapTest, RepoMapsAndTheirDoorsAreConsistent) {
       EXPECT_EQ(t->find_spawn(d->target_spawn)->get_id(), d->target_spawn) << path << ": " << d->name();
     }
   }
+}
+
+// A room at night is lit by its lamps: whoever stays in after dark (the bedroom, a shop when
+// the phase is skipped inside) still sees the room and themself, not the street's deep blue;
+// the bedroom's bedside lamp glows.
+TEST_F(GameMapTest, RoomsStayLitAtNight) {
+  data.reset();
+  eng::Engine::set_data_root(eng::Engine::built_in_data_root());
+  eng::Resources::clear_cache();
+  register_world_classes();
+  auto terang = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  int rooms = 0;
+  for (const std::string& entry : eng::Resources::list_dir("scenes/maps")) {
+    if (!entry.ends_with(".tmj")) continue;
+    const std::string path = "scenes/maps/" + entry.substr(0, entry.size() - 4);
+    eng::MapBuildResult built = eng::MapBuilder::build(path);
+    auto* m = dynamic_cast<GameMap*>(built.root.get());
+    ASSERT_NE(m, nullptr) << path;
+    auto* dn = m->find_descendant<DayNightCycle>();
+    ASSERT_NE(dn, nullptr) << path;
+    const float malam = terang(dn->color_for(Phase::MALAM));
+    if (m->suasana == GameMap::Suasana::DALAM_RUANGAN) {
+      ++rooms;
+      EXPECT_GE(malam, 0.5f) << path;
+    } else {
+      EXPECT_LT(malam, 0.3f) << path << ": the night outdoors stays dark";
+    }
+    if (entry == "kamar_mc.tmj") EXPECT_FALSE(m->find_descendants<TimeLight>().empty());
+  }
+  EXPECT_GE(rooms, 7);
 }
 
 }  // namespace
