@@ -15,6 +15,10 @@ using eng::Vector2;
 
 SwipeScroll::SwipeScroll(std::string name) : eng::ScrollContainer(std::move(name)) {
   set_drag_to_scroll(false);
+  // The phone's screen and the wardrobe are light: the bar is a slate grey that reads on them
+  // (and on a dark window), so a page longer than its window shows that more follows.
+  add_theme_color_override("scroll_color", WARNA_BAR);
+  add_theme_constant_override("scroll_width", LEBAR_BAR);
 }
 
 void SwipeScroll::_enter_tree() {

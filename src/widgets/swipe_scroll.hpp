@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/color.hpp"
 #include "engine/object.hpp"
 #include "engine/scroll_container.hpp"
 
@@ -25,6 +26,9 @@ class SwipeScroll : public eng::ScrollContainer {
   static constexpr float KECEPATAN_BERHENTI = 15.0f;
   // Weight of the newest sample in the smoothed speed.
   static constexpr float BOBOT_SAMPEL = 0.35f;
+  // The scroll bar where an axis shows one.
+  static constexpr eng::Color WARNA_BAR{0.35f, 0.38f, 0.45f, 0.6f};
+  static constexpr int LEBAR_BAR = 5;
 
   explicit SwipeScroll(std::string name = "SwipeScroll");
   SwipeScroll(const SwipeScroll&) = delete;

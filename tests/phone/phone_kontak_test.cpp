@@ -19,6 +19,7 @@
 #include "villagers/npc_data.hpp"
 #include "villagers/npc_locator.hpp"
 #include "villagers/relationship.hpp"
+#include "widgets/swipe_scroll.hpp"
 #include "world/player.hpp"
 
 namespace padaro {
@@ -189,6 +190,28 @@ TEST_F(PhoneKontakTest, TheScheduleReadsUnknownWhereTheVillagerIsNowhere) {
   EXPECT_EQ(hitung("(tidak diketahui)"), kosong);
   EXPECT_TRUE(tampil("Jadwal"));
   EXPECT_TRUE(tampil("Minggu"));
+}
+
+// A page longer than the phone's screen (here the week's schedule runs past it) shows its
+// scroll bar, in a colour that stands out from the light screen, so the player sees more follows.
+TEST_F(PhoneKontakTest, ALongPageShowsAScrollBarThatReadsOnTheScreen) {
+  Relationship::kenalan("tirto");
+  buka_kontak();
+  PhoneUI::instance->_kontak_detail("tirto");
+  step(2);
+  SwipeScroll* gulir = nullptr;
+  for (auto* s : PhoneUI::instance->find_descendants<SwipeScroll>()) {
+    if (s->is_visible_in_tree()) gulir = s;
+  }
+  ASSERT_NE(gulir, nullptr);
+  ASSERT_GT(gulir->get_v_scroll_max(), 0);
+  EXPECT_NE(gulir->vertical_scroll_mode(), eng::ScrollMode::SHOW_NEVER);
+  const eng::Color layar{0.96f, 0.97f, 0.98f};
+  const eng::Color bar = gulir->get_theme_color("scroll_color");
+  const eng::Color di_layar = layar.lerp(eng::Color(bar.r, bar.g, bar.b), bar.a);
+  auto terang = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  EXPECT_GT(terang(layar) - terang(di_layar), 0.25f);
+  EXPECT_GE(gulir->get_theme_constant("scroll_width"), 4);
 }
 
 }  // namespace
