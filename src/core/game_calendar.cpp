@@ -174,9 +174,12 @@ void GameCalendar::pasang_tanggal(const Tanggal& t) {
 }
 
 void GameCalendar::siarkan_tanggal() {
+  const bool lama = _memulihkan;
+  _memulihkan = true;
   actions_changed.emit(actions_left);
   day_changed.emit(day);
   phase_changed.emit(phase);
+  _memulihkan = lama;
 }
 
 void GameCalendar::_process(double delta) {

@@ -101,6 +101,10 @@ class GameCalendar : public eng::Node {
   void pasang_tanggal(const Tanggal& t);
   // Announces the current date as a restore does: actions, day, then phase.
   void siarkan_tanggal();
+  // True while siarkan_tanggal announces a date loaded from a slot: listeners bring what they
+  // show up to it, but a job of a new day (announcements, random draws, bills) does not run
+  // again for a day that already began in the saved game.
+  bool sedang_memulihkan() const { return _memulihkan; }
 
   // --- Settings (scene-configurable) -----------------------------------------------------------
   Phase start_phase = Phase::PAGI;
@@ -138,6 +142,7 @@ class GameCalendar : public eng::Node {
   void _terapkan_awal();
 
   double _timer = 0.0;
+  bool _memulihkan = false;
 };
 
 }  // namespace padaro

@@ -198,33 +198,47 @@ void Main::_cek_quest() {
   if (SmsInbox* inbox = SmsInbox::instance.get()) inbox->send("Papan Quest", pesan);
 }
 
+void Main::_tugas_awal() {
+  _cek_quest();
+  OrderOnline::kirim_jatuh_tempo();
+  PadaroLevel2::harian();
+  PesananNpc::periksa_kedaluwarsa();
+}
+
+void Main::_tugas_hari_baru() {
+  OrderOnline::kirim_jatuh_tempo();
+  PadaroLevel2::harian();
+  _cek_quest();
+  PesananNpc::harian();
+  GameCalendar* c = GameCalendar::instance.get();
+  if (c && PlayerProfile::terapkan_jadwal(c->get_weekday())) {
+    if (auto* p = dynamic_cast<Player*>(tree()->get_first_node_in_group("player"))) p->apply_gender();
+  }
+  Tagihan::harian();
+  SmsAcak::harian();
+}
+
 void Main::_sambung_tugas_harian() {
   GameCalendar* cal = GameCalendar::instance.get();
-  // Jobs marked "once at start" run one time at the end of this frame.
-  auto sekali = [this](std::function<void()> fn) { eng::call_deferred(std::move(fn), lifetime()); };
-
-  sekali([this] { _cek_quest(); });
-  sekali([] { OrderOnline::kirim_jatuh_tempo(); });
-  sekali([] { PadaroLevel2::harian(); });
-  sekali([] { PesananNpc::periksa_kedaluwarsa(); });
+  // Once at start, at the end of this frame.
+  eng::call_deferred([this] { _tugas_awal(); }, lifetime());
   if (cal) {
-    cal->day_changed.connect(*this, [](int) { OrderOnline::kirim_jatuh_tempo(); });
-    cal->day_changed.connect(*this, [](int) { PadaroLevel2::harian(); });
-    cal->day_changed.connect(*this, [this](int) { _cek_quest(); });
-    cal->phase_changed.connect(*this, [this](Phase p) {
-      if (p == Phase::MALAM) _cek_quest();
-    });
-    cal->day_changed.connect(*this, [](int) { PesananNpc::harian(); });
+    // A date restored in play (a load in place) is a game starting again, not a new day: a
+    // second run of the day's jobs would send its messages twice and draw its chances anew.
     cal->day_changed.connect(*this, [this](int) {
-      GameCalendar* c = GameCalendar::instance.get();
-      if (!c || !PlayerProfile::terapkan_jadwal(c->get_weekday())) return;
-      if (auto* p = dynamic_cast<Player*>(tree()->get_first_node_in_group("player"))) {
-        p->apply_gender();
+      const GameCalendar* c = GameCalendar::instance.get();
+      if (c && c->sedang_memulihkan()) {
+        eng::call_deferred([this] { _tugas_awal(); }, lifetime());
+      } else {
+        _tugas_hari_baru();
       }
     });
-    cal->day_changed.connect(*this, [](int) { Tagihan::harian(); });
-    cal->day_changed.connect(*this, [](int) { SmsAcak::harian(); });
-    cal->phase_changed.connect(*this, [this](Phase) { _minta_simpan_otomatis(); });
+    cal->phase_changed.connect(*this, [this](Phase p) {
+      const GameCalendar* c = GameCalendar::instance.get();
+      if (c && c->sedang_memulihkan()) return;
+      if (p == Phase::MALAM) _cek_quest();
+      _minta_simpan_otomatis();
+    });
   }
   if (SceneRouter* router = SceneRouter::instance.get()) {
     router->map_changed.connect(*this, [this](GameMap*) { _minta_simpan_otomatis(); });

@@ -48,6 +48,10 @@ class Main : public eng::Node {
   void _tambah_direktur();
   void _muat_peta_awal();
   void _sambung_tugas_harian();
+  // The checks a game runs once when it starts, again after a date is restored in play.
+  void _tugas_awal();
+  // The jobs of a day that has just begun.
+  void _tugas_hari_baru();
   void _cek_quest();
   void _minta_simpan_otomatis();
 

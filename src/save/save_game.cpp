@@ -85,6 +85,7 @@ std::string SaveGame::path_slot(int n) {
 void SaveGame::reset() {
   slot = 1;
   from_title = false;
+  dari_berkas_lain = false;
   pending_map.clear();
   pending_pos = {};
   pending_dir = ARAH_AWAL;
@@ -101,6 +102,7 @@ bool SaveGame::terkunci_adegan() {
 
 bool SaveGame::save(const std::string& path_arg) {
   if (terkunci_adegan()) return false;
+  if (path_arg.empty() && dari_berkas_lain) return false;
   const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
   PadaroShop* buka = PadaroShop::instance.get();
   if (buka && buka->tutorial) return false;
@@ -206,6 +208,24 @@ bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_
   return true;
 }
 
+bool SaveGame::simpan_lalu(const std::function<void(bool)>& setelah) {
+  const bool ok = save();
+  if (setelah) setelah(ok);
+  return ok;
+}
+
+bool SaveGame::simpan_ke_slot(int n) {
+  if (n < 1 || n > SLOT_JUMLAH) return false;
+  const int lama = slot;
+  const bool lain = dari_berkas_lain;
+  slot = n;
+  dari_berkas_lain = false;
+  if (save()) return true;
+  slot = lama;
+  dari_berkas_lain = lain;
+  return false;
+}
+
 bool SaveGame::simpan_otomatis() {
   if (GameCalendar* cal = GameCalendar::instance.get()) {
     const int di_berkas = hari_total_file(path_slot(slot));
@@ -261,6 +281,7 @@ bool SaveGame::load_game(const std::string& path_arg) {
   const eng::Dictionary data = _baca_data(path);
   if (data.empty()) return false;
   muat_data(data);
+  dari_berkas_lain = path != path_slot(slot);
   return true;
 }
 
@@ -339,6 +360,7 @@ void SaveGame::new_game(PlayerProfile::Gender gender, std::string_view nama) {
   pending_pos = {};
   pending_dir = ARAH_AWAL;
   from_title = true;
+  dari_berkas_lain = false;
 }
 
 void SaveGame::pulihkan_kalender() {
@@ -419,6 +441,14 @@ bool SaveGame::hapus_berkas(const std::string& path) {
     if (UserData::exists(f)) UserData::remove(f);
   }
   return !UserData::exists(path);
+}
+
+std::optional<eng::Variant> SaveGame::flag_berkas(const std::string& path, const std::string& flag) {
+  std::optional<eng::Dictionary> d = _baca_tersedia(path);
+  if (!d) return std::nullopt;
+  const eng::Dictionary* flags = simpanan::dict_di(*d, "flags");
+  if (!flags || !flags->has(flag)) return std::nullopt;
+  return flags->get(flag);
 }
 
 int SaveGame::hari_total_file(const std::string& path) {

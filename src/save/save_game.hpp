@@ -11,6 +11,7 @@
 // a slot's only copy becomes the slot before a new ".tmp" is written. A slot may come from another device or the cloud: every field read from
 // it is type-checked, and a field of the wrong type takes its default.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,18 @@ class SaveGame {
 
   // --- Saving and loading ----------------------------------------------------------------------
   // Refused (false, no file touched) while a cutscene plays or the stall runs its tutorial.
-  // An empty path means the current slot.
+  // An empty path means the current slot; it is refused too while the game in play came from
+  // another file (see dari_berkas_lain).
   static bool save(const std::string& path = {});
+  // The player's own save into slot n (the settings): n becomes the current slot, and a game
+  // loaded from a developer slot becomes slot n's game. False, with the slot as it was, when
+  // refused or failed.
+  static bool simpan_ke_slot(int n);
+  // save() of the current slot, then setelah(true) once the slot is whole on disk, or
+  // setelah(false) when the save was refused or failed. A record that must never be ahead of
+  // the slot (the daily login's claim) is written from setelah, so that the order holds however
+  // and whenever the slot write is done.
+  static bool simpan_lalu(const std::function<void(bool)>& setelah);
   // save(), unless the slot holds a day more than one ahead of the running calendar.
   static bool simpan_otomatis();
   // Fills every service from the slot; false with `alasan_gagal` when it cannot be read.
@@ -65,6 +76,8 @@ class SaveGame {
   // The player's deletion: the slot's name, file, backup and temporary file.
   static bool hapus_slot(int n);
   static bool hapus_berkas(const std::string& path);
+  // A game flag as the slot at path would load it; empty when the slot or the flag is not there.
+  static std::optional<eng::Variant> flag_berkas(const std::string& path, const std::string& flag);
   // The total day saved in the file; 0 when it is missing, unreadable or has no calendar.
   static int hari_total_file(const std::string& path);
   // {"ada", "hari", "musim", "fase", "cash", "waktu"} for the slot panel, read without loading;
@@ -82,6 +95,10 @@ class SaveGame {
   // --- State -----------------------------------------------------------------------------------
   static inline int slot = 1;
   static inline bool from_title = false;
+  // The game in play was loaded from a file that is not the current slot (a developer slot):
+  // the autosaves and every other save without a file of its own would write that bench state
+  // over the player's game, so they are refused until the player saves into a slot or loads one.
+  static inline bool dari_berkas_lain = false;
   static inline std::string pending_map;
   static inline eng::Vector2 pending_pos;
   static inline int pending_dir = ARAH_AWAL;

@@ -588,13 +588,10 @@ Task<> SettingsPanel::_alur_simpan(NodeRef<SettingsPanel> ref, SceneTree* tree) 
   if (!_masih_buka(ref)) co_return;  // closed under the slot panel: the answer is dropped
   ref->_alur_jalan = false;
   if (n < 1 || n > SaveGame::SLOT_JUMLAH) co_return;
-  const int lama = SaveGame::slot;
-  SaveGame::slot = n;
-  if (SaveGame::save()) {
+  if (SaveGame::simpan_ke_slot(n)) {
     ref->_set_status(trf("Tersimpan di slot %d.", n), false);
     Sfx::play(ref.get(), "coin", SAMPEL_DB);
   } else {
-    SaveGame::slot = lama;
     ref->_set_status(tr("Gagal menyimpan (sedang tutorial / ada gangguan)."), true);
   }
   ref->_segarkan_slot_aktif();

@@ -8,6 +8,8 @@
 #include "engine/serializer.hpp"
 #include "engine/text_format.hpp"
 #include "engine/user_data.hpp"
+#include "core/game_flags.hpp"
+#include "save/save_game.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 
@@ -61,10 +63,20 @@ void LoginHarian::muat() {
       if (std::optional<int64_t> s = simpanan::angka(d.get("streak"), simpanan::Jenis::JUMLAH)) {
         _streak = static_cast<int>(std::clamp<int64_t>(*s, 0, JUMLAH_HARI));
       }
+      if (const eng::Dictionary* t = simpanan::dict_di(d, "tunda")) {
+        const std::optional<int64_t> hari = simpanan::angka(t->get("hari"));
+        const std::optional<int64_t> streak = simpanan::angka(t->get("streak"));
+        const std::string slot = t->get_string("slot");
+        if (hari && streak && *hari >= 0 && !slot.empty()) {
+          _tunda = Tunda{*hari, static_cast<int>(std::clamp<int64_t>(*streak, 0, JUMLAH_HARI)), slot,
+                         _terakhir, _streak};
+        }
+      }
     } else {
       eng::log::warn(AREA, eng::formatv("%s tidak terbaca; mulai dari awal", berkas));
     }
   }
+  _selesaikan_tunda();
   _perbarui_siklus();
 }
 
@@ -75,8 +87,13 @@ void LoginHarian::muat_ulang() {
 
 bool LoginHarian::simpan() {
   eng::Dictionary d;
-  d.set("terakhir", _terakhir);
-  d.set("streak", _streak);
+  // While a claim is pending the record keeps the streak before it: dropped, it leaves the
+  // reward due as if never claimed.
+  d.set("terakhir", _tunda ? _tunda->terakhir_lama : _terakhir);
+  d.set("streak", _tunda ? _tunda->streak_lama : _streak);
+  if (_tunda) {
+    d.set("tunda", eng::Dictionary{{"hari", _tunda->hari}, {"streak", _tunda->streak}, {"slot", _tunda->slot}});
+  }
   eng::Serializer ser;
   std::optional<std::vector<uint8_t>> bytes = ser.encode(eng::Variant(std::move(d)));
   if (!bytes || !eng::UserData::write_bytes_atomic(berkas, *bytes)) {
@@ -88,6 +105,7 @@ bool LoginHarian::simpan() {
 
 void LoginHarian::hapus() {
   eng::UserData::remove(berkas);
+  _tunda.reset();
   _muat_selesai = false;
   _terakhir = -1;
   _streak = 0;
@@ -127,19 +145,40 @@ LoginHarian::Paket LoginHarian::paket_hari(int i) {
   return PAKET_HARIAN()[static_cast<size_t>(indeks(i))];
 }
 
+void LoginHarian::_selesaikan_tunda() {
+  if (!_tunda) return;
+  const Tunda t = *_tunda;
+  const std::optional<eng::Variant> di_slot = SaveGame::flag_berkas(t.slot, FLAG_KLAIM);
+  _tunda.reset();
+  if (di_slot && simpanan::angka(*di_slot) == t.hari) {
+    _terakhir = t.hari;
+    _streak = t.streak;
+  } else {
+    eng::log::warn(AREA, "klaim yang belum sampai ke simpanan dibatalkan; hadiahnya bisa diklaim lagi");
+  }
+  simpan();
+}
+
+void LoginHarian::_klaim_tersimpan(int64_t hari) {
+  if (!_tunda || _tunda->hari != hari) return;
+  _tunda.reset();
+  simpan();  // a failure leaves the pending claim on disk, settled by the slot next time
+}
+
 std::optional<LoginHarian::Hadiah> LoginHarian::klaim() {
   if (!siap_klaim()) return std::nullopt;
   const int i = _streak;
-  const int64_t terakhir_lama = _terakhir;
-  _streak = i + 1;
-  _terakhir = hari_ini();
-  // Recorded before paying: a reward whose record is lost could be claimed again tomorrow.
+  const int64_t hari = hari_ini();
+  // Noted as pending before paying: a reward whose record is lost could be claimed again.
+  _tunda = Tunda{hari, i + 1, SaveGame::path_slot(SaveGame::slot), _terakhir, _streak};
   if (!simpan()) {
-    _streak = i;
-    _terakhir = terakhir_lama;
+    _tunda.reset();
     eng::log::warn(AREA, "hadiah hari ini belum dibayar karena catatannya tidak tersimpan");
     return std::nullopt;
   }
+  if (titik_uji) titik_uji(1);
+  _streak = i + 1;
+  _terakhir = hari;
   Hadiah h;
   h.kotak = i;
   h.uang = uang_hari(i);
@@ -150,10 +189,20 @@ std::optional<LoginHarian::Hadiah> LoginHarian::klaim() {
   for (const auto& [id, n] : h.item) {
     PadaroState::stok[id] = simpanan::jumlah(simpanan::tambah_jenuh(PadaroState::stok[id], n));
   }
+  GameFlags::set_flag(FLAG_KLAIM, hari);
+  if (titik_uji) titik_uji(2);
+  // The claim is final only once the slot holding the payment is written. A save refused now
+  // (a cutscene) leaves it pending: the next save carries the payment, and the next read of
+  // the record settles it by that slot.
+  SaveGame::simpan_lalu([hari](bool tersimpan) {
+    if (titik_uji) titik_uji(3);
+    if (tersimpan) _klaim_tersimpan(hari);
+  });
   return h;
 }
 
 void LoginHarian::reset() {
+  _tunda.reset();
   _muat_selesai = false;
   _terakhir = -1;
   _streak = 0;

@@ -4,6 +4,12 @@
 // stall ingredients, a missed day starts again at the first box and after the fifth a new
 // cycle starts the next day. This is the one part of the game that follows the real clock,
 // and the record belongs to the install (not to a slot): each claim pays into the running game.
+//
+// A claim and its payment reach disk together. The record first notes the claim as pending
+// (naming the slot it pays into), then the payment and the claim's day go into the running
+// game and the slot is saved; only once that slot write is done is the claim made final. A
+// record still pending when it is next read is settled by the slot it names: final when that
+// slot holds the claim's day, dropped (the reward due again) when it does not.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,6 +28,11 @@ class LoginHarian {
   static const std::array<Paket, JUMLAH_HARI>& PAKET_HARIAN();
 
   static constexpr const char* berkas = "login_harian.dat";
+  // The game flag that carries the day of the last claim paid into a slot.
+  static constexpr const char* FLAG_KLAIM = "login_harian_klaim";
+  // Test seam: called with 1..TAHAP_JUMLAH between the claim's writes (a test kills there).
+  static constexpr int TAHAP_JUMLAH = 3;
+  static inline void (*titik_uji)(int tahap) = nullptr;
   // A forced day number for the developer tools; -1 follows the clock. Not saved.
   static inline int64_t hari_paksa = -1;
 
@@ -49,9 +60,9 @@ class LoginHarian {
   static int64_t uang_hari(int i);
   static Paket paket_hari(int i);
 
-  // Claims today's reward: pays the cash into the drawer and the pack into the stall's stock.
-  // Nothing when none is due, or when the claim could not be recorded: a reward paid without
-  // its record could be claimed again after a restart.
+  // Claims today's reward: pays the cash into the drawer and the pack into the stall's stock,
+  // and saves the current slot. Nothing when none is due, or when the pending claim could not
+  // be recorded: a reward paid without its record could be claimed again after a restart.
   static std::optional<Hadiah> klaim();
 
   // Forgets the loaded record and the forced day (tests).
@@ -63,6 +74,20 @@ class LoginHarian {
 
  private:
   static void _perbarui_siklus();
+  // The slot write carrying the claim of that day is done: the claim becomes final.
+  static void _klaim_tersimpan(int64_t hari);
+  // A claim read back still pending: settled by the slot it names.
+  static void _selesaikan_tunda();
+
+  // A claim noted but not yet known to be in its slot; the record keeps the streak before it.
+  struct Tunda {
+    int64_t hari = -1;
+    int streak = 0;
+    std::string slot;
+    int64_t terakhir_lama = -1;
+    int streak_lama = 0;
+  };
+  static inline std::optional<Tunda> _tunda;
 
   static inline bool _muat_selesai = false;
   static inline int64_t _terakhir = -1;

@@ -186,6 +186,8 @@ void EventDirector::_ready() {
 }
 
 void EventDirector::_hari_berganti() {
+  // A loaded day keeps the flags it was saved with and has had its announcements.
+  if (const GameCalendar* c = GameCalendar::instance.get(); c && c->sedang_memulihkan()) return;
   GameFlags::flags.erase(EventKampung::FLAG_WAJIB_TIDUR);
   GameFlags::flags.erase(EventKampung::FLAG_PASCA);
   GameCalendar* cal = GameCalendar::instance.get();

@@ -304,9 +304,7 @@ TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
   EXPECT_FALSE(SaveGame::save("save_2.dat"));
   UserData::remove("save_2.dat");
   EXPECT_TRUE(SaveGame::save("save_2.dat"));  // the direct write itself works
-  GameFlags::reset();
-  ASSERT_TRUE(SaveGame::load_game("save_2.dat"));
-  EXPECT_TRUE(GameFlags::has("baru"));
+  EXPECT_TRUE(SaveGame::flag_berkas("save_2.dat", "baru"));
   fs::remove(*UserData::path("save_2.dat.tmp"));
 
   // The slot cannot be replaced at all: the save fails, and the verified temporary file stays

@@ -19,6 +19,7 @@
 #include "engine/camera2d.hpp"
 #include "engine/engine.hpp"
 #include "engine/map_builder.hpp"
+#include "engine/random_number_generator.hpp"
 #include "engine/sprite_frames.hpp"
 #include "engine/task.hpp"
 #include "engine/user_data.hpp"
@@ -27,6 +28,7 @@
 #include "items/penyimpanan.hpp"
 #include "main/main.hpp"
 #include "phone/order_online.hpp"
+#include "phone/sms_acak.hpp"
 #include "phone/sms_inbox.hpp"
 #include "save/save_game.hpp"
 #include "shell/dev_tools.hpp"
@@ -34,6 +36,8 @@
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
 #include "stall/review_warung.hpp"
+#include "story/event_director.hpp"
+#include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
 #include "support/test_game.hpp"
 #include "villagers/relationship.hpp"
@@ -261,6 +265,47 @@ TEST_F(DevToolsTest, LoadsEveryServiceAndLandsThePlayerOnTheSavedSpot) {
   EXPECT_FALSE(warung);
 }
 
+// A slot saved on the evening of the kite fight (day 12 of the clear season), after the contest,
+// with the player sent to bed: loaded in place it comes back as it would from the title. The
+// event's flags stay as saved, the day's and the eve's announcements are not sent again and the
+// day's random message is not drawn a second time.
+TEST_F(DevToolsTest, ALoadInPlaceOnAnEventDayBeginsNoDayAgain) {
+  eng::Dictionary slot = isi_slot();
+  eng::Dictionary kalender = slot.get_dictionary("calendar");
+  kalender.set("phase", 2);
+  slot.set("calendar", kalender);
+  slot.set("flags", eng::Dictionary{{"intro_warisan", true},
+                                    {EventKampung::FLAG_PASCA, true},
+                                    {EventKampung::FLAG_WAJIB_TIDUR, true}});
+  const eng::Array pesan{eng::Dictionary{{"dari", EventDirector::PENGIRIM},
+                                         {"teks", "Adu Layangan sudah dimulai di lapangan."},
+                                         {"hari", "Tgl 12, Sabtu"},
+                                         {"dibaca", true},
+                                         {"hadiah", eng::Dictionary{}}}};
+  slot.set("sms", eng::Dictionary{{"pesan", pesan}});
+  // The inbox as that day left it: the messages due by then already sent. Bu Lala knows the
+  // player well enough to send a random message, and the generator is set so that a roll now
+  // would send one.
+  SaveGame::muat_data(slot);
+  SmsInbox::instance->check();
+  Relationship::tambah("bu_lala", 40);
+  slot.set("sms", SmsInbox::to_dict());
+  slot.set("relasi", Relationship::to_dict());
+  SaveGame::slot = 2;
+  tulis(SaveGame::path_slot(2), slot);
+  const eng::Dictionary sms_dimuat = SmsInbox::to_dict();
+  uint64_t benih = 1;
+  while (eng::RandomNumberGenerator(benih).randf() > SmsAcak::PELUANG) ++benih;
+  eng::seed_global(benih);
+
+  ASSERT_TRUE(DevTools::muat_path(SaveGame::path_slot(2)));
+  step(3);
+  EXPECT_TRUE(GameFlags::has(EventKampung::FLAG_PASCA));
+  EXPECT_TRUE(GameFlags::has(EventKampung::FLAG_WAJIB_TIDUR));
+  EXPECT_EQ(SmsInbox::to_dict(), sms_dimuat) << "no message sent again";
+  EXPECT_EQ(cal->phase, Phase::MALAM);
+}
+
 TEST_F(DevToolsTest, CalendarIsAnnouncedBeforeTheMapChangesInOneFrame) {
   tulis(SLOT_DEV, isi_slot());
   ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
@@ -309,14 +354,16 @@ INSTANTIATE_TEST_SUITE_P(Kasus, DevToolsTanpaPetaTest, ::testing::Values("", "sc
 struct Autosave {
   const char* nama;
   int hari_di_slot;  // days the current slot's file is ahead of the loaded day; -1: no file
-  bool ditulis;
 };
 
 void PrintTo(const Autosave& k, std::ostream* os) { *os << k.nama; }
 
 class DevToolsAutosaveTest : public DevToolsTest, public ::testing::WithParamInterface<Autosave> {};
 
-TEST_P(DevToolsAutosaveTest, PhaseAutosaveWritesTheCurrentSlotUnlessItIsFarAhead) {
+// A developer slot loaded in play is a test bench, not the player's game: neither the map and
+// phase autosaves nor any other save without a chosen file writes it over the current slot.
+// Only the player's own save into a slot from the settings does.
+TEST_P(DevToolsAutosaveTest, ADeveloperSlotIsNeverAutosavedOverARegularSlot) {
   const Autosave& k = GetParam();
   const int dimuat = (2 - 1) * GameCalendar::DAYS_PER_YEAR + 1 * GameCalendar::DAYS_PER_SEASON + 12;
   SaveGame::slot = 2;
@@ -324,19 +371,30 @@ TEST_P(DevToolsAutosaveTest, PhaseAutosaveWritesTheCurrentSlotUnlessItIsFarAhead
     tulis(SaveGame::path_slot(2),
           eng::Dictionary{{"calendar", eng::Dictionary{{"day", 12 + k.hari_di_slot}, {"season", 1}, {"year", 2}}}});
   }
-  const int sebelum = SaveGame::hari_total_file(SaveGame::path_slot(2));
+  const std::optional<std::vector<uint8_t>> sebelum = eng::UserData::read_bytes(SaveGame::path_slot(2));
   tulis(SLOT_DEV, isi_slot());
 
   ASSERT_TRUE(DevTools::muat_path(SLOT_DEV));
-  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(2)), sebelum);  // at the end of the frame
   step();
-  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(2)), k.ditulis ? dimuat : sebelum);
+  cal->advance_phase();
+  step(2);
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_EQ(eng::UserData::read_bytes(SaveGame::path_slot(2)), sebelum);
+  EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(2) + ".bak"));
   EXPECT_FALSE(eng::UserData::exists(SaveGame::path_slot(1)));
+
+  ASSERT_TRUE(SaveGame::simpan_ke_slot(3)) << "the player's own choice of slot";
+  EXPECT_EQ(SaveGame::slot, 3);
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(3)), dimuat);
+  cal->advance_phase();
+  step(2);
+  EXPECT_EQ(SaveGame::hari_total_file(SaveGame::path_slot(3)), dimuat + 1) << "now the player's game";
+  EXPECT_EQ(eng::UserData::read_bytes(SaveGame::path_slot(2)), sebelum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kasus, DevToolsAutosaveTest,
-                         ::testing::Values(Autosave{"NoFile", -1, true}, Autosave{"OneDayAhead", 1, true},
-                                           Autosave{"TenDaysAhead", 10, false}),
+                         ::testing::Values(Autosave{"NoFile", -1}, Autosave{"OneDayAhead", 1},
+                                           Autosave{"TenDaysAhead", 10}),
                          [](const ::testing::TestParamInfo<Autosave>& info) { return std::string(info.param.nama); });
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "shell/login_harian.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/log.hpp"
 #include "engine/serializer.hpp"
 #include "engine/user_data.hpp"
+#include "save/save_game.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
@@ -218,6 +222,58 @@ TEST_F(LoginHarianTest, DeletingForgetsTheStreak) {
   EXPECT_EQ(LoginHarian::uang_hari(-4), 10000);
   EXPECT_EQ(LoginHarian::uang_hari(12), 100000);
   EXPECT_EQ(LoginHarian::paket_hari(99), (LoginHarian::Paket{{"lalapan", 5}}));
+}
+
+}  // namespace
+
+namespace {
+
+int tahap_bunuh = 0;
+
+// A claim killed at each point between its writes, then the game started again: the record of
+// the claim and its payment in the slot are both on disk, or neither is. A reward is never lost
+// to a kill, and never paid twice.
+TEST_F(LoginHarianTest, AClaimKilledAnywhereLeavesTheClaimAndItsPaymentTogether) {
+  using padaro::SaveGame;
+  for (int tahap = 1; tahap <= LoginHarian::TAHAP_JUMLAH + 1; ++tahap) {  // the last: not killed
+    SCOPED_TRACE(tahap);
+    LoginHarian::hapus();
+    padaro_test::reset_all_services();
+    PadaroState::siapkan_kas();
+    PadaroState::siapkan_stok(padaro::PadaroMenu::muat());
+    SaveGame::hapus_berkas(SaveGame::path_slot(1));
+    SaveGame::slot = 1;
+    ASSERT_TRUE(SaveGame::save());
+    const int64_t kas = laci();
+    const int64_t nasi = stok("nasi");
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      tahap_bunuh = tahap;
+      LoginHarian::titik_uji = [](int t) {
+        if (t == tahap_bunuh) ::raise(SIGKILL);
+      };
+      (void)LoginHarian::klaim();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(WIFSIGNALED(status), tahap <= LoginHarian::TAHAP_JUMLAH);
+
+    // The next run: the slot loaded, the record read afresh.
+    LoginHarian::reset();
+    padaro_test::reset_all_services();
+    ASSERT_TRUE(SaveGame::load_game());
+    const bool diklaim = LoginHarian::sudah_klaim_hari_ini();
+    const bool dibayar = laci() == kas + 10000 && stok("nasi") == nasi + 5;
+    EXPECT_EQ(diklaim, dibayar) << "claimed " << diklaim << ", paid " << dibayar;
+    if (tahap > LoginHarian::TAHAP_JUMLAH) EXPECT_TRUE(diklaim && dibayar);
+    if (!diklaim) {
+      ASSERT_TRUE(LoginHarian::klaim()) << "still due";
+      EXPECT_EQ(laci(), kas + 10000);
+    }
+  }
 }
 
 }  // namespace
