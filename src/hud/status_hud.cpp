@@ -149,6 +149,8 @@ void StatusHud::_sambung() {
   eng::TranslationServer::locale_changed().connect(*this, [this] { segarkan(false); });
   segarkan(false);
   tampilkan_hint();
+  // A report the last session closed on comes back once the game has started.
+  if (eng::SceneTree* t = tree()) eng::spawn(*this, DailyReportPanel::cek_otomatis(*t));
 }
 
 bool StatusHud::bar_tampil(int i) const { return _bar[i]->is_visible(); }

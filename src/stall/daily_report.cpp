@@ -37,6 +37,41 @@ void baca_kategori(const eng::Variant& v, const std::array<std::string_view, N>&
   }
 }
 
+constexpr size_t LABEL_MAKS = 64;
+constexpr size_t WARGA_MAKS = 64;
+
+eng::Array baca_warga(const eng::Variant& v) {
+  eng::Array out;
+  if (const eng::Array* a = v.array_ptr()) {
+    for (const eng::Variant& id : *a) {
+      if (id.is_string() && out.size() < WARGA_MAKS) out.push_back(id);
+    }
+  }
+  return out;
+}
+
+// A waiting report read back from a slot, field by field; empty when it is not one.
+eng::Dictionary baca_laporan(const eng::Variant& v) {
+  const eng::Dictionary* d = v.dictionary_ptr();
+  if (!d || !d->get("label").is_string()) return {};
+  std::string label = d->get_string("label");
+  if (label.size() > LABEL_MAKS) return {};
+  std::array<int64_t, 2> masuk{0, 0}, keluar{0, 0};
+  baca_kategori(d->get("masuk"), DailyReport::MASUK, masuk);
+  baca_kategori(d->get("keluar"), DailyReport::KELUAR, keluar);
+  const int64_t hari = std::clamp<int64_t>(simpanan::angka(d->get("hari")).value_or(0), 0, GameCalendar::DAYS_PER_SEASON);
+  const int64_t hari_total = std::max<int64_t>(simpanan::angka(d->get("hari_total")).value_or(0), 0);
+  return eng::Dictionary{
+      {"label", std::move(label)},
+      {"hari", hari},
+      {"hari_total", hari_total},
+      {"masuk", eng::Dictionary{{std::string(DailyReport::MASUK[0]), masuk[0]}, {std::string(DailyReport::MASUK[1]), masuk[1]}}},
+      {"keluar", eng::Dictionary{{std::string(DailyReport::KELUAR[0]), keluar[0]}, {std::string(DailyReport::KELUAR[1]), keluar[1]}}},
+      {"naik", baca_warga(d->get("naik"))},
+      {"turun", baca_warga(d->get("turun"))},
+  };
+}
+
 DailyReport::Catatan baca_catatan(const eng::Dictionary& d) {
   using simpanan::Jenis;
   return {simpanan::angka_di(d, "masuk", Jenis::UANG), simpanan::angka_di(d, "keluar", Jenis::UANG),
@@ -55,6 +90,7 @@ void DailyReport::reset() {
   relasi.clear();
   riwayat.clear();
   pending.clear();
+  tampil.clear();
   tahan = false;
 }
 
@@ -72,12 +108,17 @@ eng::Dictionary DailyReport::to_dict() {
   for (const auto& [id, n] : relasi) rel.set(id, n);
   eng::Dictionary hist;
   for (const auto& [doy, c] : riwayat) hist.set(doy, catatan_dict(c));
-  return eng::Dictionary{
+  eng::Dictionary d{
       {"masuk", _dict_masuk()}, {"keluar", _dict_keluar()}, {"relasi", rel}, {"riwayat", hist}};
+  // Not yet shown, or shown and not yet seen through; a new report replaces one never opened.
+  const eng::Dictionary& menunggu = !pending.empty() ? pending : tampil;
+  if (!menunggu.empty()) d.set("tertunda", menunggu);
+  return d;
 }
 
 void DailyReport::from_dict(const eng::Dictionary& d) {
   reset();
+  pending = baca_laporan(d.get("tertunda"));
   baca_kategori(d.get("masuk"), MASUK, masuk);
   baca_kategori(d.get("keluar"), KELUAR, keluar);
   if (const eng::Dictionary* rel = simpanan::dict_di(d, "relasi")) {
@@ -170,8 +211,11 @@ void DailyReport::tutup_hari(const std::string& label) {
 eng::Dictionary DailyReport::ambil() {
   eng::Dictionary out = std::move(pending);
   pending = eng::Dictionary();
+  if (!out.empty()) tampil = out;
   return out;
 }
+
+void DailyReport::selesai() { tampil.clear(); }
 
 eng::Dictionary DailyReport::catatan_hari(int64_t doy) {
   GameCalendar* cal = GameCalendar::instance.get();

@@ -2,7 +2,7 @@
 // DailyReport: the day's money ledger. It adds up today's income and expense in the categories
 // that count, the day's net relationship change per villager, and at the end of the day files
 // the day in the year's history and prepares the report the panel shows. Saved under the slot
-// key "laporan" (the pending report and the two switches are not saved).
+// key "laporan", with the report waiting to be seen through (the two switches are not saved).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,8 +40,11 @@ class DailyReport {
 
   // Closes the day under the calendar's untranslated date text, before the day moves on.
   static void tutup_hari(const std::string& label);
-  // The pending report, handed out once.
+  // The pending report, handed out once. It stays in the slot, as `tampil`, until selesai().
   static eng::Dictionary ambil();
+  // The report handed out has been seen through (closed, or its tip paid into the drawer): a
+  // restart no longer brings it back.
+  static void selesai();
   // Today's live figures, or a filed day; empty for a day never filed.
   static eng::Dictionary catatan_hari(int64_t doy);
 
@@ -53,6 +56,9 @@ class DailyReport {
   // Day of the year -> record, for the running year.
   static inline std::vector<std::pair<int64_t, Catatan>> riwayat;
   static inline eng::Dictionary pending;
+  // The report a panel shows, kept for the slot until selesai(): closed before then, the game
+  // shows it again after a restart, its tip box still to open.
+  static inline eng::Dictionary tampil;
   static inline bool senyap = false;
   static inline bool tahan = false;
 

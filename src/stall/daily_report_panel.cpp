@@ -335,6 +335,7 @@ void DailyReportPanel::_denyut_saldo() {
 
 void DailyReportPanel::lanjut() {
   if (_animasi) return;
+  DailyReport::selesai();
   selesai.emit();
 }
 
@@ -345,6 +346,8 @@ void DailyReportPanel::buka_tips() {
   _tombol_lanjut->set_disabled(true);
   _tip = AdService::acak_tips();
   PadaroState::terima_tunai(_tip);
+  // Paid: a restart must not bring the box back to open again.
+  DailyReport::selesai();
   spawn(*this, _animasi_tips());
 }
 

@@ -10,6 +10,7 @@
 
 #include "dialogue/dialogue_box.hpp"
 #include "engine/label.hpp"
+#include "save/save_game.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
@@ -155,6 +156,48 @@ TEST_F(DailyReportPanelTest, TheAutomaticShowingWaitsForTheDialogueAndStandsAsid
   box->is_open = false;
   run_seconds(0.32);
   EXPECT_TRUE(DailyReportPanel::is_open());
+}
+
+}  // namespace
+
+namespace {
+
+// The day's report waits in the slot until the player has seen it through: closing the game
+// before it showed, or while it shows with its tip box still shut, brings it back after a
+// restart, tip included; once the tip is taken it is gone for good.
+TEST_F(DailyReportPanelTest, APendingReportAndItsTipSurviveARestart) {
+  using padaro::SaveGame;
+  auto mulai_ulang = [this] {
+    ASSERT_TRUE(SaveGame::save());
+    // Nothing of this run outlives it, the panel's layer on the root included.
+    for (DailyReportPanel* p : root()->find_descendants<DailyReportPanel>()) p->parent()->queue_free();
+    tree().change_scene_to(nullptr);
+    step(2);
+    padaro_test::reset_all_services();
+    ASSERT_TRUE(SaveGame::load_game());
+  };
+  tutup(12000, 0);
+  mulai_ulang();
+  ASSERT_FALSE(DailyReport::pending.empty()) << "not yet shown";
+
+  eng::spawn(*root(), DailyReportPanel::tampilkan(tree()));
+  step(2);
+  ASSERT_TRUE(tampil("Laporan Harian · Tgl 3, Rabu"));
+  mulai_ulang();  // closed while it shows, the tip box shut
+  ASSERT_FALSE(DailyReport::pending.empty()) << "shown, but the tip not taken";
+
+  eng::spawn(*root(), DailyReportPanel::tampilkan(tree()));
+  step(2);
+  const int64_t kas = PadaroState::total(PadaroState::kas);
+  run_seconds(0.5);
+  ASSERT_TRUE(tap_control_with_text("Buka Kotak Tips"));
+  step();
+  EXPECT_GT(PadaroState::total(PadaroState::kas), kas);
+  mulai_ulang();
+  EXPECT_TRUE(DailyReport::pending.empty()) << "the tip is paid once";
+  eng::spawn(*root(), DailyReportPanel::tampilkan(tree()));
+  step(2);
+  EXPECT_EQ(jumlah_panel(), 0);
 }
 
 }  // namespace
