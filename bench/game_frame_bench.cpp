@@ -7,6 +7,8 @@
 //   BM_GameFrame/padaro_pagi   a new game's first map in the morning
 //   BM_GameFrame/jalan2_malam  Jalan 2 at night in rain, lamps lit
 //   BM_GameFrame/judul         the title screen
+//   BM_GameFrame/padaro_jalan       padaro in the morning, the player walking, the camera following
+//   BM_GameFrame/jalan2_malam_jalan Jalan 2 at night in rain, walking
 //
 // PADARO_BENCH_SHOTS=DIR also saves each measured frame as a picture there.
 //   BM_GameFrame/ilustrasi     the opening illustration's first card, a line shown
@@ -28,7 +30,9 @@
 #include "core/music_player.hpp"
 #include "core/player_profile.hpp"
 #include "dialogue/dialogue_box.hpp"
+#include "engine/camera2d.hpp"
 #include "engine/canvas_layer.hpp"
+#include "engine/input.hpp"
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
 #include "engine/log.hpp"
@@ -48,6 +52,7 @@
 #include "weather/time_light.hpp"
 #include "weather/weather_fx.hpp"
 #include "world/character2d.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace {
@@ -195,15 +200,48 @@ std::vector<Part> parts_of(eng::SceneTree& tree) {
   return parts;
 }
 
-// The frame of the scene as it stands, its floor, and each part left out, in turn.
-void measure(benchmark::State& state, Game& g, const std::string& picture, const std::string& name) {
+// The player walking: the move key held, turned back every WALK_TURN frames so that the camera
+// keeps moving over the same stretch of road.
+struct Walk {
+  static constexpr int WALK_TURN = 50;
+  int frame = 0;
+  void step(Game& g) {
+    const bool right = (frame++ / WALK_TURN) % 2 == 0;
+    eng::Input::action_release(right ? "move_left" : "move_right");
+    eng::Input::action_press(right ? "move_right" : "move_left");
+    g.tree.step(FRAME);
+  }
+  ~Walk() {
+    eng::Input::action_release("move_left");
+    eng::Input::action_release("move_right");
+  }
+};
+
+eng::Vector2 camera_centre(eng::SceneTree& tree) {
+  for (padaro::Player* p : all<padaro::Player>(tree)) {
+    if (eng::Camera2D* c = p->camera()) return c->get_screen_center_position();
+  }
+  return {};
+}
+
+// The frame of the scene as it stands, its floor, and each part left out, in turn. A walk moves
+// the player before each frame; the camera's mean move a frame is reported as moved_px.
+void measure(benchmark::State& state, Game& g, const std::string& picture, const std::string& name,
+             Walk* walk = nullptr) {
   g.use_picture(picture);
   std::vector<Part> parts = parts_of(g.tree);
   std::vector<double> frame, floor;
   std::vector<std::vector<double>> without(parts.size());
   g.engine_frame();  // textures load on the first draw
+  double moved = 0.0;
   for (auto _ : state) {
-    g.tree.step(FRAME);  // the world moves on as in play (rays shimmer, rain falls)
+    const eng::Vector2 before = camera_centre(g.tree);
+    if (walk) {
+      walk->step(g);
+    } else {
+      g.tree.step(FRAME);  // the world moves on as in play (rays shimmer, rain falls)
+    }
+    moved += (camera_centre(g.tree) - before).length();
     frame.push_back(g.engine_frame());
     floor.push_back(g.floor_frame(g.viewport.drawn_item_count()));
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -222,6 +260,7 @@ void measure(benchmark::State& state, Game& g, const std::string& picture, const
   state.counters["floor_ms"] = fl;
   state.counters["ratio"] = fl > 0 ? f / fl : 0;
   state.counters["items"] = double(g.viewport.drawn_item_count());
+  if (walk) state.counters["moved_px"] = moved / double(std::max<int64_t>(state.iterations(), 1));
   for (size_t i = 0; i < parts.size(); ++i) {
     state.counters[parts[i].name + "_ms"] = f - median(without[i]);
   }
@@ -258,6 +297,38 @@ void BM_GameFrame_Jalan2Malam(benchmark::State& state) {
   measure(state, g, base_picture(g.tree), "jalan2_malam");
 }
 BENCHMARK(BM_GameFrame_Jalan2Malam)->Name("BM_GameFrame/jalan2_malam")->Unit(benchmark::kMillisecond)->Iterations(21);
+
+void BM_GameFrame_PadaroJalan(benchmark::State& state) {
+  Game& g = game();
+  padaro::Cuaca::paksa_aktif = true;
+  padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
+  padaro::GameFlags::set_flag("intro_warisan");
+  g.tree.change_scene(padaro::Main::SCENE);
+  g.steps(60);
+  Walk walk;
+  for (int i = 0; i < Walk::WALK_TURN / 2; ++i) walk.step(g);  // under way, the camera following
+  measure(state, g, base_picture(g.tree), "padaro_jalan", &walk);
+}
+BENCHMARK(BM_GameFrame_PadaroJalan)->Name("BM_GameFrame/padaro_jalan")->Unit(benchmark::kMillisecond)->Iterations(41);
+
+void BM_GameFrame_Jalan2MalamJalan(benchmark::State& state) {
+  Game& g = game();
+  padaro::Cuaca::paksa_aktif = true;
+  padaro::Cuaca::paksa = padaro::Cuaca::Jenis::HUJAN;
+  padaro::GameFlags::set_flag("intro_warisan");
+  g.tree.change_scene(padaro::Main::SCENE);
+  g.steps(30);
+  if (padaro::GameCalendar* cal = padaro::GameCalendar::instance.get()) cal->set_phase(padaro::Phase::MALAM);
+  if (padaro::SceneRouter* router = padaro::SceneRouter::instance.get()) router->load_map("scenes/maps/jalan2", "DariGunung1");
+  g.steps(240);  // mid-road, where the camera is free to follow
+  Walk walk;
+  for (int i = 0; i < Walk::WALK_TURN / 2; ++i) walk.step(g);
+  measure(state, g, base_picture(g.tree), "jalan2_malam_jalan", &walk);
+}
+BENCHMARK(BM_GameFrame_Jalan2MalamJalan)
+    ->Name("BM_GameFrame/jalan2_malam_jalan")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(41);
 
 void BM_GameFrame_Pembuka(benchmark::State& state) {
   Game& g = game();

@@ -20,6 +20,7 @@
 #include "layar.hpp"
 #include "minigames/cecep_truk.hpp"
 #include "minigames/damar_dangdut.hpp"
+#include "minigames/damar_jagung.hpp"
 #include "minigames/lala_kemas.hpp"
 #include "minigames/lala_kembalian.hpp"
 #include "minigames/lala_pesanan.hpp"
@@ -96,6 +97,18 @@ void BM_MinigameDangdutFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_MinigameDangdutFrame)->Unit(benchmark::kMillisecond);
+
+// Pak Damar's runaway chicken led along the bottom of the yard: a grain of corn dropped in turn
+// at either end every 90 frames, far from the basket, so Gatot walks, pecks and walks again.
+void BM_MinigameJagungFrame(benchmark::State& state) {
+  MinigameScreen s("umpan_jagung");
+  auto* g = dynamic_cast<padaro::DamarJagung*>(s.game());
+  jalankan(state, s, [&](int f) {
+    if (g && f % 90 == 0) g->ketuk_di(f % 180 == 0 ? eng::Vector2{380, 460} : eng::Vector2{120, 460});
+  });
+  state.counters["jagung"] = g ? double(g->jagung().size()) : 0;
+}
+BENCHMARK(BM_MinigameJagungFrame)->Unit(benchmark::kMillisecond);
 
 // The marker sweeping, a blow every 20 frames (the hammer swinging, the message showing; the
 // nails never all go in, since every blow lands outside the zone), and the effects.

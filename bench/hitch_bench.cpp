@@ -1,0 +1,194 @@
+// The longest frames of normal play on the software renderer at 1280×720: each case plays one
+// stretch as the game's loop does (a step of the tree, the draw, the present) and reports its
+// longest frame as max_ms and the mean frame as mean_ms. A frame over 33 ms is a visible stutter.
+//
+//   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening
+//   BM_Hitch/pintu      five door changes (padaro → Jalan 2 → pasar, back to Jalan 2 and padaro,
+//                       then the park), first entries and returns, with the autosave on
+//   BM_Hitch/telepon    the phone opening over the game, then its map app
+//   BM_Hitch/panel      the stall's change panel opening, then the shift report
+//   BM_Hitch/layangan   the kite fight's first second
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/layangan_minigame.hpp"
+#include "adegan_game.hpp"
+#include "core/game_flags.hpp"
+#include "engine/random_number_generator.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/task.hpp"
+#include "layar.hpp"
+#include "phone/phone_ui.hpp"
+#include "save/save_game.hpp"
+#include "stall/change_panel.hpp"
+#include "stall/padaro_state.hpp"
+#include "stall/shift_report.hpp"
+#include "weather/cuaca.hpp"
+#include "world/scene_router.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double FRAME = 1.0 / 60.0;
+
+// Frames timed one by one, step and draw together.
+struct Frames {
+  eng::SdlRenderer& screen;
+  eng::SceneTree& tree;
+  eng::Viewport& viewport;
+  eng::SdlCanvas canvas{screen};
+  double max_ms = 0.0, total_ms = 0.0, stage_ms = 0.0;
+  int count = 0;
+  std::vector<std::pair<std::string, double>> stages = {};
+
+  void one() {
+    const auto t0 = Clock::now();
+    tree.step(FRAME);
+    canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
+    viewport.draw(canvas);
+    screen.present();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    max_ms = std::max(max_ms, ms);
+    stage_ms = std::max(stage_ms, ms);
+    total_ms += ms;
+    ++count;
+  }
+  void run(int n) {
+    for (int i = 0; i < n; ++i) one();
+  }
+  // Frames until done() holds, at most limit of them.
+  void until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) one();
+  }
+  // Ends a stage of the stretch: its longest frame is reported as <name>_ms.
+  void stage(std::string name) {
+    stages.emplace_back(std::move(name), stage_ms);
+    stage_ms = 0.0;
+  }
+  void report(benchmark::State& state) const {
+    for (const auto& [name, ms] : stages) state.counters[name + "_ms"] = ms;
+    state.counters["max_ms"] = max_ms;
+    state.counters["mean_ms"] = count ? total_ms / count : 0.0;
+    state.counters["frames"] = count;
+  }
+};
+
+// Each case is one run of its stretch: a first entry is first only once.
+#define HITCH(fn, name) BENCHMARK(fn)->Name(name)->Unit(benchmark::kMillisecond)->Iterations(1)
+
+void BM_Hitch_Mulai(benchmark::State& state) {
+  for (auto _ : state) {
+    padaro_bench::AdeganGame a;
+    if (!a.screen) {
+      state.SkipWithError("no software renderer");
+      return;
+    }
+    a.tree.emplace();
+    a.viewport.emplace(*a.tree, a.screen.get());
+    padaro::register_game_scenes();
+    padaro::add_run_nodes(*a.tree);
+    padaro::Cuaca::paksa_aktif = true;
+    padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
+    padaro::GameFlags::set_flag("intro_warisan");
+    Frames f{*a.screen, *a.tree, *a.viewport};
+    a.tree->change_scene(padaro::Main::SCENE);
+    f.run(120);
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Mulai, "BM_Hitch/mulai");
+
+void BM_Hitch_Pintu(benchmark::State& state) {
+  for (auto _ : state) {
+    padaro_bench::AdeganGame a;
+    if (!a.siapkan(state)) return;
+    padaro::SaveGame::from_title = true;  // every map change autosaves, as in play
+    Frames f{*a.screen, *a.tree, *a.viewport};
+    padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
+    const std::pair<const char*, const char*> pintu[] = {{"scenes/maps/jalan2", "DariPadaro"},
+                                                         {"scenes/maps/pasar", "DariJalan2"},
+                                                         {"scenes/maps/jalan2", "DariPasar"},
+                                                         {"scenes/maps/padaro", "DariJalan2"},
+                                                         {"scenes/maps/taman", "DariPadaro"}};
+    int k = 0;
+    for (const auto& [map, spawn] : pintu) {
+      eng::spawn(*router, router->transfer(map, spawn));
+      f.until([&] { return !router->busy; }, 600);
+      f.run(30);
+      f.stage("pintu" + std::to_string(++k));
+    }
+    padaro::SaveGame::from_title = false;
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Pintu, "BM_Hitch/pintu");
+
+void BM_Hitch_Telepon(benchmark::State& state) {
+  for (auto _ : state) {
+    padaro_bench::AdeganGame a;
+    if (!a.siapkan(state)) return;
+    Frames f{*a.screen, *a.tree, *a.viewport};
+    eng::spawn(*a.tree->root(), padaro::PhoneUI::open_phone(*a.tree));
+    f.run(45);
+    f.stage("buka");
+    if (padaro::PhoneUI* p = padaro::PhoneUI::instance.get()) p->_open_app("peta");
+    f.run(60);
+    f.stage("peta");
+    if (!padaro::PhoneUI::is_open()) state.SkipWithError("the phone did not open");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Telepon, "BM_Hitch/telepon");
+
+void BM_Hitch_Panel(benchmark::State& state) {
+  for (auto _ : state) {
+    padaro_bench::Layar s;
+    if (!s.siap(state)) return;
+    padaro::PadaroState::reset();
+    padaro::PadaroState::siapkan_kas();
+    Frames f{*s.screen, s.tree, s.viewport};
+    auto* panel = s.tree.root()->add_child(std::make_unique<padaro::ChangePanel>());
+    f.run(1);
+    panel->open("Bu Yani", {20000}, 12000, "Ini uangnya, kembaliannya ya!");
+    f.run(40);
+    f.stage("kembalian");
+    auto* laporan = s.tree.root()->add_child(std::make_unique<padaro::ShiftReport>());
+    f.run(1);
+    padaro::ShiftReport::Uang uang{.total = 30000, .cash = 20000, .bank = 10000, .saldo_cash = 70000,
+                                   .saldo_bank = 100010000, .ekstra = {}};
+    laporan->open("Laporan Penjualan", "Siang · Tgl 3, Kemarau",
+                  {{"Pelanggan dilayani", 3}, {"Pesanan sempurna", 2}, {"Pesanan salah", 1},
+                   {"Pelanggan kabur", 1}, {"Reputasi", "+2  (total 5)"}},
+                  uang, 3.7);
+    f.run(40);
+    f.stage("laporan");
+    f.report(state);
+    padaro::PadaroState::reset();
+  }
+}
+HITCH(BM_Hitch_Panel, "BM_Hitch/panel");
+
+void BM_Hitch_Layangan(benchmark::State& state) {
+  for (auto _ : state) {
+    padaro_bench::Layar s;
+    if (!s.siap(state)) return;
+    eng::seed_global(7);
+    using LM = padaro::LayanganMinigame;
+    Frames f{*s.screen, s.tree, s.viewport};
+    eng::spawn(*s.tree.root(), [](eng::SceneTree& t) -> eng::Task<> { co_await LM::main(t, {}); }(s.tree));
+    f.run(60);
+    if (!LM::instance) state.SkipWithError("the kite fight did not open");
+    f.report(state);
+    s.tree.change_scene_to(nullptr);
+  }
+}
+HITCH(BM_Hitch_Layangan, "BM_Hitch/layangan");
+
+}  // namespace
