@@ -665,15 +665,15 @@ void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, co
       }
     }
     if (tinted && _software && !flip_h && !flip_v && from.w == dst.w && from.h == dst.h) {
-      // Better still, the part on screen tinted once and kept while the tint and the view
-      // stay (a map picture while the player stands; walking, it is a fast pass again).
+      // Better still, the picture tinted once per tint and kept: a map picture under the
+      // phase's light costs a plain copy, standing or walking.
       const SDL_Rect bounds = drawable();
       SDL_Rect shown;
       if (!SDL_IntersectRect(&dst, &bounds, &shown)) return;
       const SDL_Rect part{from.x + shown.x - dst.x, from.y + shown.y - dst.y, shown.w, shown.h};
       if (const Texture* copy = _renderer.tinted(texture, tint, part)) {
         handle = copy->sdl();
-        from = {0, 0, shown.w, shown.h};
+        from = part;
         dst = shown;
         tinted = false;
       }

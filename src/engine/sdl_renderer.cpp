@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/sdl_init.hpp"
 
 namespace eng {
@@ -97,15 +99,27 @@ std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* s
 }
 
 const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const SDL_Rect& part) {
-  const uint32_t key = uint32_t(tint.r) << 16 | uint32_t(tint.g) << 8 | tint.b;
-  const Texture* kept = texture._tinted.get();
-  if (kept && texture._tinted_with == key && texture._tinted_x == part.x && texture._tinted_y == part.y &&
-      kept->_width == part.w && kept->_height == part.h) {
-    return kept;
-  }
+  // The top bit marks a tile as made: black is a tint too.
+  const uint32_t key = 0x80000000u | uint32_t(tint.r) << 16 | uint32_t(tint.g) << 8 | tint.b;
   if (!texture._opaque || texture._owner != this || part.w <= 0 || part.h <= 0 || part.x < 0 ||
       part.y < 0 || part.x + part.w > texture._width || part.y + part.h > texture._height) {
     return nullptr;
+  }
+  const int cols = (texture._width + TINT_TILE - 1) / TINT_TILE;
+  const int rows = (texture._height + TINT_TILE - 1) / TINT_TILE;
+  const int c0 = part.x / TINT_TILE, c1 = (part.x + part.w - 1) / TINT_TILE;
+  const int r0 = part.y / TINT_TILE, r1 = (part.y + part.h - 1) / TINT_TILE;
+  if (texture._tinted) {
+    bool ready = true;
+    for (int r = r0; r <= r1 && ready; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        if (texture._tinted_tiles[size_t(r) * size_t(cols) + size_t(c)] != key) {
+          ready = false;
+          break;
+        }
+      }
+    }
+    if (ready) return texture._tinted.get();
   }
   Uint32 format = 0;
   int access = 0;
@@ -113,20 +127,24 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
       format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
     return nullptr;
   }
-  if (!kept || kept->_width != part.w || kept->_height != part.h) {
-    texture._tinted.reset();
+  if (!texture._tinted) {
     SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            part.w, part.h);
+                                            texture._width, texture._height);
     if (!handle) return nullptr;
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    texture._tinted.reset(new Texture(this, handle, part.w, part.h, false));
+    texture._tinted.reset(new Texture(this, handle, texture._width, texture._height, false));
     texture._tinted->_opaque = true;
+    texture._tinted_tiles.assign(size_t(cols) * size_t(rows), 0u);
   }
+  // Both pictures opened once over the tiles in view; only the stale tiles are written.
+  const SDL_Rect span{c0 * TINT_TILE, r0 * TINT_TILE,
+                      std::min((c1 + 1) * TINT_TILE, texture._width) - c0 * TINT_TILE,
+                      std::min((r1 + 1) * TINT_TILE, texture._height) - r0 * TINT_TILE};
   void* from = nullptr;
   void* to = nullptr;
   int from_pitch = 0, to_pitch = 0;
-  if (SDL_LockTexture(texture._handle, &part, &from, &from_pitch) != 0) return nullptr;
-  if (SDL_LockTexture(texture._tinted->_handle, nullptr, &to, &to_pitch) != 0) {
+  if (SDL_LockTexture(texture._handle, &span, &from, &from_pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture._tinted->_handle, &span, &to, &to_pitch) != 0) {
     SDL_UnlockTexture(texture._handle);
     return nullptr;
   }
@@ -136,19 +154,26 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
     return (x + 1 + (x >> 8)) >> 8;
   };
   const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
-  for (int y = 0; y < part.h; ++y) {
-    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from) + size_t(y) * size_t(from_pitch));
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) + size_t(y) * size_t(to_pitch));
-    for (int x = 0; x < part.w; ++x) {
-      const uint32_t p = in[x];
-      out[x] = 0xff000000u | mul((p >> 16) & 0xff, tr) << 16 | mul((p >> 8) & 0xff, tg) << 8 | mul(p & 0xff, tb);
+  for (int r = r0; r <= r1; ++r) {
+    for (int c = c0; c <= c1; ++c) {
+      uint32_t& made = texture._tinted_tiles[size_t(r) * size_t(cols) + size_t(c)];
+      if (made == key) continue;
+      made = key;
+      const int x0 = c * TINT_TILE - span.x, y0 = r * TINT_TILE - span.y;
+      const int w = std::min(TINT_TILE, texture._width - c * TINT_TILE);
+      const int h = std::min(TINT_TILE, texture._height - r * TINT_TILE);
+      for (int y = y0; y < y0 + h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from) + size_t(y) * size_t(from_pitch)) + x0;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to) + size_t(y) * size_t(to_pitch)) + x0;
+        for (int x = 0; x < w; ++x) {
+          const uint32_t p = in[x];
+          out[x] = 0xff000000u | mul((p >> 16) & 0xff, tr) << 16 | mul((p >> 8) & 0xff, tg) << 8 | mul(p & 0xff, tb);
+        }
+      }
     }
   }
   SDL_UnlockTexture(texture._tinted->_handle);
   SDL_UnlockTexture(texture._handle);
-  texture._tinted_with = key;
-  texture._tinted_x = part.x;
-  texture._tinted_y = part.y;
   return texture._tinted.get();
 }
 

@@ -26,8 +26,11 @@ class SdlRenderer final : public RenderContext {
   // Texture with the surface's pixels; the surface stays the caller's.
   std::unique_ptr<Texture> create_texture_from_surface(SDL_Surface* surface);
 
-  // The part part of an opaque texture multiplied by tint, kept with it until the tint or the
-  // part changes; null when the texture's pixels cannot be read (not opaque, not made here).
+  // A copy of an opaque texture, the same size, whose part part is the texture's multiplied by
+  // tint. Kept with the texture and made in TINT_TILE squares, each tinted again only when the
+  // tint changes: a moving view tints only the tiles it newly shows. Null when the texture's
+  // pixels cannot be read (not opaque, not made here).
+  static constexpr int TINT_TILE = 64;
   const Texture* tinted(const Texture& texture, SDL_Color tint, const SDL_Rect& part);
 
   int width() const override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/image.hpp"
 #include "engine/vector2.hpp"
@@ -59,11 +60,10 @@ class Texture {
   uint64_t _serial = 0;
   uint64_t _content_key = 0;
   std::string _path;
-  // The software backend's copy of the part of an opaque picture on screen, under its last
-  // tint (0xRRGGBB).
+  // The software backend's tinted copy of an opaque picture, made tile by tile as the view
+  // reaches them; each tile remembers the tint it was made under (0xRRGGBB, 0 for none yet).
   mutable std::unique_ptr<Texture> _tinted;
-  mutable uint32_t _tinted_with = 0;
-  mutable int _tinted_x = 0, _tinted_y = 0;
+  mutable std::vector<uint32_t> _tinted_tiles;
 };
 
 }  // namespace eng
