@@ -8,6 +8,9 @@
 //   BM_Hitch/telepon    the phone opening over the game, then its map app
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
 //   BM_Hitch/layangan   the kite fight's first second
+//
+// Run them alone (--benchmark_filter=BM_Hitch): the game-frame bench keeps its game, and with it
+// the run's router, for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,6 +115,10 @@ void BM_Hitch_Pintu(benchmark::State& state) {
     padaro::SaveGame::from_title = true;  // every map change autosaves, as in play
     Frames f{*a.screen, *a.tree, *a.viewport};
     padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
+    if (!router || router->tree() != &*a.tree) {
+      state.SkipWithError("another bench's game holds the router: run BM_Hitch alone");
+      return;
+    }
     const std::pair<const char*, const char*> pintu[] = {{"scenes/maps/jalan2", "DariPadaro"},
                                                          {"scenes/maps/pasar", "DariJalan2"},
                                                          {"scenes/maps/jalan2", "DariPasar"},

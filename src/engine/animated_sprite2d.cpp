@@ -100,9 +100,11 @@ const Texture* AnimatedSprite2D::_frame_texture(const SpriteFrame& frame) {
   if (frame.texture) return frame.texture;
   Viewport* vp = viewport();
   RenderContext* context = vp ? vp->render_context() : nullptr;
-  if (&frame != _cached_frame || context != _cached_context) {
+  if (&frame != _cached_frame || context != _cached_context ||
+      (context && context->texture_generation() != _cached_generation)) {
     _cached_frame = &frame;
     _cached_context = context;
+    _cached_generation = context ? context->texture_generation() : 0;
     _cached_texture = context ? context->load_texture(frame.texture_path) : nullptr;
     if (context && !_cached_texture && !_warned_missing) {
       _warned_missing = true;

@@ -4,6 +4,7 @@
 // _process calls this one. Each frame lasts 1 / (fps × speed_scale) seconds; after the last
 // frame a looping animation starts over, any other stops on its last frame and emits
 // animation_finished. Frame textures load through the viewport's render context when drawn.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ class AnimatedSprite2D : public Node2D {
   const SpriteFrame* _cached_frame = nullptr;
   const RenderContext* _cached_context = nullptr;
   const Texture* _cached_texture = nullptr;
+  uint64_t _cached_generation = 0;
   int _frame = 0;
   bool _playing = false;
   bool _centered = true;

@@ -5,6 +5,7 @@
 
 #include "engine/map_build_context.hpp"
 #include "engine/node_registry.hpp"
+#include "engine/render_context.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/sprite2d.hpp"
@@ -123,6 +124,13 @@ MapBuildResult MapBuilder::build(const TiledMapData& map) {
   }
   out.warnings.insert(out.warnings.end(), ctx.warnings().begin(), ctx.warnings().end());
   return out;
+}
+
+void MapBuilder::prefetch_picture(std::string_view path, RenderContext& context) {
+  const TiledMapData map = TiledMap::read_map(path);
+  if (map.loaded && !map.base_image.empty() && Resources::exists(map.base_image)) {
+    context.prefetch_texture(map.base_image);
+  }
 }
 
 void MapBuilder::register_scenes() {

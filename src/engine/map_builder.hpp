@@ -16,6 +16,8 @@
 
 namespace eng {
 
+class RenderContext;
+
 struct MapBuildResult {
   // Null only when the file could not be read as a map.
   std::unique_ptr<MapRoot> root;
@@ -37,6 +39,9 @@ class MapBuilder {
   static MapBuildResult build(std::string_view path);
   // From a map already read; its warnings come first in the result.
   static MapBuildResult build(const TiledMapData& map);
+
+  // Starts decoding the map's picture off the frame, for a build soon after (a door's fade).
+  static void prefetch_picture(std::string_view path, RenderContext& context);
 
   // Makes SceneTree::change_scene("scenes/maps/<name>") build scenes/maps/<name>.tmj.
   static void register_scenes();

@@ -2,10 +2,13 @@
 // Where drawing ends up: a window's renderer or, headless, a picture in memory. It makes and
 // owns textures (those loaded by path are cached for its whole life) and reads pixels back for
 // screenshots. Game code sees only this interface; the SDL backend is SdlRenderer.
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/image.hpp"
 #include "engine/texture.hpp"
@@ -14,6 +17,11 @@ namespace eng {
 
 class RenderContext {
  public:
+  // A picture file decoded, ready to become a texture on the drawing thread (backend-made).
+  struct Decoded {
+    virtual ~Decoded() = default;
+  };
+
   RenderContext() = default;
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;
@@ -35,8 +43,18 @@ class RenderContext {
   // blending, so the painter must fill every pixel opaquely. Null like create_render_target.
   std::unique_ptr<Texture> create_opaque_target(int width, int height);
   // Loads a PNG or JPG once per path (relative paths are under the data root); a path that
-  // failed stays failed. Null when missing or unreadable.
+  // failed stays failed. Null when missing or unreadable. Big pictures (map pictures, at least
+  // BIG_AREA pixels) are kept only BIG_KEPT at a time, the longest unused freed first; whoever
+  // keeps a loaded texture across frames asks again when texture_generation() has moved.
   Texture* load_texture(const std::string& path);
+  // Starts decoding the picture of a later load_texture(path) on a worker thread (a map's
+  // picture while the door fades out), so that the frame that needs it only makes the texture.
+  // Nothing when it is loaded or under way already.
+  void prefetch_texture(const std::string& path);
+  static constexpr int64_t BIG_AREA = 2'000'000;
+  static constexpr size_t BIG_KEPT = 3;
+  // Moves whenever a loaded texture is freed.
+  uint64_t texture_generation() const { return _generation; }
 
   // A texture of the picture file at an absolute path; null when missing or unreadable.
   virtual std::unique_ptr<Texture> create_texture_from_file(const std::string& path);
@@ -53,10 +71,22 @@ class RenderContext {
  protected:
   static void set_texture_path(Texture& texture, std::string path) { texture._path = std::move(path); }
   // Backends call this first in their destructor, while the handles are still valid.
-  void release_cached_textures() { _by_path.clear(); }
+  void release_cached_textures();
+
+  // Called on the drawing thread before a worker decodes.
+  virtual void prepare_decoding() {}
+  // Safe on any thread once prepare_decoding ran; null when missing or unreadable.
+  virtual std::unique_ptr<Decoded> decode_file(const std::string& path) const;
+  virtual std::unique_ptr<Texture> texture_from_decoded(std::unique_ptr<Decoded> decoded);
 
  private:
+  void _keep_big_bounded(const std::string& loaded);
+
   std::unordered_map<std::string, std::unique_ptr<Texture>> _by_path;
+  std::unordered_map<std::string, std::future<std::unique_ptr<Decoded>>> _decoding;
+  // Big pictures by path, the most recently used last.
+  std::vector<std::string> _big;
+  uint64_t _generation = 0;
 };
 
 // A relative path joined to the data root; absolute paths are kept.

@@ -70,9 +70,9 @@ int SdlRenderer::height() const {
   return h;
 }
 
-std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* surface) {
+std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* surface, std::optional<bool> known) {
   if (!surface) return nullptr;
-  const bool opaque = all_opaque(surface);
+  const bool opaque = known ? *known : all_opaque(surface);
   SDL_Texture* handle = nullptr;
   if (opaque) {
     // Streaming, so that its pixels can be read back to tint it.
@@ -177,8 +177,22 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
   return texture._tinted.get();
 }
 
-std::unique_ptr<Texture> SdlRenderer::create_texture_from_file(const std::string& path) {
-  if (!sdl_init::ensure_image()) return nullptr;
+namespace {
+
+// A picture file in the screen's own format, with whether it is opaque.
+struct DecodedSurface final : RenderContext::Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  ~DecodedSurface() override {
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+}  // namespace
+
+void SdlRenderer::prepare_decoding() { sdl_init::ensure_image(); }
+
+std::unique_ptr<RenderContext::Decoded> SdlRenderer::decode_file(const std::string& path) const {
   // Straight from the decoded file into the screen's own format: a big map picture is held
   // once more only while it is converted, never as an extra image.
   SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -187,14 +201,23 @@ std::unique_ptr<Texture> SdlRenderer::create_texture_from_file(const std::string
     SDL_FreeSurface(loaded);
     return nullptr;
   }
-  const bool opaque = all_opaque(loaded);
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto out = std::make_unique<DecodedSurface>();
+  out->opaque = all_opaque(loaded);
+  out->surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  if (!argb) return nullptr;
-  auto texture = create_texture_from_surface(argb);
-  SDL_FreeSurface(argb);
-  if (texture) texture->_opaque = opaque;
-  return texture;
+  if (!out->surface) return nullptr;
+  return out;
+}
+
+std::unique_ptr<Texture> SdlRenderer::texture_from_decoded(std::unique_ptr<Decoded> decoded) {
+  auto* d = dynamic_cast<DecodedSurface*>(decoded.get());
+  return d ? create_texture_from_surface(d->surface, d->opaque) : nullptr;
+}
+
+std::unique_ptr<Texture> SdlRenderer::create_texture_from_file(const std::string& path) {
+  // Image decoding is set up on this thread before any worker decodes.
+  if (!sdl_init::ensure_image()) return nullptr;
+  return texture_from_decoded(decode_file(path));
 }
 
 std::unique_ptr<Texture> SdlRenderer::create_texture(const Image& image) {

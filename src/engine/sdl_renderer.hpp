@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render_context.hpp"
 #include "engine/sdl_text_cache.hpp"
@@ -23,8 +25,9 @@ class SdlRenderer final : public RenderContext {
   // The picture a software context draws into; null for a window.
   SDL_Surface* surface() const { return _surface; }
   SdlTextCache& text_cache() { return *_text_cache; }
-  // Texture with the surface's pixels; the surface stays the caller's.
-  std::unique_ptr<Texture> create_texture_from_surface(SDL_Surface* surface);
+  // Texture with the surface's pixels; the surface stays the caller's. opaque: known already
+  // (else the pixels are looked at).
+  std::unique_ptr<Texture> create_texture_from_surface(SDL_Surface* surface, std::optional<bool> opaque = {});
 
   // A copy of an opaque texture, the same size, whose part part is the texture's multiplied by
   // tint. Kept with the texture and made in TINT_TILE squares, each tinted again only when the
@@ -41,6 +44,11 @@ class SdlRenderer final : public RenderContext {
   std::optional<Image> read_output() override;
   std::optional<Image> read_texture(const Texture& texture) override;
   void present() override;
+
+ protected:
+  void prepare_decoding() override;
+  std::unique_ptr<Decoded> decode_file(const std::string& path) const override;
+  std::unique_ptr<Texture> texture_from_decoded(std::unique_ptr<Decoded> decoded) override;
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);

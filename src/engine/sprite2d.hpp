@@ -3,6 +3,7 @@
 // by path; a path is loaded through the render context of the viewport that draws the tree,
 // when there is one, so a sprite can be set up before any window exists. The picture can be
 // a region of its texture and that region a grid of hframes × vframes frames.
+#include <cstdint>
 #include <string>
 
 #include "engine/node2d.hpp"
@@ -65,6 +66,7 @@ class Sprite2D : public Node2D {
   std::string _path;
   mutable const Texture* _texture = nullptr;
   mutable const RenderContext* _loaded_by = nullptr;  // the context _texture came from
+  mutable uint64_t _loaded_generation = 0;  // the context\'s texture generation then
   Vector2 _offset;
   Rect2 _region;
   int _hframes = 1;

@@ -12,8 +12,10 @@ const Texture* UiTexture::get(const CanvasItem& owner) const {
   if (_path.empty()) return _texture;
   Viewport* vp = owner.viewport();
   RenderContext* context = vp ? vp->render_context() : nullptr;
-  if (context != _loaded_by) {
+  // Asked again after the context freed a texture: a big picture may have gone.
+  if (context != _loaded_by || (context && context->texture_generation() != _loaded_generation)) {
     _loaded_by = context;
+    _loaded_generation = context ? context->texture_generation() : 0;
     _texture = context ? context->load_texture(_path) : nullptr;
     if (context && !_texture) log::warn("UI", owner.name() + ": cannot load '" + _path + "'");
   }

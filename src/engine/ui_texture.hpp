@@ -2,6 +2,7 @@
 // UiTexture: the picture of a control (a TextureRect's texture, a button's icon), given
 // directly or by path. A path is loaded through the render context of the viewport that draws
 // the control's tree, when there is one, so controls can be built before any window exists.
+#include <cstdint>
 #include <string>
 
 #include "engine/vector2.hpp"
@@ -28,6 +29,7 @@ class UiTexture {
   std::string _path;
   mutable const Texture* _texture = nullptr;
   mutable const RenderContext* _loaded_by = nullptr;
+  mutable uint64_t _loaded_generation = 0;  // the context\'s texture generation then
 };
 
 }  // namespace eng

@@ -41,6 +41,9 @@ struct Cache {
   const eng::SceneTree* tree = nullptr;
   std::weak_ptr<const void> tree_life;
   std::unordered_map<std::string, const Texture*> entries;  // null: known to be missing
+  // Pictures loaded by path, which the context may free (a big one): asked again when it has.
+  std::unordered_map<std::string, const Texture*> loaded;
+  uint64_t generation = 0;
 };
 
 Cache& cache() {
@@ -64,6 +67,7 @@ Cache* bound_cache() {
   Cache& c = cache();
   if (c.context != context || c.tree != tree || c.tree_life.expired()) {
     c.entries.clear();
+    c.loaded.clear();
     c.context = context;
     c.tree = tree;
     c.tree_life = tree->lifetime();
@@ -172,11 +176,15 @@ void draw_lembar(Canvas& c, Vector2 p, int64_t nilai, float s, bool angka) {
 const Texture* MiniGfx::tex(const std::string& path) {
   Cache* c = bound_cache();
   if (!c) return nullptr;
-  auto it = c->entries.find(path);
-  if (it != c->entries.end()) return it->second;
+  if (c->generation != c->context->texture_generation()) {
+    c->loaded.clear();
+    c->generation = c->context->texture_generation();
+  }
+  auto it = c->loaded.find(path);
+  if (it != c->loaded.end()) return it->second;
   const Texture* t = nullptr;
   if (auto file = eng::Resources::resolve(path)) t = c->context->load_texture(*file);
-  c->entries.emplace(path, t);
+  c->loaded.emplace(path, t);
   return t;
 }
 

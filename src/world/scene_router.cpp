@@ -8,11 +8,13 @@
 #include "engine/color_rect.hpp"
 #include "engine/deferred.hpp"
 #include "engine/log.hpp"
+#include "engine/render_context.hpp"
 #include "engine/map_builder.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tween.hpp"
+#include "engine/viewport.hpp"
 #include "settings/audio_settings.hpp"
 #include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
@@ -120,6 +122,11 @@ eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string sp
   busy = true;
   if (Player* p = player()) p->can_control = false;
   fade->set_mouse_filter(eng::MouseFilter::STOP);
+  // The next map's picture decodes while the screen goes black, not in the frame that shows it.
+  if (eng::Viewport* vp = eng::Viewport::find(tree()); vp && vp->render_context()) {
+    eng::MapBuilder::prefetch_picture(PadaroLevel2::map_untuk(EventKampung::map_untuk(map_path)),
+                                      *vp->render_context());
+  }
   co_await _fade_ke(1.0f);
 
   double black = min_black_time;
