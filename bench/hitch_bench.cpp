@@ -1,6 +1,8 @@
 // The longest frames of normal play on the software renderer at 1280×720: each case plays one
 // stretch as the game's loop does (a step of the tree, the draw, the present) and reports its
 // longest frame as max_ms and the mean frame as mean_ms. A frame over 33 ms is a visible stutter.
+// max_cpu_ms is the longest frame in this thread's own time: what the frame computed, without
+// the waits on the disk (a save's sync) that a loaded machine stretches.
 //
 //   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening
 //   BM_Hitch/pintu      five door changes (padaro → Jalan 2 → pasar, back to Jalan 2 and padaro,
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,11 +50,17 @@ struct Frames {
   eng::SceneTree& tree;
   eng::Viewport& viewport;
   eng::SdlCanvas canvas{screen};
-  double max_ms = 0.0, total_ms = 0.0, stage_ms = 0.0;
+  double max_ms = 0.0, total_ms = 0.0, stage_ms = 0.0, max_cpu_ms = 0.0;
   int count = 0;
   std::vector<std::pair<std::string, double>> stages = {};
 
+  static double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  }
   void one() {
+    const double c0 = cpu_ms();
     const auto t0 = Clock::now();
     tree.step(FRAME);
     canvas.clear(eng::Color(0.0f, 0.0f, 0.0f));
@@ -59,6 +68,7 @@ struct Frames {
     screen.present();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     max_ms = std::max(max_ms, ms);
+    max_cpu_ms = std::max(max_cpu_ms, cpu_ms() - c0);
     stage_ms = std::max(stage_ms, ms);
     total_ms += ms;
     ++count;
@@ -78,6 +88,7 @@ struct Frames {
   void report(benchmark::State& state) const {
     for (const auto& [name, ms] : stages) state.counters[name + "_ms"] = ms;
     state.counters["max_ms"] = max_ms;
+    state.counters["max_cpu_ms"] = max_cpu_ms;
     state.counters["mean_ms"] = count ? total_ms / count : 0.0;
     state.counters["frames"] = count;
   }

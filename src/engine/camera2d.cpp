@@ -1,5 +1,7 @@
 #include "engine/camera2d.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/scene_tree.hpp"
@@ -76,7 +78,10 @@ Vector2 Camera2D::screen_center_position(Vector2 viewport_size) const {
 
 Transform2D Camera2D::view_transform(Vector2 viewport_size) const {
   Vector2 center = screen_center_position(viewport_size);
-  return {{_zoom.x, 0.0f}, {0.0f, _zoom.y}, viewport_size * 0.5f - center * _zoom};
+  // The view moves by whole pixels: a moving camera then leaves every shape in the world on
+  // the same sub-pixel place, so what was painted once is copied again instead of painted anew.
+  const Vector2 origin = viewport_size * 0.5f - center * _zoom;
+  return {{_zoom.x, 0.0f}, {0.0f, _zoom.y}, {std::round(origin.x), std::round(origin.y)}};
 }
 
 }  // namespace eng

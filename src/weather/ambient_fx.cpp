@@ -260,7 +260,9 @@ void AmbientFX::_gambar_kabut(eng::Canvas& c) const {
   static constexpr float R[3] = {220.0f, 190.0f, 160.0f};
   constexpr int SISI = 28;
   std::array<eng::Vector2, SISI> titik;
-  for (const eng::Vector2& p : _kabut) {
+  for (const eng::Vector2& drift : _kabut) {
+    // On whole pixels, the slowly drifting mist keeps one shape for several frames, painted once.
+    const eng::Vector2 p{std::round(drift.x), std::round(drift.y)};
     for (int k = 0; k < 3; ++k) {
       for (int s = 0; s < SISI; ++s) {
         const double sudut = 6.283185307179586 * s / SISI;

@@ -258,6 +258,36 @@ TEST_F(SdlCanvasTest, OpaquePicturesFollowTheTint) {
   EXPECT_FALSE(renderer->create_texture(Image::create(8, 8, Color(1, 1, 1, 0.9f)))->is_opaque());
 }
 
+// A tinted map picture under a moving camera: each frame shows the part in view multiplied by
+// the tint, wherever the view lies on the picture's tiles, and a tint change reaches tiles
+// tinted before.
+TEST_F(SdlCanvasTest, TintedPicturesFollowAMovingView) {
+  Image img = Image::create(300, 90, BLACK);
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 300; ++x) img.set_pixel(x, y, Color(float(x) / 300.0f, float(y) / 90.0f, 0.5f, 1));
+  auto tex = renderer->create_texture(img);
+  ASSERT_TRUE(tex && tex->is_opaque());
+  struct Frame {
+    Vector2 at;
+    Color tint;
+  };
+  const Frame frames[] = {{{-10, -3}, Color(0.5f, 1, 0.8f)},
+                          {{-150, -20}, Color(0.5f, 1, 0.8f)},
+                          {{-236, -26}, Color(0.5f, 1, 0.8f)},
+                          {{-150, -20}, Color(1, 0.3f, 0.6f)}};
+  for (const Frame& f : frames) {
+    canvas->clear(BLACK);
+    canvas->set_modulate(f.tint);
+    canvas->draw_texture(*tex, f.at);
+    shot.reset();
+    for (Vector2 p : {Vector2{0, 0}, Vector2{63, 63}, Vector2{31, 17}, Vector2{50, 5}}) {
+      const Color src = img.get_pixel(int(p.x - f.at.x), int(p.y - f.at.y));
+      EXPECT_TRUE(near(px(int(p.x), int(p.y)), Color(src.r * f.tint.r, src.g * f.tint.g, src.b * f.tint.b)))
+          << "at " << f.at.x << "," << f.at.y << " pixel " << p.x << "," << p.y;
+    }
+  }
+}
+
 // A backdrop painted into an opaque target is copied over what lies below, tinted like any
 // opaque picture: nothing of the screen under it may show through.
 TEST_F(SdlCanvasTest, AnOpaqueTargetCoversWhatLiesBelow) {
@@ -440,6 +470,42 @@ TEST(RenderContext, TexturesByPathAreCachedAndScreenshotsSave) {
   EXPECT_TRUE(ctx->save_screenshot((dir / "shot.jpg").string()));
   EXPECT_TRUE(ctx->save_screenshot((dir / "shot.png").string()));
   EXPECT_EQ(Image::load((dir / "shot.png").string())->width(), 8);
+  std::filesystem::remove_all(dir);
+}
+
+// Map pictures: decoded ahead on a worker they load as they would at once; only BIG_KEPT big
+// ones stay, the longest unused freed first, and the generation tells holders to ask again.
+TEST(RenderContext, BigPicturesDecodeAheadAndStayBounded) {
+  auto ctx = RenderContext::create_headless(8, 8);
+  ASSERT_TRUE(ctx);
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_big_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> paths;
+  for (int i = 0; i < int(RenderContext::BIG_KEPT) + 1; ++i) {
+    paths.push_back((dir / ("peta" + std::to_string(i) + ".png")).string());
+    ASSERT_TRUE(Image::create(2000, 1000, i % 2 ? RED : BLUE).save_png(paths.back()));
+  }
+  ctx->prefetch_texture(paths[0]);
+  ctx->prefetch_texture((dir / "none.png").string());
+  Texture* first = ctx->load_texture(paths[0]);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size(), Vector2(2000, 1000));
+  EXPECT_TRUE(first->is_opaque());
+  EXPECT_TRUE(near(first->to_image()->get_pixel(1999, 999), BLUE));
+  EXPECT_EQ(ctx->load_texture((dir / "none.png").string()), nullptr);
+
+  const uint64_t generation = ctx->texture_generation();
+  Texture* second = ctx->load_texture(paths[1]);
+  ctx->load_texture(paths[2]);
+  EXPECT_EQ(ctx->load_texture(paths[0]), first);  // used again: the second is now the oldest
+  EXPECT_EQ(ctx->texture_generation(), generation);
+  ctx->load_texture(paths[3]);
+  EXPECT_NE(ctx->texture_generation(), generation);
+  EXPECT_EQ(ctx->load_texture(paths[0]), first);
+  Texture* again = ctx->load_texture(paths[1]);  // freed, then loaded anew
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(near(again->to_image()->get_pixel(0, 0), RED));
+  (void)second;
   std::filesystem::remove_all(dir);
 }
 
