@@ -11,9 +11,16 @@
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
 //   BM_Hitch/layangan   the kite fight's first second
 //
+// BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
+// the map 160 times through every map of the village, drawing a few frames on each.
+//
 // Run them alone (--benchmark_filter=BM_Hitch): the game-frame bench keeps its game, and with it
 // the run's router, for the whole run.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -208,5 +215,36 @@ void BM_Hitch_Layangan(benchmark::State& state) {
   }
 }
 HITCH(BM_Hitch_Layangan, "BM_Hitch/layangan");
+
+void BM_MapChangeMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      padaro_bench::AdeganGame a;
+      if (!a.siapkan(state)) _exit(1);
+      padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
+      if (!router) _exit(1);
+      const char* maps[] = {"jalan2", "pasar", "jalan1", "taman", "dermaga", "gunung1", "gunung2", "lapangan",
+                            "sekolah", "puskesmas", "kafe", "butik", "jalan_serba_ada", "toko_bangunan",
+                            "toko_hadiah", "toko_perabotan", "kamar_mc", "padaro", "lapangan_layangan", "jalan2"};
+      Frames f{*a.screen, *a.tree, *a.viewport};
+      for (int round = 0; round < 8; ++round) {
+        for (const char* m : maps) {
+          router->load_map(std::string("scenes/maps/") + m);
+          f.run(3);
+        }
+      }
+      _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the map changes failed");
+      return;
+    }
+    state.counters["peak_mib"] = double(usage.ru_maxrss) / 1024.0;
+  }
+}
+BENCHMARK(BM_MapChangeMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
