@@ -8,6 +8,7 @@
 #include "core/teks.hpp"
 #include "engine/box_container.hpp"
 #include "engine/button.hpp"
+#include "engine/font.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
@@ -43,6 +44,15 @@ size_t panjang_utf8(const std::string& s) {
 }
 
 }  // namespace
+
+int GridDetailWindow::ukuran_nama(const std::string& nama) {
+  int ukuran = panjang_utf8(nama) <= NAMA_PENDEK ? 17 : 14;
+  // Set smaller still until it fits the card: a centred name cut by the card loses both ends.
+  if (const Font* f = Font::get_default()) {
+    while (ukuran > UKURAN_NAMA_MIN && f->get_string_size(nama, ukuran).x > LEBAR_NAMA) --ukuran;
+  }
+  return ukuran;
+}
 
 GridDetailWindow::GridDetailWindow() : Control("GridDetailWindow") {}
 GridDetailWindow::~GridDetailWindow() = default;
@@ -134,7 +144,7 @@ void GridDetailWindow::add_card(const std::string& key, const std::string& icon_
     ikon->set_custom_minimum_size({0, 74});
     v->add_child(std::move(ikon));
   }
-  auto n = label_tengah(nama, panjang_utf8(tr(nama)) <= NAMA_PENDEK ? 17 : 14, ShopUI::TEKS);
+  auto n = label_tengah(nama, ukuran_nama(tr(nama)), ShopUI::TEKS);
   n->set_clip_text(true);
   n->set_mouse_filter(MouseFilter::IGNORE);
   v->add_child(std::move(n));

@@ -45,6 +45,11 @@ class GridDetailWindow : public eng::Control {
   static constexpr float BATAS_KETUK = 14.0f;
   static constexpr eng::Color HIJAU_UANG{0.2f, 0.55f, 0.25f};
   static constexpr eng::Color TEKS_REDUP{0.5f, 0.4f, 0.3f};
+  // A card's name stays on one line inside the card's margins, set down to this size to fit.
+  static constexpr float LEBAR_NAMA = CARD_SIZE.x - 16.0f;
+  static constexpr int UKURAN_NAMA_MIN = 11;
+  // The font size of a card's (translated) name.
+  static int ukuran_nama(const std::string& nama);
 
   GridDetailWindow();
   GridDetailWindow(const GridDetailWindow&) = delete;

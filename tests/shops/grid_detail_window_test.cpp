@@ -2,7 +2,10 @@
 // small and large screens, and a rebuild that keeps the selection and the grid's scroll.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/canvas_layer.hpp"
+#include "engine/font.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/label.hpp"
 #include "engine/panel_container.hpp"
@@ -101,18 +104,25 @@ TEST_F(GridDetailWindowTest, ARebuildKeepsTheSelectionAndTheScroll) {
   EXPECT_EQ(w->selected, "k0");
 }
 
-TEST_F(GridDetailWindowTest, ALongNameIsSetSmallerAndClippedNotWrapped) {
-  buka(2, {"Gantungan Kunci!", "Gantungan Kunci L"});  // 16 and 17 characters
-  int besar = 0, kecil = 0;
+// A name of up to 16 characters is set at 17 and a longer one at 14, on one line; one that the
+// card would still cut is set smaller until it fits.
+TEST_F(GridDetailWindowTest, ALongNameIsSetSmallerToFitAndClippedNotWrapped) {
+  const std::string pendek = "Lilin Kecil Lili", sedang = "Gantungan Kunci L", lebar = "Sambal Goreng Kentang";
+  buka(3, {pendek, sedang, lebar});  // 16, 17 and 21 characters
+  std::map<std::string, int> ukuran;
   for (eng::Label* l : root()->find_descendants<eng::Label>()) {
-    if (l->text() == "Gantungan Kunci!") besar = l->get_theme_font_size();
-    if (l->text() == "Gantungan Kunci L") {
-      kecil = l->get_theme_font_size();
-      EXPECT_TRUE(l->is_clipping_text());
-    }
+    if (l->text() != pendek && l->text() != sedang && l->text() != lebar) continue;
+    ukuran[l->text()] = l->get_theme_font_size();
+    EXPECT_TRUE(l->is_clipping_text());
+    EXPECT_EQ(l->autowrap_mode(), eng::AutowrapMode::OFF);
+    const eng::Font* f = l->get_theme_font();
+    ASSERT_NE(f, nullptr);
+    EXPECT_LE(f->get_string_size(l->text(), l->get_theme_font_size()).x, l->size().x) << l->text();
   }
-  EXPECT_EQ(besar, 17);
-  EXPECT_EQ(kecil, 14);
+  EXPECT_EQ(ukuran[pendek], 17);
+  EXPECT_EQ(ukuran[sedang], 14);
+  EXPECT_LT(ukuran[lebar], 14);
+  EXPECT_GE(ukuran[lebar], GridDetailWindow::UKURAN_NAMA_MIN);
 }
 
 TEST_F(GridDetailWindowTest, OnlyCardsMadeWithAStockLineShowOne) {

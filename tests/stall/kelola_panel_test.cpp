@@ -14,6 +14,7 @@
 #include "drinks/minuman_data.hpp"
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
+#include "engine/font.hpp"
 #include "engine/label.hpp"
 #include "engine/po_catalog.hpp"
 #include "stall/kelola_panel.hpp"
@@ -196,6 +197,26 @@ TEST(KelolaPanelTeks, NoTextPromisesBuyingStockInTheManagementWindow) {
     }
   }
   EXPECT_GE(klausa_beli, 3) << "the morning text, the stall tutorial and the window's own note";
+}
+
+// Every dish's name shows whole on its card, on one line, the longest ("Sambal Goreng Kentang")
+// too: a name wider than the card is set smaller instead of losing both ends to the card's edge.
+TEST_F(KelolaPanelTest, EveryCardShowsItsWholeName) {
+  ResepLauk::buka_semua();
+  buka();
+  ASSERT_NE(panel(), nullptr);
+  run_seconds(0.5);
+  int kecil = 0;
+  for (const MenuItem& m : menu->items) {
+    eng::Label* l = label(m.nama);
+    ASSERT_NE(l, nullptr) << m.nama;
+    const eng::Font* f = l->get_theme_font();
+    ASSERT_NE(f, nullptr);
+    EXPECT_LE(f->get_string_size(l->displayed_text(), l->get_theme_font_size()).x, l->size().x) << m.nama;
+    EXPECT_GE(l->get_theme_font_size(), GridDetailWindow::UKURAN_NAMA_MIN) << m.nama;
+    kecil += l->get_theme_font_size() < 14 ? 1 : 0;
+  }
+  EXPECT_GT(kecil, 0) << "a name too long for the card at the smaller size";
 }
 
 }  // namespace
