@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/log.hpp"
+#include "engine/text_format.hpp"
+
 namespace padaro::simpanan {
 
 namespace {
@@ -55,22 +58,40 @@ int64_t angka_di(const eng::Dictionary& d, const eng::Variant& key, Jenis j, int
   return angka(*v, j).value_or(def);
 }
 
-std::map<std::string, int64_t> peta_angka(const eng::Variant& v, Jenis j) {
-  std::map<std::string, int64_t> out = peta_angka(v);
+size_t hitung_nilai(const eng::Variant& v) {
+  size_t n = 1;
+  if (const eng::Array* a = v.array_ptr()) {
+    for (const eng::Variant& e : *a) n += hitung_nilai(e);
+  } else if (const eng::Dictionary* d = v.dictionary_ptr()) {
+    for (const auto& [k, e] : *d) n += hitung_nilai(k) + hitung_nilai(e);
+  }
+  return n;
+}
+
+void lapor_dibuang(std::string_view bagian, size_t ada, size_t dimuat) {
+  eng::log::warn("SaveGame", eng::formatv("slot memuat %d %s, lebih dari yang bisa disimpan: %d dimuat, %d dibuang",
+                                          int64_t(ada), std::string(bagian), int64_t(dimuat), int64_t(ada - dimuat)));
+}
+
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v, Jenis j, std::string_view bagian) {
+  std::map<std::string, int64_t> out = peta_angka(v, bagian);
   const Rentang r = rentang(j);
   for (auto& [k, n] : out) n = std::clamp(n, r.min, r.max);
   return out;
 }
 
-std::map<std::string, int64_t> peta_angka(const eng::Variant& v) {
+std::map<std::string, int64_t> peta_angka(const eng::Variant& v, std::string_view bagian) {
   std::map<std::string, int64_t> out;
   const eng::Dictionary* d = v.dictionary_ptr();
   if (!d) return out;
+  size_t ada = 0;
   for (const auto& [k, val] : *d) {
     const std::string* key = k.string_ptr();
     std::optional<int64_t> n = angka(val);
-    if (key && n) out[*key] = *n;
+    if (!key || !n) continue;
+    if (++ada <= JENIS_MAKS) out[*key] = *n;
   }
+  if (ada > JENIS_MAKS) lapor_dibuang(bagian, ada, JENIS_MAKS);
   return out;
 }
 
@@ -80,15 +101,18 @@ eng::Dictionary dict_angka(const std::map<std::string, int64_t>& m) {
   return d;
 }
 
-std::map<std::string, std::string> peta_teks(const eng::Variant& v) {
+std::map<std::string, std::string> peta_teks(const eng::Variant& v, std::string_view bagian, size_t maks) {
   std::map<std::string, std::string> out;
   const eng::Dictionary* d = v.dictionary_ptr();
   if (!d) return out;
+  size_t ada = 0;
   for (const auto& [k, val] : *d) {
     const std::string* key = k.string_ptr();
     const std::string* s = val.string_ptr();
-    if (key && s) out[*key] = *s;
+    if (!key || !s) continue;
+    if (++ada <= maks) out[*key] = *s;
   }
+  if (ada > maks) lapor_dibuang(bagian, ada, maks);
   return out;
 }
 

@@ -17,6 +17,9 @@ class GameFlags {
   static bool has(std::string_view name);
   static void set_flag(const std::string& name, eng::Variant value = true);
   static void reset();
+  // The flags of a slot: names that are texts only, and no more values in all than NILAI_FLAG_MAKS
+  // (the flags that would pass it are dropped with a warning naming them).
+  static void from_dict(const eng::Dictionary& d);
 
   static inline eng::Dictionary flags;
 };

@@ -64,6 +64,10 @@ void Inventory::items_dari_dict(const eng::Variant& saved) {
   for (const auto& [k, v] : *d) {
     std::optional<int64_t> n = simpanan::angka(v, simpanan::Jenis::JUMLAH);
     if (k.is_string() && !k.string_ptr()->empty() && n && *n > 0) {
+      if (_items.size() == simpanan::JENIS_MAKS) {
+        simpanan::lapor_dibuang("jenis barang di tas", d->size(), _items.size());
+        break;
+      }
       _items.emplace_back(*k.string_ptr(), *n);
     }
   }

@@ -50,7 +50,7 @@ eng::Dictionary BuffMakanan::to_dict() {
 
 void BuffMakanan::from_dict(const eng::Dictionary& d) {
   reset();
-  for (auto& [target, id] : simpanan::peta_teks(d.get("aktif"))) {
+  for (auto& [target, id] : simpanan::peta_teks(d.get("aktif"), "buff makanan")) {
     if (adalah(id)) aktif.emplace(target, id);
   }
 }

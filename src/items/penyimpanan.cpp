@@ -65,6 +65,10 @@ void Penyimpanan::from_dict(const eng::Dictionary& d) {
   for (const auto& [k, v] : d) {
     std::optional<int64_t> n = simpanan::angka(v, simpanan::Jenis::JUMLAH);
     if (!k.is_string() || k.string_ptr()->empty() || !n || *n <= 0) continue;
+    if (_items.size() == simpanan::JENIS_MAKS) {
+      simpanan::lapor_dibuang("jenis barang di penyimpanan", d.size(), _items.size());
+      break;
+    }
     _items.emplace_back(*k.string_ptr(), *n);
   }
 }

@@ -141,7 +141,7 @@ eng::Dictionary OrderOnline::to_dict() {
 
 void OrderOnline::from_dict(const eng::Dictionary& d) {
   reset();
-  ongkir_hari = simpanan::peta_angka(d.get("ongkir_hari"), simpanan::Jenis::HARI);
+  ongkir_hari = simpanan::peta_angka(d.get("ongkir_hari"), simpanan::Jenis::HARI, "ongkir harian");
   const eng::Array* a = simpanan::array_di(d, "pending");
   if (!a) return;
   for (const eng::Variant& e : *a) {
@@ -152,6 +152,10 @@ void OrderOnline::from_dict(const eng::Dictionary& d) {
     if (!toko.is_string() || !id.is_string()) continue;
     const int64_t n = k->has("n") ? simpanan::angka_di(*k, "n", simpanan::Jenis::JUMLAH) : 1;
     if (n < 1) continue;
+    if (pending.size() == simpanan::JENIS_MAKS) {
+      simpanan::lapor_dibuang("pesanan online", a->size(), pending.size());
+      break;
+    }
     pending.push_back({toko.as_string(), id.as_string(), n, simpanan::angka_di(*k, "kirim", simpanan::Jenis::HARI)});
   }
 }

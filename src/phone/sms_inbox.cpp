@@ -1,6 +1,7 @@
 #include "phone/sms_inbox.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/text_format.hpp"
 #include "engine/gui.hpp"
 #include "engine/label.hpp"
+#include "engine/log.hpp"
 #include "engine/panel_container.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/style_box_flat.hpp"
@@ -35,18 +37,24 @@ constexpr std::pair<const char*, Jenis> OPSIONAL[] = {
 };
 constexpr const char* DASAR[] = {"dari", "teks", "hari", "dibaca", "hadiah"};
 
-// A stored message made safe to show, or nil when it has no sender or text.
-eng::Variant rapikan(const eng::Variant& v) {
+// A stored message made safe to show, or nil when it has no sender or text. Gifts past the most a
+// message carries are dropped, and counted in hadiah_dibuang.
+eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
   const eng::Dictionary* m = v.dictionary_ptr();
   if (!m) return {};
   const eng::Variant* dari = m->find("dari");
   const eng::Variant* teks = m->find("teks");
   if (!dari || !teks || !dari->is_string() || !teks->is_string()) return {};
+  std::map<std::string, int64_t> hadiah = simpanan::peta_angka(m->get("hadiah"), simpanan::Jenis::JUMLAH, "hadiah pesan");
+  while (hadiah.size() > simpanan::HADIAH_PESAN_MAKS) {
+    hadiah.erase(std::prev(hadiah.end()));
+    ++hadiah_dibuang;
+  }
   eng::Dictionary out{{"dari", *dari},
                       {"teks", *teks},
                       {"hari", m->get_string("hari")},
                       {"dibaca", m->get_bool("dibaca")},
-                      {"hadiah", simpanan::dict_angka(simpanan::peta_angka(m->get("hadiah"), simpanan::Jenis::JUMLAH))}};
+                      {"hadiah", simpanan::dict_angka(hadiah)}};
   for (const auto& [k, jenis] : OPSIONAL) {
     const eng::Variant* x = m->find(k);
     if (!x) continue;
@@ -74,6 +82,8 @@ void SmsInbox::send(const std::string& dari, const std::string& teks, const eng:
     if (jumlah && *jumlah > 0) Inventory::add(id.as_string(), *jumlah);
   }
   pesan.insert(0, sms);
+  // The oldest message gives way, so the inbox never outgrows what a save can hold.
+  if (pesan.size() > simpanan::PESAN_MAKS) pesan.resize(simpanan::PESAN_MAKS);
   received.emit(sms);
   _antrian.push_back(std::move(sms));
   if (!_tampil) _toast_berikut();
@@ -120,9 +130,20 @@ eng::Dictionary SmsInbox::to_dict() {
 void SmsInbox::from_dict(const eng::Dictionary& d) {
   reset();
   if (const eng::Array* a = simpanan::array_di(d, "pesan")) {
+    // Newest first: past the most an inbox holds, the oldest messages are the ones dropped.
+    size_t hadiah_dibuang = 0;
     for (const eng::Variant& m : *a) {
-      eng::Variant bersih = rapikan(m);
-      if (!bersih.is_nil()) pesan.push_back(std::move(bersih));
+      eng::Variant bersih = rapikan(m, hadiah_dibuang);
+      if (bersih.is_nil()) continue;
+      if (pesan.size() == simpanan::PESAN_MAKS) {
+        simpanan::lapor_dibuang("pesan di kotak masuk", a->size(), pesan.size());
+        break;
+      }
+      pesan.push_back(std::move(bersih));
+    }
+    if (hadiah_dibuang > 0) {
+      eng::log::warn("SaveGame", eng::formatv("slot memuat pesan dengan lebih dari %d jenis hadiah: %d jenis dibuang",
+                                              int64_t(simpanan::HADIAH_PESAN_MAKS), int64_t(hadiah_dibuang)));
     }
   }
   if (const eng::Dictionary* sent = simpanan::dict_di(d, "terkirim")) {

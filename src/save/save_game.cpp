@@ -319,10 +319,7 @@ void SaveGame::muat_data(const eng::Dictionary& data) {
   Inventory::umpan_aktif = tas.get_string("umpan", Inventory::UMPAN_AWAL);
   SmsInbox::from_dict(data.get_dictionary("sms"));
   Relationship::from_dict(data.get_dictionary("relasi"));
-  GameFlags::reset();
-  for (const auto& [k, v] : data.get_dictionary("flags")) {
-    if (k.is_string()) GameFlags::flags.set(k, v);
-  }
+  GameFlags::from_dict(data.get_dictionary("flags"));
   DailyReport::from_dict(data.get_dictionary("laporan"));
   GameSpeed::from_dict(data.get_dictionary("kecepatan"));
   ReviewWarung::from_dict(data.get_dictionary("review"));

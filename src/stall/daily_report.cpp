@@ -124,7 +124,12 @@ void DailyReport::from_dict(const eng::Dictionary& d) {
   if (const eng::Dictionary* rel = simpanan::dict_di(d, "relasi")) {
     for (const auto& [k, v] : *rel) {
       auto n = simpanan::angka(v, simpanan::Jenis::POIN);
-      if (k.is_string() && n) relasi.emplace_back(*k.string_ptr(), *n);
+      if (!k.is_string() || !n) continue;
+      if (relasi.size() == simpanan::JENIS_MAKS) {
+        simpanan::lapor_dibuang("perubahan hubungan hari ini", rel->size(), relasi.size());
+        break;
+      }
+      relasi.emplace_back(*k.string_ptr(), *n);
     }
   }
   if (const eng::Dictionary* hist = simpanan::dict_di(d, "riwayat")) {

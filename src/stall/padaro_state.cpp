@@ -104,7 +104,7 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
   if (d.empty()) return;
 
   if (const eng::Variant* p = d.find("peralatan"); p && p->is_dictionary()) {
-    peralatan = simpanan::peta_angka(*p, simpanan::Jenis::JUMLAH);
+    peralatan = simpanan::peta_angka(*p, simpanan::Jenis::JUMLAH, "peralatan warung");
   }
   // Every stall has at least its one pan.
   if (peralatan["wajan"] < 1) peralatan["wajan"] = 1;
@@ -128,15 +128,15 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
 
   kas = kas_rapi(d.get("kas"));
 
-  stok = simpanan::peta_angka(d.get("stok"), Jenis::JUMLAH);
+  stok = simpanan::peta_angka(d.get("stok"), Jenis::JUMLAH, "stok warung");
   etalase = simpanan::daftar_teks(d.get("etalase"));
   if (etalase.size() > static_cast<size_t>(MAKS_NAMPAN)) etalase.resize(MAKS_NAMPAN);
   // A price of 0 or less was never set by the player: the list price applies.
-  harga = simpanan::peta_angka(d.get("harga"), Jenis::UANG);
+  harga = simpanan::peta_angka(d.get("harga"), Jenis::UANG, "harga menu");
   std::erase_if(harga, [](const auto& e) { return e.second <= 0; });
   fase_tutup = d.get_string("fase_tutup");
   _stok_siap = d.get_bool("stok_siap", false);
-  rak_matang = simpanan::peta_angka(d.get("rak_matang"), Jenis::JUMLAH);
+  rak_matang = simpanan::peta_angka(d.get("rak_matang"), Jenis::JUMLAH, "lauk matang di rak");
   rak_hari = simpanan::angka_di(d, "rak_hari", Jenis::HARI, -1);
 
   if (d.get_string("mnm_satuan") != "ml") BahanMinuman::migrasi_gelas_ke_ml();

@@ -21,8 +21,8 @@ eng::Dictionary angka_ke_dict(const Map& m) {
 }
 
 template <class Map>
-void dict_ke_angka(const eng::Variant& v, simpanan::Jenis jenis, Map& out) {
-  for (auto& [k, n] : simpanan::peta_angka(v, jenis)) out.emplace(k, n);
+void dict_ke_angka(const eng::Variant& v, simpanan::Jenis jenis, std::string_view bagian, Map& out) {
+  for (auto& [k, n] : simpanan::peta_angka(v, jenis, bagian)) out.emplace(k, n);
 }
 
 int64_t hari_ini() {
@@ -62,19 +62,22 @@ eng::Dictionary Relationship::to_dict() {
 
 void Relationship::from_dict(const eng::Dictionary& d) {
   reset();
-  dict_ke_angka(d.get("poin"), simpanan::Jenis::POIN, poin);
+  dict_ke_angka(d.get("poin"), simpanan::Jenis::POIN, "poin warga", poin);
   for (auto& [id, n] : poin) n = std::clamp<int64_t>(n, 0, POIN_MAKS);
-  dict_ke_angka(d.get("ngobrol"), simpanan::Jenis::HARI, hari_ngobrol);
-  dict_ke_angka(d.get("hadiah"), simpanan::Jenis::HARI, hari_hadiah);
+  dict_ke_angka(d.get("ngobrol"), simpanan::Jenis::HARI, "hari ngobrol", hari_ngobrol);
+  dict_ke_angka(d.get("hadiah"), simpanan::Jenis::HARI, "hari hadiah", hari_hadiah);
   if (const eng::Dictionary* t = simpanan::dict_di(d, "terungkap")) {
+    size_t warga = 0;
     for (const auto& [k, v] : *t) {
-      if (!k.is_string()) continue;
+      if (!k.is_string() || !v.is_dictionary()) continue;
+      if (++warga > simpanan::SELERA_MAKS) continue;
       std::map<std::string, std::string> selera;
-      for (auto& [item, rasa] : simpanan::peta_teks(v)) {
+      for (auto& [item, rasa] : simpanan::peta_teks(v, "selera warga", simpanan::SELERA_MAKS)) {
         if (rasa == "suka" || rasa == "tidak_suka") selera.emplace(item, rasa);
       }
       if (!selera.empty()) selera_terungkap.emplace(*k.string_ptr(), std::move(selera));
     }
+    if (warga > simpanan::SELERA_MAKS) simpanan::lapor_dibuang("warga dengan selera diketahui", warga, simpanan::SELERA_MAKS);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
+#include "engine/log.hpp"
 #include "engine/serializer.hpp"
 #include "engine/task.hpp"
 #include "engine/user_data.hpp"
@@ -156,4 +157,77 @@ TEST_F(SlotEkstremTest, EveryNumberAtAnExtremeLoadsPlaysADayAndSavesAgain) {
     tree().change_scene_to(nullptr);
     step();
   }
+}
+
+// What loading accepts, a save can write back: every part of a slot that can grow is cut to the
+// most a game may hold, with a warning naming what was dropped, and the slot saves again.
+TEST_F(SlotEkstremTest, TheLargestSlotLoadingAcceptsSavesAgain) {
+  // The 12 MB slot of 150,000 short messages players met: it loaded and then never saved.
+  {
+    eng::Array pesan;
+    for (int i = 0; i < 150'000; ++i) pesan.push_back(eng::Dictionary{{"dari", "Mei"}, {"teks", "Halo"}});
+    const eng::Dictionary slot{{"calendar", eng::Dictionary{{"day", 3}}}, {"sms", eng::Dictionary{{"pesan", pesan}}}};
+    eng::Serializer ser;
+    ASSERT_TRUE(eng::UserData::write_bytes_direct(SaveGame::path_slot(2), *ser.encode(slot)));
+    eng::log::Capture log;
+    ASSERT_TRUE(SaveGame::load_game(SaveGame::path_slot(2)));
+    EXPECT_EQ(SmsInbox::pesan.size(), simpanan::PESAN_MAKS);
+    EXPECT_TRUE(log.contains("pesan")) << "the warning names the messages dropped";
+    EXPECT_TRUE(SaveGame::save(SaveGame::path_slot(2)));
+  }
+
+  // Every growing part one past its limit, each entry as large as a reader keeps it.
+  auto peta = [](size_t n, const std::string& awal) {
+    eng::Dictionary d;
+    for (size_t i = 0; i < n; ++i) d.set(awal + std::to_string(i), int64_t(i + 1));
+    return d;
+  };
+  const eng::Dictionary hadiah = peta(simpanan::HADIAH_PESAN_MAKS + 1, "ikan_");
+  eng::Array pesan;
+  for (size_t i = 0; i <= simpanan::PESAN_MAKS; ++i) {
+    pesan.push_back(eng::Dictionary{{"dari", "Mei"}, {"teks", "Halo"}, {"hari", "Tgl 1"}, {"dibaca", true},
+                                    {"hadiah", hadiah}, {"npc", "mei"}, {"tier", "teman"}, {"romantis", true},
+                                    {"sistem", true}, {"pesanan", true}, {"balasan", "ya"}, {"respons", "ok"}});
+  }
+  eng::Dictionary flags;
+  for (size_t i = 0; flags.size() * 5 <= simpanan::NILAI_FLAG_MAKS; ++i) {
+    flags.set("flag_" + std::to_string(i), eng::Array{int64_t(1), int64_t(2), int64_t(3)});
+  }
+  eng::Dictionary suka;
+  for (size_t i = 0; i <= simpanan::SELERA_MAKS; ++i) suka.set("barang_" + std::to_string(i), "suka");
+  eng::Dictionary selera;
+  for (size_t i = 0; i <= simpanan::SELERA_MAKS; ++i) selera.set("warga_" + std::to_string(i), suka);
+  eng::Array pending;
+  for (size_t i = 0; i <= simpanan::JENIS_MAKS; ++i) pending.push_back(eng::Dictionary{{"toko", "bu_lala"}, {"id", "nasi"}});
+  const eng::Dictionary slot{
+      {"calendar", eng::Dictionary{{"day", 3}}},
+      {"padaro", eng::Dictionary{{"stok", peta(simpanan::JENIS_MAKS + 1, "s")},
+                                 {"harga", peta(simpanan::JENIS_MAKS + 1, "h")},
+                                 {"peralatan", peta(simpanan::JENIS_MAKS + 1, "p")},
+                                 {"rak_matang", peta(simpanan::JENIS_MAKS + 1, "r")}}},
+      {"inventory", eng::Dictionary{{"items", peta(simpanan::JENIS_MAKS + 1, "barang_")}}},
+      {"penyimpanan", peta(simpanan::JENIS_MAKS + 1, "simpan_")},
+      {"sms", eng::Dictionary{{"pesan", pesan}}},
+      {"relasi", eng::Dictionary{{"poin", peta(simpanan::JENIS_MAKS + 1, "a")},
+                                 {"ngobrol", peta(simpanan::JENIS_MAKS + 1, "b")},
+                                 {"hadiah", peta(simpanan::JENIS_MAKS + 1, "c")},
+                                 {"terungkap", selera}}},
+      {"flags", flags},
+      {"laporan", eng::Dictionary{{"relasi", peta(simpanan::JENIS_MAKS + 1, "d")}}},
+      {"buff", eng::Dictionary{{"aktif", peta(simpanan::JENIS_MAKS + 1, "e")}}},
+      {"order", eng::Dictionary{{"ongkir_hari", peta(simpanan::JENIS_MAKS + 1, "f")}, {"pending", pending}}},
+  };
+  eng::Serializer ser;
+  const std::optional<std::vector<uint8_t>> bytes = ser.encode(slot);
+  ASSERT_TRUE(bytes) << ser.last_error();
+  ASSERT_TRUE(eng::UserData::write_bytes_direct(SaveGame::path_slot(3), *bytes));
+  eng::log::Capture log;
+  ASSERT_TRUE(SaveGame::load_game(SaveGame::path_slot(3)));
+  EXPECT_EQ(SmsInbox::pesan.size(), simpanan::PESAN_MAKS);
+  EXPECT_EQ(Inventory::ids().size(), simpanan::JENIS_MAKS);
+  EXPECT_LE(simpanan::hitung_nilai(GameFlags::flags), simpanan::NILAI_FLAG_MAKS);
+  for (const char* bagian : {"pesan", "tas", "penyimpanan", "flag", "pesanan online"}) {
+    EXPECT_TRUE(log.contains(bagian)) << bagian;
+  }
+  EXPECT_TRUE(SaveGame::save(SaveGame::path_slot(3)));
 }
