@@ -60,7 +60,7 @@ eng::Dictionary baca_laporan(const eng::Variant& v) {
   baca_kategori(d->get("masuk"), DailyReport::MASUK, masuk);
   baca_kategori(d->get("keluar"), DailyReport::KELUAR, keluar);
   const int64_t hari = std::clamp<int64_t>(simpanan::angka(d->get("hari")).value_or(0), 0, GameCalendar::DAYS_PER_SEASON);
-  const int64_t hari_total = std::max<int64_t>(simpanan::angka(d->get("hari_total")).value_or(0), 0);
+  const int64_t hari_total = std::max<int64_t>(simpanan::angka_di(*d, "hari_total", simpanan::Jenis::HARI), 0);
   return eng::Dictionary{
       {"label", std::move(label)},
       {"hari", hari},
