@@ -329,6 +329,9 @@ void PadaroShop::_bangun() {
   // The customer at the counter, hidden until one comes.
   auto pelanggan = std::make_unique<ShopCustomer>();
   pelanggan->set_name("Customer");
+  // The bubble ends left of where the tutorial's card stands, so the card never hides its end.
+  pelanggan->posisi_balon = POSISI_BALON;
+  pelanggan->lebar_balon = LEBAR_BALON;
   if (const auto* titik = dynamic_cast<const eng::Node2D*>(_panggung->find_child("Pelanggan"))) {
     // The drinks corner's background stands the customer a little lower.
     pelanggan->set_position(titik->position() + eng::Vector2{0.0f, upgrade ? geser_pelanggan_upgrade : 0.0f});
@@ -672,6 +675,15 @@ void PadaroShop::_segarkan_pesanan_hud() {
   panel->set_position({12, 64});
   eng::Control* p = ui->add_child(std::move(panel));
   p->set_size(p->get_combined_minimum_size());
+  // Under the toast: the panel stays the whole packing, the toast's instruction only a while.
+  if (eng::Control* t = _panel_toast.get(); t && t->parent() == ui) {
+    for (size_t i = 0; i < ui->child_count(); ++i) {
+      if (ui->child(i) == t) {
+        ui->move_child(p, static_cast<int>(i));
+        break;
+      }
+    }
+  }
   _panel_pesanan = p;
 }
 

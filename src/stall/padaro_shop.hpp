@@ -120,6 +120,7 @@ class PadaroShop : public eng::CanvasLayer {
   // The packs open orders still need, shown while packing.
   void _segarkan_pesanan_hud();
   eng::Control* panel_pesanan() const { return _panel_pesanan.get(); }
+  eng::Control* panel_toast() const { return _panel_toast.get(); }
   // The QR sticker is owned and not switched off.
   bool stiker_qris_aktif() const;
   void _tukar_stiker();
@@ -169,6 +170,9 @@ class PadaroShop : public eng::CanvasLayer {
   // The tutorial's overlay, over the stall's screen.
   eng::NodeRef<PadaroTutorial> tutor;
   eng::Color warna_malam{0.55f, 0.58f, 0.85f};
+  // The customer's speech bubble, from the customer's feet: it keeps left of x 456 on the stage.
+  static constexpr eng::Vector2 POSISI_BALON{-214.0f, -404.0f};
+  static constexpr float LEBAR_BALON = 420.0f;
   eng::Color warna_pinggir{0.2f, 0.12f, 0.07f};
   eng::Color warna_isian_pinggir{0.8f, 0.75f, 0.7f};
   AntrianHud* antrian_hud() const { return _antrian.get(); }

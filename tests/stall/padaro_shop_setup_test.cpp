@@ -88,6 +88,18 @@ TEST_F(PadaroShopSetupTest, ThePackingPanelListsTheBoardsPackQuestAndTicksItWhen
                                                          {"batas", int64_t{99}}});
   shop->_mulai_bungkus();
   ASSERT_NE(shop->panel_pesanan(), nullptr);
+  // The packing instruction's toast, at the top like the panel, is drawn over it.
+  const eng::Node* ui = shop->panel_pesanan()->parent();
+  ASSERT_NE(shop->panel_toast(), nullptr);
+  ASSERT_EQ(shop->panel_toast()->parent(), ui);
+  auto urutan = [ui](const eng::Node* n) {
+    for (size_t i = 0; i < ui->child_count(); ++i) {
+      if (ui->child(i) == n) return i;
+    }
+    return ui->child_count();
+  };
+  EXPECT_LT(urutan(shop->panel_pesanan()), urutan(shop->panel_toast()));
+  EXPECT_EQ(shop->teks_toast(), "Bikin nasi bungkus: ambil kertas bungkus, tap nasi + lauk (bebas), lalu Simpan ke Tas.");
   auto teks = [this] {
     std::string out;
     for (const eng::Label* l : shop->panel_pesanan()->find_descendants<eng::Label>()) out += l->text() + "\n";

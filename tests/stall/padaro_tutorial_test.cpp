@@ -18,6 +18,7 @@
 #include "stall/padaro_state.hpp"
 #include "stall/qris_panel.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/shop_customer.hpp"
 #include "stall/tatakan.hpp"
 #include "stall/uang_lembar.hpp"
 #include "stall/wajan.hpp"
@@ -277,6 +278,13 @@ class PadaroTutorialRunTest : public WarungTest {
       const eng::Rect2 r = tutor->sorotan();
       if (tutor->kartu()->is_visible_in_tree() && r.size.x > 0) {
         EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(r)) << "step " << i;
+      }
+      // Nor what the customer says, beside the card at its usual place.
+      const ShopCustomer* c = shop->pelanggan();
+      const eng::Control* balon = c ? c->balon() : nullptr;
+      if (tutor->kartu()->is_visible_in_tree() && tutor->kartu()->size().x < PadaroTutorial::LEBAR_KARTU_RINGKAS && balon &&
+          balon->is_visible_in_tree()) {
+        EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(balon->get_global_rect())) << "step " << i;
       }
       lakukan(i);
       if (::testing::Test::HasFatalFailure()) return;
