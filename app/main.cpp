@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   for (const std::string& f : cl->features) eng::Platform::add_feature(f);
-  eng::TranslationServer::load_catalog("en", "assets/i18n/en.po");
+  eng::TranslationServer::add_catalog_file("en", "assets/i18n/en.po");
   padaro::register_game_scenes();
   eng::RunConfig config;
   config.first_scene = padaro::first_scene();

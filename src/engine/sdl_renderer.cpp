@@ -76,10 +76,34 @@ std::unique_ptr<Texture> SdlRenderer::create_texture_from_surface(SDL_Surface* s
   SDL_Texture* handle = nullptr;
   if (opaque) {
     // Streaming, so that its pixels can be read back to tint it.
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->Amask == 0 &&
+        !surface->format->palette) {
+      // A picture without alpha (a JPEG) is converted straight into the texture's pixels: no
+      // second copy of it is made on the way.
+      handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 surface->w, surface->h);
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (handle && SDL_LockTexture(handle, nullptr, &pixels, &pitch) == 0) {
+        SDL_LockSurface(surface);
+        const bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format,
+                                          surface->pixels, surface->pitch,
+                                          SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        SDL_UnlockSurface(surface);
+        SDL_UnlockTexture(handle);
+        if (!ok) {
+          SDL_DestroyTexture(handle);
+          handle = nullptr;
+        }
+      } else if (handle) {
+        SDL_DestroyTexture(handle);
+        handle = nullptr;
+      }
+    }
+    SDL_Surface* argb = handle || surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb) {
+    if (argb && !handle) {
       handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  surface->w, surface->h);
       if (handle && SDL_UpdateTexture(handle, nullptr, argb->pixels, argb->pitch) != 0) {
@@ -217,7 +241,15 @@ std::unique_ptr<Texture> SdlRenderer::texture_from_decoded(std::unique_ptr<Decod
 std::unique_ptr<Texture> SdlRenderer::create_texture_from_file(const std::string& path) {
   // Image decoding is set up on this thread before any worker decodes.
   if (!sdl_init::ensure_image()) return nullptr;
-  return texture_from_decoded(decode_file(path));
+  // Loaded here and now (the title picture): straight from the file's pixels into the texture.
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return nullptr;
+  std::unique_ptr<Texture> texture;
+  if (loaded->w <= Image::MAX_SIDE && loaded->h <= Image::MAX_SIDE) {
+    texture = create_texture_from_surface(loaded, all_opaque(loaded));
+  }
+  SDL_FreeSurface(loaded);
+  return texture;
 }
 
 std::unique_ptr<Texture> SdlRenderer::create_texture(const Image& image) {

@@ -15,6 +15,8 @@ constexpr size_t MAX_LOGGED_ERRORS = 20;
 
 struct State {
   std::map<std::string, PoCatalog, std::less<>> catalogs;
+  // Catalogue files named but not read yet: read when their language is first used.
+  std::map<std::string, std::string, std::less<>> unread;
   std::string locale = TranslationServer::SOURCE_LOCALE;
   const PoCatalog* active = nullptr;
   std::unique_ptr<Signal<>> changed = std::make_unique<Signal<>>();
@@ -34,6 +36,14 @@ std::string_view language_of(std::string_view locale) {
 void TranslationServer::_resolve() {
   State& s = state();
   s.active = nullptr;
+  for (const std::string_view want : {std::string_view(s.locale), language_of(s.locale)}) {
+    auto unread = s.unread.find(want);
+    if (unread == s.unread.end()) continue;
+    const std::string locale = unread->first, path = unread->second;
+    s.unread.erase(unread);
+    load_catalog(locale, path);
+    break;
+  }
   auto it = s.catalogs.find(s.locale);
   if (it == s.catalogs.end()) it = s.catalogs.find(language_of(s.locale));
   if (it != s.catalogs.end()) s.active = &it->second;
@@ -41,6 +51,7 @@ void TranslationServer::_resolve() {
 
 bool TranslationServer::_install(const std::string& locale, PoCatalog catalog,
                                  std::string_view name) {
+  state().unread.erase(locale);
   const auto& errors = catalog.errors();
   for (size_t i = 0; i < errors.size() && i < MAX_LOGGED_ERRORS; ++i) {
     log::warn("TranslationServer",
@@ -67,6 +78,13 @@ bool TranslationServer::load_catalog(const std::string& locale, const std::strin
     return false;
   }
   return _install(locale, std::move(*catalog), path);
+}
+
+void TranslationServer::add_catalog_file(const std::string& locale, const std::string& path) {
+  State& s = state();
+  s.catalogs.erase(locale);
+  s.unread.insert_or_assign(locale, path);
+  _resolve();
 }
 
 bool TranslationServer::load_catalog_text(const std::string& locale, std::string_view po_text,
@@ -113,6 +131,7 @@ Signal<>& TranslationServer::locale_changed() { return *state().changed; }
 void TranslationServer::clear() {
   State& s = state();
   s.catalogs.clear();
+  s.unread.clear();
   s.locale = SOURCE_LOCALE;
   s.active = nullptr;
   s.changed = std::make_unique<Signal<>>();

@@ -20,6 +20,9 @@ class TranslationServer {
   // replacing any earlier one. Entries are kept even when the file has errors; those are
   // logged and make the result false. False too when the file cannot be read.
   static bool load_catalog(const std::string& locale, const std::string& path);
+  // Names the PO file of locale without reading it: it is read the first time the game turns
+  // to that locale (or a region of its language), so a run in the source language reads none.
+  static void add_catalog_file(const std::string& locale, const std::string& path);
   // The same from PO text in memory; name appears in the logged errors.
   static bool load_catalog_text(const std::string& locale, std::string_view po_text,
                                 std::string_view name = "<text>");

@@ -320,3 +320,22 @@ TEST_F(TranslationServerTest, LoadingReportsProblems) {
   EXPECT_EQ(capture.levels()[0], log::Level::WARNING);
   EXPECT_EQ(TranslationServer::tr("Simpan"), "Save");  // what could be read is in use
 }
+
+TEST_F(TranslationServerTest, NamedCatalogueIsReadOnlyWhenItsLanguageIsUsed) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("padaro_lazy_" + std::to_string(::getpid()) + ".po");
+  auto write = [&path](const char* text) { std::ofstream(path) << text; };
+  write("msgid \"Simpan\"\nmsgstr \"Save (old)\"\n");
+  TranslationServer::add_catalog_file("en", path.string());
+  EXPECT_EQ(TranslationServer::tr("Simpan"), "Simpan");
+  // Changed before the switch: what the switch shows proves the file was not read at start.
+  write("msgid \"Simpan\"\nmsgstr \"Save\"\n");
+  TranslationServer::set_locale("en_US");
+  EXPECT_EQ(TranslationServer::tr("Simpan"), "Save");
+  TranslationServer::set_locale("id");
+  EXPECT_EQ(TranslationServer::tr("Simpan"), "Simpan");
+  write("msgid \"Simpan\"\nmsgstr \"Save (again)\"\n");
+  TranslationServer::set_locale("en");
+  EXPECT_EQ(TranslationServer::tr("Simpan"), "Save");  // read once, kept
+  std::filesystem::remove(path);
+}
