@@ -15,11 +15,15 @@ void CanvasItem::set_visible(bool visible) {
 
 bool CanvasItem::is_visible_in_tree() const {
   if (!is_inside_tree()) return false;
+  // Items up to the nearest layer count; above it only layers do, as the viewport draws: an
+  // overlay layer shows under a hidden item but not inside a hidden layer.
+  bool in_layer = false;
   for (const Node* n = this; n; n = n->parent()) {
-    if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
+    if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+      if (!layer->is_visible()) return false;
+      in_layer = true;
+    } else if (auto* item = dynamic_cast<const CanvasItem*>(n); item && !in_layer) {
       if (!item->_visible) return false;
-    } else if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
-      return layer->is_visible();  // a layer does not inherit the visibility of what holds it
     }
   }
   return true;

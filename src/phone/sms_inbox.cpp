@@ -211,7 +211,18 @@ void SmsInbox::_buat_toast() {
   label->add_theme_color_override("font_color", {0.96f, 0.97f, 1.0f});
   _label = kartu->add_child(std::move(label));
   _kartu = layer->add_child(std::move(kartu));
-  _layer = add_child(std::move(layer));
+  // At the root, not under the HUD: the stall and the minigames hide the HUD's layer, and a
+  // message that arrives meanwhile must still be seen.
+  eng::Node* akar = tree() ? tree()->root() : nullptr;
+  _layer = akar ? akar->add_child(std::move(layer)) : add_child(std::move(layer));
+}
+
+void SmsInbox::_exit_tree() {
+  if (eng::CanvasLayer* l = _layer.get(); l && l->parent() != this) l->queue_free();
+  _layer.reset();
+  _kartu.reset();
+  _label.reset();
+  _tampil = false;
 }
 
 float SmsInbox::toast_y() const {

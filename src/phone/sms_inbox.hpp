@@ -6,7 +6,8 @@
 // A message record is a dictionary: `dari`, `teks`, `hari`, `dibaca`, `hadiah` always, and the
 // optional `npc`, `tier`, `romantis`, `sistem`, `pesanan`, `balasan`, `respons` where a sender
 // or the reply logic adds them. Each arrival slides a toast in from the top (layer 30), one at a
-// time in sending order.
+// time in sending order; the toast's layer stands at the tree's root, so a hidden HUD
+// does not hide it.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -76,6 +77,7 @@ class SmsInbox : public eng::Node {
 
  protected:
   void _enter_tree() override { instance = this; }
+  void _exit_tree() override;
   void _ready() override;
   void _process(double delta) override;
 

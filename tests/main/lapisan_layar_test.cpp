@@ -1,0 +1,83 @@
+// What covers what on the game screen: the HUD stays under the windows above it, a message
+// toast shows whether or not the HUD is hidden.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_flags.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/gui.hpp"
+#include "engine/recording_canvas.hpp"
+#include "engine/task.hpp"
+#include "engine/viewport.hpp"
+#include "hud/status_hud.hpp"
+#include "main/main.hpp"
+#include "phone/ojek_perjalanan.hpp"
+#include "phone/phone_ui.hpp"
+#include "phone/sms_inbox.hpp"
+#include "support/test_game.hpp"
+
+using namespace padaro;
+
+namespace {
+
+class LapisanLayarTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    siapkan_dunia();
+    GameFlags::set_flag("intro_warisan");  // past the opening of a new game
+    tree().change_scene_to(Main::build(), Main::SCENE);
+    step();
+  }
+  // Where in the frame's drawing the first text holding `teks` comes; -1 when it is not drawn.
+  int urutan(const std::string& teks) {
+    eng::Viewport viewport(tree());
+    eng::RecordingCanvas canvas;
+    viewport.draw(canvas);
+    const auto& perintah = canvas.commands();
+    for (size_t i = 0; i < perintah.size(); ++i) {
+      if (perintah[i].rfind("string \"", 0) == 0 && perintah[i].find(teks) != std::string::npos) return int(i);
+    }
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(LapisanLayarTest, TheHudDrawsUnderThePhoneAndTheRideWindow) {
+  tap_key(eng::Key::P);
+  run_seconds(0.5);
+  ASSERT_TRUE(PhoneUI::is_open());
+  const int lewati = urutan("Lewati fase");
+  ASSERT_GE(lewati, 0);
+  EXPECT_GT(urutan("Tutup HP"), lewati);
+  EXPECT_GT(urutan("Pagi Hari"), 0);
+  // Nor does the skip button take a tap meant for the phone.
+  auto status = root()->find_descendants<StatusHud>();
+  ASSERT_FALSE(status.empty());
+  const eng::Control* tombol = status.front()->tombol_lewati();
+  EXPECT_NE(eng::Gui::of(tree()).control_at(tombol->get_screen_rect().center()), tombol);
+  ASSERT_TRUE(tap_control_with_text("Tutup HP"));
+  run_seconds(0.5);
+  ASSERT_FALSE(PhoneUI::is_open());
+
+  OjekPerjalanan::SaatGelap gelap = []() -> eng::Task<> { co_return; };
+  eng::spawn(*root(), OjekPerjalanan::main(tree(), "Pasar", 3.0, std::move(gelap)));
+  run_seconds(1.0);
+  ASSERT_TRUE(OjekPerjalanan::is_open());
+  EXPECT_GT(urutan("Menuju Pasar"), urutan("Lewati fase"));
+}
+
+TEST_F(LapisanLayarTest, AMessageToastShowsWhileTheHudIsHidden) {
+  // The stall and the minigames hide the HUD's layer while they are up.
+  for (eng::Node* n : tree().get_nodes_in_group("hud")) {
+    if (auto* layer = dynamic_cast<eng::CanvasLayer*>(n)) layer->hide();
+  }
+  ASSERT_TRUE(SmsInbox::instance);
+  SmsInbox::instance->send("Kang Cecep", "Halo");
+  run_seconds(1.0);
+  ASSERT_TRUE(SmsInbox::instance->toast_tampil());
+  EXPECT_EQ(urutan("Lewati fase"), -1);
+  EXPECT_GE(urutan("SMS baru dari Kang Cecep"), 0);
+}
