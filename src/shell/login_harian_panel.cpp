@@ -26,6 +26,7 @@
 #include "shell/pegang_modal.hpp"
 #include "shell/tutorial_action.hpp"
 #include "shell/tutorial_director.hpp"
+#include "stall/daily_report_panel.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -173,7 +174,8 @@ bool LoginHarianPanel::game_bebas() {
   const SceneDirector* sutradara = SceneDirector::instance.get();
   // The action cards close the director's run: the panel waits for them as for the stall.
   return !(router && router->busy) && !(sutradara && sutradara->playing) && !DialogueBox::is_active() &&
-         !PadaroShop::instance && !TutorialDirector::perlu() && !TutorialAction::is_open();
+         !PadaroShop::instance && !TutorialDirector::perlu() && !TutorialAction::is_open() &&
+         !DailyReportPanel::ditunggu();
 }
 
 eng::Task<> LoginHarianPanel::tampilkan_jika_perlu(eng::SceneTree& tree) {

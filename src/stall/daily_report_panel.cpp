@@ -128,6 +128,10 @@ Task<> DailyReportPanel::tampilkan(SceneTree& tree) {
 
 Task<> DailyReportPanel::cek_otomatis(SceneTree& tree) {
   if (DailyReport::tahan || DailyReport::pending.empty() || is_open()) co_return;
+  struct Tunggu {
+    Tunggu() { ++_menunggu; }
+    ~Tunggu() { --_menunggu; }
+  } tunggu;
   while (dunia_sibuk()) {
     co_await wait_seconds(JEDA_CEK);
     if (DailyReport::tahan) co_return;

@@ -34,6 +34,7 @@ class DailyReportPanel : public eng::Control {
   static constexpr eng::Color EMAS{0.961f, 0.706f, 0.0f};   // #f5b400
 
   static inline eng::NodeRef<DailyReportPanel> instance;
+  static inline int _menunggu = 0;  // automatic showings waiting for the world
   static bool is_open() { return static_cast<bool>(instance.get()); }
 
   // Clears the bed's hold, then shows the pending report, if any and no panel is open, until
@@ -42,6 +43,9 @@ class DailyReportPanel : public eng::Control {
   // The showing after a day change: waits while a dialogue, cutscene or map change runs, and
   // stands aside whenever the hold is set.
   [[nodiscard]] static eng::Task<> cek_otomatis(eng::SceneTree& tree);
+  // A report is on screen, held by the bed or waiting to show: other automatic panels (the
+  // daily login) wait for it, so the day's figures are read first.
+  static bool ditunggu() { return is_open() || DailyReport::tahan || _menunggu > 0; }
 
   // Coins flown for a tip: 6 plus one per whole 10,000, at most 16.
   static int jumlah_koin(int64_t tip);

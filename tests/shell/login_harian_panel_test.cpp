@@ -14,6 +14,8 @@
 #include "engine/task.hpp"
 #include "engine/user_data.hpp"
 #include "shell/login_harian.hpp"
+#include "stall/daily_report.hpp"
+#include "stall/daily_report_panel.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
 #include "world/player.hpp"
@@ -156,6 +158,23 @@ TEST_F(LoginHarianPanelTest, WaitsWhileTheStallTutorialIsDue) {
   EXPECT_FALSE(LoginHarianPanel::is_open());
   GameFlags::set_flag("tutor_warung");
   run_seconds(0.6);
+  EXPECT_TRUE(LoginHarianPanel::is_open());
+}
+
+TEST_F(LoginHarianPanelTest, WaitsForTheDaysReportToBeReadFirst) {
+  // On waking the bed holds the report through the fade, then shows it: the panel comes after.
+  DailyReport::tahan = true;
+  DailyReport::pending.set("hari", "Tgl 1");
+  eng::spawn(*root(), LoginHarianPanel::tampilkan_jika_perlu(tree()));
+  run_seconds(3.0);
+  EXPECT_FALSE(LoginHarianPanel::is_open());
+  eng::spawn(*root(), DailyReportPanel::tampilkan(tree()));
+  run_seconds(3.0);
+  ASSERT_TRUE(DailyReportPanel::is_open());
+  EXPECT_FALSE(LoginHarianPanel::is_open());
+  DailyReportPanel::instance->selesai.emit();
+  run_seconds(0.6);
+  EXPECT_FALSE(DailyReportPanel::is_open());
   EXPECT_TRUE(LoginHarianPanel::is_open());
 }
 
