@@ -168,7 +168,7 @@ class Control : public CanvasItem {
   // --- Clip, tooltip, translation ---------------------------------------------------------
   bool is_clipping_contents() const { return _clip_contents; }
   void set_clip_contents(bool clip) { _clip_contents = clip; }
-  // Stored for callers; the toolkit does not show tooltips.
+  // Shown translated by the tree's Tooltip while the mouse rests on the control.
   const std::string& tooltip_text() const { return _tooltip; }
   void set_tooltip_text(std::string text) { _tooltip = std::move(text); }
   // Text controls pass their texts through TranslationServer::tr while this is on (default).

@@ -11,6 +11,7 @@
 #include "engine/label.hpp"
 #include "engine/deferred.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/tooltip.hpp"
 #include "engine/viewport.hpp"
 
 namespace eng {
@@ -307,6 +308,7 @@ bool Gui::route(const InputEvent& event) {
       return _deliver(target, event, true);
     }
     uint32_t bit = mouse_button_mask(b->button);
+    _mouse_position = b->position;
     if (b->pressed) {
       Control* target = _mouse_capture.get();
       if (!target) {
@@ -314,6 +316,7 @@ bool Gui::route(const InputEvent& event) {
         if (_mouse_swallowed || (_mouse_buttons == 0 && target && target->is_press_guarded())) {
           _mouse_swallowed = true;
           _mouse_buttons |= bit;
+          _hover_pressed = true;
           return true;
         }
         _mouse_capture = target;
@@ -321,6 +324,7 @@ bool Gui::route(const InputEvent& event) {
         if (b->button == MouseButton::LEFT) _focus_on_press(target);
       }
       _mouse_buttons |= bit;
+      _hover_pressed = true;
       return _deliver(target, event, false);
     }
     if (_mouse_swallowed) {
@@ -336,6 +340,7 @@ bool Gui::route(const InputEvent& event) {
     return taken;
   }
   if (const auto* m = event.as<MouseMotionEvent>()) {
+    _mouse_position = m->position;
     if (Control* cap = _mouse_capture.get()) {
       _set_hovered(cap->has_point(cap->screen_to_local(m->position)) ? cap : nullptr);
       return _deliver(cap, event, false);
@@ -425,8 +430,27 @@ void Gui::_set_hovered(Control* control) {
   Control* old = _hovered.get();
   if (old == control) return;
   _hovered = control;
+  _hover_pressed = false;
+  if (control && !control->tooltip_text().empty()) _ensure_tooltip();
   if (old) old->mouse_exited.emit();
   if (control) control->mouse_entered.emit();
+}
+
+void Gui::_ensure_tooltip() {
+  SceneTree* t = tree();
+  if (_tooltip_queued || !t || !t->root()) return;
+  for (const auto& child : t->root()->children()) {
+    if (dynamic_cast<Tooltip*>(child.get())) return;
+  }
+  // Added after the event has been routed, not while the tree is being walked.
+  _tooltip_queued = true;
+  WeakRef<SceneTree> weak(t);
+  call_deferred(
+      [this, weak] {
+        _tooltip_queued = false;
+        if (SceneTree* live = weak.get(); live && live->root()) live->root()->make_child<Tooltip>();
+      },
+      lifetime());
 }
 
 void Gui::_control_leaving(Control* control, bool hidden) {

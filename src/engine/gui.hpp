@@ -11,7 +11,7 @@
 // captures its pointer: motion and the release go to the pressed control even outside it.
 // Each finger is a pointer of its own. A press on a control under a fresh press guard
 // (Control::set_press_guard) is taken and goes nowhere, nor do its drags and release. The
-// mouse drives hover (mouse_entered/exited). Keys go to the focused control. An event is taken (the stage returns true) when a control accepted
+// mouse drives hover (mouse_entered/exited) and the tooltips (Tooltip). Keys go to the focused control. An event is taken (the stage returns true) when a control accepted
 // it or a STOP control was reached.
 #include <map>
 #include <set>
@@ -64,6 +64,11 @@ class Gui : public Object {
   // would reach; null when none shows it. Scripted play and tests tap what a player sees.
   Control* find_control_showing(const std::string& text);
   Control* hovered() const { return _hovered.get(); }
+  // Where the mouse was last seen, in screen coordinates.
+  Vector2 mouse_position() const { return _mouse_position; }
+  // A mouse button went down since the pointer entered the hovered control: its tooltip stays
+  // away until the pointer moves to another control.
+  bool is_hover_pressed() const { return _hover_pressed; }
   Control* focus_owner() const { return _focus.get(); }
   // The control holding the mouse since a press; null when no button is held.
   Control* mouse_capture() const { return _mouse_capture.get(); }
@@ -101,6 +106,8 @@ class Gui : public Object {
   // A press moves the focus to a focusable control, or drops it.
   void _focus_on_press(Control* hit);
   void _set_hovered(Control* control);
+  // The tree's Tooltip, added at its root on first need.
+  void _ensure_tooltip();
   void _emit_resized();
 
   WeakRef<SceneTree> _tree;
@@ -121,6 +128,9 @@ class Gui : public Object {
   bool _mouse_swallowed = false;
   std::vector<WeakRef<Control>> _modals;
   WeakRef<Control> _hovered;
+  Vector2 _mouse_position;
+  bool _hover_pressed = false;
+  bool _tooltip_queued = false;
   WeakRef<Control> _focus;
   bool _accepted = false;
 };
