@@ -52,6 +52,9 @@ FishItem baca_ikan(const nlohmann::json& j, std::vector<std::string>& warnings) 
   katalog::warna(r, "warna", f.warna);
   katalog::warna(r, "warna_perut", f.warna_perut);
   f.motif = FishItem::Motif(katalog::urutan(r, "motif", {"POLOS", "BELANG", "TOTOL"}, 0));
+  f.bentuk = FishItem::Bentuk(katalog::urutan(
+      r, "bentuk", {"BIASA", "BULAT", "RAMPING", "KAKAP", "ARWANA", "LELE", "BELUT", "KEPITING", "SEPATU", "KALENG"},
+      f.sampah ? 8 : 0));
   return f;
 }
 

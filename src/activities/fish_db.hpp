@@ -24,6 +24,9 @@ namespace padaro {
 struct FishItem {
   enum class Gerak { TENANG, LINCAH, NGACAK, TENGGELAM };
   enum class Motif { POLOS, BELANG, TOTOL };
+  // The drawn shape: a plain, deep, slender or snapper-like fish, the long kinds, and the
+  // catches that are no fish at all.
+  enum class Bentuk { BIASA, BULAT, RAMPING, KAKAP, ARWANA, LELE, BELUT, KEPITING, SEPATU, KALENG };
 
   std::string id;
   std::string nama;
@@ -47,6 +50,7 @@ struct FishItem {
   eng::Color warna{0.55f, 0.65f, 0.8f};
   eng::Color warna_perut{0.9f, 0.92f, 0.95f};
   Motif motif = Motif::POLOS;
+  Bentuk bentuk = Bentuk::BIASA;
 
   // The fish's own picture (assets/ikan/ + id), or null when there is none or no screen.
   const eng::Texture* tekstur() const;

@@ -42,17 +42,6 @@ Rect2 pas(Vector2 ukuran, const Rect2& r) {
   return {r.position + (r.size - s) * 0.5f, s};
 }
 
-std::vector<Vector2> elips(Vector2 c, float rx, float ry, int n, float dari = 0.0f, float sampai = Canvas::TAU) {
-  std::vector<Vector2> p;
-  p.reserve(size_t(n) + 1);
-  for (int i = 0; i <= n; ++i) {
-    const float a = dari + (sampai - dari) * float(i) / float(n);
-    p.push_back(c + Vector2{std::cos(a) * rx, std::sin(a) * ry});
-  }
-  if (sampai - dari >= Canvas::TAU - 1e-4f) p.pop_back();
-  return p;
-}
-
 }  // namespace
 
 ItemIcon::ItemIcon() : eng::Control("ItemIcon") { set_mouse_filter(eng::MouseFilter::IGNORE); }
@@ -129,45 +118,5 @@ void ItemIcon::_draw(Canvas& canvas) {
 }
 
 void ItemIcon::_lukis(Canvas& canvas, const Rect2& r) const { gambar(canvas, r, _item_id); }
-
-void ItemIcon::draw_fish(Canvas& c, const Rect2& r, const FishItem& fish, float facing) {
-  if (const eng::Texture* t = fish.tekstur()) {
-    const Rect2 d = pas(Vector2(float(t->width()), float(t->height())), r);
-    c.draw_texture_rect_region(*t, d, Rect2(0, 0, float(t->width()), float(t->height())), Canvas::WHITE,
-                               facing > 0.0f);
-    return;
-  }
-  const float L = 0.86f * std::min(r.size.x, 2.0f * r.size.y);
-  const float H = 0.42f * L;
-  const Vector2 o = r.center();
-  const float h = facing < 0.0f ? -1.0f : 1.0f;
-  auto p = [&](float dx, float dy) { return o + Vector2{dx * L * h, dy * H}; };  // dx in L, dy in H
-  const Color gelap = fish.warna.darkened(0.35f);
-
-  const Vector2 ekor[] = {p(-0.36f, 0), p(-0.52f, -0.5f), p(-0.48f, 0), p(-0.52f, 0.5f)};
-  c.draw_colored_polygon(ekor, fish.warna.darkened(0.15f));
-  const Vector2 sirip[] = {p(-0.05f, -0.45f), p(0.12f, -0.75f), p(0.18f, -0.4f)};
-  c.draw_colored_polygon(sirip, fish.warna.darkened(0.2f));
-  const std::vector<Vector2> badan = elips(o, 0.38f * L, 0.5f * H, 32);
-  c.draw_colored_polygon(badan, fish.warna);
-  const std::vector<Vector2> perut =
-      elips(o + Vector2{0, 0.04f * H}, 0.34f * L, 0.42f * H, 16, 0.0f, Canvas::TAU / 2);
-  c.draw_colored_polygon(perut, fish.warna_perut);
-  if (fish.motif == FishItem::Motif::BELANG) {
-    for (float x : {-0.18f, -0.06f, 0.06f}) {
-      c.draw_line(p(x, -0.42f), p(x, 0) - Vector2{4.0f * h, 0}, gelap, std::max(0.025f * L, 1.5f));
-    }
-  } else if (fish.motif == FishItem::Motif::TOTOL) {
-    for (float y : {-0.22f, -0.06f}) {
-      for (float x : {-0.2f, -0.07f, 0.06f}) c.draw_circle(p(x, y), std::max(0.02f * L, 1.5f), gelap);
-    }
-  }
-  std::vector<Vector2> garis = badan;
-  garis.push_back(badan.front());
-  c.draw_polyline(garis, gelap, std::max(0.012f * L, 1.0f), true);
-  const Vector2 mata = p(0.25f, -0.08f);
-  c.draw_circle(mata, std::max(0.035f * L, 2.0f), Canvas::WHITE);
-  c.draw_circle(mata + Vector2{0.008f * L * h, 0}, std::max(0.018f * L, 1.0f), Color(0.05f, 0.05f, 0.08f));
-}
 
 }  // namespace padaro

@@ -31,7 +31,7 @@ class ItemIcon : public eng::Control {
     KOSONG,         // nothing
     TEKSTUR,        // the stall picture chosen for the id
     IKAN_TEKSTUR,   // the fish's own picture
-    SEPATU,         // fishing trash without a picture
+    SEPATU,         // fishing rubbish without a picture (a shoe, a can)
     IKAN,           // the fish shape
     SERANGGA,
     KAFE,
@@ -61,8 +61,8 @@ class ItemIcon : public eng::Control {
 
   // The code drawing of an id into r (nothing for an id drawn by picture or not at all).
   static void gambar(eng::Canvas& c, const eng::Rect2& r, std::string_view id);
-  // A fish fitted into r: its picture (mirrored when facing > 0), else its shape with the
-  // head toward the facing (+1 right, −1 left).
+  // A fish fitted into r: its picture (mirrored when facing > 0), else its kind's drawn shape
+  // with the head toward the facing (+1 right, −1 left); bigger kinds fill more of r.
   static void draw_fish(eng::Canvas& c, const eng::Rect2& r, const FishItem& fish, float facing = 1.0f);
 
  protected:

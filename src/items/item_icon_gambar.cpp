@@ -598,7 +598,7 @@ void ItemIcon::gambar(Canvas& c, const Rect2& r, std::string_view id) {
       if (const FishItem* f = FishDB::get_fish(id)) draw_fish(c, r.grown(-4.0f), *f, -1.0f);
       break;
     case Gambar::SEPATU:
-      if (const FishItem* f = FishDB::get_fish(id)) ikon::sepatu(c, r, *f);
+      if (const FishItem* f = FishDB::get_fish(id)) draw_fish(c, r, *f, 1.0f);
       break;
     case Gambar::SERANGGA:
       if (const SeranggaItem* s = SeranggaDB::get_item(id)) s->gambar(c, o, std::min(0.8f * r.size.x, 0.9f * r.size.y));

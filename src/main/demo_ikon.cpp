@@ -104,4 +104,40 @@ std::unique_ptr<Node> build_ikon_demo() {
   return root;
 }
 
+std::unique_ptr<Node> build_ikan_demo() {
+  auto root = std::make_unique<Control>("DemoIkan");
+  root->set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
+  constexpr int KOLOM_IKAN = 4;
+  constexpr Vector2 SEL_IKAN{320.0f, 172.0f};
+  const std::vector<FishItem>& semua = FishDB::data().ikan;
+  std::vector<std::string> nama;
+  for (size_t i = 0; i < semua.size(); ++i) {
+    const Vector2 o{SEL_IKAN.x * float(i % KOLOM_IKAN), 4.0f + SEL_IKAN.y * float(i / KOLOM_IKAN)};
+    auto* kartu = root->make_child<ItemIcon>();
+    kartu->set_position(o + Vector2{8, 8});
+    kartu->set_size({112, 56});
+    kartu->set_item_id(semua[i].id);
+    auto* tas = root->make_child<ItemIcon>();
+    tas->set_position(o + Vector2{128, 0});
+    tas->set_size({74, 74});
+    tas->set_item_id(semua[i].id);
+    auto* kecil = root->make_child<ItemIcon>();
+    kecil->set_position(o + Vector2{208, 36});
+    kecil->set_size({38, 38});
+    kecil->set_item_id(semua[i].id);
+    nama.push_back(semua[i].nama);
+  }
+  root->set_draw_callback([semua, nama, SEL_IKAN](Canvas& c) {
+    c.draw_rect(Rect2(0, 0, 1280, 720), ShopUI::KREM);
+    for (size_t i = 0; i < semua.size(); ++i) {
+      const Vector2 o{SEL_IKAN.x * float(i % KOLOM_IKAN), 4.0f + SEL_IKAN.y * float(i / KOLOM_IKAN)};
+      // On the line, as the fishing bar draws it each way.
+      ItemIcon::draw_fish(c, Rect2(o + Vector2{8, 84}, {140, 40}), semua[i], 1.0f);
+      ItemIcon::draw_fish(c, Rect2(o + Vector2{156, 84}, {140, 40}), semua[i], -1.0f);
+      c.draw_string(nullptr, o + Vector2{0, 148}, nama[i], HAlign::CENTER, SEL_IKAN.x - 8, 14, ShopUI::TEKS);
+    }
+  });
+  return root;
+}
+
 }  // namespace padaro

@@ -13,5 +13,8 @@ namespace padaro {
 std::unique_ptr<eng::Node> build_ikon_demo();
 // The ids the demo shows, in its order.
 std::vector<std::string_view> ikon_demo_ids();
+// The fish demo (`padaro --demo ikan`): every catch of the fishing catalogue as its icon at the
+// wiki card's, the bag's and the small size, and facing both ways as on the fishing line.
+std::unique_ptr<eng::Node> build_ikan_demo();
 
 }  // namespace padaro

@@ -246,6 +246,7 @@ void register_demo_scenes() {
   SceneRegistry::register_scene("demo/ui", build_ui_demo);
   SceneRegistry::register_scene("demo/gfx", build_gfx_demo);
   SceneRegistry::register_scene("demo/ikon", build_ikon_demo);
+  SceneRegistry::register_scene("demo/ikan", build_ikan_demo);
   SceneRegistry::register_scene("demo/serangga", build_serangga_demo);
   SceneRegistry::register_scene("demo/dialogue", build_dialogue_demo);
   SceneRegistry::register_scene("demo/cash", build_cash_demo);

@@ -13,8 +13,8 @@
 #include "engine/texture.hpp"
 #include "engine/grid_container.hpp"
 #include "engine/text_format.hpp"
-#include "engine/texture_rect.hpp"
 #include "engine/translation_server.hpp"
+#include "items/item_icon.hpp"
 #include "phone/wiki_data.hpp"
 #include "phone/wiki_ikon.hpp"
 #include "phone/wiki_jadwal.hpp"
@@ -171,14 +171,13 @@ void tab_ikan(eng::VBoxContainer& kolom) {
   for (const FishItem& f : FishDB::data().ikan) {
     if (f.sampah) continue;
     eng::VBoxContainer* k = isi_kartu(*g, i++);
-    if (const eng::Texture* t = f.tekstur()) {
-      auto gb = std::make_unique<eng::TextureRect>("Gambar");
-      gb->set_texture(t);
-      gb->set_expand_mode(eng::ExpandMode::IGNORE_SIZE);
-      gb->set_stretch_mode(eng::StretchMode::KEEP_ASPECT_CENTERED);
-      gb->set_custom_minimum_size({0, 56});
-      k->add_child(std::move(gb));
-    }
+    // Its picture, or its kind drawn in code: painted once by the icon, not every frame.
+    auto gb = std::make_unique<ItemIcon>();
+    gb->set_name("Gambar");
+    gb->set_item_id(f.id);
+    gb->set_custom_minimum_size({112, 56});
+    gb->set_size_flags_horizontal(eng::Control::SIZE_SHRINK_CENTER);
+    k->add_child(std::move(gb));
     k->add_child(teks(tr(f.nama), 16, ShopUI::TEKS));
     k->add_child(teks(PadaroState::rupiah(f.harga_jual) + " · " + WikiIsi::bintang(f.kesulitan), 13, ShopUI::KAYU));
     k->add_child(teks(trf("Jam: %s", WikiIsi::nama_set(f.waktu, WikiIsi::WAKTU)), 13, ABU));

@@ -3,6 +3,7 @@
 // that tell items apart (the fish's facing, the QRIS pattern, the smallest sizes).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/recording_canvas.hpp"
@@ -123,17 +124,31 @@ TEST(ItemIconGambar, FineDrawingsShowNothingBelowEightPixels) {
   }
 }
 
-// The eye is the last thing drawn: its x tells which way the head points.
+// The eye's white tells which way the head points: its place on the screen, through the
+// drawing's own transform (mirrored for a fish facing left).
 float mata_x(float facing) {
   FishItem f;
   f.id = "tanpa_gambar";
   eng::RecordingCanvas c;
   ItemIcon::draw_fish(c, eng::Rect2(0, 0, 200, 60), f, facing);
-  const std::string& pupil = c.commands().back();
-  EXPECT_EQ(pupil.rfind("circle ", 0), 0u) << pupil;
-  std::istringstream in(pupil.substr(pupil.find('(') + 1));
-  float x = 0;
-  in >> x;
+  float asal = 0, skala = 1, x = -1;
+  for (const std::string& perintah : c.commands()) {
+    auto angka = [&perintah](const std::string& kunci) {
+      std::istringstream in(perintah.substr(perintah.find(kunci) + kunci.size()));
+      float v = 0;
+      in >> v;
+      return v;
+    };
+    if (perintah.rfind("push_transform", 0) == 0) {
+      asal = angka("origin=(");
+      if (perintah.find("scale=(") != std::string::npos) skala = angka("scale=(");
+      // A mirror reads as a half turn with the y axis flipped.
+      if (perintah.find("rotation=") != std::string::npos) skala *= std::cos(angka("rotation="));
+    } else if (perintah.rfind("circle (", 0) == 0 && perintah.find("#ffffffff") != std::string::npos) {
+      x = asal + skala * angka("circle (");
+    }
+  }
+  EXPECT_GE(x, 0.0f) << "no eye drawn";
   return x;
 }
 
@@ -141,6 +156,31 @@ TEST(ItemIconGambar, TheFishShapeFacesTheWayItIsTold) {
   padaro_test::reset_all_services();
   EXPECT_GT(mata_x(1.0f), 100.0f);
   EXPECT_LT(mata_x(-1.0f), 100.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind draws its own shape: one record in the same colours, only the kind changed.
+TEST(ItemIconGambar, EachFishKindDrawsAShapeOfItsOwn) {
+  padaro_test::reset_all_services();
+  using B = FishItem::Bentuk;
+  std::vector<std::string> gambar;
+  for (B b : {B::BIASA, B::BULAT, B::RAMPING, B::KAKAP, B::ARWANA, B::LELE, B::BELUT, B::KEPITING, B::SEPATU,
+              B::KALENG}) {
+    FishItem f;
+    f.id = "tanpa_gambar";
+    f.bentuk = b;
+    eng::RecordingCanvas c;
+    ItemIcon::draw_fish(c, eng::Rect2(0, 0, 112, 56), f);
+    for (const std::string& lain : gambar) EXPECT_NE(c.dump(), lain) << int(b);
+    gambar.push_back(c.dump());
+  }
+  // The catalogue names a kind for every catch, the shoe and the can among them.
+  for (const FishItem& f : FishDB::data().ikan) {
+    if (f.sampah) EXPECT_TRUE(f.bentuk == B::SEPATU || f.bentuk == B::KALENG) << f.id;
+  }
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ TEST_F(DemoScreenshot, UiDemoMatchesItsPicture) {
   SceneRegistry::clear();
 }
 
+// Every catch of the fishing catalogue drawn by its kind: the eel, the catfish's whiskers, the
+// crab, the shoe and the can each look like what they are.
+TEST_F(DemoScreenshot, FishDemoMatchesItsPicture) {
+  padaro::register_demo_scenes();
+  auto shot = render_scene(tree(), "demo/ikan", 5);
+  ASSERT_TRUE(shot);
+  expect_golden(*shot, "demo_ikan.png");
+  SceneRegistry::clear();
+}
+
 // Every icon drawn in code, at card and button size, painted once into its own picture.
 TEST_F(DemoScreenshot, IconDemoMatchesItsPicture) {
   padaro::register_demo_scenes();

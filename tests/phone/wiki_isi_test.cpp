@@ -15,6 +15,7 @@
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/viewport.hpp"
+#include "items/item_icon.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/wiki_data.hpp"
 #include "phone/wiki_jadwal.hpp"
@@ -123,6 +124,17 @@ TEST_F(WikiIsiTest, TheFishChipsFollowThePhaseAndTheRod) {
   EXPECT_EQ(chips(), harapan);
   cal->phase = Phase::MALAM;
   EXPECT_EQ(chips(), malam);
+}
+
+// Every fish card shows its fish, drawn by its kind when no picture exists; no rubbish card.
+TEST_F(WikiIsiTest, EachFishCardShowsItsFish) {
+  auto page = WikiIsi::bangun("ikan");
+  std::vector<std::string> dipajang, harapan;
+  for (const ItemIcon* ikon : page->find_descendants<ItemIcon>()) dipajang.push_back(ikon->item_id());
+  for (const FishItem& f : FishDB::data().ikan) {
+    if (!f.sampah) harapan.push_back(f.id);
+  }
+  EXPECT_EQ(dipajang, harapan);
 }
 
 TEST_F(WikiIsiTest, EachTabDrawsInTheLandscapeList) {
