@@ -127,6 +127,9 @@ StatusHud::StatusHud() : eng::VBoxContainer("StatusHud") {
   _hint = buat_label(*this, "SeasonHint", 13);
   _hint->set_horizontal_alignment(eng::HAlign::CENTER);
   _hint->set_modulate({1.0f, 1.0f, 1.0f, 0.0f});
+  // Its line is kept even while empty, so what sits below the display (the objective banner)
+  // never comes under the season line when it shows on load.
+  _hint->set_custom_minimum_size({0.0f, 18.0f});
 }
 
 void StatusHud::_enter_tree() {

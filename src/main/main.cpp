@@ -68,6 +68,7 @@ std::unique_ptr<Main> Main::build() {
   auto* player = main->make_child<Player>();
   player->set_name("Player");
   auto* hud = main->make_child<eng::CanvasLayer>("HUD");
+  hud->set_layer(LAYER_HUD);
   hud->make_child<StatusHud>()->set_name("StatusHUD");
   hud->make_child<InteractButton>()->set_name("InteractButton");
   // The one dialogue window: doors, the bed and villagers all speak through it.

@@ -23,6 +23,10 @@ class Player;
 class Main : public eng::Node {
  public:
   static constexpr const char* SCENE = "scenes/main";
+  // The HUD's layer: over the world's own overlay layers (the lamps' glow, the ambient glow,
+  // the villagers' speech bubbles on 4, drawn first as the world comes before the HUD), under
+  // the door indicators and the rain (5) and every window above them.
+  static constexpr int LAYER_HUD = 4;
 
   Main();
 

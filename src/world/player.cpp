@@ -23,6 +23,7 @@ namespace {
 
 // Frames are 128 × 192 with the feet at the bottom centre.
 constexpr float TINGGI_FRAME = 192.0f;
+constexpr float TINGGI_KAMERA = 110.0f;  // about the figure's shoulders
 
 }  // namespace
 
@@ -30,6 +31,9 @@ Player::Player() : Character2D("Player") {
   auto* s = make_child<eng::AnimatedSprite2D>(SPRITE_NAME);
   s->set_offset({0.0f, -TINGGI_FRAME / 2.0f});
   auto* cam = make_child<eng::Camera2D>("Camera2D");
+  // The view centres on the figure's upper body, not its feet: the head stays clear of the status
+  // display and the objective banner at the top centre, and of the labels of a door above.
+  cam->set_position({0.0f, -TINGGI_KAMERA});
   cam->set_position_smoothing_enabled(true);
   cam->set_position_smoothing_speed(6.0f);
 }

@@ -15,6 +15,12 @@
 #include "phone/ojek_perjalanan.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
+#include "shell/tutorial_guide.hpp"
+#include "villagers/speech_bubble.hpp"
+#include "world/game_map.hpp"
+#include "world/map_door.hpp"
+#include "world/player.hpp"
+#include "world/scene_router.hpp"
 #include "support/test_game.hpp"
 
 using namespace padaro;
@@ -80,4 +86,36 @@ TEST_F(LapisanLayarTest, AMessageToastShowsWhileTheHudIsHidden) {
   ASSERT_TRUE(SmsInbox::instance->toast_tampil());
   EXPECT_EQ(urutan("Lewati fase"), -1);
   EXPECT_GE(urutan("SMS baru dari Kang Cecep"), 0);
+}
+
+TEST_F(LapisanLayarTest, AVillagersBubbleDrawsUnderTheHudAndTheDoorLabelsOverIt) {
+  EXPECT_GE(Main::LAYER_HUD, SpeechBubble::LAYER);
+  EXPECT_LT(Main::LAYER_HUD, MapDoor::LAYER_INDIKATOR);
+  // A bubble over a villager in the world, where the skip button is.
+  auto* warga = SceneRouter::instance->current_map()->make_child<eng::Node2D>("Warga");
+  auto* balon = warga->make_child<SpeechBubble>();
+  balon->target = warga;
+  balon->say("Assalamualaikum, Nak!");
+  run_seconds(0.5);
+  ASSERT_TRUE(balon->is_showing());
+  const int lewati = urutan("Lewati fase");
+  ASSERT_GE(lewati, 0);
+  EXPECT_LT(urutan("Assalamualaikum"), lewati);
+}
+
+TEST_F(LapisanLayarTest, TheObjectiveBannerLeavesThePlayersHeadClear) {
+  GameFlags::set_flag("intro_selesai");
+  GameFlags::set_flag("tutor_warung");  // the stall tutorial done: the first objective shows
+  run_seconds(0.5);
+  auto banner = root()->find_descendants<TutorialGuide>();
+  ASSERT_FALSE(banner.empty());
+  ASSERT_TRUE(banner.front()->is_visible_in_tree());
+  auto* player = dynamic_cast<Player*>(tree().get_first_node_in_group(Player::GROUP));
+  ASSERT_TRUE(player);
+  eng::Viewport viewport(tree());
+  // The head a figure's height above the feet, on the screen.
+  const eng::Vector2 kaki = viewport.canvas_transform().xform(player->global_position());
+  const eng::Rect2 r = banner.front()->get_screen_rect();
+  EXPECT_LT(r.position.y + r.size.y, kaki.y - 170.0f) << "the banner ends at " << r.position.y + r.size.y
+                                                        << ", the feet stand at " << kaki.y;
 }

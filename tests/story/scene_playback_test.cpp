@@ -239,7 +239,9 @@ TEST_F(ScenePlaybackTest, TheCameraFramesTheCastWithinReachAndTheMusicIsTheCutsc
   eng::Camera2D* cam = player->camera();
   // Half way to the actor would be 700 px: held to 560.
   EXPECT_NEAR(cam->offset().x, -SceneDirector::GESER_KAMERA_MAKS, 5.0f);
-  EXPECT_NEAR(cam->offset().y, -10.0f, 1.0f);  // the view kept above the map's lower edge
+  // The view kept above the map's lower edge.
+  const float separuh = 360.0f / cam->zoom().y;
+  EXPECT_LE(cam->global_position().y + cam->offset().y + separuh, float(cam->limit_bottom()) + 1.0f);
   main_sampai([&] { return !director->playing; }, 5.0);
   run_seconds(0.6);
   EXPECT_NEAR(cam->offset().x, 0.0f, 0.5f);
