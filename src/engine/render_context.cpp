@@ -23,7 +23,7 @@ std::unique_ptr<Texture> RenderContext::create_opaque_target(int width, int heig
 Texture* RenderContext::load_texture(const std::string& path) {
   auto it = _by_path.find(path);
   if (it != _by_path.end()) {
-    if (auto big = std::find(_big.begin(), _big.end(), path); big != _big.end()) std::rotate(big, big + 1, _big.end());
+    if (it->second) mark_drawn(*it->second);
     return it->second.get();
   }
   std::unique_ptr<Texture> tex;
@@ -35,18 +35,46 @@ Texture* RenderContext::load_texture(const std::string& path) {
   if (!tex && !path.empty()) {
     tex = create_texture_from_file(resolve_data_path(path));
   }
-  if (tex) set_texture_path(*tex, path);
-  const bool big = tex && int64_t(tex->width()) * tex->height() >= BIG_AREA;
+  if (tex) {
+    set_texture_path(*tex, path);
+    mark_drawn(*tex);
+  }
+  const bool made_one = tex != nullptr;
   Texture* made = _by_path.emplace(path, std::move(tex)).first->second.get();
-  if (big) _keep_big_bounded(path);
+  if (made_one) _keep_within_budget();
   return made;
 }
 
-void RenderContext::_keep_big_bounded(const std::string& loaded) {
-  _big.push_back(loaded);
-  while (_big.size() > BIG_KEPT) {
-    _by_path.erase(_big.front());
-    _big.erase(_big.begin());
+namespace {
+
+size_t texture_bytes(const Texture& texture) {
+  const size_t one = size_t(texture.width()) * size_t(texture.height()) * 4u;
+  return texture.has_tinted_copy() ? 2 * one : one;
+}
+
+}  // namespace
+
+size_t RenderContext::loaded_bytes() const {
+  size_t total = 0;
+  for (const auto& [path, texture] : _by_path) {
+    if (texture) total += texture_bytes(*texture);
+  }
+  return total;
+}
+
+void RenderContext::_keep_within_budget() {
+  // Runs only when a picture was loaded, over a few hundred entries at most.
+  size_t total = loaded_bytes();
+  while (total > TEXTURE_BUDGET) {
+    auto oldest = _by_path.end();
+    for (auto it = _by_path.begin(); it != _by_path.end(); ++it) {
+      if (!it->second || it->second->_used_frame + 1 >= _frame) continue;
+      if (oldest == _by_path.end() || it->second->_used_frame < oldest->second->_used_frame) oldest = it;
+    }
+    // All in use: over the budget until some of them are no longer drawn.
+    if (oldest == _by_path.end()) return;
+    total -= texture_bytes(*oldest->second);
+    _by_path.erase(oldest);
     ++_generation;
   }
 }
@@ -64,7 +92,6 @@ void RenderContext::release_cached_textures() {
   for (auto& [path, pending] : _decoding) pending.wait();
   _decoding.clear();
   _by_path.clear();
-  _big.clear();
   ++_generation;
 }
 

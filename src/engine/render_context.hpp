@@ -43,18 +43,25 @@ class RenderContext {
   // blending, so the painter must fill every pixel opaquely. Null like create_render_target.
   std::unique_ptr<Texture> create_opaque_target(int width, int height);
   // Loads a PNG or JPG once per path (relative paths are under the data root); a path that
-  // failed stays failed. Null when missing or unreadable. Big pictures (map pictures, at least
-  // BIG_AREA pixels) are kept only BIG_KEPT at a time, the longest unused freed first; whoever
-  // keeps a loaded texture across frames asks again when texture_generation() has moved.
+  // failed stays failed. Null when missing or unreadable. Loaded pictures (with their tinted
+  // copies) are kept within TEXTURE_BUDGET bytes, the longest undrawn freed first, but never one
+  // drawn or loaded in this frame or the previous one: a run of map changes keeps only what is
+  // in use and the latest of the rest. Whoever keeps a loaded texture across frames asks again
+  // when texture_generation() has moved.
   Texture* load_texture(const std::string& path);
   // Starts decoding the picture of a later load_texture(path) on a worker thread (a map's
   // picture while the door fades out), so that the frame that needs it only makes the texture.
   // Nothing when it is loaded or under way already.
   void prefetch_texture(const std::string& path);
-  static constexpr int64_t BIG_AREA = 2'000'000;
-  static constexpr size_t BIG_KEPT = 3;
+  static constexpr size_t TEXTURE_BUDGET = size_t(40) << 20;
   // Moves whenever a loaded texture is freed.
   uint64_t texture_generation() const { return _generation; }
+  // Counts shown frames (present()).
+  uint64_t frame() const { return _frame; }
+  // Marks a texture as drawn in this frame: the budget leaves it alone until two frames later.
+  void mark_drawn(const Texture& texture) const { texture._used_frame = _frame; }
+  // Bytes held by the pictures loaded by path, tinted copies included.
+  size_t loaded_bytes() const;
 
   // A texture of the picture file at an absolute path; null when missing or unreadable.
   virtual std::unique_ptr<Texture> create_texture_from_file(const std::string& path);
@@ -70,6 +77,8 @@ class RenderContext {
 
  protected:
   static void set_texture_path(Texture& texture, std::string path) { texture._path = std::move(path); }
+  // Backends call this from present(), once a frame.
+  void end_frame() { ++_frame; }
   // Backends call this first in their destructor, while the handles are still valid.
   void release_cached_textures();
 
@@ -80,13 +89,13 @@ class RenderContext {
   virtual std::unique_ptr<Texture> texture_from_decoded(std::unique_ptr<Decoded> decoded);
 
  private:
-  void _keep_big_bounded(const std::string& loaded);
+  void _keep_within_budget();
 
   std::unordered_map<std::string, std::unique_ptr<Texture>> _by_path;
   std::unordered_map<std::string, std::future<std::unique_ptr<Decoded>>> _decoding;
-  // Big pictures by path, the most recently used last.
-  std::vector<std::string> _big;
   uint64_t _generation = 0;
+  // From 2, so that a texture never drawn (stamp 0) is older than the previous frame.
+  uint64_t _frame = 2;
 };
 
 // A relative path joined to the data root; absolute paths are kept.

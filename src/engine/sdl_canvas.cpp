@@ -596,6 +596,7 @@ void SdlCanvas::_draw_polygon(std::span<const Vector2> points, std::span<const C
   std::vector<Vector2> mapped(points.size());
   std::transform(points.begin(), points.end(), mapped.begin(), [&](Vector2 p) { return t.xform(p); });
   _mesh.add_polygon(mapped, colors, uvs);
+  if (texture) _renderer.mark_drawn(*texture);
   submit(texture);
 }
 
@@ -622,6 +623,7 @@ void SdlCanvas::_draw_texture(const Texture& texture, const Rect2& rect, const R
 void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, const Rect2& src,
                                    Color modulate, bool flip_h, bool flip_v, bool transpose) {
   if (invisible(sdl_color(modulate))) return;
+  _renderer.mark_drawn(texture);
   Transform2D t = to_target();
   if (!transpose && t.is_axis_aligned()) {
     SDL_Rect dst = snap(t.xform_rect(rect));

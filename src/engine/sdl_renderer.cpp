@@ -324,6 +324,7 @@ void SdlRenderer::present() {
   } else {
     SDL_RenderPresent(_renderer);
   }
+  end_frame();
 }
 
 }  // namespace eng

@@ -35,6 +35,10 @@ class Texture {
   uint64_t content_key() const { return _content_key ? _content_key : _serial; }
   // The path it was loaded by; empty for textures made from images or as targets.
   const std::string& path() const { return _path; }
+  RenderContext* owner() const { return _owner; }
+
+  // Whether the software backend keeps a tinted copy of it.
+  bool has_tinted_copy() const { return _tinted != nullptr; }
 
   // The pixels, read back through the owning context; empty on failure.
   std::optional<Image> to_image() const;
@@ -60,6 +64,9 @@ class Texture {
   uint64_t _serial = 0;
   uint64_t _content_key = 0;
   std::string _path;
+  // The frame it was last drawn or loaded in (RenderContext::frame()): what the loaded-picture
+  // budget frees by, oldest first, never one of this or the previous frame.
+  mutable uint64_t _used_frame = 0;
   // The software backend's tinted copy of an opaque picture, made tile by tile as the view
   // reaches them; each tile remembers the tint it was made under (0xRRGGBB, 0 for none yet).
   mutable std::unique_ptr<Texture> _tinted;

@@ -21,14 +21,16 @@ class UiTexture {
   Vector2 size(const CanvasItem& owner) const;
   void set(const Texture* texture);
   void set_path(std::string path);
-  // The path last given to set_path; empty when the texture was set directly.
+  // The path last given to set_path, or that of a texture set that was loaded by path; empty
+  // for other textures set directly.
   const std::string& path() const { return _path; }
   bool is_empty() const { return _path.empty() && !_texture; }
 
  private:
   std::string _path;
   mutable const Texture* _texture = nullptr;
-  mutable const RenderContext* _loaded_by = nullptr;
+  mutable RenderContext* _loaded_by = nullptr;
+  bool _set_directly = false;  // a texture loaded by path given to set()
   mutable uint64_t _loaded_generation = 0;  // the context\'s texture generation then
 };
 

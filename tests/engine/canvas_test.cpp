@@ -475,36 +475,58 @@ TEST(RenderContext, TexturesByPathAreCachedAndScreenshotsSave) {
 
 // Map pictures: decoded ahead on a worker they load as they would at once; only BIG_KEPT big
 // ones stay, the longest unused freed first, and the generation tells holders to ask again.
-TEST(RenderContext, BigPicturesDecodeAheadAndStayBounded) {
+TEST(RenderContext, PicturesDecodeAheadAndStayWithinTheBudget) {
   auto ctx = RenderContext::create_headless(8, 8);
   ASSERT_TRUE(ctx);
   auto dir = std::filesystem::temp_directory_path() / ("padaro_big_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  // Each picture a third of the budget (and a little more): three never fit together.
+  const int side = int(std::sqrt(double(RenderContext::TEXTURE_BUDGET) / 4.0 / 3.0)) + 8;
+  const size_t one = size_t(side) * size_t(side) * 4u;
   std::vector<std::string> paths;
-  for (int i = 0; i < int(RenderContext::BIG_KEPT) + 1; ++i) {
+  for (int i = 0; i < 4; ++i) {
     paths.push_back((dir / ("peta" + std::to_string(i) + ".png")).string());
-    ASSERT_TRUE(Image::create(2000, 1000, i % 2 ? RED : BLUE).save_png(paths.back()));
+    ASSERT_TRUE(Image::create(side, side, i % 2 ? RED : BLUE).save_png(paths.back()));
   }
   ctx->prefetch_texture(paths[0]);
   ctx->prefetch_texture((dir / "none.png").string());
   Texture* first = ctx->load_texture(paths[0]);
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->size(), Vector2(2000, 1000));
+  EXPECT_EQ(first->size(), Vector2(float(side), float(side)));
   EXPECT_TRUE(first->is_opaque());
-  EXPECT_TRUE(near(first->to_image()->get_pixel(1999, 999), BLUE));
+  EXPECT_TRUE(near(first->to_image()->get_pixel(side - 1, side - 1), BLUE));
   EXPECT_EQ(ctx->load_texture((dir / "none.png").string()), nullptr);
 
+  // Drawn this frame or the one before: kept even over the budget.
+  SdlCanvas canvas(static_cast<SdlRenderer&>(*ctx));
   const uint64_t generation = ctx->texture_generation();
   Texture* second = ctx->load_texture(paths[1]);
-  ctx->load_texture(paths[2]);
-  EXPECT_EQ(ctx->load_texture(paths[0]), first);  // used again: the second is now the oldest
+  ctx->present();
+  canvas.draw_texture(*first, {0, 0});
+  Texture* third = ctx->load_texture(paths[2]);
   EXPECT_EQ(ctx->texture_generation(), generation);
-  ctx->load_texture(paths[3]);
+  EXPECT_EQ(ctx->loaded_bytes(), 3 * one);
+
+  // Two frames later only the second was not drawn again: the oldest undrawn goes first.
+  ctx->present();
+  canvas.draw_texture(*first, {0, 0});
+  ctx->present();
+  canvas.draw_texture(*first, {0, 0});
+  canvas.draw_texture(*third, {0, 0});
+  Texture* fourth = ctx->load_texture(paths[3]);
+  ASSERT_TRUE(fourth);
   EXPECT_NE(ctx->texture_generation(), generation);
+  EXPECT_EQ(ctx->loaded_bytes(), 3 * one);  // still over: the rest is in use
   EXPECT_EQ(ctx->load_texture(paths[0]), first);
+  EXPECT_EQ(ctx->load_texture(paths[2]), third);
+
+  // Once nothing is drawn for two frames, the budget holds again on the next load.
+  ctx->present();
+  ctx->present();
   Texture* again = ctx->load_texture(paths[1]);  // freed, then loaded anew
   ASSERT_TRUE(again);
   EXPECT_TRUE(near(again->to_image()->get_pixel(0, 0), RED));
+  EXPECT_LE(ctx->loaded_bytes(), RenderContext::TEXTURE_BUDGET);
   (void)second;
   std::filesystem::remove_all(dir);
 }
