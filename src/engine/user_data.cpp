@@ -24,10 +24,14 @@ fs::path env_path(const char* var) {
   return v && *v ? fs::path(v) : fs::path();
 }
 
+// On failure errno says why (a read-only disk, a file in the folder's place), for last_errno().
 bool ensure_folder(const fs::path& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
-  return fs::is_directory(dir, ec);
+  const int made = ec.value();
+  if (fs::is_directory(dir, ec)) return true;
+  errno = made ? made : ENOTDIR;
+  return false;
 }
 
 // A plain regular file at p (symbolic links are not followed).
@@ -125,8 +129,9 @@ std::optional<fs::path> UserData::path(std::string_view name) {
   return r / fs::path(std::string(name));
 }
 
-bool UserData::_fail(std::string why) {
+bool UserData::_fail(std::string why, int err) {
   _error = "UserData: " + std::move(why);
+  _errno = err;
   return false;
 }
 
@@ -143,7 +148,7 @@ bool UserData::_injected(FailStep step) {
   if (!_armed || _fail_step != step) return false;
   if (--_fail_count <= 0) _fail_step = FailStep::NONE;
   _armed = false;
-  errno = EIO;
+  errno = _fail_errno ? _fail_errno : EIO;
   return true;
 }
 
@@ -164,7 +169,7 @@ std::optional<std::string> UserData::read_text(std::string_view name, size_t max
 
 bool UserData::write_bytes_atomic(std::string_view name, std::span<const uint8_t> bytes) {
   std::optional<fs::path> p = path(name);
-  if (!p) return _fail("refused file name");
+  if (!p) return _fail("refused file name", EINVAL);
   if (!ensure_folder(p->parent_path())) return _fail("cannot create the user folder");
   fs::path temp = p->parent_path() / ("." + std::string(name) + ".tmp");
   return _write(*p, temp, bytes, true);
@@ -172,7 +177,7 @@ bool UserData::write_bytes_atomic(std::string_view name, std::span<const uint8_t
 
 bool UserData::write_bytes_direct(std::string_view name, std::span<const uint8_t> bytes) {
   std::optional<fs::path> p = path(name);
-  if (!p) return _fail("refused file name");
+  if (!p) return _fail("refused file name", EINVAL);
   if (!ensure_folder(p->parent_path())) return _fail("cannot create the user folder");
   return _write(*p, *p, bytes, false);
 }
@@ -189,9 +194,10 @@ bool UserData::_write(const fs::path& target, const fs::path& written,
 
   auto abandon = [&](const char* step) {
     std::string why = std::string("cannot ") + step + " " + name + ": " + errno_text();
+    const int err = errno;  // closing and unlinking below may change it
     if (fd >= 0) ::close(fd);
     if (atomic) ::unlink(written.c_str());
-    return _fail(std::move(why));
+    return _fail(std::move(why), err);
   };
 
   // An injected write failure stops halfway, so a partial temporary file really exists.
@@ -205,7 +211,7 @@ bool UserData::_write(const fs::path& target, const fs::path& written,
     done += static_cast<size_t>(n);
   }
   if (cut_short) {
-    errno = ENOSPC;
+    errno = _fail_errno ? _fail_errno : ENOSPC;
     return abandon("write");
   }
   if (_injected(FailStep::SYNC) || ::fsync(fd) != 0) return abandon("sync");
@@ -254,7 +260,7 @@ bool UserData::copy(std::string_view from, std::string_view to) {
 bool UserData::remove(std::string_view name) { return _remove_at(path(name), name); }
 
 bool UserData::_remove_at(const std::optional<fs::path>& p, std::string_view name) {
-  if (!p) return _fail("refused file name");
+  if (!p) return _fail("refused file name", EINVAL);
   struct stat st {};
   if (!stat_regular(*p, &st)) return _fail(std::string(name) + " is not a file");
   if (::unlink(p->c_str()) != 0) return _fail("cannot remove " + std::string(name) + ": " +

@@ -7,6 +7,7 @@
 // refused, so nothing read from a save or typed by a player can reach a path outside. A few
 // operations also reach one folder level below, named like a file (Folder); that is as deep as
 // any name goes. Failures are values; last_error() says why.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,9 @@ class UserData {
   static std::vector<std::string> list();
 
   static const std::string& last_error() { return _error; }
+  // The errno of the last failure (ENOSPC for a full disk, EACCES or EROFS for a folder that
+  // cannot be written), so a caller can tell the player the cause.
+  static int last_errno() { return _errno; }
 
   // --- One folder below ----------------------------------------------------------------------
   // A folder inside the user folder, named by a valid bare name. It is created by the first
@@ -93,16 +97,19 @@ class UserData {
   enum class FailStep { NONE, OPEN, WRITE, SYNC, CLOSE, RENAME, FOLDER_SYNC };
   static void fail_next_write(FailStep step, int skip = 0) { fail_writes(step, 1, skip); }
   // The next `count` writes fail at the step: a disk that stays full, not just one hiccup.
-  static void fail_writes(FailStep step, int count, int skip = 0) {
+  // `err` is the errno the failure leaves (0: EIO, and ENOSPC for a short write); EACCES or
+  // EROFS stand for a folder that cannot be written.
+  static void fail_writes(FailStep step, int count, int skip = 0, int err = 0) {
     _fail_step = count > 0 ? step : FailStep::NONE;
     _fail_count = count;
     _fail_skip = skip;
+    _fail_errno = err;
   }
 
  private:
   static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
                      std::span<const uint8_t> bytes, bool atomic);
-  static bool _fail(std::string why);
+  static bool _fail(std::string why, int err = errno);
   // Makes the entries of the folder durable; `name` is the file the failure message names.
   static bool _sync_folder(const std::filesystem::path& dir, const std::string& name);
   static bool _remove_at(const std::optional<std::filesystem::path>& p, std::string_view name);
@@ -113,9 +120,11 @@ class UserData {
 
   static inline std::filesystem::path _root_override;
   static inline std::string _error;
+  static inline int _errno = 0;
   static inline FailStep _fail_step = FailStep::NONE;
   static inline int _fail_count = 0;
   static inline int _fail_skip = 0;
+  static inline int _fail_errno = 0;
   static inline bool _armed = false;
 };
 

@@ -22,6 +22,7 @@
 #include "hud/kolom_kiri_lipat.hpp"
 #include "hud/kolom_kiri_sembunyi.hpp"
 #include "hud/malam_notif.hpp"
+#include "hud/simpan_notif.hpp"
 #include "hud/money_hud.hpp"
 #include "hud/speed_button.hpp"
 #include "hud/status_hud.hpp"
@@ -152,6 +153,7 @@ void Main::_bangun_hud(eng::CanvasLayer* hud) {
   kolom->set_offsets(0, atas, 0, atas);
   kolom->make_child<KolomKiriSembunyi>();
   auto* lipat = kolom->make_child<KolomKiriLipat>();
+  lipat->atas->make_child<SimpanNotif>();
   lipat->isi->make_child<MalamNotif>();
   lipat->isi->make_child<StokNotif>();
   skala->make_child<PhoneButton>();

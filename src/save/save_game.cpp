@@ -1,6 +1,7 @@
 #include "save/save_game.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 
@@ -91,6 +92,10 @@ void SaveGame::reset() {
   pending_dir = ARAH_AWAL;
   kalender_dimuat.clear();
   alasan_gagal.clear();
+  gagal_simpan = GagalSimpan::TIDAK;
+  gagal_otomatis = GagalSimpan::TIDAK;
+  gagal_otomatis_ke = 0;
+  _fase_pemberitahuan = -1;
 }
 
 bool SaveGame::terkunci_adegan() {
@@ -100,12 +105,61 @@ bool SaveGame::terkunci_adegan() {
 
 // --- Saving ----------------------------------------------------------------------------------
 
+const char* SaveGame::sebab_gagal(GagalSimpan g) {
+  switch (g) {
+    case GagalSimpan::TIDAK: return "";
+    case GagalSimpan::ADEGAN: return "adegan sedang berlangsung";
+    case GagalSimpan::TUTORIAL: return "tutorial warung sedang berjalan";
+    case GagalSimpan::BERKAS_LAIN: return "permainan ini dimuat dari slot pengembang";
+    case GagalSimpan::PENUH: return "ruang penyimpanan perangkat penuh";
+    case GagalSimpan::TERKUNCI: return "folder simpanan tidak bisa ditulis";
+    case GagalSimpan::TERLALU_BESAR: return "data permainan melebihi batas simpanan";
+    case GagalSimpan::LAIN: break;
+  }
+  return "berkas simpanan tidak bisa ditulis";
+}
+
+void SaveGame::_catat_gagal(GagalSimpan g) {
+  if (gagal_simpan == GagalSimpan::TIDAK ||
+      (gagal_simpan == GagalSimpan::LAIN && (g == GagalSimpan::PENUH || g == GagalSimpan::TERKUNCI))) {
+    gagal_simpan = g;
+  }
+}
+
+void SaveGame::_catat_gagal_tulis() {
+  switch (UserData::last_errno()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      _catat_gagal(GagalSimpan::PENUH);
+      return;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+      _catat_gagal(GagalSimpan::TERKUNCI);
+      return;
+    default:
+      _catat_gagal(GagalSimpan::LAIN);
+  }
+}
+
 bool SaveGame::save(const std::string& path_arg) {
-  if (terkunci_adegan()) return false;
-  if (path_arg.empty() && dari_berkas_lain) return false;
+  gagal_simpan = GagalSimpan::TIDAK;
+  if (terkunci_adegan()) {
+    _catat_gagal(GagalSimpan::ADEGAN);
+    return false;
+  }
+  if (path_arg.empty() && dari_berkas_lain) {
+    _catat_gagal(GagalSimpan::BERKAS_LAIN);
+    return false;
+  }
   const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
   PadaroShop* buka = PadaroShop::instance.get();
-  if (buka && buka->tutorial) return false;
+  if (buka && buka->tutorial) {
+    _catat_gagal(GagalSimpan::TUTORIAL);
+    return false;
+  }
   if (buka) buka->_simpan_rak();
   if (PadaroShop* jeda = PadaroShop::sedang_jeda.get(); jeda && jeda != buka) jeda->_simpan_rak();
   return _tulis_aman(path, _bangun_data());
@@ -149,6 +203,7 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
   std::optional<std::vector<uint8_t>> bytes = ser.encode(eng::Variant(data));
   if (!bytes) {
     eng::log::warn(AREA, eng::formatv("gagal menyusun %s: %s", path, ser.last_error()));
+    _catat_gagal(GagalSimpan::TERLALU_BESAR);
     return false;
   }
   const std::string tmp = tmp_dari(path);
@@ -157,16 +212,19 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
   if (UserData::exists(tmp) && !_slot_utuh(path) && _slot_utuh(tmp) &&
       !UserData::rename(tmp, path)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    _catat_gagal_tulis();
     return false;
   }
   if (!UserData::write_bytes_direct(tmp, *bytes)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", tmp));
+    _catat_gagal_tulis();
     UserData::remove(tmp);  // a half-written temporary file is no fallback
     return _tulis_langsung(path, *bytes);
   }
   // Only a temporary file that reads back as a slot may replace the slot.
   std::optional<std::vector<uint8_t>> kembali = UserData::read_bytes(tmp);
   if (!kembali || !urai(*kembali)) {
+    _catat_gagal(GagalSimpan::LAIN);  // the disk gave back something else than was written
     UserData::remove(tmp);
     return _tulis_langsung(path, *bytes);
   }
@@ -174,6 +232,7 @@ bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data)
   // backup the game may just have come back from. A failed backup is ignored.
   if (_slot_utuh(path)) UserData::copy(path, bak_dari(path));
   if (!UserData::rename(tmp, path)) {
+    _catat_gagal_tulis();
     if (!UserData::exists(tmp)) {
       // The slot is in place, but its folder could not be synced: a power cut may still
       // bring the old slot back, so the save is not reported as done.
@@ -197,12 +256,14 @@ bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_
   // destroy the game it holds. Only a slot with no game to lose is written this way.
   if (_slot_utuh(path)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    _catat_gagal(GagalSimpan::LAIN);  // (the step that failed before this one has named it)
     return false;
   }
   // Every step of the write is checked: a short write would otherwise leave a truncated slot
   // behind a reported success.
   if (!UserData::write_bytes_direct(path, bytes)) {
     eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
+    _catat_gagal_tulis();
     return false;
   }
   return true;
@@ -237,7 +298,18 @@ bool SaveGame::simpan_otomatis() {
       return false;
     }
   }
-  return save();
+  if (save()) return true;
+  if (gagal_simpan == GagalSimpan::ADEGAN || gagal_simpan == GagalSimpan::TUTORIAL ||
+      gagal_simpan == GagalSimpan::BERKAS_LAIN) {
+    return false;  // refused, not failed: nothing on the disk is wrong
+  }
+  const GameCalendar* cal = GameCalendar::instance.get();
+  const int64_t fase = cal ? int64_t{cal->get_total_day()} * 3 + static_cast<int>(cal->phase) : 0;
+  if (fase == _fase_pemberitahuan) return false;
+  _fase_pemberitahuan = fase;
+  gagal_otomatis = gagal_simpan;
+  ++gagal_otomatis_ke;
+  return false;
 }
 
 // --- Reading ---------------------------------------------------------------------------------

@@ -40,7 +40,7 @@ class SaveGame {
   // --- Saving and loading ----------------------------------------------------------------------
   // Refused (false, no file touched) while a cutscene plays or the stall runs its tutorial.
   // An empty path means the current slot; it is refused too while the game in play came from
-  // another file (see dari_berkas_lain).
+  // another file (see dari_berkas_lain). A failure leaves its cause in `gagal_simpan`.
   static bool save(const std::string& path = {});
   // The player's own save into slot n (the settings): n becomes the current slot, and a game
   // loaded from a developer slot becomes slot n's game. False, with the slot as it was, when
@@ -51,8 +51,23 @@ class SaveGame {
   // the slot (the daily login's claim) is written from setelah, so that the order holds however
   // and whenever the slot write is done.
   static bool simpan_lalu(const std::function<void(bool)>& setelah);
-  // save(), unless the slot holds a day more than one ahead of the running calendar.
+  // save(), unless the slot holds a day more than one ahead of the running calendar. A write
+  // that fails raises a notice for the HUD (`gagal_otomatis`), at most once a phase; a refusal
+  // (a scene, the tutorial, a game from a developer slot) does not.
   static bool simpan_otomatis();
+
+  // Why the last save failed. The first failing step names it (a full disk stays the cause
+  // though the fallback write after it is refused too), unless a later step says more.
+  enum class GagalSimpan { TIDAK, ADEGAN, TUTORIAL, BERKAS_LAIN, PENUH, TERKUNCI, TERLALU_BESAR, LAIN };
+  static inline GagalSimpan gagal_simpan = GagalSimpan::TIDAK;
+  // The cause as a phrase for "Gagal menyimpan: %s." (source text, to translate).
+  static const char* sebab_gagal(GagalSimpan g);
+  static constexpr const char* PESAN_GAGAL = "Gagal menyimpan: %s.";
+  static constexpr const char* PESAN_GAGAL_OTOMATIS =
+      "Simpan otomatis gagal: %s. Permainan belum tersimpan.";
+  // The cause of the last autosave notice raised, and a count that rises with each new one.
+  static inline GagalSimpan gagal_otomatis = GagalSimpan::TIDAK;
+  static inline int gagal_otomatis_ke = 0;
   // Fills every service from the slot; false with `alasan_gagal` when it cannot be read.
   static bool load_game(const std::string& path = {});
   // Fills every service from a slot dictionary already read (what load_game does after
@@ -124,6 +139,11 @@ class SaveGame {
   // The slot at path is there, as has_save sees it.
   static bool _ada(const std::string& path);
   static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes);
+  // Keeps the cause of the first failing step of a save.
+  static void _catat_gagal(GagalSimpan g);
+  static void _catat_gagal_tulis();
+  // The phase of the last autosave notice (day * 3 + phase), -1 for none yet.
+  static inline int64_t _fase_pemberitahuan = -1;
   static void _catat_log(std::string_view teks);
 };
 

@@ -592,7 +592,7 @@ Task<> SettingsPanel::_alur_simpan(NodeRef<SettingsPanel> ref, SceneTree* tree) 
     ref->_set_status(trf("Tersimpan di slot %d.", n), false);
     Sfx::play(ref.get(), "coin", SAMPEL_DB);
   } else {
-    ref->_set_status(tr("Gagal menyimpan (sedang tutorial / ada gangguan)."), true);
+    ref->_set_status(trf(SaveGame::PESAN_GAGAL, tr(SaveGame::sebab_gagal(SaveGame::gagal_simpan))), true);
   }
   ref->_segarkan_slot_aktif();
 }

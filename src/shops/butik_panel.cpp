@@ -173,7 +173,7 @@ eng::Task<> ButikPanel::_bayar(std::string metode) {
   if (SaveGame::from_title) {
     eng::spawn(*this, []() -> eng::Task<> {
       co_await eng::next_frame();
-      SaveGame::save();
+      SaveGame::simpan_otomatis();  // a failure shows the autosave notice
     }());
   }
   _segarkan();

@@ -9,13 +9,16 @@
 #include "core/game_flags.hpp"
 #include "engine/box_container.hpp"
 #include "engine/translation_server.hpp"
+#include "engine/user_data.hpp"
 #include "hud/kolom_kiri_lipat.hpp"
 #include "hud/kolom_kiri_sembunyi.hpp"
 #include "hud/malam_notif.hpp"
+#include "hud/simpan_notif.hpp"
 #include "hud/stok_notif.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "save/save_game.hpp"
 #include "support/test_game.hpp"
 
 namespace {
@@ -143,6 +146,42 @@ TEST_F(KolomKiriTest, AnOpenMinigameHidesTheWholeColumnWithinThreeFrames) {
   tree().set_pause(false);
   EXPECT_TRUE(lipat->tombol()->is_visible_in_tree());
   EXPECT_TRUE(malam->is_visible());
+}
+
+// An autosave the disk refused is told above the fold, in the player's language, once a phase;
+// while a stall hides the column the notice waits to be seen.
+TEST_F(KolomKiriTest, AFailedAutosaveIsToldOnceAPhaseAndWaitsWhileTheColumnIsHidden) {
+  auto* notif = lipat->atas->add_child(std::make_unique<padaro::SimpanNotif>());
+  lipat->balik();
+  auto autosave_gagal = [] {
+    eng::UserData::fail_writes(eng::UserData::FailStep::WRITE, 1000);
+    EXPECT_FALSE(padaro::SaveGame::simpan_otomatis());
+    eng::UserData::fail_writes(eng::UserData::FailStep::NONE, 0);
+  };
+  tunggu();
+  EXPECT_EQ(notif->teks(), "");
+  autosave_gagal();
+  step();
+  EXPECT_EQ(notif->teks(), "Simpan otomatis gagal: ruang penyimpanan perangkat penuh. Permainan belum tersimpan.");
+  EXPECT_TRUE(notif->is_visible_in_tree()) << "above the fold";
+
+  eng::Node* shop = root()->add_child(std::make_unique<padaro::PadaroShop>());
+  step(3);
+  ASSERT_FALSE(kolom->is_visible());
+  run_seconds(padaro::SimpanNotif::LAMA + 1.0);
+  shop->queue_free();
+  tunggu();
+  EXPECT_TRUE(notif->is_visible_in_tree()) << "not yet seen";
+  autosave_gagal();  // the same phase: no second notice
+  run_seconds(padaro::SimpanNotif::LAMA + 0.1);
+  EXPECT_EQ(notif->teks(), "");
+
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  cal->phase = Phase::MALAM;
+  autosave_gagal();
+  step();
+  EXPECT_EQ(notif->teks(), "Autosave failed: the device's storage is full. Your game is not saved.");
 }
 
 TEST_F(KolomKiriTest, NightNoticeFollowsThePhase) {

@@ -318,6 +318,64 @@ TEST_F(SaveTest, FailedWritesAreReportedAsFailures) {
   EXPECT_TRUE(GameFlags::has("paling_baru"));
 }
 
+// A failed save names its cause, so the player is not told a tutorial is running when the
+// disk is full; an autosave that fails raises one notice a phase, a refusal in a scene none.
+TEST_F(SaveTest, AFailedSaveNamesItsCauseAndAFailedAutosaveRaisesOneNoticeAPhase) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  using G = SaveGame::GagalSimpan;
+  struct Kasus {
+    const char* nama;
+    UserData::FailStep langkah;
+    int err;
+    G sebab;
+  };
+  for (const Kasus& k : {Kasus{"full disk", UserData::FailStep::WRITE, 0, G::PENUH},
+                         Kasus{"quota", UserData::FailStep::OPEN, EDQUOT, G::PENUH},
+                         Kasus{"read-only folder", UserData::FailStep::OPEN, EROFS, G::TERKUNCI},
+                         Kasus{"no permission", UserData::FailStep::OPEN, EACCES, G::TERKUNCI},
+                         Kasus{"disk error", UserData::FailStep::SYNC, 0, G::LAIN}}) {
+    for (const char* slot : {"save_1.dat", "save_4.dat"}) {  // a slot with a game, a new one
+      UserData::fail_writes(k.langkah, 1000, 0, k.err);
+      EXPECT_FALSE(SaveGame::save(slot)) << k.nama;
+      UserData::fail_writes(UserData::FailStep::NONE, 0);
+      EXPECT_EQ(SaveGame::gagal_simpan, k.sebab) << k.nama << " " << slot;
+      UserData::remove("save_4.dat");
+    }
+  }
+  EXPECT_TRUE(SaveGame::save());
+  EXPECT_EQ(SaveGame::gagal_simpan, G::TIDAK);
+  EXPECT_STREQ(SaveGame::sebab_gagal(G::PENUH), "ruang penyimpanan perangkat penuh");
+
+  auto* director = root()->make_child<SceneDirector>();
+  director->playing = true;
+  EXPECT_FALSE(SaveGame::save());
+  EXPECT_EQ(SaveGame::gagal_simpan, G::ADEGAN);
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  director->playing = false;
+  auto* shop = root()->make_child<CountingShop>();
+  shop->tutorial = true;
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(SaveGame::gagal_simpan, G::TUTORIAL);
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 0) << "a refusal in a scene or the tutorial is no fault";
+  shop->tutorial = false;
+
+  UserData::fail_writes(UserData::FailStep::WRITE, 1000);
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 1);
+  EXPECT_EQ(SaveGame::gagal_otomatis, G::PENUH);
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 1) << "once a phase";
+  set_tanggal(12, Season::CERAH, 1, Phase::MALAM);
+  UserData::fail_writes(UserData::FailStep::OPEN, 1000, 0, EACCES);
+  EXPECT_FALSE(SaveGame::simpan_otomatis());
+  UserData::fail_writes(UserData::FailStep::NONE, 0);
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 2);
+  EXPECT_EQ(SaveGame::gagal_otomatis, G::TERKUNCI);
+  EXPECT_TRUE(SaveGame::simpan_otomatis());
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 2);
+}
+
 // A slot's new name is only safe from a power cut once the folder is synced: a save whose
 // folder cannot be synced says it failed, though the slot already holds the new game.
 TEST_F(SaveTest, TheSlotsRenameReachesTheDisk) {

@@ -499,7 +499,7 @@ TEST_F(SettingsPanelTest, SavingIntoAChosenSlotMakesItActiveAndAFailedSaveKeepsT
   eng::UserData::fail_next_write(eng::UserData::FailStep::WRITE);
   lewat_slot("Simpan ke slot…", 3);
   EXPECT_EQ(SaveGame::slot, 1);
-  EXPECT_TRUE(tampak("Gagal menyimpan (sedang tutorial / ada gangguan)."));
+  EXPECT_TRUE(tampak("Gagal menyimpan: ruang penyimpanan perangkat penuh.")) << "the real cause";
   EXPECT_TRUE(tampak("Slot aktif: 1 (autosave menulis ke sini)"));
 
   lewat_slot("Simpan ke slot…", 4);
