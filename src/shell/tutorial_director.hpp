@@ -13,8 +13,9 @@ class TutorialDirector : public eng::Node {
  public:
   TutorialDirector() : eng::Node("TutorialDirector") {}
 
-  // The opening is over and the stall tutorial has not been done yet.
-  static bool perlu() { return GameFlags::has("intro_selesai") && !GameFlags::has("tutor_warung"); }
+  // The opening is over and the stall tutorial has not been done yet, nor refused this run for
+  // damaged stall content (the player then plays on; the lesson stays owed).
+  static bool perlu();
   // Nothing holds the world: a map with the player and no map change, scene, dialogue, stall or
   // daily-login panel.
   static bool dunia_siap();

@@ -341,7 +341,12 @@ void PadaroShop::_bangun() {
   _masuk_setup();
   _sesuaikan();
   ui->resized.connect(*this, [this] { _sesuaikan(); });
-  if (tutorial) {
+  if (tutorial && !tutorial_minuman) {
+    const std::vector<std::string> kurang = PadaroTutorial::kekurangan(*menu, *_panggung);
+    for (const std::string& k : kurang) eng::log::warn("PadaroShop", "the stall lesson needs " + k);
+    tutorial_gagal = !kurang.empty();
+  }
+  if (tutorial && !tutorial_gagal) {
     std::unique_ptr<PadaroTutorial> t = tutorial_minuman ? std::make_unique<TutorialMinumanWarung>() : std::make_unique<PadaroTutorial>();
     t->shop = this;
     tutor = ui->add_child(std::move(t));

@@ -91,6 +91,9 @@ class PadaroShop : public eng::CanvasLayer {
 
   bool tutorial = false;
   bool tutorial_minuman = false;
+  // Built in tutorial mode from a menu or counter that lacks what the lesson needs: no lesson
+  // is laid over it, and whoever opened it closes it again with a word to the player.
+  bool tutorial_gagal = false;
   // Builds the counter, the panels and the HUD when ready; the counter demo builds its own.
   bool penuh = false;
   Fase fase = Fase::SETUP;

@@ -340,6 +340,31 @@ eng::Node* PadaroTutorial::node(const std::string& nama) const {
   return stage ? cari_nama(*stage, nama) : nullptr;
 }
 
+std::vector<std::string> PadaroTutorial::kekurangan(const PadaroMenu& menu, const eng::Node& panggung) {
+  std::vector<std::string> kurang;
+  for (const char* id : {"nasi", "telur", "ayam"}) {
+    if (!menu.get_item(id)) kurang.push_back(std::string(PadaroMenu::PATH) + ": " + id);
+  }
+  const std::string tata = "scenes/minigame/padaro_shop: ";
+  std::vector<ShopObject*> objek = panggung.find_descendants<ShopObject>();
+  auto hitung = [&objek](auto* contoh) {
+    using T = std::remove_pointer_t<decltype(contoh)>;
+    return std::count_if(objek.begin(), objek.end(), [](ShopObject* o) { return dynamic_cast<T*>(o) != nullptr; });
+  };
+  if (hitung(static_cast<EtalaseSlot*>(nullptr)) < 3) kurang.push_back(tata + "Etalase1-3");
+  if (hitung(static_cast<Tatakan*>(nullptr)) < 1) kurang.push_back(tata + "Tatakan");
+  for (const char* nama : {"TumpukanPiring", "Bungkusan"}) {
+    if (!dynamic_cast<const ShopObject*>(cari_nama(panggung, nama))) kurang.push_back(tata + nama);
+  }
+  if (!dynamic_cast<const Wajan*>(cari_nama(panggung, "Wajan1"))) kurang.push_back(tata + "Wajan1");
+  const bool rak_ayam = std::any_of(objek.begin(), objek.end(), [](ShopObject* o) {
+    const auto* r = dynamic_cast<RakMatang*>(o);
+    return r && r->item_id == "ayam";
+  });
+  if (!rak_ayam) kurang.push_back(tata + "RakMatang ayam");
+  return kurang;
+}
+
 Wajan* PadaroTutorial::wajan() const { return dynamic_cast<Wajan*>(node("Wajan1")); }
 
 eng::Rect2 PadaroTutorial::pelanggan_rect() const {

@@ -27,6 +27,7 @@ class Label;
 namespace padaro {
 
 class EtalaseSlot;
+class PadaroMenu;
 class ShopObject;
 class Wajan;
 
@@ -103,6 +104,18 @@ class PadaroTutorial : public eng::Control {
   void isi_ulang_latihan();
   static constexpr int64_t AYAM_LATIHAN = 4;
   static constexpr int64_t MINYAK_LATIHAN = 20;
+
+  // What the practice shift needs that the loaded menu or counter lacks, as "menu: telur" or
+  // "scenes/minigame/padaro_shop: Wajan1"; empty when every step can be done. A damaged record
+  // must not hold the player in a compulsory step that cannot be finished.
+  static std::vector<std::string> kekurangan(const PadaroMenu& menu, const eng::Node& panggung);
+  // Set once a stall refused its practice shift this run: the first-shift lesson is not asked
+  // for again until the game restarts (the lesson stays owed, nothing is marked done).
+  static inline bool ditolak = false;
+  static constexpr const char* JUDUL_TOLAK = "Latihan Warung Belum Bisa Dimulai";
+  static constexpr const char* PESAN_TOLAK =
+      "Data warung di permainan ini rusak atau tidak lengkap, jadi latihan warung belum bisa "
+      "dijalankan. Permainanmu aman dan tidak berubah. Pasang ulang permainan untuk memperbaikinya.";
 
   // The two practice customers: rice and egg eaten in, paid with one 20,000 note; rice and
   // chicken wrapped, paid by QR.

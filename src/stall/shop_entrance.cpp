@@ -17,6 +17,8 @@
 #include "engine/tween.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/padaro_tutorial.hpp"
+#include "widgets/info_kartu.hpp"
 #include "villagers/speech_bubble.hpp"
 #include "world/character2d.hpp"
 #include "world/player.hpp"
@@ -131,6 +133,18 @@ eng::Task<> ShopEntrance::jalankan_warung(eng::SceneTree& tree, std::string scen
       as_shop->tutorial_minuman = tutorial && tutorial_minuman;
       node.release();
       shop = tree.root()->add_child(std::unique_ptr<PadaroShop>(as_shop));
+      if (as_shop->tutorial_gagal) {
+        // The lesson could not be laid out from the loaded content: the stall closes before it
+        // shows (its sandbox puts the real stall back), the player is told, and walks on.
+        PadaroTutorial::ditolak = true;
+        as_shop->queue_free();
+        atur_dunia(tree, true);
+        co_await terang(router);
+        set_busy(router, false);
+        co_await InfoKartu::tampilkan(tree, PadaroTutorial::JUDUL_TOLAK, PadaroTutorial::PESAN_TOLAK);
+        tutorial = false;
+        break;
+      }
       atur_dunia(tree, false);
     }
     co_await terang(router);

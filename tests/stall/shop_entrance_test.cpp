@@ -2,6 +2,7 @@
 // stall is up, closing and closing for a while, the tutorial's sandbox, and a scene that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/sprite2d.hpp"
 #include "engine/button.hpp"
 #include "engine/canvas_layer.hpp"
+#include "engine/log.hpp"
 #include "engine/scene_registry.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_shop.hpp"
@@ -19,6 +21,7 @@
 #include "stall/padaro_tutorial.hpp"
 #include "stall/tutorial_minuman_warung.hpp"
 #include "stall/rak_matang.hpp"
+#include "stall/tata_warung.hpp"
 #include "stall/shop_entrance.hpp"
 #include "stall/wajan.hpp"
 #include "support/test_game.hpp"
@@ -229,6 +232,64 @@ TEST_F(ShopEntranceTest, TheTutorialPutsTheStallAndTheDateBackExactly) {
   EXPECT_EQ(cal->actions_left, 1);
   EXPECT_TRUE(GameFlags::has("tutor_warung"));
   EXPECT_FALSE(GameFlags::has("tutor_ulang"));
+}
+
+// A damaged menu or counter record would leave the compulsory lesson asking for rice on a tray
+// that is not there: the stall refuses the lesson before it shows, says why, gives the player
+// back the world, and changes nothing — the lesson stays owed for a repaired game.
+TEST_F(ShopEntranceTest, ALessonThatCannotBeDoneWithTheLoadedContentIsRefusedWithAWord) {
+  static const PadaroMenu kosong;
+  eng::SceneRegistry::register_scene("scenes/warung_tanpa_menu", [] {
+    auto shop = std::make_unique<PadaroShop>();
+    shop->penuh = true;
+    shop->menu = &kosong;
+    return std::unique_ptr<eng::Node>(std::move(shop));
+  });
+  GameFlags::set_flag("intro_selesai");
+  cal->set_phase(Phase::PAGI);
+  PadaroState::stok["ayam"] = 3;
+  const eng::Dictionary sebelum = PadaroState::to_dict();
+  const GameCalendar::Tanggal tanggal = cal->tanggal();
+  auto tampak = [this](const std::string& teks) {
+    const std::vector<std::string> layar = screen_texts();
+    return std::find(layar.begin(), layar.end(), teks) != layar.end();
+  };
+  eng::log::Capture log;
+  door->shop_scene = "scenes/warung_tanpa_menu";
+  for (int kali = 0; kali < 2; ++kali) {  // the door asks again: refused again, the same way
+    door->interact(*player);
+    selesai();
+    EXPECT_EQ(PadaroShop::instance.get(), nullptr);
+    EXPECT_TRUE(tampak(PadaroTutorial::JUDUL_TOLAK));
+    ASSERT_TRUE(tap_control_with_text("Mengerti"));
+    selesai();
+    EXPECT_FALSE(tampak(PadaroTutorial::JUDUL_TOLAK));
+    EXPECT_FALSE(router->busy);
+    EXPECT_TRUE(player->can_control);
+    EXPECT_TRUE(hud->is_visible());
+    EXPECT_NE(world->process_mode(), eng::ProcessMode::DISABLED);
+  }
+  EXPECT_TRUE(log.contains("the stall lesson needs assets/minigame/menu: nasi"));
+  EXPECT_EQ(PadaroState::to_dict(), sebelum);
+  EXPECT_TRUE(cal->tanggal().sama_hari(tanggal));
+  EXPECT_EQ(cal->phase, Phase::PAGI);
+  EXPECT_FALSE(GameFlags::has("tutor_warung")) << "the lesson stays owed";
+  EXPECT_TRUE(PadaroTutorial::ditolak);
+}
+
+TEST(TutorialKekurangan, NamesWhatTheLessonNeedsFromTheMenuAndTheCounter) {
+  padaro_test::reset_all_services();
+  const PadaroMenu& menu = PadaroMenu::muat();
+  TataWarung::Hasil utuh = TataWarung::muat();
+  EXPECT_TRUE(PadaroTutorial::kekurangan(menu, *utuh.panggung).empty());
+  TataWarung::Hasil rusak = TataWarung::bangun(nlohmann::json::object(), TataWarung::PATH);
+  const std::vector<std::string> kurang = PadaroTutorial::kekurangan(PadaroMenu{}, *rusak.panggung);
+  const std::vector<std::string> harap = {
+      "assets/minigame/menu: nasi", "assets/minigame/menu: telur", "assets/minigame/menu: ayam",
+      "scenes/minigame/padaro_shop: Etalase1-3", "scenes/minigame/padaro_shop: Tatakan",
+      "scenes/minigame/padaro_shop: TumpukanPiring", "scenes/minigame/padaro_shop: Bungkusan",
+      "scenes/minigame/padaro_shop: Wajan1", "scenes/minigame/padaro_shop: RakMatang ayam"};
+  EXPECT_EQ(kurang, harap);
 }
 
 TEST_F(ShopEntranceTest, MiddayTimeOutGoesOnIntoTheNight) {

@@ -37,6 +37,7 @@
 #include "shell/login_harian.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/padaro_tutorial.hpp"
 #include "stall/review_warung.hpp"
 #include "story/event_director.hpp"
 #include "story/event_kampung.hpp"
@@ -66,6 +67,7 @@ void reset_all_services() {
   padaro::Cuaca::reset();
   padaro::EventKampung::reset();
   padaro::PadaroState::reset();
+  padaro::PadaroTutorial::ditolak = false;
   padaro::DailyReport::reset();
   padaro::DailyReport::senyap = false;
   padaro::GameFlags::reset();
