@@ -40,8 +40,9 @@ struct MusicConfig {
 
   // The record at path; a blank config (all tracks empty) when it is missing or unreadable.
   static MusicConfig load(std::string_view path = PATH);
-  // From a record already read; unknown or mistyped fields keep their defaults.
-  static MusicConfig from_json(const nlohmann::json& j);
+  // From a record already read; unknown or mistyped fields keep their defaults, each with a
+  // warning naming the field in `peringatan` (load() logs them with the file's name).
+  static MusicConfig from_json(const nlohmann::json& j, std::vector<std::string>* peringatan = nullptr);
 };
 
 }  // namespace padaro

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/kait_pengaturan.hpp"
+#include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
@@ -21,7 +22,21 @@ int Sfx::sedang_bunyi() {
   return static_cast<int>(_bunyi.size());
 }
 
+void Sfx::_kabar_hilang(const std::string& key) {
+  // A whole folder gone (a broken install) is one warning, not one per effect.
+  if (_folder_hilang) return;
+  std::string folder(FOLDER);
+  folder.pop_back();
+  if (eng::Resources::list_dir(folder).empty()) {
+    _folder_hilang = true;
+    eng::log::warn("Sfx", folder + ": the effects folder is missing or empty; the game plays without sound effects");
+    return;
+  }
+  eng::log::warn("Sfx", std::string(FOLDER) + key + ": no such effect; it stays silent");
+}
+
 void Sfx::reset() {
+  _folder_hilang = false;
   _mulai_terakhir.clear();
   _cache.clear();
   _bunyi.clear();
@@ -43,7 +58,8 @@ void Sfx::play(eng::Node* from, std::string_view name, double volume_db, double 
   } else {
     // The name reaches a path: refuse anything that could leave the folder.
     if (eng::Resources::is_safe_name(key)) stream = eng::AudioStream::load(FOLDER + key);
-    _cache.emplace(key, stream);  // a miss is remembered too
+    if (!stream) _kabar_hilang(key);
+    _cache.emplace(key, stream);  // a miss is remembered too, and said once
   }
   if (!stream) return;
 

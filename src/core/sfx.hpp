@@ -26,7 +26,8 @@ class Sfx {
   static constexpr const char* FOLDER = "assets/sfx/";
 
   // Plays assets/sfx/<name> once. Nothing when from is not in a tree, when the limits hold it
-  // back, or when the file is missing (the name is still held back for JEDA_MIN_MS).
+  // back, or when the file is missing (the name is still held back for JEDA_MIN_MS; a missing
+  // file or folder is warned about once).
   static void play(eng::Node* from, std::string_view name, double volume_db = 0.0,
                    double pitch = 1.0);
 
@@ -36,6 +37,9 @@ class Sfx {
   static void reset();
 
  private:
+  // Warns once about a name that loads nothing: the folder when it is missing, else the file.
+  static void _kabar_hilang(const std::string& key);
+  static inline bool _folder_hilang = false;
   static inline std::unordered_map<std::string, int64_t> _mulai_terakhir;
   static inline std::unordered_map<std::string, eng::AudioStream::Ref> _cache;
   // Held weakly: a player freed with its tree (not by finishing) no longer counts.

@@ -89,6 +89,8 @@ std::optional<EventKampung> EventKampung::dari_json(const json& j, std::string_v
   r.bilangan("hadiah_juara", e.hadiah_juara, 0, int64_t{1} << 40);
   r.bilangan("hadiah_peserta", e.hadiah_peserta, 0, int64_t{1} << 40);
   r.bilangan("poin_relasi", e.poin_relasi, 0, 1000);
+  // Without its map, its opening or its games the event never starts: say so rather than skip.
+  for (const char* k : {"map_event", "dialog_pembuka", "minigame"}) r.wajib(k, "the event never happens");
   r.unknown_keys();
   return e;
 }

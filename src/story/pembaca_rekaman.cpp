@@ -17,6 +17,16 @@ bool PembacaRekaman::punya_id(const json& j) {
   return it != j.end() && it->is_string() && !it->get_ref<const std::string&>().empty();
 }
 
+void PembacaRekaman::wajib(const char* key, std::string_view akibat) {
+  auto it = _obj.find(key);
+  if (it == _obj.end() || it->is_null()) {
+    warn(key, "is missing; " + std::string(akibat));
+  } else if ((it->is_string() && it->get_ref<const std::string&>().empty()) ||
+             (it->is_array() && it->empty())) {
+    warn(key, "is empty; " + std::string(akibat));
+  }
+}
+
 void PembacaRekaman::warn(std::string_view field, const std::string& msg) {
   _warnings.push_back(_sumber + ": '" + std::string(field) + "' " + msg);
 }

@@ -35,6 +35,10 @@ class PembacaRekaman {
   void daftar(const char* key, std::vector<std::string>& out, bool jalur_data);
   // A 2D offset stored as [x, y].
   void vektor(const char* key, eng::Vector2& out);
+  // Warns when a field the record cannot do without is absent, null or empty; `akibat` says
+  // what is lost ("the event never happens"). A present field of the wrong kind has been warned
+  // about by its read already.
+  void wajib(const char* key, std::string_view akibat);
   // Warns about every field of the object that no read asked for.
   void unknown_keys();
 

@@ -92,6 +92,9 @@ std::optional<SceneStep> baca_langkah(const json& j, const std::string& sumber, 
   r.bilangan("jumlah", s.jumlah, -JUMLAH_BATAS, JUMLAH_BATAS);
   r.teks("teks", s.teks);
   r.teks("isi_sms", s.isi_sms);
+  // A step that has nothing to act on is skipped when the scene plays: said here, once.
+  if (s.tipe == SceneStep::Tipe::DIALOG) r.wajib("file_dialog", "the dialogue step is skipped");
+  if (s.tipe == SceneStep::Tipe::NPC_DATANG) r.wajib("npc_scene", "the villager never arrives");
   r.unknown_keys();
   return s;
 }

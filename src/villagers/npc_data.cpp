@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
@@ -292,7 +293,10 @@ bool NpcData::_pakai_seragam(const eng::Dictionary& baris) {
 std::string NpcData::bustup_untuk_nama(std::string_view nama) {
   const std::string id = id_dari_nama(nama);
   if (id.empty()) return {};
-  const eng::Dictionary& baris = get_npc(id);
+  return bustup_baris(id, get_npc(id));
+}
+
+std::string NpcData::bustup_baris(std::string_view id, const eng::Dictionary& baris) {
   const eng::Variant* bustup = baris.find("bustup");
   if (!bustup) return {};
   std::string path;
@@ -304,7 +308,16 @@ std::string NpcData::bustup_untuk_nama(std::string_view nama) {
     path = p ? p->as_string() : set->begin()->second.as_string();
     if (seragam && set->has("seragam_polisi") && DaniPolisi::aktif()) path = set->get_string("seragam_polisi");
   }
-  if (path.empty() || !eng::Resources::exists(path)) return {};
+  if (path.empty()) return {};
+  if (!eng::Resources::exists(path)) {
+    // The badge falls back to initials; the broken record is named once a run.
+    static std::set<std::string> dikabarkan;
+    if (dikabarkan.insert(path).second) {
+      eng::log::warn("NpcData", std::string(FOLDER) + std::string(id) + ".json: 'bustup' names '" + path +
+                                    "', which is missing; initials are shown instead");
+    }
+    return {};
+  }
   return path;
 }
 

@@ -53,6 +53,9 @@ class NpcData {
   // The portrait path for that name at this moment (uniform rule, police storyline) when the
   // picture exists, else "".
   static std::string bustup_untuk_nama(std::string_view nama);
+  // The same for row `baris` of villager `id`; a picture that is missing is warned about once,
+  // naming the record and its field.
+  static std::string bustup_baris(std::string_view id, const eng::Dictionary& baris);
 
   // --- Rules -----------------------------------------------------------------------------------
   // In the game now: no `butuh_flag`, or that flag is set. An id outside the table is available.

@@ -149,6 +149,16 @@ TEST(MusicConfigTest, RecordFieldsAreTypeCheckedAndClamped) {
   EXPECT_DOUBLE_EQ(c.volume_db, 6.0);
   EXPECT_NEAR(c.fade_detik, 0.3, 1e-9);
   EXPECT_EQ(MusicConfig::from_json(nlohmann::json::array()).hari_weekend, MusicConfig::WEEKEND_BAWAAN);
+  // Each damaged field is named, so a track that never plays is not a mystery.
+  std::vector<std::string> peringatan;
+  MusicConfig::from_json(nlohmann::json::parse(R"({
+    "malam": "assets/audio/malam", "cerah_weekend": 5, "hari_weekend": ["Sabtu", "Libur"],
+    "cutscene_acak": "a", "volume_db": "keras"})"), &peringatan);
+  EXPECT_EQ(peringatan, (std::vector<std::string>{
+                            "'cerah_weekend' should be a track name",
+                            "'cutscene_acak' should be a list of track names",
+                            "'hari_weekend' holds an entry that is no weekday (Senin ... Minggu)",
+                            "'volume_db' should be a number"}));
   // The shipped record names tracks that exist.
   MusicConfig shipped = MusicConfig::load();
   EXPECT_FALSE(shipped.cerah_senin_kamis.empty());

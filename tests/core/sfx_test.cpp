@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
+#include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
 
 namespace {
@@ -70,6 +72,25 @@ TEST_F(SfxTest, MissingFilesAndNodesOutsideTheTreePlayNothing) {
   // The detached node did not use up the name's slot.
   Sfx::play(root(), "tap");
   EXPECT_EQ(Sfx::sedang_bunyi(), 1);
+}
+
+// A missing effect, or a whole missing folder, is said once: silence alone hides a broken install.
+TEST_F(SfxTest, AMissingEffectOrFolderIsWarnedAboutOnce) {
+  {
+    eng::log::Capture log;
+    Sfx::play(root(), "tidak_ada_suara");
+    platform.ticks_usec += 1'000'000;
+    Sfx::play(root(), "tidak_ada_suara");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("assets/sfx/tidak_ada_suara: no such effect"), std::string::npos);
+  }
+  Sfx::reset();
+  test_support::TempDataRoot kosong;
+  eng::log::Capture log;
+  for (const char* n : {"tap", "coin", "qris_ok"}) Sfx::play(root(), n);
+  EXPECT_EQ(Sfx::sedang_bunyi(), 0);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("assets/sfx: the effects folder is missing"), std::string::npos);
 }
 
 TEST_F(SfxTest, EffectsPlayWhilePausedAndOnTheSfxBus) {

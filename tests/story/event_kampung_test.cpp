@@ -71,10 +71,22 @@ TEST_F(EventKampungTest, BadFieldsKeepTheirDefaultsWithAWarning) {
       {R"({"id": "a", "hadiah_juara": 1e300})", "'hadiah_juara' should be a whole number"},
       {R"({"id": "a", "minigame": "kerupuk"})", "'minigame' should be a list of texts"},
       {R"({"id": "a", "map_evnt": "x"})", "'map_evnt' is not a field"},
+      // Without these the event never happens: said, not skipped in silence.
+      {R"({"id": "a", "map_event": null})", "'map_event' is missing; the event never happens"},
+      {R"({"id": "a", "dialog_pembuka": ""})", "'dialog_pembuka' is empty; the event never happens"},
+      {R"({"id": "a", "minigame": []})", "'minigame' is empty; the event never happens"},
   };
+  // What every event needs, unless the case says otherwise.
+  const json wajib = {{"map_event", "scenes/maps/lapangan_event"},
+                      {"dialog_pembuka", "assets/dialogue/acara.dlg"},
+                      {"minigame", {"kerupuk"}}};
   for (const Case& c : cases) {
     std::vector<std::string> warnings;
-    std::optional<EventKampung> e = EventKampung::dari_json(json::parse(c.record), "uji.json", warnings);
+    json record = json::parse(c.record);
+    for (const auto& [k, v] : wajib.items()) {
+      if (!record.contains(k)) record[k] = v;
+    }
+    std::optional<EventKampung> e = EventKampung::dari_json(record, "uji.json", warnings);
     ASSERT_TRUE(e) << c.record;
     if (*c.warning) {
       ASSERT_EQ(warnings.size(), 1u) << c.record;

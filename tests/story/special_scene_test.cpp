@@ -86,11 +86,14 @@ TEST_F(SpecialSceneTest, BadFieldsKeepTheirDefaultsWithAWarningNamingFileAndFiel
       {R"({"id": "a", "sekali": "ya"})", "uji.json: 'sekali' should be true or false"},
       {R"({"id": "a", "map": "../../etc/passwd"})", "uji.json: 'map' is not a safe data path"},
       {R"({"id": "a", "langkah": {"tipe": 1}})", "uji.json: 'langkah' should be a list of steps"},
-      {R"({"id": "a", "langkah": [{"tipe": 25}]})", "uji.json langkah[0]: 'tipe' is out of range"},
-      {R"({"id": "a", "langkah": [null, {"offset_tujuan": [1]}]})", "uji.json langkah[1]: 'offset_tujuan' should be a pair"},
+      {R"({"id": "a", "langkah": [{"tipe": 25, "file_dialog": "assets/dialogue/a.dlg"}]})", "uji.json langkah[0]: 'tipe' is out of range"},
+      {R"({"id": "a", "langkah": [null, {"tipe": 3, "offset_tujuan": [1]}]})", "uji.json langkah[1]: 'offset_tujuan' should be a pair"},
       {R"({"id": "a", "langkah": [3]})", "uji.json langkah[0]: not a step record"},
-      {R"({"id": "a", "langkah": [{"kecepatan": "cepat"}]})", "uji.json langkah[0]: 'kecepatan' should be a number"},
+      {R"({"id": "a", "langkah": [{"tipe": 3, "kecepatan": "cepat"}]})", "uji.json langkah[0]: 'kecepatan' should be a number"},
       {R"({"id": "a", "jeda": 3})", "uji.json: 'jeda' is not a field"},
+      // A step with nothing to act on would be skipped in silence when the scene plays.
+      {R"({"id": "a", "langkah": [{"tipe": 1}]})", "uji.json langkah[0]: 'file_dialog' is missing; the dialogue step is skipped"},
+      {R"({"id": "a", "langkah": [{"tipe": 0, "npc_scene": ""}]})", "uji.json langkah[0]: 'npc_scene' is empty; the villager never arrives"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> warnings;

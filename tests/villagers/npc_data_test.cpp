@@ -9,6 +9,7 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/player_profile.hpp"
+#include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/text_format.hpp"
 #include "quests/dani_polisi.hpp"
@@ -59,6 +60,19 @@ TEST_F(NpcDataTest, NoPortraitForThePlayerOrStrangers) {
   EXPECT_EQ(NpcData::bustup_untuk_nama("Joko"), "");
   EXPECT_EQ(NpcData::bustup_untuk_nama("Pak Joko"), "assets/bustup/joko.png");
   EXPECT_EQ(NpcData::bustup_untuk_nama("Bu Rani"), "assets/bustup/rani_daily.png");  // no calendar: no uniform
+}
+
+// A portrait the record names but the game lacks shows initials, and the record is named once.
+TEST_F(NpcDataTest, AMissingPortraitIsWarnedAboutOnceNamingTheRecord) {
+  eng::log::Capture log;
+  const eng::Dictionary baris{{"nama", "Pak Uji"}, {"bustup", "assets/bustup/tidak_ada.png"}};
+  EXPECT_EQ(NpcData::bustup_baris("uji", baris), "");
+  EXPECT_EQ(NpcData::bustup_baris("uji", baris), "");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("assets/data/npc/uji.json: 'bustup' names 'assets/bustup/tidak_ada.png', which is missing"),
+            std::string::npos);
+  EXPECT_EQ(NpcData::bustup_baris("uji", eng::Dictionary{{"nama", "Pak Uji"}}), "");
+  EXPECT_EQ(log.lines().size(), 1u) << "a row without a portrait is no fault";
 }
 
 TEST_F(NpcDataTest, EveryPortraitTheTableNamesExists) {
