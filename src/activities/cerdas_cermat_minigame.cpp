@@ -70,9 +70,8 @@ void CerdasCermatMinigame::_ready() {
     _tombol[size_t(i)] = arena()->add_child(std::move(b));
   }
   pasang_kartu("Cerdas Cermat RT!",
-               eng::formatv(tr("Turnamen 1 lawan 1: Kualifikasi → Semifinal → FINAL.\nJawab lebih cepat & tepat dari "
-                               "lawan. Pertama sampai %d poin menang.\nKalah = tersingkir. Di final, lawanmu Rani!"),
-                            POIN_MENANG),
+               trf("Turnamen 1 lawan 1: Kualifikasi → Semifinal → FINAL.\nJawab lebih cepat & tepat dari "
+                               "lawan. Pertama sampai %d poin menang.\nKalah = tersingkir. Di final, lawanmu Rani!", POIN_MENANG),
                "Mulai", [this] { mulai(); });
 }
 

@@ -76,9 +76,8 @@ void KerupukMinigame::_ready() {
   _gigit->set_custom_minimum_size({ARENA.x - 40, 64});
   _gigit->button_down.connect(*this, [this] { gigit(); });
   pasang_banner("Lomba Makan Kerupuk!",
-                eng::formatv(tr("Kerupuk berayun. Tekan GIGIT! (atau Spasi) saat kerupuk tepat di depan mulut (zona "
-                                "hijau).\nMeleset = tersedak sebentar. Habiskan %d gigitan lebih dulu dari Jamal!"),
-                             GIGITAN_TOTAL),
+                trf("Kerupuk berayun. Tekan GIGIT! (atau Spasi) saat kerupuk tepat di depan mulut (zona "
+                                "hijau).\nMeleset = tersedak sebentar. Habiskan %d gigitan lebih dulu dari Jamal!", GIGITAN_TOTAL),
                 "Mulai!");
   _perbarui_status();
 }

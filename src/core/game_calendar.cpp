@@ -128,8 +128,28 @@ std::string GameCalendar::get_date_text() const {
   return trf("Tgl %d, %s", day, nama_hari(get_weekday()));
 }
 
-std::string GameCalendar::get_date_text_id() const {
-  return eng::formatv("Tgl %d, %s", day, DAY_NAMES[get_weekday()]);
+std::string GameCalendar::get_date_text_id(bool dengan_fase) const {
+  std::string out = eng::formatv("Tgl %d, %s", day, DAY_NAMES[get_weekday()]);
+  if (dengan_fase) out += std::string(", ") + PHASE_NAMES[indeks(phase)];
+  return out;
+}
+
+std::string GameCalendar::tampil_tanggal(std::string_view simpan) {
+  // "<word> <day>, <weekday>[, <phase>]": the weekday follows from the day, the phase is the
+  // Indonesian name or, from an older record, whatever language it was written in.
+  const size_t angka = simpan.find_first_of("0123456789");
+  const size_t koma = simpan.find(", ");
+  if (angka == std::string_view::npos || koma == std::string_view::npos || koma < angka) return tr(simpan);
+  int tgl = 0;
+  for (size_t i = angka; i < koma; ++i) {
+    if (simpan[i] < '0' || simpan[i] > '9' || tgl > 1000) return tr(simpan);
+    tgl = tgl * 10 + (simpan[i] - '0');
+  }
+  if (tgl < 1) return tr(simpan);
+  std::string out = trf("Tgl %d, %s", tgl, nama_hari((tgl - 1) % 7));
+  const size_t koma2 = simpan.find(", ", koma + 2);
+  if (koma2 != std::string_view::npos) out += ", " + tr(simpan.substr(koma2 + 2));
+  return out;
 }
 
 std::string GameCalendar::nama_hari(int i) {

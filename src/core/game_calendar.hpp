@@ -87,8 +87,12 @@ class GameCalendar : public eng::Node {
   std::string get_phase_text() const;
   std::string get_season_text() const;
   std::string get_date_text() const;
-  // The same date untranslated, with the Indonesian weekday: the daily report's label.
-  std::string get_date_text_id() const;
+  // The same date untranslated, with the Indonesian weekday (and phase): what stored records
+  // keep, shown later through tampil_tanggal.
+  std::string get_date_text_id(bool dengan_fase = false) const;
+  // A stored date ("Tgl 2, Selasa" or "Tgl 2, Selasa, Pagi Hari", written in any language by
+  // any version) in the current language; a text that is no such date is translated as it is.
+  static std::string tampil_tanggal(std::string_view simpan);
   static std::string nama_hari(int i);
   static std::string nama_musim(int i);
 

@@ -116,7 +116,7 @@ bool OutfitData::beli_standar(std::string_view id, std::string_view metode) {
   if (jenis(id) != Jenis::STANDAR || terbuka(id)) return false;
   PadaroState::siapkan_kas();
   const int64_t bayar = harga_bayar(id);
-  if (!PadaroState::bayar(bayar, metode, eng::formatv("Beli outfit %s di Butik", nama(id)))) return false;
+  if (!PadaroState::bayar(bayar, metode, "Beli outfit %s di Butik", {nama(id)})) return false;
   DailyReport::catat_keluar("barang", bayar);
   GameFlags::set_flag(flag_beli(id), true);
   return true;

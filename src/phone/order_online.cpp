@@ -96,12 +96,10 @@ void OrderOnline::kirim_jatuh_tempo() {
       baris += eng::formatv("%d× %s", k.n, nama_barang(toko_id, k.id));
     }
     if (!SmsInbox::instance) continue;
-    const std::string ke = tr(toko_perabot(toko_id) ? "perabot warungmu" : "stok warung");
-    const std::string teks = eng::formatv(
-        tr(
-            "Pesanan onlinemu sudah sampai! %s. Sudah masuk %s. Terima kasih sudah belanja, {panggilan}!"),
-        baris, ke);
-    SmsInbox::instance->send(nama_toko(toko_id), teks, {}, eng::Dictionary{{"sistem", true}});
+    const std::string ke = toko_perabot(toko_id) ? "perabot warungmu" : "stok warung";
+    SmsInbox::instance->send(nama_toko(toko_id),
+                             "Pesanan onlinemu sudah sampai! %s. Sudah masuk %s. Terima kasih sudah belanja, {panggilan}!",
+                             {}, eng::Dictionary{{"sistem", true}}, eng::Array{baris, ke});
   }
 }
 

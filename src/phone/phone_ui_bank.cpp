@@ -29,11 +29,11 @@ std::unique_ptr<eng::Control> baris_mutasi(const PadaroState::Mutasi& m, size_t 
   auto kiri = std::make_unique<eng::VBoxContainer>("Kiri");
   kiri->add_theme_constant_override("separation", 0);
   kiri->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
-  auto teks = ShopUI::label_tetap(tr(m.teks), 16, ShopUI::TEKS);
+  auto teks = ShopUI::label_tetap(m.teks_tampil(), 16, ShopUI::TEKS);
   teks->set_clip_text(true);
   teks->set_custom_minimum_size({10, 0});
   kiri->add_child(std::move(teks));
-  kiri->add_child(ShopUI::label_tetap(m.waktu, 12, ABU));
+  kiri->add_child(ShopUI::label_tetap(m.waktu_tampil(), 12, ABU));
   baris->add_child(std::move(kiri));
   const bool masuk = m.jumlah > 0;
   // The absolute amount of the most negative entry does not fit: shown as the largest.

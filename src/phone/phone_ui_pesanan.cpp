@@ -73,9 +73,8 @@ void PhoneUI::_tawaran_pesanan(eng::VBoxContainer& list, const std::string& dari
   isi->add_child(teks(trf("Pesanan %d nasi bungkus · hadiah %s", int(tawaran.get_array("isi").size()),
                                    PadaroState::rupiah(tawaran.get_int("hadiah"))),
                       15, TEKS_COKLAT));
-  isi->add_child(teks(eng::formatv(tr("Batas antar %d hari setelah diterima. Kalau didiamkan sampai ganti hari, "
-                                      "otomatis ditolak (tanpa denda)."),
-                                   PesananNpc::BATAS_HARI),
+  isi->add_child(teks(trf("Batas antar %d hari setelah diterima. Kalau didiamkan sampai ganti hari, "
+                                      "otomatis ditolak (tanpa denda).", PesananNpc::BATAS_HARI),
                       12, TEKS_COKLAT));
   auto baris = std::make_unique<eng::HBoxContainer>("Tombol");
   baris->add_theme_constant_override("separation", 8);

@@ -185,7 +185,7 @@ void PhoneUI::_sms() {
     nama->set_auto_translate(false);
     nama->set_clip_text(true);
     teks->add_child(std::move(nama));
-    auto pratinjau = ShopUI::label(cuplikan(th.terbaru->get_string("teks")), 12, TEKS_REDUP);
+    auto pratinjau = ShopUI::label(cuplikan(SmsInbox::teks_tampil(*th.terbaru)), 12, TEKS_REDUP);
     pratinjau->set_auto_translate(false);
     pratinjau->set_clip_text(true);
     teks->add_child(std::move(pratinjau));
@@ -239,12 +239,12 @@ void PhoneUI::_sms_thread(const std::string& dari) {
     kotak->set_mouse_filter(eng::MouseFilter::IGNORE);
     eng::VBoxContainer* blok = list->add_child(std::move(kotak));
     _blok_thread.push_back(blok);
-    gelembung(*blok, m.get_string("teks"), false);
+    gelembung(*blok, SmsInbox::teks_tampil(m), false);
     const eng::Variant hadiah = m.get("hadiah");
     if (const eng::Dictionary* h = hadiah.dictionary_ptr(); h && !h->empty()) {
       tambah_baris_hadiah(*blok, baris_hadiah(*h), HIJAU_SMS.darkened(0.3f));
     }
-    label_kecil(*blok, m.get_string("hari"), TEKS_REDUP, eng::HAlign::RIGHT);
+    label_kecil(*blok, SmsInbox::hari_tampil(m), TEKS_REDUP, eng::HAlign::RIGHT);
     m.set("dibaca", true);
     const std::string balasan = m.get_string("balasan");
     if (balasan.empty()) continue;

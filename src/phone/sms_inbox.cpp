@@ -55,6 +55,14 @@ eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
                       {"hari", m->get_string("hari")},
                       {"dibaca", m->get_bool("dibaca")},
                       {"hadiah", simpanan::dict_angka(hadiah)}};
+  if (const eng::Array* isi = simpanan::array_di(*m, "isi")) {
+    eng::Array nilai;
+    for (const eng::Variant& x : *isi) {
+      if (nilai.size() >= SmsInbox::MAKS_ISI) break;
+      nilai.push_back(x.is_string() || x.is_int() ? x : eng::Variant(std::string()));
+    }
+    out.set("isi", std::move(nilai));
+  }
   for (const auto& [k, jenis] : OPSIONAL) {
     const eng::Variant* x = m->find(k);
     if (!x) continue;
@@ -65,14 +73,27 @@ eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
 
 }  // namespace
 
+std::string SmsInbox::teks_tampil(const eng::Dictionary& m) {
+  std::string teks = tr(m.get_string("teks"));
+  if (const eng::Variant* isi = m.find("isi"); isi && isi->is_array()) {
+    eng::Array nilai;
+    for (const eng::Variant& x : *isi->array_ptr()) nilai.push_back(x.is_string() ? eng::Variant(tr(x.as_string())) : x);
+    teks = eng::format(teks, nilai);
+  }
+  return PlayerProfile::format(teks, NpcData::id_dari_nama(m.get_string("dari")));
+}
+
+std::string SmsInbox::hari_tampil(const eng::Dictionary& m) { return GameCalendar::tampil_tanggal(m.get_string("hari")); }
+
 void SmsInbox::send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah,
-                    const eng::Dictionary& ekstra) {
+                    const eng::Dictionary& ekstra, const eng::Array& isi) {
   GameCalendar* cal = GameCalendar::instance.get();
   eng::Dictionary sms{{"dari", dari},
-                      {"teks", PlayerProfile::format(tr(teks), NpcData::id_dari_nama(dari))},
-                      {"hari", cal ? cal->get_date_text() : std::string()},
+                      {"teks", teks},
+                      {"hari", cal ? cal->get_date_text_id() : std::string()},
                       {"dibaca", false},
                       {"hadiah", hadiah}};
+  if (!isi.empty()) sms.set("isi", isi);
   for (const auto& [k, v] : ekstra) {
     if (!sms.has(k)) sms.set(k, v);
   }
@@ -179,7 +200,8 @@ void SmsInbox::_toast_berikut() {
   _antrian.pop_front();
   if (!_kartu) _buat_toast();
   const eng::Dictionary hadiah = sms.get_dictionary("hadiah");
-  const std::string teks = trf("✉  SMS baru dari %s%s\nBuka HP untuk membaca", sms.get_string("dari"), hadiah.empty() ? "" : " · ada hadiah!");
+  const std::string teks = trf("✉  SMS baru dari %s%s\nBuka HP untuk membaca", sms.get_string("dari"),
+                               hadiah.empty() ? "" : tr(" · ada hadiah!"));
   if (eng::Label* l = _label.get()) l->set_text(teks);
   if (eng::PanelContainer* k = _kartu.get()) {
     k->show();

@@ -48,14 +48,19 @@ class SmsInbox : public eng::Node {
     _terkirim.clear();
   }
 
-  // Stores one message and announces it. `teks` is looked up in the translation catalogue as it
-  // stands and then "{panggilan}" is filled for the sender, so the stored text is final.
-  // A sender whose text has blanks of its own (an order, a failed quest) must translate its
-  // template, fill it, and pass the result: a text filled before the lookup is not in the
-  // catalogue and would reach an English player in Indonesian. The lookup then simply misses.
+  static constexpr size_t MAKS_ISI = 8;
+
+  // Stores one message and announces it. `teks` is stored untranslated, with isi the values of
+  // its "%s"/"%d" (texts among them untranslated too), and the date in Indonesian: teks_tampil
+  // and hari_tampil show them in the language of the moment, so an old message reads in the
+  // language the player has now. "{panggilan}" is filled for the sender when shown. Messages
+  // of older saves hold their final text, which shows as it was written.
   // Gifts go into the bag at once; extra keys never replace the five base keys.
   void send(const std::string& dari, const std::string& teks, const eng::Dictionary& hadiah = {},
-            const eng::Dictionary& ekstra = {});
+            const eng::Dictionary& ekstra = {}, const eng::Array& isi = {});
+  // A stored message's text and date for the player.
+  static std::string teks_tampil(const eng::Dictionary& m);
+  static std::string hari_tampil(const eng::Dictionary& m);
   // The scheduled rows that are due and not yet sent, then the day's romantic chats.
   void check();
 

@@ -221,9 +221,8 @@ std::string DailyQuest::periksa_gagal() {
   if (q.get_bool("selesai")) return {};
   const std::string nama = nama_npc(q.get_string("npc"));
   if (q.get_string("tipe") == "bantu") {
-    return eng::formatv(tr("Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya "
-                                              "sendiri. Tidak apa-apa, besok ada quest baru."),
-                        nama);
+    return trf("Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya "
+                                              "sendiri. Tidak apa-apa, besok ada quest baru.", nama);
   }
   // A stall already without good name loses nothing more, and the message says only what it lost.
   const int64_t sebelum = PadaroState::reputasi;

@@ -346,9 +346,8 @@ Dictionary PesananNpc::buat(std::string_view npc_id, eng::RandomNumberGenerator*
                                                 : t.alasan_umum;
   // The template is translated before it is filled, so an English player reads it in English.
   const std::string pesan =
-      tr(alasan) + eng::formatv(tr("\nTolong bikinin %d nasi bungkus:\n%s\nAntar ke aku kapan saja dalam %d hari "
-                                   "setelah kamu terima. Aku bayar lebih: %s!\n(Pilih Terima atau Tolak di bawah pesan ini.)"),
-                                int(isi.size()), daftar_teks(isi), BATAS_HARI, PadaroState::rupiah(hadiah));
+      tr(alasan) + trf("\nTolong bikinin %d nasi bungkus:\n%s\nAntar ke aku kapan saja dalam %d hari "
+                                   "setelah kamu terima. Aku bayar lebih: %s!\n(Pilih Terima atau Tolak di bawah pesan ini.)", int(isi.size()), daftar_teks(isi), BATAS_HARI, PadaroState::rupiah(hadiah));
   kirim(npc_id, pesan);
   return tawar;
 }

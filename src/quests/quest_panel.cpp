@@ -124,7 +124,7 @@ std::unique_ptr<eng::Control> QuestPanel::_kartu(const Dictionary& q, int i) {
   isi->add_theme_constant_override("separation", 6);
   eng::VBoxContainer& v = *isi;
 
-  const std::string kepala = i >= 0 ? eng::formatv("Tawaran %d", i + 1)
+  const std::string kepala = i >= 0 ? trf("Tawaran %d", i + 1)
                              : bantu ? tr("Quest berjalan · sampai malam")
                                      : trf("Quest berjalan · sisa %d hari", DailyQuest::sisa_hari());
   baris(v, kepala, 16, ShopUI::KAYU);

@@ -44,19 +44,19 @@ std::string QuestTracker::teks() {
     const std::string judul = DailyQuest::judul(q);
     if (q.get_string("tipe") == "bantu") {
       tambah(trf("Quest: %s\nUpah %s - %s · selesaikan sebelum malam · temui %s", judul,
-                          PadaroState::rupiah(q.get_int("hadiah_min", q.get_int("hadiah"))),
-                          PadaroState::rupiah(q.get_int("hadiah")), DailyQuest::nama_npc(q.get_string("npc"))));
+                 PadaroState::rupiah(q.get_int("hadiah_min", q.get_int("hadiah"))),
+                 PadaroState::rupiah(q.get_int("hadiah")), DailyQuest::nama_npc(q.get_string("npc"))));
     } else {
-      tambah(eng::formatv("Quest: %s\nHadiah %s · sisa %d hari · %s", judul, PadaroState::rupiah(q.get_int("hadiah")),
-                          DailyQuest::sisa_hari(),
-                          DailyQuest::punya_barang() ? "LENGKAP, antar sekarang!" : "barang belum lengkap"));
+      tambah(trf("Quest: %s\nHadiah %s · sisa %d hari · %s", judul, PadaroState::rupiah(q.get_int("hadiah")),
+                 DailyQuest::sisa_hari(),
+                 tr(DailyQuest::punya_barang() ? "LENGKAP, antar sekarang!" : "barang belum lengkap")));
     }
   }
   for (const Dictionary& p : PesananNpc::daftar()) {
     const std::string npc = p.get_string("npc");
-    tambah(eng::formatv("Pesanan %s: %d nasi bungkus\nHadiah %s · sisa %d hari · %s", PesananNpc::nama_npc(npc),
-                        int(p.get_array("isi").size()), PadaroState::rupiah(p.get_int("hadiah")), PesananNpc::sisa_hari(p),
-                        PesananNpc::punya_barang(npc) ? "LENGKAP, antar sekarang!" : "belum lengkap"));
+    tambah(trf("Pesanan %s: %d nasi bungkus\nHadiah %s · sisa %d hari · %s", PesananNpc::nama_npc(npc),
+               int(p.get_array("isi").size()), PadaroState::rupiah(p.get_int("hadiah")), PesananNpc::sisa_hari(p),
+               tr(PesananNpc::punya_barang(npc) ? "LENGKAP, antar sekarang!" : "belum lengkap")));
   }
   return out;
 }

@@ -54,9 +54,8 @@ std::string CloudAlur::baris_kartu(const Dictionary& meta, std::string_view labe
 }
 
 std::string CloudAlur::teks_timpa_perangkat(int n, const Dictionary& lokal, const Dictionary& awan) {
-  return formatv(tr("Save di perangkat slot %d akan DITIMPA dengan save dari cloud (save lama "
-                    "disimpan ke .bak).\n\n%s\n%s"),
-                 n, baris_kartu(lokal, "Perangkat"), baris_kartu(awan, "Cloud"));
+  return trf("Save di perangkat slot %d akan DITIMPA dengan save dari cloud (save lama "
+                    "disimpan ke .bak).\n\n%s\n%s", n, baris_kartu(lokal, "Perangkat"), baris_kartu(awan, "Cloud"));
 }
 
 std::string CloudAlur::lolos_markup(std::string_view teks) {

@@ -409,9 +409,8 @@ Task<> TitleScreen::_mulai_baru(std::string nama) {
     if (!lama.empty() && SaveGame::has_save(n)) SlotNama::atur(n, lama);
     co_await InfoKartu::tampilkan(
         *tree(), "Gagal Memulai",
-        formatv(tr("Slot %d tidak bisa ditulis, jadi game baru belum bisa dimulai di slot "
-                   "ini. Simpanan lamanya tetap ada. Coba slot lain."),
-                n));
+        trf("Slot %d tidak bisa ditulis, jadi game baru belum bisa dimulai di slot "
+                   "ini. Simpanan lamanya tetap ada. Coba slot lain.", n));
     _sibuk = false;
     co_return;
   }

@@ -94,7 +94,7 @@ void BangunanPanel::_segarkan() {
 bool BangunanPanel::beli(std::string_view id, std::string_view metode) {
   const Barang* b = cari(id);
   if (!b || PadaroState::punya(std::string(b->id))) return false;
-  if (!PadaroState::bayar(b->harga, metode, eng::formatv("Beli %s di %s", b->nama, title))) return false;
+  if (!PadaroState::bayar(b->harga, metode, "Beli %s di %s", {std::string(b->nama), title})) return false;
   DailyReport::catat_keluar("padaro", b->harga);
   if (b->id == PadaroLevel2::ALAT) PadaroLevel2::mulai_pembangunan();
   else PadaroState::peralatan[std::string(b->id)] = 1;

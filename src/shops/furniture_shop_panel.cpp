@@ -142,8 +142,7 @@ bool FurnitureShopPanel::beli(std::string_view id, int n, std::string_view metod
   const int64_t punya = dimiliki(p->id_alat);
   if (n > p->stok(punya) || (_online() && metode != "qris")) return false;
   const int64_t total = p->total_harga(punya, n) + _ongkir();
-  const std::string teks = eng::formatv("%s di %s", _online() ? "Order online" : "Belanja", title);
-  if (!PadaroState::bayar(total, metode, teks)) return false;
+  if (!PadaroState::bayar(total, metode, _online() ? "Order online di %s" : "Belanja di %s", {title})) return false;
   DailyReport::catat_keluar("barang", total);
   if (_online()) OrderOnline::tambah(online_toko, p->id_alat, n);
   else PadaroState::peralatan[p->id_alat] = punya + n;

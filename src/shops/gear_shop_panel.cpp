@@ -112,7 +112,7 @@ bool GearShopPanel::beli(const std::string& id, int n, std::string_view metode) 
   if (r && (n != 1 || Inventory::count(id) > 0)) return false;
   if (!r && (!FishDB::bait_by_barang(id) || n < 1 || n > MAKS_UMPAN)) return false;
   const int64_t total = *harga(id) * n;
-  if (!PadaroState::bayar(total, metode, eng::formatv("Belanja di %s", title))) return false;
+  if (!PadaroState::bayar(total, metode, "Belanja di %s", {title})) return false;
   DailyReport::catat_keluar("barang", total);
   Inventory::add(id, n);
   return true;

@@ -50,7 +50,7 @@ bool TokoTas::beli(std::string_view id, int n, std::string_view metode) {
   const std::optional<int64_t> harga = harga_barang(id);
   if (!harga || n < 1 || n > MAKS_BELI) return false;
   const int64_t total = *harga * n;
-  if (!PadaroState::bayar(total, metode, eng::formatv("Beli %s di %s", nama_barang(id), title))) return false;
+  if (!PadaroState::bayar(total, metode, "Beli %s di %s", {nama_barang(id), title})) return false;
   DailyReport::catat_keluar("barang", total);
   Inventory::add(id, n);
   return true;

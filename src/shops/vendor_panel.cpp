@@ -266,8 +266,7 @@ bool VendorPanel::buy(std::string_view id, int n, std::string_view metode) {
   if (jenis(id) == Jenis::TIDAK || n < 1 || n > MAKS_BELI || !alat_kurang(id).empty()) return false;
   if (_online() && metode != "qris") return false;
   const int64_t total = harga_satuan(id) * n + ongkir();
-  const std::string teks = eng::formatv("%s di %s", _online() ? "Order online" : "Belanja", title);
-  if (!PadaroState::bayar(total, metode, teks)) return false;
+  if (!PadaroState::bayar(total, metode, _online() ? "Order online di %s" : "Belanja di %s", {title})) return false;
   DailyReport::catat_keluar("padaro", total);
   if (_online()) OrderOnline::tambah(online_toko, std::string(id), n);
   else terapkan_barang(id, n);

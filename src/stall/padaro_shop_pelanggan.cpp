@@ -691,7 +691,7 @@ eng::Task<> PadaroShop::_bayar_qris(int64_t total) {
   }
   PadaroShop* s = self.get();
   if (!s) co_return;
-  PadaroState::bank_masuk(total, trf("QRIS dari %s", s->cust_nama));
+  PadaroState::bank_masuk(total, "QRIS dari %s", {s->cust_nama});
   s->stats["qris"] += total;
 }
 

@@ -77,7 +77,13 @@ eng::Dictionary PadaroState::to_dict() {
   }
   eng::Array mutasi_a;
   for (const Mutasi& m : mutasi) {
-    mutasi_a.push_back(eng::Dictionary{{"teks", m.teks}, {"jumlah", m.jumlah}, {"waktu", m.waktu}});
+    eng::Dictionary d{{"teks", m.teks}, {"jumlah", m.jumlah}, {"waktu", m.waktu}};
+    if (!m.isi.empty()) {
+      eng::Array isi;
+      for (const std::string& v : m.isi) isi.push_back(v);
+      d.set("isi", std::move(isi));
+    }
+    mutasi_a.push_back(std::move(d));
   }
   return eng::Dictionary{
       {"peralatan", simpanan::dict_angka(peralatan)},
@@ -116,8 +122,14 @@ void PadaroState::from_dict(const eng::Dictionary& d) {
     for (const eng::Variant& e : *a) {
       const eng::Dictionary* m = e.dictionary_ptr();
       if (!m) continue;
-      mutasi.push_back({m->get_string("teks"), simpanan::angka_di(*m, "jumlah", Jenis::UANG),
-                        m->get_string("waktu")});
+      Mutasi baris{m->get_string("teks"), simpanan::angka_di(*m, "jumlah", Jenis::UANG), m->get_string("waktu"), {}};
+      if (const eng::Array* isi = simpanan::array_di(*m, "isi")) {
+        for (const eng::Variant& v : *isi) {
+          if (baris.isi.size() >= MAKS_ISI_MUTASI) break;
+          baris.isi.push_back(v.is_string() ? v.as_string() : std::string());
+        }
+      }
+      mutasi.push_back(std::move(baris));
       if (mutasi.size() >= MAKS_MUTASI) break;
     }
   }
@@ -263,29 +275,38 @@ void PadaroState::terima_receh(int64_t jumlah) {
   terima_receh_ke(kas, jumlah);
 }
 
-void PadaroState::_catat_mutasi(const std::string& teks, int64_t jumlah) {
+std::string PadaroState::Mutasi::teks_tampil() const {
+  if (isi.empty()) return tr(teks);
+  eng::Array nilai;
+  for (const std::string& v : isi) nilai.push_back(tr(v));
+  return eng::format(tr(teks), nilai);
+}
+
+std::string PadaroState::Mutasi::waktu_tampil() const { return GameCalendar::tampil_tanggal(waktu); }
+
+void PadaroState::_catat_mutasi(const std::string& teks, int64_t jumlah, std::vector<std::string> isi) {
   std::string waktu;
-  if (const GameCalendar* cal = GameCalendar::instance.get()) {
-    waktu = cal->get_date_text() + ", " + cal->get_phase_text();
-  }
-  mutasi.insert(mutasi.begin(), Mutasi{teks, jumlah, std::move(waktu)});
+  if (const GameCalendar* cal = GameCalendar::instance.get()) waktu = cal->get_date_text_id(true);
+  if (isi.size() > MAKS_ISI_MUTASI) isi.resize(MAKS_ISI_MUTASI);
+  mutasi.insert(mutasi.begin(), Mutasi{teks, jumlah, std::move(waktu), std::move(isi)});
   if (mutasi.size() > MAKS_MUTASI) mutasi.resize(MAKS_MUTASI);
 }
 
-void PadaroState::bank_masuk(int64_t jumlah, const std::string& keterangan) {
+void PadaroState::bank_masuk(int64_t jumlah, const std::string& keterangan, std::vector<std::string> isi) {
   saldo_bank = tambah_jenuh(saldo_bank, jumlah);
-  _catat_mutasi(keterangan, jumlah);
+  _catat_mutasi(keterangan, jumlah, std::move(isi));
 }
 
-bool PadaroState::bank_keluar(int64_t jumlah, const std::string& keterangan) {
+bool PadaroState::bank_keluar(int64_t jumlah, const std::string& keterangan, std::vector<std::string> isi) {
   if (saldo_bank < jumlah) return false;
   saldo_bank = tambah_jenuh(saldo_bank, -jumlah);
-  _catat_mutasi(keterangan, -jumlah);
+  _catat_mutasi(keterangan, -jumlah, std::move(isi));
   return true;
 }
 
-bool PadaroState::bayar(int64_t jumlah, std::string_view metode, const std::string& keterangan) {
-  if (metode == "qris") return bank_keluar(jumlah, keterangan);
+bool PadaroState::bayar(int64_t jumlah, std::string_view metode, const std::string& keterangan,
+                        std::vector<std::string> isi) {
+  if (metode == "qris") return bank_keluar(jumlah, keterangan, std::move(isi));
   return bayar_dari_kas(jumlah);
 }
 

@@ -30,12 +30,20 @@ class PadaroState {
   static constexpr int MAKS_NAMPAN = 16;
   static constexpr size_t MAKS_MUTASI = 30;
 
-  // A bank movement: positive for money in, negative for money out.
+  // A bank movement: positive for money in, negative for money out. The text is kept as its
+  // untranslated template and values, the time as the Indonesian date, so a ledger line reads
+  // in the language shown, whichever language it was written in.
   struct Mutasi {
     std::string teks;
     int64_t jumlah = 0;
     std::string waktu;
+    std::vector<std::string> isi;  // the values of teks' "%s", each translated when shown
+
+    // The line for the player, in the current language.
+    std::string teks_tampil() const;
+    std::string waktu_tampil() const;
   };
+  static constexpr size_t MAKS_ISI_MUTASI = 4;
 
   // Denomination -> count (the nine denominations once repaired or set up).
   using Kas = std::map<int64_t, int64_t>;
@@ -73,12 +81,14 @@ class PadaroState {
   static void terima_receh(int64_t jumlah);
 
   // --- Bank ----------------------------------------------------------------------------------
-  static void bank_masuk(int64_t jumlah, const std::string& keterangan);
+  // keterangan is the ledger's untranslated text; isi fills its "%s" (untranslated too).
+  static void bank_masuk(int64_t jumlah, const std::string& keterangan, std::vector<std::string> isi = {});
   // False, nothing changed, when the balance is short; the balance may be spent to 0.
-  static bool bank_keluar(int64_t jumlah, const std::string& keterangan);
+  static bool bank_keluar(int64_t jumlah, const std::string& keterangan, std::vector<std::string> isi = {});
   // The one way to pay by a chosen method: "qris" from the bank (ledger text keterangan),
   // anything else from the drawer. False, nothing taken, when that source is short.
-  static bool bayar(int64_t jumlah, std::string_view metode = "cash", const std::string& keterangan = "Belanja");
+  static bool bayar(int64_t jumlah, std::string_view metode = "cash", const std::string& keterangan = "Belanja",
+                    std::vector<std::string> isi = {});
 
   // --- Stock and oil ---------------------------------------------------------------------------
   // Fills every dish of the menu with its opening stock, once per game.
@@ -146,7 +156,7 @@ class PadaroState {
   // the change back largest first.
   template <class Urutan>
   static bool _bayar(int64_t jumlah, const Urutan& urutan);
-  static void _catat_mutasi(const std::string& teks, int64_t jumlah);
+  static void _catat_mutasi(const std::string& teks, int64_t jumlah, std::vector<std::string> isi);
 };
 
 }  // namespace padaro

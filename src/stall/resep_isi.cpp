@@ -37,9 +37,8 @@ Task<> beli(Node* host, std::string id, std::function<void()> segarkan) {
   const std::string teks_harga = PadaroState::rupiah(harga);
   if (PadaroState::saldo_bank < harga) {
     co_await InfoKartu::tampilkan(*tree, "Saldo Bank Kurang",
-                                  formatv(tr("Resep %s seharga %s, sedangkan saldo banknya %s. Setor tunai di ATM "
-                                             "Pasar, lalu coba lagi."),
-                                          nama, teks_harga, PadaroState::rupiah(PadaroState::saldo_bank)));
+                                  trf("Resep %s seharga %s, sedangkan saldo banknya %s. Setor tunai di ATM "
+                                             "Pasar, lalu coba lagi.", nama, teks_harga, PadaroState::rupiah(PadaroState::saldo_bank)));
     co_return;
   }
   const int jawaban = co_await InfoKartu::pilih(

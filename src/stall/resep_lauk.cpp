@@ -39,7 +39,7 @@ std::string ResepLauk::beli(std::string_view id) {
   const Resep* r = _cari(id);
   if (!r) return "bukan";
   if (terbuka(id)) return "sudah";
-  if (!PadaroState::bank_keluar(r->harga, "Resep " + nama(id))) return "saldo";
+  if (!PadaroState::bank_keluar(r->harga, "Resep %s", {nama(id)})) return "saldo";
   GameFlags::set_flag(PREFIKS + std::string(id), true);
   DailyReport::catat_keluar("padaro", r->harga);
   return {};

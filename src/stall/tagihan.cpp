@@ -69,10 +69,10 @@ void Tagihan::kirim_pengingat(int64_t p) {
   if (!inbox) return;
   const int64_t l = total_jenis(p, "listrik"), a = total_jenis(p, "air");
   inbox->send(PENGIRIM_NOTIF,
-              eng::formatv(tr("Pengingat tagihan bulan ini (7 hari lagi musim berganti):\nListrik: %s\nAir: %s\n"
-                              "Total: %s\nOtomatis dibayar saat musim berganti dari saldo bank, lalu uang tunai. "
-                              "Pastikan saldo cukup, {panggilan}."),
-                           PadaroState::rupiah(l), PadaroState::rupiah(a), PadaroState::rupiah(l + a)));
+              "Pengingat tagihan bulan ini (7 hari lagi musim berganti):\nListrik: %s\nAir: %s\n"
+              "Total: %s\nOtomatis dibayar saat musim berganti dari saldo bank, lalu uang tunai. "
+              "Pastikan saldo cukup, {panggilan}.",
+              {}, {}, eng::Array{PadaroState::rupiah(l), PadaroState::rupiah(a), PadaroState::rupiah(l + a)});
 }
 
 void Tagihan::bayar(int64_t q) {
@@ -97,15 +97,16 @@ void Tagihan::bayar(int64_t q) {
 
     SmsInbox* inbox = SmsInbox::instance.get();
     if (!inbox) continue;
-    const std::string catatan = tr(j.catatan);
+    const std::string catatan = j.catatan;
     if (sisa == 0) {
-      inbox->send(j.pengirim, trf("%s musim ini %s sudah dibayar otomatis. Terima kasih, {panggilan}!", catatan, PadaroState::rupiah(tagihan)));
+      inbox->send(j.pengirim, "%s musim ini %s sudah dibayar otomatis. Terima kasih, {panggilan}!", {}, {},
+                  eng::Array{catatan, PadaroState::rupiah(tagihan)});
     } else {
       inbox->send(j.pengirim,
-                  eng::formatv(tr("%s %s baru terbayar %s. Kurang %s, akan ditagihkan lagi bulan depan. Segera isi "
-                                  "saldo, {panggilan}!"),
-                               catatan, PadaroState::rupiah(tagihan), PadaroState::rupiah(dibayar),
-                               PadaroState::rupiah(sisa)));
+                  "%s %s baru terbayar %s. Kurang %s, akan ditagihkan lagi bulan depan. Segera isi saldo, {panggilan}!",
+                  {}, {},
+                  eng::Array{catatan, PadaroState::rupiah(tagihan), PadaroState::rupiah(dibayar),
+                             PadaroState::rupiah(sisa)});
     }
   }
 }

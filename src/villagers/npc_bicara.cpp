@@ -356,9 +356,8 @@ eng::Task<bool> NPC::_serah_quest(Player* player_ptr) {
   PembukaBicara& o = PembukaBicara::aktif();
   _masuk_serah(player.get());
   if (!DailyQuest::punya_barang()) {
-    co_await _katakan(formatv(tr("Oh, {panggilan}! Pesananku %s belum lengkap ya? Aku tunggu, tapi "
-                                                    "jangan lewat batas waktunya ya."),
-                              tr(DailyQuest::nama_barang(q.get_string("item")))));
+    co_await _katakan(trf("Oh, {panggilan}! Pesananku %s belum lengkap ya? Aku tunggu, tapi "
+                                                    "jangan lewat batas waktunya ya.", tr(DailyQuest::nama_barang(q.get_string("item")))));
     state = State::IDLE;
     co_return false;
   }
@@ -431,9 +430,8 @@ eng::Task<bool> NPC::_serah_pesanan(Player* player_ptr) {
     co_return false;
   }
   kendali(player, false);
-  co_await _katakan(formatv(tr("Nah, ini dia pesananku! Terima kasih banyak, {panggilan}. Ini bayarannya, %s. Lebih ya, "
-                               "anggap tanda terima kasih!"),
-                            PadaroState::rupiah(bayar)));
+  co_await _katakan(trf("Nah, ini dia pesananku! Terima kasih banyak, {panggilan}. Ini bayarannya, %s. Lebih ya, "
+                               "anggap tanda terima kasih!", PadaroState::rupiah(bayar)));
   kendali(player, true);
   state = State::IDLE;
   co_return true;

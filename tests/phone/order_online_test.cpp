@@ -29,7 +29,7 @@ class OrderOnlineTest : public padaro_test::TestGame {
     // Oldest first, as they were sent.
     for (size_t i = SmsInbox::pesan.size(); i-- > 0;) {
       const eng::Dictionary m = SmsInbox::pesan[i].as_dictionary();
-      out.push_back(m.get_string("dari") + ": " + m.get_string("teks"));
+      out.push_back(m.get_string("dari") + ": " + SmsInbox::teks_tampil(m));
       EXPECT_TRUE(m.get_bool("sistem", false)) << "a delivery notice cannot be answered";
     }
     return out;

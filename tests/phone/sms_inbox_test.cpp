@@ -51,7 +51,7 @@ TEST_F(SmsInboxTest, GiftsReachTheBagOnArrivalAndTheToastSaysSo) {
   ASSERT_EQ(SmsInbox::pesan.size(), 1u);
   const eng::Dictionary m = SmsInbox::pesan[0].as_dictionary();
   EXPECT_EQ(m.get_string("dari"), "Kang Cecep");
-  EXPECT_EQ(m.get_string("teks"), "Ikan, " + PlayerProfile::sebutan_umum() + ".");
+  EXPECT_EQ(SmsInbox::teks_tampil(m), "Ikan, " + PlayerProfile::sebutan_umum() + ".");
   EXPECT_FALSE(m.get_bool("dibaca", true));
   EXPECT_EQ(m.get_string("npc"), "kang_cecep");
   EXPECT_EQ(m.get_string("hari"), cal->get_date_text());
@@ -76,17 +76,34 @@ TEST_F(SmsInboxTest, ABurstIsListedNewestFirstAndToastedInSendingOrder) {
   EXPECT_EQ(SmsInbox::unread(), 0);
 }
 
-TEST_F(SmsInboxTest, EnglishTextsAreStoredFinalAtSending) {
+TEST_F(SmsInboxTest, AMessageReadsInTheLanguageShownWhicheverItArrivedIn) {
   ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
   eng::TranslationServer::set_locale("en");
   cal->day = 2;
   pasang();
   ASSERT_EQ(SmsInbox::pesan.size(), 2u);
-  const std::string teks = SmsInbox::pesan[1].as_dictionary().get_string("teks");
+  const eng::Dictionary m = SmsInbox::pesan[1].as_dictionary();
+  const std::string teks = SmsInbox::teks_tampil(m);
   EXPECT_EQ(teks.rfind("Excuse me, " + PlayerProfile::sebutan_umum() + "! Kang Cecep here", 0), 0u) << teks;
-  EXPECT_EQ(inbox->teks_toast(), "✉  New message from Kang Cecep · ada hadiah!\nOpen your phone to read it");
+  EXPECT_EQ(SmsInbox::hari_tampil(m), "Day 2, Tuesday");
+  EXPECT_EQ(inbox->teks_toast(), "✉  New message from Kang Cecep · with a gift!\nOpen your phone to read it");
+  // A bill's message keeps its template and values: it reads in the language of the moment.
+  inbox->send("PLN", "%s musim ini %s sudah dibayar otomatis. Terima kasih, {panggilan}!", {}, {},
+              eng::Array{"Tagihan listrik", "Rp 20.000"});
+  const eng::Dictionary tagihan = SmsInbox::pesan[0].as_dictionary();
+  EXPECT_EQ(SmsInbox::teks_tampil(tagihan).rfind("Electricity bill for this season, Rp 20.000, was paid", 0), 0u)
+      << SmsInbox::teks_tampil(tagihan);
+
   eng::TranslationServer::set_locale("id");
-  EXPECT_EQ(SmsInbox::pesan[1].as_dictionary().get_string("teks"), teks);
+  EXPECT_EQ(SmsInbox::teks_tampil(m).rfind("Punten, " + PlayerProfile::sebutan_umum() + "!", 0), 0u)
+      << SmsInbox::teks_tampil(m);
+  EXPECT_EQ(SmsInbox::hari_tampil(m), "Tgl 2, Selasa");
+  EXPECT_EQ(SmsInbox::teks_tampil(tagihan).rfind("Tagihan listrik musim ini Rp 20.000 sudah dibayar", 0), 0u);
+  // A message of an older save holds its final English text and date: shown as written, the
+  // date in the language shown.
+  const eng::Dictionary lama{{"dari", "Bu Lala"}, {"teks", "Thanks, dear!"}, {"hari", "Day 3, Wednesday"}};
+  EXPECT_EQ(SmsInbox::teks_tampil(lama), "Thanks, dear!");
+  EXPECT_EQ(SmsInbox::hari_tampil(lama), "Tgl 3, Rabu");
 }
 
 TEST_F(SmsInboxTest, TheFirstWeekNotesArriveOnTheirDaysOnce) {

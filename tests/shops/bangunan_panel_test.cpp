@@ -55,7 +55,7 @@ TEST_F(BangunanPanelTest, CashShortQrisPaysAndTheBuildShowsItsStatus) {
   EXPECT_EQ(PadaroState::saldo_bank, 0);
   EXPECT_EQ(PadaroState::total_kas(), 2499900);
   EXPECT_EQ(DailyReport::keluar[0], 2500000) << "a stall expense";
-  EXPECT_EQ(PadaroState::mutasi.front().teks, "Beli Padaro Level 2 di Toko Bangunan Jaya Abadi");
+  EXPECT_EQ(PadaroState::mutasi.front().teks_tampil(), "Beli Padaro Level 2 di Toko Bangunan Jaya Abadi");
   EXPECT_TRUE(PadaroLevel2::dalam_pembangunan());
   EXPECT_EQ(GameFlags::flags.get("padaro_lv2_beli@hari").as_int(), 5);
   EXPECT_TRUE(tampil("Toko Anda Sedang Dibangun"));

@@ -116,7 +116,7 @@ TEST_F(FurnitureShopTest, OnlineItTakesQrisAndTheDaysFeeAndCountsWhatIsOnItsWay)
   EXPECT_TRUE(w->beli("papan_jeda", 1, "qris"));
   EXPECT_EQ(PadaroState::saldo_bank, PadaroState::BANK_AWAL - 35000 - 8000);
   EXPECT_EQ(PadaroState::jumlah_alat("papan_jeda"), 1);
-  EXPECT_EQ(PadaroState::mutasi.front().teks, "Order online di Toko Perabotan Rumah Indah");
+  EXPECT_EQ(PadaroState::mutasi.front().teks_tampil(), "Order online di Toko Perabotan Rumah Indah");
   OrderOnline::pending.push_back({"mei", "wajan", 2, 30});
   EXPECT_EQ(w->dimiliki("wajan"), 3);
   EXPECT_FALSE(w->beli("wajan", 1, "qris")) << "the pans on their way fill the cap";

@@ -94,7 +94,7 @@ TEST_F(HadiahPanelTest, AQrisPurchaseWritesTheLedgerTheExpenseAndFillsTheBag) {
   EXPECT_EQ(PadaroState::saldo_bank, bank - 75000);
   EXPECT_EQ(PadaroState::total_kas(), kas);
   ASSERT_FALSE(PadaroState::mutasi.empty());
-  EXPECT_EQ(PadaroState::mutasi.front().teks, "Beli Buket Bunga Kain di Toko Hadiah Pelangi");
+  EXPECT_EQ(PadaroState::mutasi.front().teks_tampil(), "Beli Buket Bunga Kain di Toko Hadiah Pelangi");
   EXPECT_EQ(PadaroState::mutasi.front().jumlah, -75000);
   EXPECT_EQ(DailyReport::total_keluar(), 75000);
   EXPECT_EQ(Inventory::count("hadiah_buket_bunga"), 3);

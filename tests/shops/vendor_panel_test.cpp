@@ -164,7 +164,7 @@ TEST_F(VendorPanelTest, TheDeliveryFeeIsPaidOnceADayPerShop) {
   EXPECT_EQ(bank - PadaroState::saldo_bank, 2 * 1500 + 8000);
   EXPECT_TRUE(w->buy("nasi", 1, "qris"));
   EXPECT_EQ(bank - PadaroState::saldo_bank, 3 * 1500 + 8000);
-  EXPECT_EQ(PadaroState::mutasi.front().teks, "Order online di Warung Sembako Bu Lala");
+  EXPECT_EQ(PadaroState::mutasi.front().teks_tampil(), "Order online di Warung Sembako Bu Lala");
   w->select("nasi");
   step(2);
   EXPECT_TRUE(tampil("Gratis (ongkir hari ini sudah dibayar)"));

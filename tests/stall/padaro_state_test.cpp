@@ -4,6 +4,7 @@
 
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
+#include "engine/translation_server.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_state.hpp"
 #include "support/test_game.hpp"
@@ -230,6 +231,37 @@ TEST_F(PadaroStateCalendarTest, ALedgerEntryIsStampedWithTheDateAndPhase) {
   cal->phase = padaro::Phase::SIANG;
   PadaroState::bank_masuk(1000, "Gaji");
   EXPECT_EQ(PadaroState::mutasi.front().waktu, "Tgl 5, Jumat, Siang Hari");
+}
+
+TEST_F(PadaroStateCalendarTest, ALedgerLineReadsInTheLanguageShownAndSurvivesTheSlot) {
+  padaro::GameCalendar* cal = padaro::GameCalendar::pastikan(tree());
+  cal->day = 5;
+  cal->phase = padaro::Phase::SIANG;
+  PadaroState::saldo_bank = 100000;
+  ASSERT_TRUE(PadaroState::bayar(20000, "qris", "Beli %s di %s", {"Kopi Susu", "Kafe Senja"}));
+  // An older slot's line: filled before storing, and stamped in English.
+  const eng::Dictionary d = PadaroState::to_dict();
+  eng::Array mutasi = d.get_array("mutasi");
+  mutasi.push_back(eng::Dictionary{{"teks", "Beli Teh di Kafe"}, {"jumlah", -5}, {"waktu", "Day 4, Thursday, Morning"}});
+  eng::Dictionary simpan = d;
+  simpan.set("mutasi", mutasi);
+  PadaroState::reset();
+  PadaroState::from_dict(simpan);
+  ASSERT_EQ(PadaroState::mutasi.size(), 2u);
+
+  ASSERT_TRUE(eng::TranslationServer::load_catalog_text(
+      "en", "msgid \"Beli %s di %s\"\nmsgstr \"Bought %s at %s\"\n\nmsgid \"Kafe Senja\"\nmsgstr \"Dusk Cafe\"\n\n"
+            "msgid \"Tgl %d, %s\"\nmsgstr \"Day %d, %s\"\n\nmsgid \"Jumat\"\nmsgstr \"Friday\"\n\n"
+            "msgid \"Kamis\"\nmsgstr \"Thursday\"\n\nmsgid \"Siang Hari\"\nmsgstr \"Midday\"\n"));
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(PadaroState::mutasi[0].teks_tampil(), "Bought Kopi Susu at Dusk Cafe");
+  EXPECT_EQ(PadaroState::mutasi[0].waktu_tampil(), "Day 5, Friday, Midday");
+  eng::TranslationServer::set_locale("id");
+  EXPECT_EQ(PadaroState::mutasi[0].teks_tampil(), "Beli Kopi Susu di Kafe Senja");
+  EXPECT_EQ(PadaroState::mutasi[0].waktu_tampil(), "Tgl 5, Jumat, Siang Hari");
+  EXPECT_EQ(PadaroState::mutasi[1].teks_tampil(), "Beli Teh di Kafe");
+  EXPECT_EQ(PadaroState::mutasi[1].waktu_tampil(), "Tgl 4, Kamis, Morning");
+  eng::TranslationServer::clear();
 }
 
 TEST_F(PadaroStateTest, PayingByAChosenMethodTakesOnlyFromThatSource) {

@@ -39,7 +39,7 @@ class TagihanTest : public padaro_test::TestGame {
     cal->year = year;
     Tagihan::harian();
   }
-  std::string teks(size_t i) { return SmsInbox::pesan[i].as_dictionary().get_string("teks"); }
+  std::string teks(size_t i) { return SmsInbox::teks_tampil(SmsInbox::pesan[i].as_dictionary()); }
   std::string dari(size_t i) { return SmsInbox::pesan[i].as_dictionary().get_string("dari"); }
   // Bank and drawer to exactly these amounts.
   void uang(int64_t bank, int64_t cash) {
