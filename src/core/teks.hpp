@@ -15,6 +15,9 @@
 
 namespace padaro {
 
+// The catalogue context of a button's "Tutup" ("Close"; bare, it is a shop's "Closed").
+inline constexpr const char* KONTEKS_TOMBOL = "tombol";
+
 // The translation in the current language (with an optional context), or text itself.
 inline std::string tr(std::string_view text, std::string_view context = {}) {
   return eng::TranslationServer::tr(text, context);

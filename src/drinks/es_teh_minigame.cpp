@@ -179,7 +179,7 @@ void EsTehMinigame::_bangun() {
     if (std::string_view(d.nama) == "tutup") {
       // A close button, not the shops' "closed" sign: translated in the buttons' own context.
       b->set_auto_translate(false);
-      b->set_text(tr("Tutup", "tombol"));
+      b->set_text(tr("Tutup", KONTEKS_TOMBOL));
     }
     b->set_position(d.r.position);
     b->set_size(d.r.size);

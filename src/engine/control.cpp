@@ -437,8 +437,14 @@ void Control::set_auto_translate(bool on) {
   _on_locale_changed();
 }
 
+void Control::set_translation_context(std::string context) {
+  if (context == _translation_context) return;
+  _translation_context = std::move(context);
+  _on_locale_changed();
+}
+
 std::string Control::atr(std::string_view text) const {
-  return _auto_translate ? TranslationServer::tr(text) : std::string(text);
+  return _auto_translate ? TranslationServer::tr(text, _translation_context) : std::string(text);
 }
 
 // --- Theme ---------------------------------------------------------------------------------------

@@ -174,6 +174,10 @@ class Control : public CanvasItem {
   // Text controls pass their texts through TranslationServer::tr while this is on (default).
   bool is_auto_translating() const { return _auto_translate; }
   void set_auto_translate(bool on);
+  // The catalogue context the texts are translated in: one word can need two translations
+  // (a button's "close" and a sign's "closed").
+  const std::string& translation_context() const { return _translation_context; }
+  void set_translation_context(std::string context);
   // text translated when auto-translate is on, else as given.
   std::string atr(std::string_view text) const;
 
@@ -300,6 +304,7 @@ class Control : public CanvasItem {
   FocusMode _focus_mode = FocusMode::NONE;
   bool _clip_contents = false;
   bool _auto_translate = true;
+  std::string _translation_context;
   bool _follows_locale = false;
   std::string _tooltip;
 

@@ -204,6 +204,7 @@ void SuratDaniPanel::_tampilkan() {
   _petunjuk->set_visible(foto);
   _sebelumnya->set_disabled(_halaman == 0);
   _lanjut->set_text(terakhir ? "Tutup" : "Lanjut ▶");
+  _lanjut->set_translation_context(terakhir ? KONTEKS_TOMBOL : "");
   _zoom->hide();
 }
 

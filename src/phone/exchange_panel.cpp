@@ -144,7 +144,7 @@ Task<> ExchangePanel::_tanya_tutup() {
   const int jawab = co_await InfoKartu::pilih(
         *t, tr("Penukaran Belum Pas"),
         trf("Uang yang dikasih (%s) dan diambil (%s) belum sama, jadi belum ada uang yang ditukar. Tutup panel?", PadaroState::rupiah(beri_), PadaroState::rupiah(ambil_)),
-        "Lanjut atur", tr("Tutup", "tombol"));  // the button's sense, not a shop's closed sign
+        "Lanjut atur", tr("Tutup", KONTEKS_TOMBOL));  // the button's sense, not a shop's closed sign
   if (!diri) co_return;
   _tutup_tanya = false;
   if (jawab == 1) closed.emit();

@@ -53,6 +53,7 @@ void QuestPanel::_ready() {
   _konten = _isi->add_child(std::move(konten));
   auto tutup = ShopUI::button("Tutup", ShopUI::MERAH, 20, {200, 48});
   tutup->set_name("Tutup");
+  tutup->set_translation_context(KONTEKS_TOMBOL);
   tutup->set_size_flags_horizontal(SIZE_SHRINK_CENTER);
   tutup->pressed.connect(*this, [this] { closed.emit(); });
   _isi->add_child(std::move(tutup));

@@ -89,6 +89,7 @@ void CloudPanel::_ready() {
 
   auto tutup_ = ShopUI::button("Tutup", InfoKartu::NETRAL, 20, {0, 50});
   tutup_->set_name("TombolTutup");
+  tutup_->set_translation_context(KONTEKS_TOMBOL);
   tutup_->pressed.connect(*this, [this] { tutup(); });
   k->add_child(std::move(tutup_));
 

@@ -53,7 +53,6 @@ constexpr double SAMPEL_DB = -4.0;
 
 constexpr const char* PESAN_KUNCI =
     "Adegan sedang berlangsung. Tunggu sampai selesai dulu, baru bisa simpan / muat.";
-constexpr const char* KONTEKS_TOMBOL = "tombol";
 constexpr const char* TEKS_MUAT = "Muat dari slot…";
 
 struct Tab {

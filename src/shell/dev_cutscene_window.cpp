@@ -162,7 +162,8 @@ void DevCutsceneWindow::_bangun() {
   daftar->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
   _daftar = daftar;
   _hasil = DevPanel::label(*v_kanan, "", 14, ShopUI::KUNING);
-  auto tutup_ = ShopUI::button(tr("Tutup"), ShopUI::MERAH, 16, {140, 40});
+  auto tutup_ = ShopUI::button("Tutup", ShopUI::MERAH, 16, {140, 40});
+  tutup_->set_translation_context(KONTEKS_TOMBOL);
   tutup_->set_size_flags_horizontal(eng::Control::SIZE_SHRINK_END);
   tutup_->pressed.connect(*this, [this] { tutup(); });
   v_kanan->add_child(std::move(tutup_));

@@ -251,7 +251,7 @@ void DevPanel::_bagian_aksi(eng::VBoxContainer& isi) {
   aksi(tr("+Alat mancing"), [] { DevTools::perlengkapan_mancing(10, 0); });
   aksi(tr("Pancing Lv3"), [] { DevTools::perlengkapan_mancing(10, 3); });
   aksi(tr("+10 reputasi"), [] { PadaroState::reputasi += 10; });
-  tombol(*g, tr("Tutup"), ShopUI::MERAH, LEBAR_TOMBOL, [this] {
+  tombol(*g, tr("Tutup", KONTEKS_TOMBOL), ShopUI::MERAH, LEBAR_TOMBOL, [this] {
     if (is_open()) toggle();
   });
 }

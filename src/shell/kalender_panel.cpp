@@ -292,9 +292,9 @@ void KalenderPanel::_ready() {
   hari_ini->set_auto_translate(false);
   hari_ini->pressed.connect(*this, [this] { ke_hari_ini(); });
   bawah->add_child(std::move(hari_ini));
-  auto tutup_ = ShopUI::button(tr("Tutup"), ShopUI::MERAH, 18, {150, 44});
+  auto tutup_ = ShopUI::button("Tutup", ShopUI::MERAH, 18, {150, 44});
   tutup_->set_name("Tutup");
-  tutup_->set_auto_translate(false);
+  tutup_->set_translation_context(KONTEKS_TOMBOL);
   tutup_->pressed.connect(*this, [this] { tutup(); });
   bawah->add_child(std::move(tutup_));
   v->add_child(std::move(bawah));

@@ -253,9 +253,9 @@ void LoginHarianPanel::_ready() {
   klaim->set_auto_translate(false);
   klaim->pressed.connect(*this, [this] { _klaim_hari_ini(); });
   _klaim = tombol->add_child(std::move(klaim));
-  auto tutup_ = ShopUI::button(tr("Tutup"), ShopUI::MERAH, 20, {160, 50});
+  auto tutup_ = ShopUI::button("Tutup", ShopUI::MERAH, 20, {160, 50});
   tutup_->set_name("Tutup");
-  tutup_->set_auto_translate(false);
+  tutup_->set_translation_context(KONTEKS_TOMBOL);
   tutup_->pressed.connect(*this, [this] { tutup(); });
   tombol->add_child(std::move(tutup_));
   v->add_child(std::move(tombol));

@@ -59,8 +59,10 @@ void RakMatang::on_tap() {
 
 std::optional<ShopObject::Badge> RakMatang::badge_info() const {
   if (shop.get() == nullptr) return std::nullopt;
-  const std::string nama = nama_item(item_id);
-  const std::string kata = nama.substr(0, nama.find(' '));
+  // The rack's own short word for its dish ("Ayam" of "Ayam Goreng"), translated in its own
+  // context: the translated name's first word can be the cooking ("Fried Chicken").
+  const std::string nama = nama_asli(item_id);
+  const std::string kata = tr(nama.substr(0, nama.find(' ')), KONTEKS_RAK);
   Badge b;
   b.pos = {0.0f, 46.0f};
   b.text = trf("%s matang %d/%d", kata, jumlah, maks);

@@ -12,6 +12,9 @@ class RakMatang : public ShopObject {
  public:
   RakMatang() : ShopObject("RakMatang") {}
 
+  // The catalogue context of the rack's short dish word.
+  static constexpr const char* KONTEKS_RAK = "rak";
+
   bool is_full() const { return jumlah >= maks; }
   // False on a full rack; else one more piece, which pops in.
   bool tambah();

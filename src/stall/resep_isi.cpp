@@ -80,7 +80,8 @@ std::unique_ptr<Control> kartu(Node& host, const std::string& id, const std::fun
   auto kolom = std::make_unique<VBoxContainer>("Isi");
   kolom->set_size_flags_horizontal(Control::SIZE_EXPAND_FILL);
   kolom->add_theme_constant_override("separation", 4);
-  kolom->add_child(label((terbuka ? "✔ " : "🔒 ") + tr(ResepLauk::nama(id)), 19, ShopUI::TEKS, false));
+  kolom->add_child(label((terbuka ? "✔ " : "○ ")  // marks the fonts have; a lock emoji is not among them
+                            + tr(ResepLauk::nama(id)), 19, ShopUI::TEKS, false));
   kolom->add_child(label(ResepLauk::cerita(id), 14, Color(0.4f, 0.35f, 0.3f), true));
   if (terbuka) {
     kolom->add_child(label(id == PENJUAL_KHUSUS ? "Sudah dipelajari · bahan dijual Kang Cecep"

@@ -78,6 +78,24 @@ TEST_F(UiControlsTest, TextControlsTranslateAndLayOutAgainOnLocaleChange) {
   EXPECT_EQ(label->size().x, narrow);
 }
 
+TEST_F(UiControlsTest, AControlTranslatesInItsOwnContext) {
+  // A shop's sign says "Closed"; the same word on a button means "Close".
+  ASSERT_TRUE(TranslationServer::load_catalog_text(
+      "en", "msgid \"Tutup\"\nmsgstr \"Closed\"\n\nmsgctxt \"tombol\"\nmsgid \"Tutup\"\nmsgstr \"Close\"\n"));
+  TranslationServer::set_locale("en");
+  auto* sign = root()->make_child<Label>();
+  sign->set_text("Tutup");
+  auto* button = root()->make_child<Button>();
+  button->set_text("Tutup");
+  button->set_translation_context("tombol");
+  button->set_position({0, 100});
+  step();
+  EXPECT_EQ(screen_texts(), (Texts{"Closed", "Close"}));
+  button->set_translation_context("");
+  step();
+  EXPECT_EQ(screen_texts(), (Texts{"Closed", "Closed"}));
+}
+
 TEST_F(UiControlsTest, LabelRevealsCharactersAndCountsCodePoints) {
   auto* label = root()->make_child<Label>();
   label->set_text("Halo, こんにちは");

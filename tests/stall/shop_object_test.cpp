@@ -9,6 +9,7 @@
 #include "engine/recording_canvas.hpp"
 #include "engine/viewport.hpp"
 #include "engine/sprite2d.hpp"
+#include "engine/translation_server.hpp"
 #include "stall/etalase_slot.hpp"
 #include "stall/halaman_tombol.hpp"
 #include "stall/label_stok.hpp"
@@ -138,6 +139,11 @@ TEST_F(ShopObjectTest, BowlAndRackBadges) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->text, "Ayam matang 2/5");
   EXPECT_EQ(r->pos, eng::Vector2(0, 46));
+  // In English the rack names its dish, not the cooking ("Fried" of "Fried Chicken").
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(rak->badge_info()->text, "Chicken cooked 2/5");
+  eng::TranslationServer::set_locale("id");
 }
 
 TEST_F(ShopObjectTest, PressGoesToTheTopmostShownObject) {
