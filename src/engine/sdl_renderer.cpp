@@ -1,6 +1,7 @@
 #include "engine/sdl_renderer.hpp"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 
 #include <algorithm>
 
@@ -217,6 +218,11 @@ struct DecodedSurface final : RenderContext::Decoded {
 void SdlRenderer::prepare_decoding() { sdl_init::ensure_image(); }
 
 std::unique_ptr<RenderContext::Decoded> SdlRenderer::decode_file(const std::string& path) const {
+  // Runs on a decoding worker: SDL keeps per-thread state (its error text) that it frees only
+  // when asked, so the worker gives it back before it ends.
+  struct TlsBersih {
+    ~TlsBersih() { SDL_TLSCleanup(); }
+  } tls_bersih;
   // Straight from the decoded file into the screen's own format: a big map picture is held
   // once more only while it is converted, never as an extra image.
   SDL_Surface* loaded = IMG_Load(path.c_str());

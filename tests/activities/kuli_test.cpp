@@ -198,13 +198,19 @@ TEST_F(KuliTest, ABarrowLeftStandingCatchesNoBrick) {
   // The foreman throws to where the barrow is not: a player who never moves it has not helped.
   auto persen = padaro_test::mulai(*root(), KuliMinigame::kerja_quest(tree(), Mode::BATA));
   step();
-  KuliMinigame* m = KuliMinigame::instance.get();
-  ASSERT_NE(m, nullptr);
+  eng::NodeRef<KuliMinigame> m = KuliMinigame::instance;
+  ASSERT_TRUE(m);
   m->mulai();
-  run_seconds(31.0);
-  EXPECT_EQ(m->skor(), 0);
-  EXPECT_GT(m->jatuh(), 20);
-  m->selesai_tekan();
+  // The job closes itself when its time is up: read its count while it is still there.
+  int64_t skor = 0, jatuh = 0;
+  for (int i = 0; i < 31 * 60 && m; ++i) {
+    skor = m->skor();
+    jatuh = m->jatuh();
+    step();
+  }
+  EXPECT_EQ(skor, 0);
+  EXPECT_GT(jatuh, 20);
+  if (m) m->selesai_tekan();
   step(2);
   EXPECT_EQ(persen->value_or(-5), 0);
 }
