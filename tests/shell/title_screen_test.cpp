@@ -35,6 +35,7 @@
 #include "shell/slot_panel.hpp"
 #include "shell/title_screen.hpp"
 #include "support/fake_game_services_plugin.hpp"
+#include "support/demo_skrip.hpp"
 #include "support/test_game.hpp"
 #include "world/game_map.hpp"
 #include "world/player.hpp"
@@ -529,24 +530,8 @@ TEST_F(TitleScreenTest, DeletingSlotsInTheContinuePanelRebuildsTheTitle) {
 TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
   InfoAwal::sudah_tampil = false;
   add_run_nodes(tree());
-  const std::string path = eng::Engine::data_root() + "/tests/fixtures/scripts/title_new_game_door_load.txt";
-  std::string isi;
-  {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) isi.append(buf, n);
-    std::fclose(f);
-  }
-  std::string error;
-  std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi, &error);
-  ASSERT_TRUE(sp) << error;
-  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
-    eng::Control* c = eng::Gui::of(t).find_control_showing(text);
-    if (!c) return std::nullopt;
-    return c->get_screen_rect().center();
-  };
+  std::optional<eng::ScriptPlayer> sp = padaro_test::muat_skrip("title_new_game_door_load.txt");
+  ASSERT_TRUE(sp);
 
   tree().change_scene(first_scene());
   std::optional<eng::Vector2> setelah_pintu;
@@ -593,24 +578,8 @@ TEST_F(TitleScreenTest, ANewGameOverASlotClosedInItsOpeningLeavesTheSlotLoadable
   SaveGame::reset();
   InfoAwal::sudah_tampil = false;
   add_run_nodes(tree());
-  const std::string path = eng::Engine::data_root() + "/tests/fixtures/scripts/title_new_game_over_slot.txt";
-  std::string isi;
-  {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) isi.append(buf, n);
-    std::fclose(f);
-  }
-  std::string error;
-  std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi, &error);
-  ASSERT_TRUE(sp) << error;
-  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
-    eng::Control* c = eng::Gui::of(t).find_control_showing(text);
-    if (!c) return std::nullopt;
-    return c->get_screen_rect().center();
-  };
+  std::optional<eng::ScriptPlayer> sp = padaro_test::muat_skrip("title_new_game_over_slot.txt");
+  ASSERT_TRUE(sp);
   tree().change_scene(first_scene());
   for (int i = 0; i < 60 * 60 && !sp->finished() && !sp->wants_quit(); ++i) {
     sp->before_frame(tree());

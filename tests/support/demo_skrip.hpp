@@ -19,6 +19,30 @@
 
 namespace padaro_test {
 
+// Reads tests/fixtures/scripts/<script> and makes it ready to play as the headless game plays it
+// (texts found on screen); a missing or unreadable script is a test failure and gives nothing.
+inline std::optional<eng::ScriptPlayer> muat_skrip(const std::string& script) {
+  std::ifstream f(std::string(eng::Engine::data_root()) + "/tests/fixtures/scripts/" + script);
+  if (!f) {
+    ADD_FAILURE() << script << ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream isi;
+  isi << f.rdbuf();
+  std::string error;
+  std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi.str(), &error);
+  if (!sp) {
+    ADD_FAILURE() << script << ": " << error;
+    return std::nullopt;
+  }
+  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
+    eng::Control* c = eng::Gui::of(t).find_control_showing(text);
+    if (!c) return std::nullopt;
+    return c->get_screen_rect().center();
+  };
+  return sp;
+}
+
 class DemoSkripTest : public TestGame {
  protected:
   void TearDown() override {
@@ -30,20 +54,8 @@ class DemoSkripTest : public TestGame {
   // menit minutes of frames, calling tiap_frame after each; true when the script got to its quit.
   bool mainkan(const std::string& scene, const std::string& script, const std::function<void()>& tiap_frame = {},
                int menit = 1) {
-    std::ifstream f(std::string(eng::Engine::data_root()) + "/tests/fixtures/scripts/" + script);
-    std::stringstream isi;
-    isi << f.rdbuf();
-    std::string error;
-    std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(isi.str(), &error);
-    if (!sp) {
-      ADD_FAILURE() << script << ": " << error;
-      return false;
-    }
-    sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
-      eng::Control* c = eng::Gui::of(t).find_control_showing(text);
-      if (!c) return std::nullopt;
-      return c->get_screen_rect().center();
-    };
+    std::optional<eng::ScriptPlayer> sp = muat_skrip(script);
+    if (!sp) return false;
     padaro::register_demo_scenes();
     if (!tree().change_scene(scene)) {
       ADD_FAILURE() << "no scene " << scene;
