@@ -2,10 +2,14 @@
 // toast shows whether or not the HUD is hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_flags.hpp"
 #include "engine/canvas_layer.hpp"
+#include "engine/engine.hpp"
 #include "engine/gui.hpp"
 #include "engine/recording_canvas.hpp"
 #include "engine/task.hpp"
@@ -15,12 +19,17 @@
 #include "phone/ojek_perjalanan.hpp"
 #include "phone/phone_ui.hpp"
 #include "phone/sms_inbox.hpp"
+#include "quests/daily_quest.hpp"
+#include "quests/pesanan_npc.hpp"
+#include "quests/quest_tracker.hpp"
+#include "stall/nasi_bungkus.hpp"
 #include "shell/tutorial_guide.hpp"
 #include "villagers/speech_bubble.hpp"
 #include "world/game_map.hpp"
 #include "world/map_door.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
+#include "world/spawn_point.hpp"
 #include "support/test_game.hpp"
 
 using namespace padaro;
@@ -118,4 +127,46 @@ TEST_F(LapisanLayarTest, TheObjectiveBannerLeavesThePlayersHeadClear) {
   const eng::Rect2 r = banner.front()->get_screen_rect();
   EXPECT_LT(r.position.y + r.size.y, kaki.y - 170.0f) << "the banner ends at " << r.position.y + r.size.y
                                                         << ", the feet stand at " << kaki.y;
+}
+
+// Wherever the player arrives, by a door, a ride or a cutscene's map change, the quest note in
+// the HUD's left column stands clear of the figure, even with the quest and three orders in it.
+TEST_F(LapisanLayarTest, ThePlayerArrivesClearOfTheQuestNote) {
+  DailyQuest::dev_paksa[0] = eng::Dictionary{{"tipe", "ikan"}, {"npc", "pak_yanto"}, {"item", "lele"},
+                                             {"jumlah", int64_t{3}}, {"hadiah", int64_t{21000}}};
+  ASSERT_TRUE(DailyQuest::ambil(0));
+  const std::string bungkus = NasiBungkus::buat_id({"nasi", "ayam"});
+  eng::Array pesanan;
+  for (const char* npc : {"bu_lala", "kang_cecep", "pak_yanto"}) {
+    pesanan.push_back(eng::Dictionary{{"npc", npc}, {"hari", int64_t{1}}, {"batas", int64_t{6}},
+                                      {"isi", eng::Array{bungkus, bungkus}}, {"hadiah", int64_t{24000}}});
+  }
+  GameFlags::set_flag(PesananNpc::KUNCI, pesanan);
+  SceneRouter* router = SceneRouter::instance.get();
+  ASSERT_TRUE(router);
+  std::vector<std::string> maps;
+  for (const auto& f : std::filesystem::directory_iterator(std::filesystem::path(eng::Engine::data_root()) / "scenes/maps")) {
+    if (f.path().extension() == ".tmj") maps.push_back("scenes/maps/" + f.path().stem().string());
+  }
+  std::sort(maps.begin(), maps.end());
+  ASSERT_FALSE(maps.empty());
+  for (const std::string& map : maps) {
+    ASSERT_TRUE(router->load_map(map)) << map;
+    std::vector<std::string> spawns;
+    for (const SpawnPoint* s : router->current_map()->find_descendants<SpawnPoint>()) spawns.push_back(s->get_id());
+    for (const std::string& spawn : spawns) {
+      ASSERT_TRUE(router->load_map(map, spawn)) << map << " " << spawn;
+      run_seconds(0.3);
+      auto catatan = root()->find_descendants<QuestTracker>();
+      ASSERT_FALSE(catatan.empty());
+      ASSERT_TRUE(catatan.front()->is_visible_in_tree());
+      const eng::Rect2 r = catatan.front()->get_screen_rect();
+      eng::Viewport viewport(tree());
+      const eng::Vector2 kaki = viewport.canvas_transform().xform(router->player()->global_position());
+      const eng::Rect2 badan({kaki.x - 30.0f, kaki.y - 175.0f}, {60.0f, 175.0f});
+      EXPECT_FALSE(r.intersects(badan)) << map << " at " << spawn << ": the figure stands at " << kaki.x << ", "
+                                        << kaki.y << ", the note reaches " << r.position.x + r.size.x << ", "
+                                        << r.position.y + r.size.y;
+    }
+  }
 }

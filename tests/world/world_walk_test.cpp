@@ -71,7 +71,7 @@ TEST_F(WorldWalkTest, ThePlayerWalksFromTheStartIntoTheRoomAndBack) {
   // Down the path to the road, east along it to jalan2.
   ASSERT_TRUE(walk("move_down", [&] { return player->global_position().y >= 980.0f; }));
   ASSERT_TRUE(walk_to_map("move_right", JALAN2));
-  EXPECT_NEAR(player->global_position().x, 320.0f, 1.0f) << "arrives at DariPadaro";
+  EXPECT_EQ(router->current_map()->find_spawn("DariPadaro")->global_position(), player->global_position());
   // Along the road to the home's path, up it through the door into the room.
   ASSERT_TRUE(walk("move_right", [&] { return player->global_position().x >= 512.0f; }));
   ASSERT_TRUE(walk_to_map("move_up", KAMAR));
