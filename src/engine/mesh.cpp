@@ -61,14 +61,28 @@ void Mesh::add_convex(std::span<const Vector2> ring, Color color, bool antialias
     solid = offset_ring(ring, -0.5f);
     ring = solid;
   }
-  Vector2 centre;
-  for (const Vector2& p : ring) centre += p;
-  centre = centre / float(ring.size());
-  int c = add_vertex(centre, color);
   int first = int(vertices.size());
   for (const Vector2& p : ring) add_vertex(p, color);
-  int n = int(ring.size());
-  for (int i = 0; i < n; ++i) add_triangle(c, first + i, first + (i + 1) % n);
+  // Triangles between the two sides, top to bottom: each spans only the rows between
+  // neighbouring points. A fan from the centre gives every triangle a box of half the shape,
+  // and a software rasteriser works through each triangle's whole box.
+  const int n = int(ring.size());
+  int top = 0;
+  for (int i = 1; i < n; ++i) {
+    if (ring[size_t(i)].y < ring[size_t(top)].y) top = i;
+  }
+  int a = (top + 1) % n, b = (top + n - 1) % n;  // the ends of the two sides reached so far
+  add_triangle(first + top, first + a, first + b);
+  for (int left = n - 3; left > 0; --left) {
+    const int na = (a + 1) % n, nb = (b + n - 1) % n;
+    if (ring[size_t(na)].y <= ring[size_t(nb)].y) {
+      add_triangle(first + a, first + na, first + b);
+      a = na;
+    } else {
+      add_triangle(first + b, first + a, first + nb);
+      b = nb;
+    }
+  }
   if (antialiased) add_band(offset_ring(ring, 1.0f), color.with_alpha(0.0f), ring, color);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -88,5 +89,48 @@ TEST(Mesh, OffsetRingMovesOutwardForEitherWinding) {
     EXPECT_NEAR(std::fabs(geometry::polygon_area(out)), 144.0f, 1e-3f);
     std::vector<Vector2> in = Mesh::offset_ring(ring, -1.0f);
     EXPECT_NEAR(std::fabs(geometry::polygon_area(in)), 64.0f, 1e-3f);
+  }
+}
+
+// A convex fill covers its outline exactly once, for either winding and wherever the outline
+// starts, and its triangles keep to narrow boxes: together no more than about twice the
+// shape's own box (a fan from the centre blends half the shape's box per triangle).
+TEST(Mesh, ConvexFillCoversTheShapeInNarrowBands) {
+  std::vector<Vector2> rounded;
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vector2 c{corner == 0 || corner == 3 ? 20.0f : 380.0f, corner < 2 ? 20.0f : 280.0f};
+    for (int i = 0; i <= 8; ++i) {
+      rounded.push_back(c + Vector2::from_angle(3.14159265f * (1.0f + 0.5f * float(corner) + 0.0625f * float(i))) * 20.0f);
+    }
+  }
+  std::vector<Vector2> turned = rounded;
+  std::rotate(turned.begin(), turned.begin() + 13, turned.end());
+  const std::vector<Case> cases{
+      {"rounded rect", rounded},
+      {"rounded rect reversed", reversed(rounded)},
+      {"rounded rect from another point", turned},
+      {"circle", star(24, 100, 100)},
+      {"triangle", {{0, 0}, {50, 10}, {10, 60}}},
+  };
+  for (const Case& c : cases) {
+    Mesh m;
+    m.add_convex(c.points, Color(1, 0, 0), false);
+    std::vector<Vector2> at;
+    for (const Vertex& v : m.vertices) at.push_back(v.position);
+    const float want = std::fabs(geometry::polygon_area(c.points));
+    EXPECT_NEAR(triangles_area(at, m.indices), want, want * 1e-4f) << c.name;
+    EXPECT_EQ(m.indices.size(), (c.points.size() - 2) * 3) << c.name;
+    Vector2 lo = c.points[0], hi = lo;
+    for (const Vector2& p : c.points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    float boxes = 0.0f;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+      const Vector2 a = at[m.indices[i]], b = at[m.indices[i + 1]], d = at[m.indices[i + 2]];
+      boxes += (std::max({a.x, b.x, d.x}) - std::min({a.x, b.x, d.x})) *
+               (std::max({a.y, b.y, d.y}) - std::min({a.y, b.y, d.y}));
+    }
+    EXPECT_LE(boxes, 2.2f * (hi.x - lo.x) * (hi.y - lo.y)) << c.name;
   }
 }
