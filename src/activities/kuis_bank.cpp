@@ -211,10 +211,10 @@ std::optional<eng::Dictionary> KuisBank::soal_kampung(eng::RandomNumberGenerator
   const std::vector<std::string> suka = NpcData::daftar_suka(p.id);
   std::vector<std::string> calon;
   for (const char* m : MENU_ISI()) {
-    if (std::find(suka.begin(), suka.end(), m) == suka.end()) calon.push_back(NasiBungkus::nama_isian(m));
+    if (std::find(suka.begin(), suka.end(), m) == suka.end()) calon.push_back(tr(NasiBungkus::nama_isian(m)));
   }
   eng::shuffle(calon);
-  return susun(rng, trf("Mana lauk kesukaan %s?", nama_warga(p.id)), NasiBungkus::nama_isian(p.menu),
+  return susun(rng, trf("Mana lauk kesukaan %s?", nama_warga(p.id)), tr(NasiBungkus::nama_isian(p.menu)),
                calon, "kampung");
 }
 

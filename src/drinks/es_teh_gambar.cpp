@@ -636,7 +636,7 @@ Transform2D xf(const EsTehMinigame& m, int i) {
 void tulisan_item(Canvas& c, const EsTehTata::Rak& r) {
   const auto tulis = [&](std::string_view s, Vector2 p, int ukuran, Color w) {
     c.push_transform(Transform2D::from(p, 0, {static_cast<float>(r.sisi), 1}));
-    c.draw_string(eng::Font::get_default(), {-30, static_cast<float>(ukuran) * 0.35f}, s, HAlign::CENTER, 60, ukuran, w);
+    c.draw_string(eng::Font::get_default(), {-30, static_cast<float>(ukuran) * 0.35f}, tr(s), HAlign::CENTER, 60, ukuran, w);
     c.pop_transform();
   };
   if (r.kunci == "susu") tulis("SUSU", {0, 12}, 13, PUTIH);

@@ -181,7 +181,7 @@ void PhoneUI::_sms() {
     teks->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);
     teks->add_theme_constant_override("separation", 2);
     teks->set_mouse_filter(eng::MouseFilter::IGNORE);
-    auto nama = ShopUI::label(dari, 16, TEKS_GELAP);
+    auto nama = ShopUI::label(tr(dari), 16, TEKS_GELAP);
     nama->set_auto_translate(false);
     nama->set_clip_text(true);
     teks->add_child(std::move(nama));
@@ -218,7 +218,7 @@ void PhoneUI::_sms_thread(const std::string& dari) {
   kembali->pressed.connect(*this, [this] { _sms(); });
   kepala->add_child(std::move(kembali));
   kepala->add_child(_avatar(dari, HIJAU_SMS));
-  auto nama = ShopUI::label(dari, 18, TEKS_GELAP);
+  auto nama = ShopUI::label(tr(dari), 18, TEKS_GELAP);
   nama->set_auto_translate(false);
   nama->set_clip_text(true);
   nama->set_size_flags_horizontal(eng::Control::SIZE_EXPAND_FILL);

@@ -200,7 +200,7 @@ void SmsInbox::_toast_berikut() {
   _antrian.pop_front();
   if (!_kartu) _buat_toast();
   const eng::Dictionary hadiah = sms.get_dictionary("hadiah");
-  const std::string teks = trf("✉  SMS baru dari %s%s\nBuka HP untuk membaca", sms.get_string("dari"),
+  const std::string teks = trf("✉  SMS baru dari %s%s\nBuka HP untuk membaca", tr(sms.get_string("dari")),
                                hadiah.empty() ? "" : tr(" · ada hadiah!"));
   if (eng::Label* l = _label.get()) l->set_text(teks);
   if (eng::PanelContainer* k = _kartu.get()) {

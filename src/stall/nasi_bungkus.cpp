@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/teks.hpp"
 #include "stall/padaro_menu.hpp"
 #include "villagers/npc_data.hpp"
 
@@ -94,7 +95,7 @@ std::string NasiBungkus::ringkasan(std::string_view id) {
   std::string out;
   for (const std::string& s : isi(id)) {
     if (!out.empty()) out += ", ";
-    out += nama_isian(s);
+    out += tr(nama_isian(s));
   }
   return out;
 }
@@ -103,7 +104,7 @@ std::string NasiBungkus::daftar_poin(std::string_view id) {
   std::string out;
   for (const std::string& s : isi(id)) {
     if (!out.empty()) out += '\n';
-    out += "- " + nama_isian(s);
+    out += "- " + tr(nama_isian(s));
   }
   return out;
 }

@@ -30,6 +30,8 @@ class NasiBungkus {
   // A dish's display name: its menu name, else the id with words capitalised ("Sambal Merah").
   static std::string nama_isian(std::string_view menu_id);
   static std::string nama_isian(const PadaroMenu* menu, std::string_view menu_id);
+  // The pack's dishes as shown, in the current language: "Nasi Putih, Telur Dadar", and one
+  // "- name" a line.
   static std::string ringkasan(std::string_view id);
   static std::string daftar_poin(std::string_view id);
 

@@ -7,6 +7,7 @@
 
 #include "core/inventory.hpp"
 #include "engine/serializer.hpp"
+#include "engine/translation_server.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_menu.hpp"
 #include "support/test_game.hpp"
@@ -77,6 +78,14 @@ TEST(NasiBungkus, DishNamesComeFromTheMenuElseFromTheId) {
   EXPECT_EQ(NasiBungkus::ringkasan("nasi_bungkus:nasi,ayam"), "Nasi Putih, Ayam Goreng");
   EXPECT_EQ(NasiBungkus::daftar_poin("nasi_bungkus:nasi,ayam"), "- Nasi Putih\n- Ayam Goreng");
   EXPECT_EQ(NasiBungkus::ringkasan("telur"), "");
+
+  // Shown in the player's language.
+  ASSERT_TRUE(eng::TranslationServer::load_catalog_text(
+      "en", "msgid \"Nasi Putih\"\nmsgstr \"Steamed Rice\"\nmsgid \"Ayam Goreng\"\nmsgstr \"Fried Chicken\"\n"));
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(NasiBungkus::ringkasan("nasi_bungkus:nasi,ayam"), "Steamed Rice, Fried Chicken");
+  EXPECT_EQ(NasiBungkus::daftar_poin("nasi_bungkus:nasi,ayam"), "- Steamed Rice\n- Fried Chicken");
+  padaro_test::reset_all_services();
 }
 
 TEST(NasiBungkus, AVillagersTasteJudgesThePack) {
