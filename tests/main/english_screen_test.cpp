@@ -41,62 +41,82 @@
 namespace {
 
 struct Skrip {
-  const char* file;
-  const char* scene;          // null: from the title, continuing slot
-  const char* slot = nullptr;  // a committed slot (tests/fixtures/slots) loaded as slot 1
+  std::string file;   // under tests/fixtures/scripts
+  std::string scene;  // empty: from the title, continuing slot
+  std::string slot = {};   // a committed slot (tests/fixtures/slots) put in place as slot 1
+  std::string slot2 = {};  // and one as slot 2, for a script that loads it in play
 };
 
-const Skrip SKRIP[] = {
-    // A new game from its opening.
-    {"papan_quest.txt", "scenes/main"},
-    {"sapa_warga.txt", "scenes/main"},
-    {"sleep_in_bed.txt", "scenes/main"},
-    {"sms_hari_kedua.txt", "scenes/main"},
-    {"hp_aplikasi.txt", "scenes/main"},
-    {"hp_pesan.txt", "scenes/main"},
-    {"warung_shift.txt", "scenes/main"},
-    {"daily_report_tips.txt", "scenes/main"},
-    {"walk_village.txt", "scenes/main"},
-    {"atm_bank.txt", "scenes/main"},
-    {"bangunan_renovasi.txt", "scenes/main"},
-    {"cafe_counter_buy.txt", "scenes/main"},
-    {"cafe_day_night.txt", "scenes/main"},
-    {"kamar_malam.txt", "scenes/main"},
-    {"kontak_jadwal.txt", "scenes/main"},
-    {"tas_kopi_susu.txt", "scenes/main"},
-    {"warga_siang_malam.txt", "scenes/main"},
-    // The demos.
-    {"demo_cash.txt", "demo/cash"},
-    {"demo_toko.txt", "demo/toko"},
-    {"demo_toko_beli.txt", "demo/toko"},
-    {"demo_busana.txt", "demo/busana"},
-    {"minuman_pesanan.txt", "demo/minuman"},
-    {"minuman_bebas.txt", "demo/minuman_bebas"},
-    {"minuman_tutor.txt", "demo/minuman_tutor"},
-    {"warung_minuman.txt", "demo/warung_minuman"},
-    {"warung_minuman_tutor.txt", "demo/warung_minuman_tutor"},
-    {"warung_pelanggan.txt", "demo/warung_pelanggan"},
-    {"bola.txt", "demo/bola"},
-    {"cerdas_cermat.txt", "demo/cerdas_cermat"},
-    {"karung.txt", "demo/karung"},
-    {"kerupuk.txt", "demo/kerupuk"},
-    {"layangan.txt", "demo/layangan"},
-    // Later days, continued from the title.
-    {"login_harian.txt", nullptr, "login_hari2.dat"},
-    {"kalender.txt", nullptr, "kalender.dat"},
-    {"tukar_uang.txt", nullptr, "atm_awal.dat"},
-    {"kerja_kuli.txt", nullptr, "kuli_awal.dat"},
-    {"acara_kampung.txt", nullptr, "acara_awal.dat"},
-    {"warung_tutorial.txt", nullptr, "tutorial_awal.dat"},
-};
+std::vector<Skrip> semua_skrip() {
+  std::vector<Skrip> out = {
+      // A new game from its opening.
+      {"papan_quest.txt", "scenes/main"},
+      {"sapa_warga.txt", "scenes/main"},
+      {"sleep_in_bed.txt", "scenes/main"},
+      {"sms_hari_kedua.txt", "scenes/main"},
+      {"hp_aplikasi.txt", "scenes/main"},
+      {"hp_pesan.txt", "scenes/main"},
+      {"warung_shift.txt", "scenes/main"},
+      {"daily_report_tips.txt", "scenes/main"},
+      {"walk_village.txt", "scenes/main"},
+      {"atm_bank.txt", "scenes/main"},
+      {"bangunan_renovasi.txt", "scenes/main"},
+      {"cafe_counter_buy.txt", "scenes/main"},
+      {"cafe_day_night.txt", "scenes/main"},
+      {"kamar_malam.txt", "scenes/main"},
+      {"kontak_jadwal.txt", "scenes/main"},
+      {"tas_kopi_susu.txt", "scenes/main"},
+      {"warga_siang_malam.txt", "scenes/main"},
+      // The demos.
+      {"demo_cash.txt", "demo/cash"},
+      {"demo_toko.txt", "demo/toko"},
+      {"demo_toko_beli.txt", "demo/toko"},
+      {"demo_busana.txt", "demo/busana"},
+      {"minuman_pesanan.txt", "demo/minuman"},
+      {"minuman_bebas.txt", "demo/minuman_bebas"},
+      {"minuman_tutor.txt", "demo/minuman_tutor"},
+      {"warung_minuman.txt", "demo/warung_minuman"},
+      {"warung_minuman_tutor.txt", "demo/warung_minuman_tutor"},
+      {"warung_pelanggan.txt", "demo/warung_pelanggan"},
+      {"bola.txt", "demo/bola"},
+      {"cerdas_cermat.txt", "demo/cerdas_cermat"},
+      {"karung.txt", "demo/karung"},
+      {"kerupuk.txt", "demo/kerupuk"},
+      {"layangan.txt", "demo/layangan"},
+      // Later days, continued from the title.
+      {"login_harian.txt", "", "login_hari2.dat"},
+      {"kalender.txt", "", "kalender.dat"},
+      {"tukar_uang.txt", "", "atm_awal.dat"},
+      {"kerja_kuli.txt", "", "kuli_awal.dat"},
+      {"acara_kampung.txt", "", "acara_awal.dat"},
+      {"warung_tutorial.txt", "", "tutorial_awal.dat"},
+      {"tutorial_awal.txt", "", "tutorial_awal.dat"},
+      {"unstuck.txt", "", "kuli_awal.dat"},
+      {"outings.txt", "", "outing_dermaga.dat", "outing_gunung2.dat"},
+      {"pelajaran.txt", "", "kelas_kamis.dat", "iqro_jumat.dat"},
+      {"kerja.txt", "", "kerja_taman.dat", "kuli_awal.dat"},
+  };
+  // Every help minigame won and lost, from its launcher.
+  std::vector<std::string> minigame;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(eng::Engine::built_in_data_root()) /
+                                                           "tests/fixtures/scripts/minigame")) {
+    minigame.push_back(e.path().filename().string());
+  }
+  std::sort(minigame.begin(), minigame.end());
+  for (const std::string& f : minigame) {
+    out.push_back({"minigame/" + f, "demo/minigame/" + f.substr(0, f.rfind('_')), "", ""});
+  }
+  return out;
+}
 
 // Words only Indonesian uses: none is an English word.
 const std::set<std::string> KATA_TUGAS = {"dan",    "yang",  "di",   "ke",   "untuk", "belum", "sudah", "tidak",
                                           "dengan", "dari",  "ini",  "itu",  "lagi",  "juga",  "bisa",  "akan",
                                           "sedang", "harus", "kamu", "atau", "sama",  "ada"};
-// Names that keep their Indonesian words in English: a street, and the honorific of a
-// customer's name ("Mbak Dewi"), which the English keeps as it keeps "Pak" and "Bu".
-const char* const NAMA[] = {"Serba Ada", "Mbak "};
+// Names that keep their Indonesian words in English: a street, the honorific of a customer's
+// name ("Mbak Dewi"), which the English keeps as it keeps "Pak" and "Bu", and the language
+// picker, which speaks both languages so that either reader finds it.
+const char* const NAMA[] = {"Serba Ada", "Mbak ", "Bahasa Indonesia", "Pilih bahasa / ", "Bahasa / "};
 
 // A canvas that draws nothing and keeps each line of text it is asked to draw.
 class TeksCanvas final : public eng::Canvas {
@@ -232,15 +252,15 @@ TEST_P(EnglishScreenTest, EveryTextOnScreenIsEnglish) {
   };
   padaro::register_game_scenes();
   padaro::register_demo_scenes();
-  const std::string scene = s.scene ? s.scene : padaro::first_scene();
-  if (s.slot) {
-    std::filesystem::copy_file(
-        std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots" / s.slot,
-        eng::UserData::root() / padaro::SaveGame::path_slot(1));
+  const std::string scene = !s.scene.empty() ? s.scene : padaro::first_scene();
+  const std::filesystem::path slots = std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots";
+  if (!s.slot2.empty()) std::filesystem::copy_file(slots / s.slot2, eng::UserData::root() / padaro::SaveGame::path_slot(2));
+  if (!s.slot.empty()) {
+    std::filesystem::copy_file(slots / s.slot, eng::UserData::root() / padaro::SaveGame::path_slot(1));
   } else {
     padaro::InfoAwal::sudah_tampil = true;  // the first-run card belongs to the title
   }
-  if (!s.scene || scene == "scenes/main") padaro::add_run_nodes(tree());
+  if (s.scene.empty() || scene == "scenes/main") padaro::add_run_nodes(tree());
   ASSERT_TRUE(tree().change_scene(scene)) << scene;
 
   const bool demo = scene.starts_with("demo/");
@@ -278,10 +298,11 @@ TEST_P(EnglishScreenTest, EveryTextOnScreenIsEnglish) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Skrip, EnglishScreenTest, ::testing::ValuesIn(SKRIP),
+INSTANTIATE_TEST_SUITE_P(Skrip, EnglishScreenTest, ::testing::ValuesIn(semua_skrip()),
                          [](const ::testing::TestParamInfo<Skrip>& info) {
-                           std::string n = info.param.file;
-                           return n.substr(0, n.find('.'));
+                           std::string n = info.param.file.substr(0, info.param.file.find('.'));
+                           std::replace(n.begin(), n.end(), '/', '_');
+                           return n;
                          });
 
 }  // namespace
