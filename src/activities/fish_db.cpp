@@ -85,20 +85,24 @@ FishingBait baca_umpan(const nlohmann::json& j, std::vector<std::string>& warnin
 }
 
 std::unique_ptr<FishList> muat_daftar() {
-  auto list = std::make_unique<FishList>();
-  const nlohmann::json j = katalog::muat(FishDB::PATH);
   std::vector<std::string> warnings;
-  PembacaRekaman r(j, FishDB::PATH, warnings);
-  for (const nlohmann::json* e : katalog::daftar_objek(r, "pancingan")) {
-    list->pancingan.push_back(baca_pancing(*e, warnings));
-  }
-  for (const nlohmann::json* e : katalog::daftar_objek(r, "umpan")) list->umpan.push_back(baca_umpan(*e, warnings));
-  for (const nlohmann::json* e : katalog::daftar_objek(r, "ikan")) list->ikan.push_back(baca_ikan(*e, warnings));
+  auto list = std::make_unique<FishList>(FishDB::dari_json(katalog::muat(FishDB::PATH), warnings));
   katalog::laporkan("FishDB", warnings);
   return list;
 }
 
 }  // namespace
+
+FishList FishDB::dari_json(const nlohmann::json& j, std::vector<std::string>& warnings) {
+  FishList list;
+  PembacaRekaman r(j, PATH, warnings);
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "pancingan")) {
+    list.pancingan.push_back(baca_pancing(*e, warnings));
+  }
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "umpan")) list.umpan.push_back(baca_umpan(*e, warnings));
+  for (const nlohmann::json* e : katalog::daftar_objek(r, "ikan")) list.ikan.push_back(baca_ikan(*e, warnings));
+  return list;
+}
 
 const eng::Texture* FishItem::tekstur() const {
   if (!eng::Resources::is_safe_name(id)) return nullptr;

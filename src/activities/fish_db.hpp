@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/color.hpp"
 
 namespace eng {
@@ -117,6 +119,8 @@ class FishDB {
 
   // Loaded on first use for the current data root.
   static const FishList& data();
+  // The catalogue from a record already read; a bad field keeps its default with a warning.
+  static FishList dari_json(const nlohmann::json& j, std::vector<std::string>& warnings);
   static const FishItem* get_fish(std::string_view id);
   static bool is_fish(std::string_view id) { return get_fish(id) != nullptr; }
   static const FishingRod* rod_by_barang(std::string_view id);

@@ -14,10 +14,17 @@ namespace padaro {
 namespace {
 
 std::unique_ptr<SeranggaList> muat_daftar() {
-  auto list = std::make_unique<SeranggaList>();
-  const nlohmann::json j = katalog::muat(SeranggaDB::PATH);
   std::vector<std::string> warnings;
-  PembacaRekaman daftar(j, SeranggaDB::PATH, warnings);
+  auto list = std::make_unique<SeranggaList>(SeranggaDB::dari_json(katalog::muat(SeranggaDB::PATH), warnings));
+  katalog::laporkan("SeranggaDB", warnings);
+  return list;
+}
+
+}  // namespace
+
+SeranggaList SeranggaDB::dari_json(const nlohmann::json& j, std::vector<std::string>& warnings) {
+  SeranggaList out;
+  PembacaRekaman daftar(j, PATH, warnings);
   for (const nlohmann::json* e : katalog::daftar_objek(daftar, "serangga")) {
     SeranggaItem s;
     PembacaRekaman r(*e, SeranggaDB::PATH, warnings);
@@ -39,13 +46,10 @@ std::unique_ptr<SeranggaList> muat_daftar() {
     katalog::warna(r, "warna", s.warna);
     katalog::warna(r, "warna_aksen", s.warna_aksen);
     r.teks("gambar_tekstur", s.gambar_tekstur);
-    list->serangga.push_back(std::move(s));
+    out.serangga.push_back(std::move(s));
   }
-  katalog::laporkan("SeranggaDB", warnings);
-  return list;
+  return out;
 }
-
-}  // namespace
 
 const SeranggaList& SeranggaDB::data() {
   static std::map<std::string, std::unique_ptr<SeranggaList>> kept;

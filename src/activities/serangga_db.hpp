@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/color.hpp"
 #include "engine/vector2.hpp"
 
@@ -67,6 +69,8 @@ class SeranggaDB {
   static constexpr std::string_view AWALAN = "serangga_";
 
   static const SeranggaList& data();
+  // The catalogue from a record already read; a bad field keeps its default with a warning.
+  static SeranggaList dari_json(const nlohmann::json& j, std::vector<std::string>& warnings);
   // Null for an id without the prefix (no search) or not in the list.
   static const SeranggaItem* get_item(std::string_view id);
   static bool adalah(std::string_view id) { return get_item(id) != nullptr; }

@@ -1,5 +1,7 @@
 #include "villagers/npc_profil.hpp"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
@@ -13,10 +15,18 @@ namespace {
 
 constexpr std::string_view AREA = "NpcProfil";
 
+std::optional<eng::Dictionary>& dimuat() {
+  static std::optional<eng::Dictionary> data;
+  return data;
+}
+
 }  // namespace
 
+void NpcProfil::muat_ulang() { dimuat().reset(); }
+
 const eng::Dictionary& NpcProfil::DATA() {
-  static const eng::Dictionary data = [] {
+  std::optional<eng::Dictionary>& data = dimuat();
+  if (!data) data = [] {
     eng::Dictionary d;
     const std::optional<nlohmann::json> j = eng::Resources::load_json(PATH);
     if (!j || !j->is_object()) {
@@ -39,7 +49,7 @@ const eng::Dictionary& NpcProfil::DATA() {
     }
     return d;
   }();
-  return data;
+  return *data;
 }
 
 eng::Dictionary NpcProfil::get_profil(std::string_view npc_id) {

@@ -21,6 +21,8 @@ class NpcProfil {
   // The profile, or an empty dictionary; dani's reads as police once the storyline has run.
   static eng::Dictionary get_profil(std::string_view npc_id);
   static bool ada(std::string_view npc_id);
+  // Drops the loaded profiles, so the next use reads the record again (tests, the fuzzer).
+  static void muat_ulang();
 };
 
 }  // namespace padaro

@@ -1,0 +1,54 @@
+// Arbitrary bytes as a village event record: the reader must never crash, every value it keeps
+// is within its range, and the rules that pick the day's event, its map and its guests work
+// on whatever it holds.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_calendar.hpp"
+#include "engine/log.hpp"
+#include "engine/scene_tree.hpp"
+#include "story/event_kampung.hpp"
+
+using padaro::EventKampung;
+using padaro::GameCalendar;
+
+// Every input is full of problems; printing each message would only slow the run.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static eng::SceneTree tree;
+  static GameCalendar* cal = GameCalendar::pastikan(tree);
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) return 0;
+  std::vector<std::string> warnings;
+  std::optional<EventKampung> e = EventKampung::dari_json(j, "fuzz.json", warnings);
+  if (!e) return 0;
+  if (e->id.empty() || e->musim < 0 || e->musim > 2 || e->hari < 1 || e->hari > GameCalendar::DAYS_PER_SEASON) {
+    __builtin_trap();
+  }
+  if (!(e->peluang_hadir >= 0.0 && e->peluang_hadir <= 1.0) || e->hadiah_juara < 0) __builtin_trap();
+  EventKampung::set_records({*e});
+  cal->pasang_tanggal({e->hari, static_cast<padaro::Season>(e->musim), 1, padaro::Phase::PAGI, 3});
+  for (int fase = 0; fase < 3; ++fase) {
+    cal->phase = static_cast<padaro::Phase>(fase);
+    (void)EventKampung::hari_ini();
+    (void)EventKampung::berlangsung();
+    (void)EventKampung::pasca_acara();
+    (void)EventKampung::wajib_tidur();
+    (void)EventKampung::npc_di_acara("bu_lala");
+    (void)EventKampung::cutscene_ditahan(e->map_asli);
+    (void)EventKampung::map_untuk(e->map_asli);
+    (void)e->hadir("bu_lala");
+    (void)e->sudah_selesai();
+  }
+  EventKampung::reset();
+  return 0;
+}
