@@ -86,8 +86,12 @@ std::vector<SmsKonten::Jadwal> baca_jadwal() {
   for (const json& row : *rows) {
     SmsKonten::Jadwal j;
     // A broken row keeps its place, inert (never due), so the later rows keep their save index.
-    if (row.is_object() && row.value("hari", json()).is_number_integer() && row.value("dari", json()).is_string() &&
-        row.value("teks", json()).is_string()) {
+    // A row from nobody or saying nothing is broken too: it would arrive as an empty message.
+    auto ada_teks = [&](const char* key) {
+      const json v = row.value(key, json());
+      return v.is_string() && !v.get_ref<const std::string&>().empty();
+    };
+    if (row.is_object() && row.value("hari", json()).is_number_integer() && ada_teks("dari") && ada_teks("teks")) {
       j.hari = row["hari"].get<int>();
       j.dari = row["dari"].get<std::string>();
       j.teks = row["teks"].get<std::string>();
@@ -97,7 +101,7 @@ std::vector<SmsKonten::Jadwal> baca_jadwal() {
         }
       }
     } else {
-      gagal(std::string(SmsKonten::FOLDER) + "jadwal.json", "a row without hari, dari and teks is never sent");
+      gagal(std::string(SmsKonten::FOLDER) + "jadwal.json", "a row without hari, dari or teks is never sent");
       j.hari = INT32_MAX;
     }
     out.push_back(std::move(j));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/translation_server.hpp"
 #include "phone/sms_konten.hpp"
 #include "save/save_game.hpp"
+#include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
 
 namespace padaro {
@@ -135,6 +137,26 @@ TEST_F(SmsInboxTest, AGameSavedWithoutTheNotesGetsThemAllInTableOrder) {
     EXPECT_EQ(SmsInbox::pesan[7 - i].as_dictionary().get_string("dari"), daftar[i].dari) << i;
   }
   EXPECT_EQ(Inventory::count("kembung"), 5);
+}
+
+// A damaged row of the schedule is never sent, not even as an empty message from nobody, and
+// keeps its place so the rows after it stay the ones a save remembers as sent.
+TEST_F(SmsInboxTest, ADamagedScheduleRowIsNeverSent) {
+  {
+    test_support::TempDataRoot akar;
+    akar.write(std::string(SmsKonten::FOLDER) + "jadwal.json", R"({"data": [
+      {"hari": 2, "dari": "Bu Lala", "teks": "Tempe sudah datang."},
+      {"hari": 2, "dari": "", "teks": "Tanpa pengirim."},
+      {"hari": 2, "dari": "Bu Lala", "teks": ""},
+      {"hari": "2", "dari": "Bu Lala", "teks": "Hari berupa teks."},
+      {"hari": 3, "dari": "Kang Cecep", "teks": "Ikan datang."}]})");
+    SmsKonten::muat_ulang();
+    cal->day = 10;
+    pasang();
+    EXPECT_EQ(pengirim(), (std::vector<std::string>{"Kang Cecep", "Bu Lala"}));
+    EXPECT_EQ(SmsInbox::_terkirim, (std::map<int64_t, bool>{{0, true}, {4, true}}));
+  }
+  SmsKonten::muat_ulang();
 }
 
 TEST_F(SmsInboxTest, StoredMessagesAreTypeChecked) {
