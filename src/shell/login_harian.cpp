@@ -63,6 +63,9 @@ void LoginHarian::muat() {
       if (std::optional<int64_t> s = simpanan::angka(d.get("streak"), simpanan::Jenis::JUMLAH)) {
         _streak = static_cast<int>(std::clamp<int64_t>(*s, 0, JUMLAH_HARI));
       }
+      // A streak without the day of its last claim could never run out: a full one would
+      // leave no box to claim ever again. It starts at the first box.
+      if (_terakhir < 0) _streak = 0;
       if (const eng::Dictionary* t = simpanan::dict_di(d, "tunda")) {
         const std::optional<int64_t> hari = simpanan::angka(t->get("hari"));
         const std::optional<int64_t> streak = simpanan::angka(t->get("streak"));

@@ -187,6 +187,9 @@ TEST_F(LoginHarianTest, DamagedRecordsStartAfresh) {
       {"bukan kamus", eng::Variant(eng::Array{1, 2})},
       {"tipe salah", eng::Variant(eng::Dictionary{{"terakhir", "kemarin"}, {"streak", true}})},
       {"streak negatif", eng::Variant(eng::Dictionary{{"terakhir", -7}, {"streak", -3}})},
+      // A streak without the day of its last claim: a full one would never let a box be claimed.
+      {"siklus penuh tanpa hari", eng::Variant(eng::Dictionary{{"streak", 5}})},
+      {"streak tanpa hari klaim", eng::Variant(eng::Dictionary{{"terakhir", -1}, {"streak", 3}})},
   };
   for (const auto& [nama, v] : isi) {
     SCOPED_TRACE(nama);
