@@ -43,8 +43,14 @@ struct Teks {
   std::string kecewa_umum = "Pesananku kemarin nggak jadi datang, ya. Ya sudah, lain kali saja.";
 };
 
+std::unique_ptr<Teks>& teks_dimuat() {
+  static std::unique_ptr<Teks> t;
+  return t;
+}
+
 const Teks& teks() {
-  static const std::unique_ptr<Teks> t = [] {
+  std::unique_ptr<Teks>& t = teks_dimuat();
+  if (!t) {
     auto out = std::make_unique<Teks>();
     const nlohmann::json j = katalog::muat(PesananNpc::PATH);
     std::vector<std::string> warnings;
@@ -66,13 +72,18 @@ const Teks& teks() {
       }
     }
     if (const auto k = j.find("kecewa"); k != j.end() && k->is_object()) {
-      for (const auto& [npc, s] : k->items()) teks_dari(s, "kecewa." + npc, out->kecewa[npc]);
+      for (const auto& [npc, s] : k->items()) {
+        // A damaged line is left out, so the villager says the common one instead of nothing.
+        std::string x;
+        teks_dari(s, "kecewa." + npc, x);
+        if (!x.empty()) out->kecewa[npc] = std::move(x);
+      }
     }
     if (const auto a = j.find("alasan_umum"); a != j.end()) teks_dari(*a, "alasan_umum", out->alasan_umum);
     if (const auto k = j.find("kecewa_umum"); k != j.end()) teks_dari(*k, "kecewa_umum", out->kecewa_umum);
     katalog::laporkan("PesananNpc", warnings);
-    return out;
-  }();
+    t = std::move(out);
+  }
   return *t;
 }
 
@@ -433,6 +444,8 @@ std::vector<std::string> PesananNpc::lauk_etalase() {
 bool PesananNpc::etalase_siap() { return berisi(PadaroState::etalase, PadaroMenu::NASI) && !lauk_etalase().empty(); }
 
 std::string PesananNpc::nama_npc(std::string_view npc_id) { return DailyQuest::nama_npc(npc_id); }
+
+void PesananNpc::muat_ulang() { teks_dimuat().reset(); }
 
 bool PesananNpc::teks_tawaran(std::string_view teks) {
   // An offer sent in English ends in the translated line.

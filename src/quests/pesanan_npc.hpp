@@ -96,6 +96,9 @@ class PesananNpc {
   static std::vector<std::string> lauk_etalase();
   static bool etalase_siap();
   static std::string nama_npc(std::string_view npc_id);
+  // Forgets the order texts read from PATH, so the next message reads the file again (tests,
+  // the fuzzer).
+  static void muat_ulang();
   // The text is an offer message, in Indonesian or in the language it was sent in.
   static bool teks_tawaran(std::string_view teks);
   // The nearest multiple of 500 of pembilang / penyebut, halves away from zero.

@@ -128,14 +128,21 @@ int64_t hari_ini() {
   co_return 0;
 }
 
+// The tables read so far, per data root.
+std::map<std::string, std::unique_ptr<std::vector<PekerjaanBantu>>>& tabel() {
+  static std::map<std::string, std::unique_ptr<std::vector<PekerjaanBantu>>> kept;
+  return kept;
+}
+
 }  // namespace
 
 const std::vector<PekerjaanBantu>& QuestBantu::DAFTAR() {
-  static std::map<std::string, std::unique_ptr<std::vector<PekerjaanBantu>>> kept;
-  std::unique_ptr<std::vector<PekerjaanBantu>>& list = kept[eng::Engine::data_root()];
+  std::unique_ptr<std::vector<PekerjaanBantu>>& list = tabel()[eng::Engine::data_root()];
   if (!list) list = muat_daftar();
   return *list;
 }
+
+void QuestBantu::muat_ulang() { tabel().clear(); }
 
 const PekerjaanBantu* QuestBantu::cari(std::string_view id) {
   for (const PekerjaanBantu& p : DAFTAR()) {

@@ -57,6 +57,9 @@ class QuestBantu {
 
   // The jobs in table order; jobs without an id, villager or round are left out with a warning.
   static const std::vector<PekerjaanBantu>& DAFTAR();
+  // Forgets the tables read, so the next use reads the file again (tests, the fuzzer). Jobs
+  // found before then are gone.
+  static void muat_ulang();
   static const PekerjaanBantu* cari(std::string_view id);
   static bool ada(std::string_view id) { return cari(id) != nullptr; }
 

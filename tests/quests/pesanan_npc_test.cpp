@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "quests/pesanan_npc.hpp"
 #include "stall/nasi_bungkus.hpp"
 #include "stall/padaro_state.hpp"
+#include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
 #include "villagers/relationship.hpp"
 
@@ -43,6 +45,7 @@ class PesananNpcTest : public padaro_test::TestGame {
   }
   void TearDown() override {
     eng::TranslationServer::set_locale("id");
+    PesananNpc::muat_ulang();  // a test may have read the texts from its own data root
     TestGame::TearDown();
   }
   void pada(int h) {
@@ -279,6 +282,22 @@ TEST_F(PesananNpcTest, LoadedRecordsAreRepairedOrDropped) {
   EXPECT_EQ(d[0].get_string("npc"), "rani");
   GameFlags::set_flag(PesananNpc::KUNCI_TAWARAN, Dictionary{{"npc", "mei"}});
   EXPECT_TRUE(PesananNpc::tawaran_daftar().empty());
+}
+
+// A villager's line that is damaged in the texts file gives way to the common one, never to
+// an empty message.
+TEST_F(PesananNpcTest, ADamagedDisappointmentLineGivesWayToTheCommonOne) {
+  test_support::TempDataRoot akar;
+  akar.write(PesananNpc::PATH, R"({"kecewa": {"rani": 5, "mei": "", "joko": "Yah, nggak jadi."},
+                                   "kecewa_umum": "Ya sudah, lain kali saja."})");
+  PesananNpc::muat_ulang();
+  for (const char* npc : {"rani", "mei", "joko"}) pesan(npc, {AYAM}, 9000, 9);
+  ASSERT_TRUE(PesananNpc::periksa_kedaluwarsa());
+  ASSERT_EQ(SmsInbox::pesan.size(), 3u);
+  std::multiset<std::string> teks;
+  for (const eng::Variant& m : SmsInbox::pesan) teks.insert(m.as_dictionary().get_string("teks"));
+  EXPECT_EQ(teks, (std::multiset<std::string>{"Ya sudah, lain kali saja.", "Ya sudah, lain kali saja.",
+                                               "Yah, nggak jadi."}));
 }
 
 TEST_F(PesananNpcTest, AnEnglishOfferIsStillKnownAsAnOfferAndCannotBeAnswered) {
