@@ -12,7 +12,9 @@
 //   BM_Hitch/layangan   the kite fight's first second
 //
 // BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
-// the map 160 times through every map of the village, drawing a few frames on each.
+// the map 160 times through every map of the village, drawing a few frames on each, and the most
+// the renderer held in pictures loaded by path (loaded_mib, tinted copies included) after a map's
+// frames.
 //
 // Run them alone (--benchmark_filter=BM_Hitch): the game-frame bench keeps its game, and with it
 // the run's router, for the whole run.
@@ -218,8 +220,14 @@ HITCH(BM_Hitch_Layangan, "BM_Hitch/layangan");
 
 void BM_MapChangeMemory(benchmark::State& state) {
   for (auto _ : state) {
+    int pipa[2];
+    if (pipe(pipa) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
     const pid_t pid = fork();
     if (pid == 0) {
+      close(pipa[0]);
       padaro_bench::AdeganGame a;
       if (!a.siapkan(state)) _exit(1);
       padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
@@ -228,14 +236,21 @@ void BM_MapChangeMemory(benchmark::State& state) {
                             "sekolah", "puskesmas", "kafe", "butik", "jalan_serba_ada", "toko_bangunan",
                             "toko_hadiah", "toko_perabotan", "kamar_mc", "padaro", "lapangan_layangan", "jalan2"};
       Frames f{*a.screen, *a.tree, *a.viewport};
+      double loaded_mib = 0.0;
       for (int round = 0; round < 8; ++round) {
         for (const char* m : maps) {
           router->load_map(std::string("scenes/maps/") + m);
           f.run(3);
+          loaded_mib = std::max(loaded_mib, double(a.screen->loaded_bytes()) / double(1 << 20));
         }
       }
-      _exit(0);
+      const bool sent = write(pipa[1], &loaded_mib, sizeof loaded_mib) == ssize_t(sizeof loaded_mib);
+      _exit(sent ? 0 : 1);
     }
+    close(pipa[1]);
+    double loaded_mib = 0.0;
+    const bool got = pid > 0 && read(pipa[0], &loaded_mib, sizeof loaded_mib) == ssize_t(sizeof loaded_mib);
+    close(pipa[0]);
     int status = 0;
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -243,6 +258,7 @@ void BM_MapChangeMemory(benchmark::State& state) {
       return;
     }
     state.counters["peak_mib"] = double(usage.ru_maxrss) / 1024.0;
+    if (got) state.counters["loaded_mib"] = loaded_mib;
   }
 }
 BENCHMARK(BM_MapChangeMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,6 +26,9 @@ Texture* RenderContext::load_texture(const std::string& path) {
     if (it->second) mark_drawn(*it->second);
     return it->second.get();
   }
+  // Room is made before the new picture is decoded, not after: the pictures left behind and the
+  // new one never stand side by side.
+  _keep_within_budget();
   std::unique_ptr<Texture> tex;
   if (auto pending = _decoding.find(path); pending != _decoding.end()) {
     // Waits for the rest of the decoding, if any, then only makes the texture.
@@ -79,8 +82,28 @@ void RenderContext::_keep_within_budget() {
   }
 }
 
+std::unique_ptr<Texture> RenderContext::release_tinted_copies(uint64_t drawn_before, int width, int height) {
+  std::unique_ptr<Texture> reused;
+  for (auto& [path, texture] : _by_path) {
+    if (!texture || !texture->_tinted || texture->_tint_used_frame >= drawn_before) continue;
+    if (!reused && texture->_tinted->_width == width && texture->_tinted->_height == height) {
+      reused = std::move(texture->_tinted);
+    }
+    texture->_tinted.reset();
+    texture->_tinted_tiles = {};
+  }
+  return reused;
+}
+
+void RenderContext::end_frame() {
+  // Only the copy is let go: the picture stays, and is tinted again if drawn tinted again.
+  release_tinted_copies(_frame - 1);
+  ++_frame;
+}
+
 void RenderContext::prefetch_texture(const std::string& path) {
   if (path.empty() || _by_path.count(path) || _decoding.count(path)) return;
+  _keep_within_budget();
   prepare_decoding();
   _decoding.emplace(path, std::async(std::launch::async, [this, file = resolve_data_path(path)] {
                       return decode_file(file);

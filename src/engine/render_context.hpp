@@ -46,8 +46,9 @@ class RenderContext {
   // failed stays failed. Null when missing or unreadable. Loaded pictures (with their tinted
   // copies) are kept within TEXTURE_BUDGET bytes, the longest undrawn freed first, but never one
   // drawn or loaded in this frame or the previous one: a run of map changes keeps only what is
-  // in use and the latest of the rest. Whoever keeps a loaded texture across frames asks again
-  // when texture_generation() has moved.
+  // in use and the latest of the rest. A tinted copy goes once it was not drawn in this frame or
+  // the previous one, or when another picture needs one and it was not drawn in this frame.
+  // Whoever keeps a loaded texture across frames asks again when texture_generation() has moved.
   Texture* load_texture(const std::string& path);
   // Starts decoding the picture of a later load_texture(path) on a worker thread (a map's
   // picture while the door fades out), so that the frame that needs it only makes the texture.
@@ -78,7 +79,10 @@ class RenderContext {
  protected:
   static void set_texture_path(Texture& texture, std::string path) { texture._path = std::move(path); }
   // Backends call this from present(), once a frame.
-  void end_frame() { ++_frame; }
+  void end_frame();
+  // Frees the tinted copies of loaded pictures last drawn tinted before frame drawn_before; one
+  // of width×height, if there is one, is handed back instead, to be tinted for another picture.
+  std::unique_ptr<Texture> release_tinted_copies(uint64_t drawn_before, int width = 0, int height = 0);
   // Backends call this first in their destructor, while the handles are still valid.
   void release_cached_textures();
 

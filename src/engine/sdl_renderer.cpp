@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_thread.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/sdl_init.hpp"
@@ -32,7 +34,13 @@ bool all_opaque(SDL_Surface* s) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface), _text_cache(std::make_unique<SdlTextCache>(*this)) {}
+    : _renderer(renderer), _surface(surface), _text_cache(std::make_unique<SdlTextCache>(*this)) {
+  // Pictures are big blocks, freed and decoded again as the player changes maps: each goes back
+  // to the system when freed, instead of leaving a hole in the heap that the next picture, of
+  // another size, does not fit (the heap then only grows). Once per process.
+  static const bool big_blocks_apart = mallopt(M_MMAP_THRESHOLD, BIG_BLOCK) == 1;
+  (void)big_blocks_apart;
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create_software(int width, int height) {
   if (width < 1 || height < 1 || width > Image::MAX_SIDE || height > Image::MAX_SIDE) return nullptr;
@@ -144,7 +152,10 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
         }
       }
     }
-    if (ready) return texture._tinted.get();
+    if (ready) {
+      texture._tint_used_frame = frame();
+      return texture._tinted.get();
+    }
   }
   Uint32 format = 0;
   int access = 0;
@@ -153,12 +164,18 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
     return nullptr;
   }
   if (!texture._tinted) {
-    SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            texture._width, texture._height);
-    if (!handle) return nullptr;
-    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    texture._tinted.reset(new Texture(this, handle, texture._width, texture._height, false));
-    texture._tinted->_opaque = true;
+    // A new picture under a tint (the next map): the last one's copy goes first, unless it was
+    // drawn in this frame too, so the two never stand side by side; one of the same size is
+    // taken over as it is, its memory already in place.
+    texture._tinted = release_tinted_copies(frame(), texture._width, texture._height);
+    if (!texture._tinted) {
+      SDL_Texture* handle = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, texture._width, texture._height);
+      if (!handle) return nullptr;
+      SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+      texture._tinted.reset(new Texture(this, handle, texture._width, texture._height, false));
+      texture._tinted->_opaque = true;
+    }
     texture._tinted_tiles.assign(size_t(cols) * size_t(rows), 0u);
   }
   // Both pictures opened once over the tiles in view; only the stale tiles are written.
@@ -199,6 +216,7 @@ const Texture* SdlRenderer::tinted(const Texture& texture, SDL_Color tint, const
   }
   SDL_UnlockTexture(texture._tinted->_handle);
   SDL_UnlockTexture(texture._handle);
+  texture._tint_used_frame = frame();
   return texture._tinted.get();
 }
 

@@ -21,6 +21,10 @@ class SdlRenderer final : public RenderContext {
   static std::unique_ptr<SdlRenderer> adopt(SDL_Renderer* renderer);
   ~SdlRenderer() override;
 
+  // Memory blocks from this size up (a character sheet, a map picture, a full-screen painting)
+  // are mapped on their own and given back to the system when freed.
+  static constexpr int BIG_BLOCK = 2 << 20;
+
   SDL_Renderer* sdl() const { return _renderer; }
   // The picture a software context draws into; null for a window.
   SDL_Surface* surface() const { return _surface; }

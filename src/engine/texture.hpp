@@ -71,6 +71,9 @@ class Texture {
   // reaches them; each tile remembers the tint it was made under (0xRRGGBB, 0 for none yet).
   mutable std::unique_ptr<Texture> _tinted;
   mutable std::vector<uint32_t> _tinted_tiles;
+  // The frame the tinted copy was last drawn in: a copy no longer drawn is let go (a map left
+  // behind, the light back to plain day), as it doubles the picture's memory.
+  mutable uint64_t _tint_used_frame = 0;
 };
 
 }  // namespace eng

@@ -473,8 +473,8 @@ TEST(RenderContext, TexturesByPathAreCachedAndScreenshotsSave) {
   std::filesystem::remove_all(dir);
 }
 
-// Map pictures: decoded ahead on a worker they load as they would at once; only BIG_KEPT big
-// ones stay, the longest unused freed first, and the generation tells holders to ask again.
+// Map pictures: decoded ahead on a worker they load as they would at once; they stay within the
+// budget, the longest unused freed first, and the generation tells holders to ask again.
 TEST(RenderContext, PicturesDecodeAheadAndStayWithinTheBudget) {
   auto ctx = RenderContext::create_headless(8, 8);
   ASSERT_TRUE(ctx);
@@ -520,14 +520,81 @@ TEST(RenderContext, PicturesDecodeAheadAndStayWithinTheBudget) {
   EXPECT_EQ(ctx->load_texture(paths[0]), first);
   EXPECT_EQ(ctx->load_texture(paths[2]), third);
 
-  // Once nothing is drawn for two frames, the budget holds again on the next load.
+  // Once nothing is drawn for two frames, the budget holds again, and already when the next
+  // picture starts decoding: the old ones and the new one never stand side by side.
   ctx->present();
   ctx->present();
+  ctx->prefetch_texture(paths[1]);
+  EXPECT_LE(ctx->loaded_bytes(), RenderContext::TEXTURE_BUDGET);
   Texture* again = ctx->load_texture(paths[1]);  // freed, then loaded anew
   ASSERT_TRUE(again);
   EXPECT_TRUE(near(again->to_image()->get_pixel(0, 0), RED));
   EXPECT_LE(ctx->loaded_bytes(), RenderContext::TEXTURE_BUDGET);
   (void)second;
+  std::filesystem::remove_all(dir);
+}
+
+// A map picture's tinted copy doubles its memory: it is kept while the picture is drawn under
+// the light, goes two frames after it was last drawn so (a map left behind, plain day), and the
+// next map's picture takes it over. Whatever copy it draws from, each frame shows the picture
+// times its tint.
+TEST(RenderContext, TintedCopiesLastOnlyWhileDrawnTinted) {
+  auto ctx = RenderContext::create_headless(16, 16);
+  ASSERT_TRUE(ctx);
+  auto& sdl = static_cast<SdlRenderer&>(*ctx);
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_tint_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const Color colours[] = {Color(0.2f, 0.6f, 1.0f), Color(1.0f, 0.8f, 0.4f), Color(0.6f, 1.0f, 0.2f)};
+  std::vector<Texture*> maps;
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = (dir / ("peta" + std::to_string(i) + ".png")).string();
+    ASSERT_TRUE(Image::create(i < 2 ? 96 : 80, 96, colours[i]).save_png(path));
+    maps.push_back(ctx->load_texture(path));
+    ASSERT_TRUE(maps.back() && maps.back()->is_opaque());
+  }
+  const size_t pictures = ctx->loaded_bytes();
+  SdlCanvas canvas(sdl);
+  const Color night(0.5f, 0.5f, 0.8f), dusk(1.0f, 0.6f, 0.5f), day(1, 1, 1);
+  struct Draw {
+    int map;
+    Color tint;
+  };
+  struct Frame {
+    std::vector<Draw> draws;
+    std::vector<bool> copies;  // which of the three hold a tinted copy once the frame is shown
+  };
+  const Frame frames[] = {
+      {{{0, night}}, {true, false, false}},
+      {{{0, night}, {1, dusk}}, {true, true, false}},  // both in one frame: both kept
+      {{{1, dusk}, {0, night}}, {true, true, false}},
+      {{{1, dusk}}, {true, true, false}},               // drawn the frame before: still kept
+      {{{1, dusk}}, {false, true, false}},              // two frames undrawn: gone
+      {{{1, day}}, {false, true, false}},               // plain day needs no copy...
+      {{{1, day}}, {false, false, false}},              // ...so it goes too
+      {{{0, dusk}}, {true, false, false}},
+      {{{1, night}}, {false, true, false}},             // the next map takes the copy over
+      {{{0, night}}, {true, false, false}},             // and back: tinted anew, not the other's
+      {{{2, dusk}}, {false, false, true}},              // another size: a copy of its own
+  };
+  int n = 0;
+  for (const Frame& f : frames) {
+    for (const Draw& d : f.draws) {
+      canvas.clear(BLACK);
+      canvas.set_modulate(d.tint);
+      canvas.draw_texture(*maps[size_t(d.map)], {-24, -40});
+      const Color src = colours[d.map];
+      EXPECT_TRUE(near(ctx->read_output()->get_pixel(8, 8), Color(src.r * d.tint.r, src.g * d.tint.g, src.b * d.tint.b)))
+          << "frame " << n << " map " << d.map;
+    }
+    ctx->present();
+    size_t copies = 0;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(maps[size_t(i)]->has_tinted_copy(), f.copies[size_t(i)]) << "frame " << n << " map " << i;
+      if (maps[size_t(i)]->has_tinted_copy()) copies += size_t(maps[size_t(i)]->width()) * 96u * 4u;
+    }
+    EXPECT_EQ(ctx->loaded_bytes(), pictures + copies) << "frame " << n;
+    ++n;
+  }
   std::filesystem::remove_all(dir);
 }
 
