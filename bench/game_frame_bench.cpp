@@ -2,7 +2,8 @@
 // the same run: a plain SDL loop that copies the map picture full-screen and draws as many
 // 64×64 alpha sprites as the engine drew items. Frames and floors alternate, so machine noise
 // falls on both alike; the counters are medians. Each part of a frame (rays, mist, lamps, rain,
-// map picture, HUD, characters, joystick) is priced by drawing the frame without it.
+// map picture, the words on its signs, HUD, characters, joystick) is priced by drawing the frame
+// without it.
 //
 //   BM_GameFrame/padaro_pagi   a new game's first map in the morning
 //   BM_GameFrame/jalan2_malam  Jalan 2 at night in rain, lamps lit
@@ -54,6 +55,7 @@
 #include "world/character2d.hpp"
 #include "world/player.hpp"
 #include "world/scene_router.hpp"
+#include "world/tulisan_peta.hpp"
 
 namespace {
 
@@ -178,6 +180,7 @@ std::vector<Part> parts_of(eng::SceneTree& tree) {
   std::vector<Part> parts;
   Part rays{"rays", {}, {}}, mist{"mist", {}, {}}, lamps{"lamps", {}, {}}, rain{"rain", {}, {}};
   Part map{"map_picture", {}, {}}, hud{"hud", {}, {}}, chars{"characters", {}, {}}, stick{"joystick", {}, {}};
+  Part signs{"map_signs", {}, {}};
   for (padaro::AmbientFX* a : all<padaro::AmbientFX>(tree)) {
     if (auto* n = a->get_node_as<eng::CanvasItem>("Glow/Sinar")) rays.items.push_back(n);
     if (auto* n = a->get_node_as<eng::CanvasItem>("Dunia/Kabut")) mist.items.push_back(n);
@@ -189,12 +192,13 @@ std::vector<Part> parts_of(eng::SceneTree& tree) {
   for (eng::MapRoot* m : all<eng::MapRoot>(tree)) {
     if (eng::Sprite2D* b = m->base_map()) map.items.push_back(b);
   }
+  for (padaro::TulisanPeta* t : all<padaro::TulisanPeta>(tree)) signs.items.push_back(t);
   if (eng::Node* main = tree.root()->find_child("Main")) {
     if (auto* h = dynamic_cast<eng::CanvasLayer*>(main->find_child("HUD"))) hud.layers.push_back(h);
   }
   for (padaro::Character2D* c : all<padaro::Character2D>(tree)) chars.items.push_back(c);
   for (padaro::TouchJoystick* j : all<padaro::TouchJoystick>(tree)) stick.items.push_back(j);
-  for (Part* p : {&rays, &mist, &lamps, &rain, &map, &hud, &chars, &stick}) {
+  for (Part* p : {&rays, &mist, &lamps, &rain, &map, &signs, &hud, &chars, &stick}) {
     if (!p->items.empty() || !p->layers.empty()) parts.push_back(*p);
   }
   return parts;

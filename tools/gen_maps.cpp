@@ -25,8 +25,11 @@
 // building's "kubah" colour puts a dome on its roof. Indoors: "lantai" (floorboards) walks,
 // "tembok" (wall) blocks, "perabot" (furniture: "warna", optional "tulisan" caption) blocks.
 // Drawn over everything and leaving the grid as it is: "bendera" (bunting from "dari" to "ke")
-// and "layangan" (a kite at "at", "warna"). Every painted text's board is listed beside the
-// picture in assets/maps/<name>/tulisan.json.
+// and "layangan" (a kite at "at", "warna"). No words are painted: every sign's, board's and
+// caption's text is listed beside the picture in assets/maps/<name>/tulisan.json with its board
+// (where it stands in Indonesian), its kind and type size, and the game draws it there in the
+// language shown. An item's "konteks" names the catalogue context of a word that alone means
+// something else ("Cat" the paint, not the animal).
 // Whatever the items say, the band along the top edge as tall as a standing figure never walks
 // (the camera stops at the picture's edge and would cut the figure off).
 // "spawns" and "doors" are objects at pixel positions (a door's "kelas", MapDoor by default,
@@ -57,6 +60,7 @@
 #include "engine/font.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
+#include "world/tulisan_peta.hpp"
 
 using namespace eng;
 using nlohmann::json;
@@ -66,12 +70,24 @@ namespace {
 // A standing figure's frame at character scale 1, feet at its bottom.
 constexpr float TINGGI_SOSOK = 192.0f;
 
-// Every text painted on the current map, with its board: written beside the picture so that the
-// map checks can keep HUD and door arrows off them.
+using Gaya = padaro::TulisanPeta::Gaya;
+
+// Every text on the current map, with its board: written beside the picture, for the game to
+// draw and the map checks to keep HUD and door arrows off.
 std::vector<json> tulisan_peta;
 
-void catat_tulisan(const std::string& teks, const Rect2& r) {
-  tulisan_peta.push_back({{"teks", teks}, {"rect", {r.position.x, r.position.y, r.size.x, r.size.y}}});
+// The board of teks in type size ukuran centred on pusat, listed for the game.
+Rect2 catat_tulisan(const Font* font, const json& item, const std::string& teks, Vector2 pusat, Gaya gaya,
+                    int ukuran) {
+  const Rect2 r = padaro::TulisanPeta::papan_di(pusat, font->get_string_size(teks, ukuran), gaya);
+  const char* nama = gaya == Gaya::PAPAN ? "papan" : gaya == Gaya::PLANG ? "plang" : "perabot";
+  json t = {{"teks", teks},
+            {"rect", {r.position.x, r.position.y, r.size.x, r.size.y}},
+            {"gaya", nama},
+            {"ukuran", ukuran}};
+  if (item.contains("konteks")) t["konteks"] = item["konteks"];
+  tulisan_peta.push_back(std::move(t));
+  return r;
 }
 
 struct Peta {
@@ -182,16 +198,7 @@ void gambar_perabot(Canvas& c, const json& item, int cell, const Font* font) {
   c.draw_rect({r.position.x + 8.0f, r.position.y + 10.0f, r.size.x, r.size.y}, Color(0, 0, 0, 0.2f));
   isi_garis(c, r, w);
   c.draw_rect({r.position.x + 4.0f, r.position.y + 4.0f, r.size.x - 8.0f, r.size.y * 0.3f}, w.lightened(0.18f));
-  if (item.contains("tulisan") && font) {
-    const std::string teks = item["tulisan"].get<std::string>();
-    const int ukuran = 22;
-    const Vector2 ts = font->get_string_size(teks, ukuran);
-    const Rect2 label{r.center().x - ts.x / 2.0f - 10.0f, r.center().y - ts.y / 2.0f - 5.0f, ts.x + 20.0f, ts.y + 10.0f};
-    isi_garis(c, label, Color::html("#f7ecd2"));
-    catat_tulisan(teks, label);
-    c.draw_string(font, {label.position.x + 10.0f, label.position.y + 5.0f + font->get_ascent(ukuran)}, teks,
-                  HAlign::LEFT, -1.0f, ukuran, Color::html("#3a2414"));
-  }
+  if (item.contains("tulisan") && font) catat_tulisan(font, item, item["tulisan"].get<std::string>(), r.center(), Gaya::PERABOT, 22);
 }
 
 void gambar_pohon(Canvas& c, Vector2 dasar, float r) {
@@ -274,16 +281,16 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
   }
   // The sign: centred above the wall, or where "papan_at" puts its centre (cells from the
   // building's corner), such as on the wall beside a door, out from under the HUD.
+  // The windows keep clear of its board as it stands in Indonesian.
   std::optional<Rect2> papan;
   const int ukuran_papan = 30;
   if (item.contains("papan") && font) {
-    const Vector2 ts = font->get_string_size(item["papan"].get<std::string>(), ukuran_papan);
-    const Vector2 ukuran{ts.x + 36.0f, ts.y + 16.0f};
-    Vector2 pusat{r.center().x, y_dinding - ts.y / 2.0f - 6.0f};
+    const std::string teks = item["papan"].get<std::string>();
+    Vector2 pusat{r.center().x, y_dinding - font->get_string_size(teks, ukuran_papan).y / 2.0f - 6.0f};
     if (item.contains("papan_at")) {
       pusat = r.position + Vector2{item["papan_at"][0].get<float>(), item["papan_at"][1].get<float>()} * float(cell);
     }
-    papan = Rect2(pusat - ukuran / 2.0f, ukuran);
+    papan = catat_tulisan(font, item, teks, pusat, Gaya::PAPAN, ukuran_papan);
   }
   const float w_jendela = cell * 1.4f, h_jendela = h_dinding * 0.38f;
   for (float x = r.position.x + cell * 0.8f; x + w_jendela < r.end().x - cell * 0.5f; x += cell * 2.6f) {
@@ -298,16 +305,6 @@ void gambar_bangunan(Canvas& c, const json& item, int cell, const Font* font) {
     isi_garis(c, j.grown(3.0f), Color::html("#8a5a3a"));
     isi_garis(c, j, Color::html("#8fc3d9"));
     c.draw_line({j.center().x, j.position.y}, {j.center().x, j.end().y}, Color::html("#8a5a3a"), 3.0f);
-  }
-
-  // The sign, with the building's name in the UI font.
-  if (papan) {
-    const std::string teks = item["papan"].get<std::string>();
-    isi_garis(c, *papan, Color::html("#6b4328"));
-    c.draw_rect(papan->grown(-5.0f), Color::html("#f7ecd2"));
-    catat_tulisan(teks, *papan);
-    c.draw_string(font, {papan->position.x + 18.0f, papan->position.y + 8.0f + font->get_ascent(ukuran_papan)}, teks,
-                  HAlign::LEFT, -1.0f, ukuran_papan, Color::html("#3a2414"));
   }
 }
 
@@ -506,21 +503,11 @@ void gambar_batu(Canvas& c, Vector2 dasar, float r) {
   c.draw_polyline(bentuk, w.darkened(0.4f), 2.0f, true);
 }
 
-void gambar_label(Canvas& c, const Font* font, Vector2 pusat, const std::string& teks, int ukuran) {
-  const Vector2 ts = font->get_string_size(teks, ukuran);
-  const Rect2 papan{pusat.x - ts.x / 2.0f - 14.0f, pusat.y - ts.y / 2.0f - 7.0f, ts.x + 28.0f, ts.y + 14.0f};
-  isi_garis(c, papan, Color::html("#6b4328"));
-  c.draw_rect(papan.grown(-4.0f), Color::html("#f7ecd2"));
-  catat_tulisan(teks, papan);
-  c.draw_string(font, {papan.position.x + 14.0f, papan.position.y + 7.0f + font->get_ascent(ukuran)}, teks, HAlign::LEFT,
-                -1.0f, ukuran, Color::html("#3a2414"));
-}
-
-void gambar_plang(Canvas& c, const Font* font, Vector2 dasar, const std::string& teks, int ukuran) {
-  // A signpost: a post on its shadow and a board at head height.
+void gambar_plang(Canvas& c, const Font* font, const json& item, Vector2 dasar, const std::string& teks, int ukuran) {
+  // A signpost: a post on its shadow; its board at head height is the game's.
   c.draw_rect({dasar.x - 4.0f + 6.0f, dasar.y - 4.0f, 12.0f, 6.0f}, Color(0, 0, 0, 0.2f));
   isi_garis(c, {dasar.x - 5.0f, dasar.y - 86.0f, 10.0f, 86.0f}, Color::html("#7a5232"));
-  if (font) gambar_label(c, font, {dasar.x, dasar.y - 96.0f}, teks, ukuran);
+  if (font) catat_tulisan(font, item, teks, {dasar.x, dasar.y - 96.0f}, Gaya::PLANG, ukuran);
 }
 
 void gambar_lapak(Canvas& c, const json& item, int cell, const Font* font) {
@@ -544,7 +531,8 @@ void gambar_lapak(Canvas& c, const json& item, int cell, const Font* font) {
   }
   c.draw_rect({r.position.x - 6.0f, r.position.y, r.size.x + 12.0f, h_atap}, w.darkened(0.4f), false, 2.0f);
   if (item.contains("papan") && font) {
-    gambar_label(c, font, {r.center().x, r.position.y + h_atap * 0.45f}, item["papan"].get<std::string>(), 22);
+    catat_tulisan(font, item, item["papan"].get<std::string>(), {r.center().x, r.position.y + h_atap * 0.45f},
+                  Gaya::PLANG, 22);
   }
 }
 
@@ -769,7 +757,7 @@ int jalankan(const std::string& name) {
         if (jenis == "pohon" && it->value("cemara", false)) gambar_cemara(c, dasar, r);
         if (jenis == "pohon" && !it->value("cemara", false)) gambar_pohon(c, dasar, r);
         if (jenis == "batu") gambar_batu(c, dasar, r);
-        if (jenis == "plang") gambar_plang(c, font, dasar, it->value("tulisan", ""), it->value("ukuran", 20));
+        if (jenis == "plang") gambar_plang(c, font, *it, dasar, it->value("tulisan", ""), it->value("ukuran", 20));
         if (jenis == "lampu") gambar_lampu(c, dasar);
       } else if (jenis == "lapak") {
         gambar_lapak(c, *it, peta.cell, font);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/image.hpp"
 #include "engine/render_context.hpp"
 #include "engine/viewport.hpp"
 
@@ -12,13 +13,21 @@ void LukisanTetap::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::V
   if (!_dicoba) {
     _dicoba = true;
     eng::RenderContext* ctx = pemilik.viewport() ? pemilik.viewport()->render_context() : nullptr;
-    if (ctx) _tekstur = ctx->create_render_target(int(std::ceil(ukuran.x)), int(std::ceil(ukuran.y)));
+    const int w = int(std::ceil(ukuran.x)), h = int(std::ceil(ukuran.y));
+    if (ctx) _tekstur = _buram ? ctx->create_opaque_target(w, h) : ctx->create_render_target(w, h);
     if (_tekstur) {
       c.begin_target(*_tekstur);
       c.clear(eng::Color(0, 0, 0, 0));
       lukis(c);
       c.end_target();
       ++_kali;
+      // Read back into a plain opaque picture: under the day's tint it is then tinted once and
+      // copied, as the map picture is, instead of multiplied over on every frame.
+      if (_buram) {
+        if (std::optional<eng::Image> gambar = ctx->read_texture(*_tekstur)) {
+          if (std::unique_ptr<eng::Texture> polos = ctx->create_texture(*gambar)) _tekstur = std::move(polos);
+        }
+      }
     }
   }
   if (_tekstur) {

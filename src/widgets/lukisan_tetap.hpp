@@ -14,6 +14,11 @@ namespace padaro {
 
 class LukisanTetap {
  public:
+  // buram: the painting covers every pixel opaquely (a board, a backdrop), so it is kept as a
+  // plain opaque picture and copied without blending, the cheapest draw there is (also under a
+  // tint); what it leaves unpainted is undefined.
+  explicit LukisanTetap(bool buram = false) : _buram(buram) {}
+
   // Draws the picture of that size at the canvas's origin; lukis paints it from (0, 0).
   void gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::Vector2 ukuran,
               const std::function<void(eng::Canvas&)>& lukis);
@@ -22,6 +27,7 @@ class LukisanTetap {
 
  private:
   std::unique_ptr<eng::Texture> _tekstur;
+  bool _buram = false;
   bool _dicoba = false;
   int _kali = 0;
 };

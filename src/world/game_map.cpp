@@ -18,6 +18,7 @@
 #include "world/pedestrians.hpp"
 #include "world/player.hpp"
 #include "world/spawn_point.hpp"
+#include "world/tulisan_peta.hpp"
 
 namespace padaro {
 
@@ -61,6 +62,7 @@ void GameMap::_ready() {
   set_process(perspektif);
 
   const bool picture = has_base_picture();
+  if (picture) _pasang_tulisan();
   if (suasana != Suasana::MATI && picture) {
     auto fx = std::make_unique<AmbientFX>();
     fx->setup(global_rect(), suasana == Suasana::LUAR ? AmbientFX::Mode::LUAR : AmbientFX::Mode::DALAM);
@@ -72,6 +74,19 @@ void GameMap::_ready() {
     walkers->setup(this, global_rect());
     add_child(std::move(walkers));
   }
+}
+
+void GameMap::_pasang_tulisan() {
+  // The signs' words lie just over the picture, under everything standing on it, as if painted.
+  eng::Sprite2D* base = base_map();
+  const std::string& gambar = base->texture_path();
+  const std::string daftar = gambar.substr(0, gambar.rfind('/') + 1) + "tulisan.json";
+  if (!eng::Resources::exists(daftar)) return;
+  auto tulisan = std::make_unique<TulisanPeta>();
+  if (!tulisan->muat(daftar) || tulisan->daftar().empty()) return;
+  tulisan->set_position(base->position());
+  eng::Node* n = add_child(std::move(tulisan));
+  move_child(n, base->index_in_parent() + 1);
 }
 
 void GameMap::_process(double /*delta*/) {

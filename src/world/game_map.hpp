@@ -88,6 +88,7 @@ class GameMap : public eng::MapRoot {
 
  private:
   eng::Vector2 _viewport_size() const;
+  void _pasang_tulisan();
 
   eng::NodeRef<Player> _player;
   std::string _scene_path;

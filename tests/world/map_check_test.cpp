@@ -27,9 +27,11 @@
 #include "engine/map_builder.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/placeholder_node.hpp"
+#include "engine/po_catalog.hpp"
 #include "engine/resources.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/tiled_map.hpp"
+#include "engine/translation_server.hpp"
 #include "engine/viewport.hpp"
 #include "engine/walkable_grid.hpp"
 #include "quests/quest_board.hpp"
@@ -46,6 +48,7 @@
 #include "world/peta_desa.hpp"
 #include "world/shop_door.hpp"
 #include "world/spawn_point.hpp"
+#include "world/tulisan_peta.hpp"
 
 using namespace eng;
 
@@ -275,17 +278,27 @@ TEST_F(VillageMapsTest, NoWalkableCellPutsAStandingFigureAboveThePicturesTop) {
   }
 }
 
-// The boards of the texts painted on a map's picture, as its generator lists them beside it.
-std::vector<Rect2> tulisan_peta(const std::string& path) {
+// The boards of the words on a map's signs as the game draws them over its picture, in the
+// language bahasa ("id" or "en"): an English board is wider or narrower than the Indonesian.
+std::vector<Rect2> tulisan_peta(const std::string& path, const std::string& bahasa = "id") {
   const std::string nama = path.substr(path.rfind('/') + 1);
-  std::ifstream in(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps" / nama / "tulisan.json");
-  const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+  padaro::TulisanPeta t;
   std::vector<Rect2> out;
-  if (d.is_discarded()) return out;
-  for (const auto& t : d.value("tulisan", nlohmann::json::array())) {
-    const auto& r = t.at("rect");
-    out.emplace_back(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>());
+  if (!t.muat("assets/maps/" + nama + "/tulisan.json")) return out;
+  if (bahasa != "id") {
+    EXPECT_TRUE(TranslationServer::load_catalog(bahasa, "assets/i18n/" + bahasa + ".po"));
+    TranslationServer::set_locale(bahasa);
   }
+  for (size_t i = 0; i < t.daftar().size(); ++i) out.push_back(t.papan(i));
+  TranslationServer::set_locale(TranslationServer::SOURCE_LOCALE);
+  return out;
+}
+
+// The boards in every language the game speaks.
+std::vector<Rect2> tulisan_semua_bahasa(const std::string& path) {
+  std::vector<Rect2> out = tulisan_peta(path, "id");
+  const std::vector<Rect2> en = tulisan_peta(path, "en");
+  out.insert(out.end(), en.begin(), en.end());
   return out;
 }
 
@@ -300,7 +313,7 @@ Rect2 sosok_di(const padaro::GameMap& m, Vector2 kaki) {
 TEST_F(VillageMapsTest, ArrowsAndMarksCoverNeitherSignsNorThePlayerAtTheDoor) {
   for (const auto& [path, node] : maps) {
     padaro::GameMap& m = *map(path);
-    const std::vector<Rect2> tulisan = tulisan_peta(path);
+    const std::vector<Rect2> tulisan = tulisan_semua_bahasa(path);
     for (padaro::MapDoor* d : m.find_descendants<padaro::MapDoor>()) {
       const Vector2 p = d->global_position();
       if (dynamic_cast<padaro::QuestBoard*>(d)) continue;  // it shows no arrow
@@ -327,7 +340,7 @@ TEST_F(VillageMapsTest, NoSignLiesUnderTheHudAtASpawn) {
     const float z = std::max({1.0f, layar.x / r.size.x, layar.y / r.size.y});
     const Vector2 view = layar / z;
     const Vector2 tepi{std::max(0.0f, view.x - r.size.x) / 2.0f, std::max(0.0f, view.y - r.size.y) / 2.0f};
-    const std::vector<Rect2> tulisan = tulisan_peta(path);
+    const std::vector<Rect2> tulisan = tulisan_semua_bahasa(path);
     for (padaro::SpawnPoint* s : m.find_descendants<padaro::SpawnPoint>()) {
       const Vector2 p = s->global_position();
       const Vector2 kamera{std::clamp(p.x - view.x / 2.0f, r.position.x - tepi.x, r.end().x + tepi.x - view.x),
@@ -542,19 +555,38 @@ TEST(VillageMapData, NoPaintedTextRepeatsALabelOfItsMap) {
   EXPECT_GT(dibaca, 0);
 }
 
-// Two painted boards in one place hide each other's words.
+// Two boards in one place hide each other's words, in either language.
 TEST(VillageMapData, PaintedSignsDoNotOverlap) {
   int peta = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps")) {
-    const std::vector<Rect2> t = tulisan_peta("scenes/maps/" + entry.path().filename().string());
-    ++peta;
-    for (size_t i = 0; i < t.size(); ++i) {
-      for (size_t j = i + 1; j < t.size(); ++j) {
-        EXPECT_FALSE(t[i].intersects(t[j])) << entry.path().filename() << ": signs " << i << " and " << j;
+    for (const char* bahasa : {"id", "en"}) {
+      const std::vector<Rect2> t = tulisan_peta("scenes/maps/" + entry.path().filename().string(), bahasa);
+      ++peta;
+      for (size_t i = 0; i < t.size(); ++i) {
+        for (size_t j = i + 1; j < t.size(); ++j) {
+          EXPECT_FALSE(t[i].intersects(t[j])) << entry.path().filename() << " (" << bahasa << "): signs " << i
+                                              << " and " << j;
+        }
       }
     }
   }
   EXPECT_GT(peta, 0);
+}
+
+// Every word on a map's signs has its English, in its own context where it has one.
+TEST(VillageMapData, EverySignHasItsEnglish) {
+  const std::optional<PoCatalog> en = PoCatalog::load(Engine::built_in_data_root() + "/assets/i18n/en.po");
+  ASSERT_TRUE(en);
+  int dibaca = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Engine::built_in_data_root()) / "assets/maps")) {
+    padaro::TulisanPeta t;
+    if (!t.muat("assets/maps/" + entry.path().filename().string() + "/tulisan.json")) continue;
+    for (const padaro::TulisanPeta::Tulisan& x : t.daftar()) {
+      ++dibaca;
+      EXPECT_NE(en->find(x.teks, x.konteks), nullptr) << entry.path().filename() << ": " << x.teks;
+    }
+  }
+  EXPECT_GT(dibaca, 0);
 }
 
 // A way out that the player walks into lies on the road or footpath leading to it, so that it
