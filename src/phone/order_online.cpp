@@ -89,17 +89,17 @@ void OrderOnline::kirim_jatuh_tempo() {
     it->second.insert(it->second.begin(), std::move(k));
   }
   for (const auto& [toko_id, isi] : grup) {
-    std::string baris;
+    // Each line a value of its own, so the goods read in the language shown.
+    std::vector<eng::Variant> baris;
     for (const Kiriman& k : isi) {
       terapkan(toko_id, k.id, k.n);
-      if (!baris.empty()) baris += ", ";
-      baris += eng::formatv("%d× %s", k.n, nama_barang(toko_id, k.id));
+      baris.emplace_back(SmsInbox::teks_isi("%d× %s", eng::Array{k.n, nama_barang(toko_id, k.id)}));
     }
     if (!SmsInbox::instance) continue;
     const std::string ke = toko_perabot(toko_id) ? "perabot warungmu" : "stok warung";
     SmsInbox::instance->send(nama_toko(toko_id),
                              "Pesanan onlinemu sudah sampai! %s. Sudah masuk %s. Terima kasih sudah belanja, {panggilan}!",
-                             {}, eng::Dictionary{{"sistem", true}}, eng::Array{baris, ke});
+                             {}, eng::Dictionary{{"sistem", true}}, eng::Array{SmsInbox::daftar(baris, ", "), ke});
   }
 }
 

@@ -37,6 +37,45 @@ constexpr std::pair<const char*, Jenis> OPSIONAL[] = {
 };
 constexpr const char* DASAR[] = {"dari", "teks", "hari", "dibaca", "hadiah"};
 
+// A message's values made safe to show: texts, numbers and texts with values of their own, at
+// most MAKS_ISI in one place, MAKS_TINGKAT deep and sisa in all; anything else reads as "".
+eng::Array rapikan_isi(const eng::Array& isi, int tingkat, size_t& sisa) {
+  eng::Array nilai;
+  for (const eng::Variant& x : isi) {
+    if (nilai.size() >= SmsInbox::MAKS_ISI || sisa == 0) break;
+    --sisa;
+    const eng::Dictionary* d = x.dictionary_ptr();
+    if (d && tingkat < SmsInbox::MAKS_TINGKAT) {
+      const eng::Variant* teks = d->find("teks");
+      eng::Dictionary bersih{{"teks", teks && teks->is_string() ? *teks : eng::Variant(std::string())}};
+      if (const eng::Array* a = simpanan::array_di(*d, "isi")) bersih.set("isi", rapikan_isi(*a, tingkat + 1, sisa));
+      nilai.push_back(std::move(bersih));
+    } else {
+      nilai.push_back(x.is_string() || x.is_int() ? x : eng::Variant(std::string()));
+    }
+  }
+  return nilai;
+}
+
+// teks translated and filled with isi, each text among the values translated and each text
+// with values shown the same way.
+std::string tampil(const std::string& teks, const eng::Variant* isi, int tingkat) {
+  std::string out = tr(teks);
+  if (!isi || !isi->is_array()) return out;
+  eng::Array nilai;
+  for (const eng::Variant& x : *isi->array_ptr()) {
+    if (x.is_string()) {
+      nilai.push_back(tr(x.as_string()));
+    } else if (const eng::Dictionary* d = x.dictionary_ptr()) {
+      nilai.push_back(tingkat < SmsInbox::MAKS_TINGKAT ? tampil(d->get_string("teks"), d->find("isi"), tingkat + 1)
+                                                       : std::string());
+    } else {
+      nilai.push_back(x);
+    }
+  }
+  return eng::format(out, nilai);
+}
+
 // A stored message made safe to show, or nil when it has no sender or text. Gifts past the most a
 // message carries are dropped, and counted in hadiah_dibuang.
 eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
@@ -56,12 +95,8 @@ eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
                       {"dibaca", m->get_bool("dibaca")},
                       {"hadiah", simpanan::dict_angka(hadiah)}};
   if (const eng::Array* isi = simpanan::array_di(*m, "isi")) {
-    eng::Array nilai;
-    for (const eng::Variant& x : *isi) {
-      if (nilai.size() >= SmsInbox::MAKS_ISI) break;
-      nilai.push_back(x.is_string() || x.is_int() ? x : eng::Variant(std::string()));
-    }
-    out.set("isi", std::move(nilai));
+    size_t sisa = SmsInbox::MAKS_NILAI;
+    out.set("isi", rapikan_isi(*isi, 1, sisa));
   }
   for (const auto& [k, jenis] : OPSIONAL) {
     const eng::Variant* x = m->find(k);
@@ -74,13 +109,29 @@ eng::Variant rapikan(const eng::Variant& v, size_t& hadiah_dibuang) {
 }  // namespace
 
 std::string SmsInbox::teks_tampil(const eng::Dictionary& m) {
-  std::string teks = tr(m.get_string("teks"));
-  if (const eng::Variant* isi = m.find("isi"); isi && isi->is_array()) {
-    eng::Array nilai;
-    for (const eng::Variant& x : *isi->array_ptr()) nilai.push_back(x.is_string() ? eng::Variant(tr(x.as_string())) : x);
-    teks = eng::format(teks, nilai);
+  return PlayerProfile::format(tampil(m.get_string("teks"), m.find("isi"), 1),
+                               NpcData::id_dari_nama(m.get_string("dari")));
+}
+
+eng::Dictionary SmsInbox::teks_isi(std::string teks, eng::Array isi) {
+  return eng::Dictionary{{"teks", std::move(teks)}, {"isi", std::move(isi)}};
+}
+
+eng::Variant SmsInbox::daftar(const std::vector<eng::Variant>& butir, std::string_view pisah) {
+  std::string antara;
+  for (char c : pisah) antara += c == '%' ? std::string("%%") : std::string(1, c);
+  const size_t n = butir.size() <= MAKS_ISI ? butir.size() : MAKS_ISI - 1;
+  std::string teks;
+  eng::Array isi;
+  for (size_t i = 0; i < n; ++i) {
+    teks += (i ? antara : std::string()) + "%s";
+    isi.push_back(butir[i]);
   }
-  return PlayerProfile::format(teks, NpcData::id_dari_nama(m.get_string("dari")));
+  if (n < butir.size()) {
+    teks += antara + "%s";
+    isi.push_back(daftar(std::vector<eng::Variant>(butir.begin() + long(n), butir.end()), pisah));
+  }
+  return teks_isi(std::move(teks), std::move(isi));
 }
 
 std::string SmsInbox::hari_tampil(const eng::Dictionary& m) { return GameCalendar::tampil_tanggal(m.get_string("hari")); }

@@ -12,6 +12,8 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "engine/object.hpp"
@@ -49,9 +51,20 @@ class SmsInbox : public eng::Node {
   }
 
   static constexpr size_t MAKS_ISI = 8;
+  // A value may itself be a text with values (teks_isi): nested at most this deep, and a
+  // message holds at most MAKS_NILAI values in all, so a damaged save cannot grow without end.
+  static constexpr int MAKS_TINGKAT = 6;
+  static constexpr size_t MAKS_NILAI = 64;
+
+  // A value that is a text with values of its own, shown as its template translated and
+  // filled: "%d× %s" with 2 and "Telur" reads "2× Eggs" in English.
+  static eng::Dictionary teks_isi(std::string teks, eng::Array isi);
+  // The texts (strings or teks_isi values) one after another with pisah between, as one
+  // value; past MAKS_ISI the last place holds the rest.
+  static eng::Variant daftar(const std::vector<eng::Variant>& butir, std::string_view pisah);
 
   // Stores one message and announces it. `teks` is stored untranslated, with isi the values of
-  // its "%s"/"%d" (texts among them untranslated too), and the date in Indonesian: teks_tampil
+  // its "%s"/"%d" (texts among them untranslated too, or texts with values), and the date in Indonesian: teks_tampil
   // and hari_tampil show them in the language of the moment, so an old message reads in the
   // language the player has now. "{panggilan}" is filled for the sender when shown. Messages
   // of older saves hold their final text, which shows as it was written.

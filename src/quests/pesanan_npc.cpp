@@ -210,10 +210,23 @@ Dictionary baca_rencana(const eng::Variant* v) {
   return out;
 }
 
-void kirim(std::string_view npc_id, const std::string& teks) {
+// Sent untranslated with its values, so the message reads in the language the player has when
+// reading it.
+void kirim(std::string_view npc_id, const std::string& teks, const Array& isi = {}) {
   if (SmsInbox* inbox = SmsInbox::instance.get()) {
-    inbox->send(PesananNpc::nama_npc(npc_id), teks, {}, Dictionary{{"pesanan", true}});
+    inbox->send(PesananNpc::nama_npc(npc_id), teks, {}, Dictionary{{"pesanan", true}}, isi);
   }
+}
+
+// "1) Nasi Putih, Ayam Goreng" a line, each dish name a value of its own.
+eng::Variant daftar_sms(const std::vector<std::string>& isi) {
+  std::vector<eng::Variant> baris;
+  for (size_t i = 0; i < isi.size(); ++i) {
+    std::vector<eng::Variant> nama;
+    for (const std::string& s : NasiBungkus::isi(isi[i])) nama.emplace_back(NasiBungkus::nama_isian(s));
+    baris.emplace_back(SmsInbox::teks_isi("%d) %s", Array{int64_t(i + 1), SmsInbox::daftar(nama, ", ")}));
+  }
+  return SmsInbox::daftar(baris, "\n");
 }
 
 }  // namespace
@@ -284,7 +297,7 @@ bool PesananNpc::periksa_kedaluwarsa() {
   for (const std::string& npc : lewat) {
     Relationship::tambah(npc, POIN_GAGAL);
     const auto k = t.kecewa.find(npc);
-    kirim(npc, tr(k != t.kecewa.end() ? k->second : t.kecewa_umum));
+    kirim(npc, k != t.kecewa.end() ? k->second : t.kecewa_umum);
   }
   return true;
 }
@@ -355,11 +368,10 @@ Dictionary PesananNpc::buat(std::string_view npc_id, eng::RandomNumberGenerator*
   const std::string alasan =
       a != t.alasan.end() && !a->second.empty() ? a->second[size_t(rng->randi_range(0, int64_t(a->second.size()) - 1))]
                                                 : t.alasan_umum;
-  // The template is translated before it is filled, so an English player reads it in English.
-  const std::string pesan =
-      tr(alasan) + trf("\nTolong bikinin %d nasi bungkus:\n%s\nAntar ke aku kapan saja dalam %d hari "
-                                   "setelah kamu terima. Aku bayar lebih: %s!\n(Pilih Terima atau Tolak di bawah pesan ini.)", int(isi.size()), daftar_teks(isi), BATAS_HARI, PadaroState::rupiah(hadiah));
-  kirim(npc_id, pesan);
+  kirim(npc_id,
+        "%s\nTolong bikinin %d nasi bungkus:\n%s\nAntar ke aku kapan saja dalam %d hari setelah kamu terima. Aku "
+        "bayar lebih: %s!\n(Pilih Terima atau Tolak di bawah pesan ini.)",
+        Array{alasan, int64_t(isi.size()), daftar_sms(isi), int64_t{BATAS_HARI}, PadaroState::rupiah(hadiah)});
   return tawar;
 }
 

@@ -159,6 +159,36 @@ TEST_F(SmsInboxTest, ADamagedScheduleRowIsNeverSent) {
   SmsKonten::muat_ulang();
 }
 
+// A list of goods kept as values of their own reads in the language shown, however long, and
+// comes back from a save the same; a damaged nested value reads as nothing.
+TEST_F(SmsInboxTest, AListInAMessageReadsInTheLanguageShownThroughASave) {
+  pasang();
+  ASSERT_TRUE(eng::TranslationServer::load_catalog_text(
+      "en", "msgid \"Telur\"\nmsgstr \"Eggs\"\nmsgid \"Sudah sampai: %s.\"\nmsgstr \"Here: %s.\"\n"));
+  std::vector<eng::Variant> barang;
+  std::string harap_id, harap_en;
+  for (int i = 1; i <= 20; ++i) {
+    barang.emplace_back(SmsInbox::teks_isi("%d× %s", eng::Array{int64_t{i}, "Telur"}));
+    harap_id += (i > 1 ? ", " : "") + std::to_string(i) + "× Telur";
+    harap_en += (i > 1 ? ", " : "") + std::to_string(i) + "× Eggs";
+  }
+  inbox->send("Bu Lala", "Sudah sampai: %s.", {}, {}, eng::Array{SmsInbox::daftar(barang, ", ")});
+  SmsInbox::from_dict(SmsInbox::to_dict());
+  const eng::Dictionary m = SmsInbox::pesan[0].as_dictionary();
+  EXPECT_EQ(SmsInbox::teks_tampil(m), "Sudah sampai: " + harap_id + ".");
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(SmsInbox::teks_tampil(m), "Here: " + harap_en + ".");
+
+  // Nested past any real message, or of the wrong kind: shown as nothing, never read on.
+  eng::Variant dalam = eng::Dictionary{{"teks", "%s"}, {"isi", eng::Array{"Telur"}}};
+  for (int i = 0; i < 50; ++i) dalam = eng::Dictionary{{"teks", "<%s>"}, {"isi", eng::Array{dalam}}};
+  const eng::Array rusak{eng::Dictionary{{"dari", "Mei"}, {"teks", "%s|%s"},
+                                         {"isi", eng::Array{dalam, eng::Dictionary{{"teks", 5}}}}}};
+  SmsInbox::from_dict(eng::Dictionary{{"pesan", rusak}});
+  ASSERT_EQ(SmsInbox::pesan.size(), 1u);
+  EXPECT_EQ(SmsInbox::teks_tampil(SmsInbox::pesan[0].as_dictionary()), "<<<<<>>>>>|");
+}
+
 TEST_F(SmsInboxTest, StoredMessagesAreTypeChecked) {
   const eng::Array pesan{
       eng::Dictionary{{"dari", "Bu Lala"}, {"teks", "ok"}, {"dibaca", true}, {"balasan", "Makasih"}},

@@ -191,7 +191,8 @@ TEST_F(PesananNpcTest, AnOrderAcceptedOnDayTwentyIsDueOnTwentyFiveAndExpiresAtTw
   const std::string teks = SmsInbox::pesan[0].as_dictionary().get_string("teks");
   EXPECT_TRUE(PesananNpc::teks_tawaran(teks));
   EXPECT_TRUE(SmsInbox::pesan[0].as_dictionary().get_bool("pesanan"));
-  EXPECT_NE(teks.find(PadaroState::rupiah(t.get_int("hadiah"))), std::string::npos);
+  EXPECT_NE(SmsInbox::teks_tampil(SmsInbox::pesan[0].as_dictionary()).find(PadaroState::rupiah(t.get_int("hadiah"))),
+            std::string::npos);
   ASSERT_TRUE(PesananNpc::terima("laras"));
   EXPECT_TRUE(PesananNpc::tawaran_dari("laras").empty());
   const Dictionary p = PesananNpc::pesanan_untuk("laras");
@@ -300,18 +301,30 @@ TEST_F(PesananNpcTest, ADamagedDisappointmentLineGivesWayToTheCommonOne) {
                                                "Yah, nggak jadi."}));
 }
 
-TEST_F(PesananNpcTest, AnEnglishOfferIsStillKnownAsAnOfferAndCannotBeAnswered) {
+// An offer sent while playing in English reads in the language shown, dish names included, and
+// is known as an offer in either; so is an older save's offer stored in English.
+TEST_F(PesananNpcTest, AnOfferReadsInTheLanguageShownAndIsKnownAsAnOfferInEither) {
   ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
   eng::TranslationServer::set_locale("en");
   Relationship::kenalan("mei");
   ASSERT_FALSE(PesananNpc::buat("mei").empty());
   const Dictionary m = SmsInbox::pesan[0].as_dictionary();
-  const std::string teks = m.get_string("teks");
-  EXPECT_NE(teks.find("(Choose Accept or Decline below this message.)"), std::string::npos) << teks;
-  EXPECT_TRUE(PesananNpc::teks_tawaran(teks));
+  const std::string inggris = SmsInbox::teks_tampil(m);
+  EXPECT_NE(inggris.find("Please make me"), std::string::npos) << inggris;
+  EXPECT_NE(inggris.find("1) Steamed Rice, "), std::string::npos) << inggris;
+  EXPECT_NE(inggris.find("(Choose Accept or Decline below this message.)"), std::string::npos) << inggris;
+  EXPECT_EQ(inggris.find("Nasi Putih"), std::string::npos) << inggris;
+  EXPECT_TRUE(PesananNpc::teks_tawaran(m.get_string("teks")));
+  EXPECT_TRUE(PesananNpc::teks_tawaran("Please make me 1 rice pack. (Choose Accept or Decline below this message.)"));
   Dictionary tanpa_tanda = m;
   tanpa_tanda.erase("pesanan");
   EXPECT_FALSE(SmsBalas::layak(tanpa_tanda));
+
+  eng::TranslationServer::set_locale("id");
+  const std::string indonesia = SmsInbox::teks_tampil(m);
+  EXPECT_NE(indonesia.find("Tolong bikinin"), std::string::npos) << indonesia;
+  EXPECT_NE(indonesia.find("1) Nasi Putih, "), std::string::npos) << indonesia;
+  EXPECT_TRUE(PesananNpc::teks_tawaran(m.get_string("teks")));
 }
 
 }  // namespace
