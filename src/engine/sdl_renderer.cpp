@@ -37,8 +37,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer), _surface(surface), _text_cache(std::make_unique<SdlTextCache>(*this)) {
   // Pictures are big blocks, freed and decoded again as the player changes maps: each goes back
   // to the system when freed, instead of leaving a hole in the heap that the next picture, of
-  // another size, does not fit (the heap then only grows). Once per process.
-  static const bool big_blocks_apart = mallopt(M_MMAP_THRESHOLD, BIG_BLOCK) == 1;
+  // another size, does not fit (the heap then only grows). The smaller blocks that come and go
+  // every frame keep some free room at the heap's top, or each would be paged in anew. Once per
+  // process.
+  static const bool big_blocks_apart =
+      mallopt(M_MMAP_THRESHOLD, BIG_BLOCK) == 1 && mallopt(M_TRIM_THRESHOLD, 4 * BIG_BLOCK) == 1;
   (void)big_blocks_apart;
 }
 
