@@ -195,10 +195,10 @@ void Main::_muat_peta_awal() {
 }
 
 void Main::_cek_quest() {
-  std::string pesan = DailyQuest::periksa_gagal();
+  const DailyQuest::Pesan pesan = DailyQuest::periksa_gagal();
   if (pesan.empty()) return;
   // Without an inbox the message is lost; the quest's own change stands.
-  if (SmsInbox* inbox = SmsInbox::instance.get()) inbox->send("Papan Quest", pesan);
+  if (SmsInbox* inbox = SmsInbox::instance.get()) inbox->send("Papan Quest", pesan.teks, {}, {}, pesan.isi);
 }
 
 void Main::_tugas_awal() {

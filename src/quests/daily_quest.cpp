@@ -11,6 +11,7 @@
 #include "core/teks.hpp"
 #include "engine/text_format.hpp"
 #include "engine/translation_server.hpp"
+#include "phone/sms_inbox.hpp"
 #include "quests/quest_bantu.hpp"
 #include "stall/bulat_uang.hpp"
 #include "stall/daily_report.hpp"
@@ -207,7 +208,9 @@ std::string DailyQuest::buruan(std::string_view jenis) {
   return Inventory::count(item) < std::min<int64_t>(q.get_int("jumlah"), 2) ? item : std::string{};
 }
 
-std::string DailyQuest::periksa_gagal() {
+std::string DailyQuest::Pesan::tampil() const { return SmsInbox::teks_tampil(eng::Dictionary{{"teks", teks}, {"isi", isi}}); }
+
+DailyQuest::Pesan DailyQuest::periksa_gagal() {
   const eng::Variant* v = GameFlags::flags.find(KUNCI);
   if (!v) return {};
   const Dictionary q = baca(*v);
@@ -221,16 +224,17 @@ std::string DailyQuest::periksa_gagal() {
   if (q.get_bool("selesai")) return {};
   const std::string nama = nama_npc(q.get_string("npc"));
   if (q.get_string("tipe") == "bantu") {
-    return trf("Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya "
-                                              "sendiri. Tidak apa-apa, besok ada quest baru.", nama);
+    return {"Quest bantuan tidak sempat dikerjakan, %s terpaksa mengurusnya sendiri. Tidak apa-apa, besok ada "
+            "quest baru.",
+            {nama}};
   }
   // A stall already without good name loses nothing more, and the message says only what it lost.
   const int64_t sebelum = PadaroState::reputasi;
   if (sebelum > 0) PadaroState::reputasi = std::max<int64_t>(sebelum - DENDA_REPUTASI, 0);
   ReviewWarung::tambah(1, ReviewWarung::komentar(1, "delivery"));
   const int64_t turun = sebelum - PadaroState::reputasi;
-  if (turun <= 0) return trf("Quest gagal: batas waktu lewat, %s tidak sampai.", nama);
-  return trf("Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d.", nama, turun);
+  if (turun <= 0) return {"Quest gagal: batas waktu lewat, %s tidak sampai.", {nama}};
+  return {"Quest gagal: batas waktu lewat, %s tidak sampai. Reputasi warung turun %d.", {nama, turun}};
 }
 
 std::string DailyQuest::batalkan() {

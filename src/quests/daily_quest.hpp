@@ -93,10 +93,19 @@ class DailyQuest {
   static int64_t bantu_selesai(std::string_view npc_id, int bintang);
   // The item id of the given kind ("ikan", "serangga") the running quest still wants, or empty.
   static std::string buruan(std::string_view jenis);
+  // A message for the inbox: its template untranslated and its values, so it reads in the
+  // language the player has when reading it.
+  struct Pesan {
+    std::string teks;
+    eng::Array isi;
+    bool empty() const { return teks.empty(); }
+    // Translated and filled, as the inbox shows it.
+    std::string tampil() const;
+  };
   // Ends a quest past its deadline: a help quest without penalty, a delivery with the stall's
-  // reputation and a bad review. The message for the player (translated, filled), or empty.
-  // Safe to repeat for the same day.
-  static std::string periksa_gagal();
+  // reputation and a bad review. The message for the player, or empty. Safe to repeat for the
+  // same day.
+  static Pesan periksa_gagal();
   // Cancels the running quest for BIAYA_BATAL (drawer, else bank); empty on success, else the
   // reason (translated).
   static std::string batalkan();

@@ -17,6 +17,7 @@
 #include "core/inventory.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/resources.hpp"
+#include "engine/translation_server.hpp"
 #include "quests/daily_quest.hpp"
 #include "quests/quest_bantu.hpp"
 #include "save/save_game.hpp"
@@ -227,17 +228,17 @@ TEST_F(DailyQuestTest, ADeliveryFailsAtTheFirstDayChangePastItsDeadline) {
     for (int h = 10; h <= 12; ++h) {
       pada(h, Phase::MALAM);
       EXPECT_EQ(DailyQuest::sisa_hari(), 13 - h);
-      EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+      EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
     }
     pada(13);
     EXPECT_TRUE(DailyQuest::aktif().empty());
     EXPECT_EQ(DailyQuest::sisa_hari(), 0);
-    EXPECT_EQ(DailyQuest::periksa_gagal(), k.pesan);
+    EXPECT_EQ(DailyQuest::periksa_gagal().tampil(), k.pesan);
     EXPECT_EQ(PadaroState::reputasi, k.sesudah) << k.reputasi;
     ASSERT_EQ(ReviewWarung::daftar.size(), 1u);
     EXPECT_EQ(ReviewWarung::daftar.front().bintang, 1);
     // The check is safe to run again for the same day.
-    EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+    EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
     EXPECT_EQ(PadaroState::reputasi, k.sesudah);
     EXPECT_EQ(ReviewWarung::daftar.size(), 1u);
     EXPECT_TRUE(DailyQuest::bisa_ambil());
@@ -253,13 +254,19 @@ TEST_F(DailyQuestTest, AHelpQuestLapsesWhenNightFallsWithoutPenalty) {
   EXPECT_TRUE(DailyQuest::untuk("pak_damar"));
   EXPECT_FALSE(DailyQuest::punya_barang());
   pada(10, Phase::SIANG);
-  EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+  EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
   EXPECT_TRUE(DailyQuest::bantu_aktif());
   pada(10, Phase::MALAM);
   EXPECT_TRUE(DailyQuest::aktif().empty());
-  EXPECT_EQ(DailyQuest::periksa_gagal(),
+  const DailyQuest::Pesan pesan = DailyQuest::periksa_gagal();
+  EXPECT_EQ(pesan.tampil(),
             "Quest bantuan tidak sempat dikerjakan, Pak Damar terpaksa mengurusnya sendiri. Tidak apa-apa, besok ada "
             "quest baru.");
+  // Kept as template and values: read later in English, it is English.
+  ASSERT_TRUE(eng::TranslationServer::load_catalog("en", "assets/i18n/en.po"));
+  eng::TranslationServer::set_locale("en");
+  EXPECT_EQ(pesan.tampil(), "You didn't get round to the help quest, so Pak Damar had to manage alone. Never mind, "
+                            "there are new quests tomorrow.");
   EXPECT_EQ(PadaroState::reputasi, 20);
   EXPECT_TRUE(ReviewWarung::daftar.empty());
   EXPECT_FALSE(GameFlags::has(DailyQuest::KUNCI));
@@ -292,7 +299,7 @@ TEST_F(DailyQuestTest, HandingInNeedsTheWholeAmountAndPaysIntoTheDrawer) {
   pada(11);
   EXPECT_TRUE(DailyQuest::bisa_ambil());
   pada(13);
-  EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+  EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
   EXPECT_FALSE(GameFlags::has(DailyQuest::KUNCI));
 }
 
@@ -365,7 +372,7 @@ TEST_F(DailyQuestTest, AnUnreadableRecordIsNoQuestAndGoesWithoutPenalty) {
     GameFlags::set_flag(DailyQuest::KUNCI, v);
     EXPECT_TRUE(DailyQuest::aktif().empty());
     EXPECT_TRUE(DailyQuest::bisa_ambil());
-    EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+    EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
     EXPECT_FALSE(GameFlags::has(DailyQuest::KUNCI));
   }
   EXPECT_EQ(PadaroState::reputasi, 20);

@@ -242,7 +242,7 @@ TEST_F(QuestBantuTest, FinishingAHelpQuestPaysTheStarsAndRestsTheVillager) {
   EXPECT_EQ(DailyQuest::bantu_selesai("pak_damar", 3), 0);
   // Done before night: nothing to report when it falls.
   pada(10, Phase::MALAM);
-  EXPECT_EQ(DailyQuest::periksa_gagal(), "");
+  EXPECT_TRUE(DailyQuest::periksa_gagal().empty());
 
   EXPECT_EQ(QuestBantu::teks_sukses("damar_kandang", 2, 12000),
             "Hasilnya bagus! Wah, kandangnya jadi kokoh lagi. Gatot pasti betah. Ini sekadar uang lelah dari Bapak, "

@@ -84,7 +84,7 @@ TEST_F(QuestHariMainTest, TakenHandedInAndPaidThenAMissedQuestTextsThePlayer) {
   const auto it = std::find_if(SmsInbox::pesan.begin(), SmsInbox::pesan.end(), [](const eng::Variant& p) {
     return p.as_dictionary().get_string("dari") == "Papan Quest";
   });
-  EXPECT_EQ(it->as_dictionary().get_string("teks"),
+  EXPECT_EQ(SmsInbox::teks_tampil(it->as_dictionary()),
             "Quest gagal: batas waktu lewat, " + npc + " tidak sampai. Reputasi warung turun 6.");
   EXPECT_TRUE(DailyQuest::aktif().empty());
   EXPECT_TRUE(DailyQuest::bisa_ambil());
