@@ -6,7 +6,9 @@
 //
 //   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening
 //   BM_Hitch/pintu      five door changes (padaro → Jalan 2 → pasar, back to Jalan 2 and padaro,
-//                       then the park), first entries and returns, with the autosave on
+//                       then the park), first entries and returns, with the autosave on and a
+//                       slot of about 300 KB (slot_kb), as after a long game
+//   BM_Hitch/pintu_tanpa_simpan  the same doors without the autosave: what the doors cost alone
 //   BM_Hitch/telepon    the phone opening over the game, then its map app
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
 //   BM_Hitch/layangan   the kite fight's first second
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +107,12 @@ struct Frames {
 };
 
 // Each case is one run of its stretch: a first entry is first only once.
+// A long game's slot: a few thousand story flags with their notes make it about 300 KB.
+void isi_slot_besar() {
+  const std::string catatan(96, 'x');
+  for (int i = 0; i < 2800; ++i) padaro::GameFlags::set_flag("catatan_" + std::to_string(i), catatan);
+}
+
 #define HITCH(fn, name) BENCHMARK(fn)->Name(name)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 void BM_Hitch_Mulai(benchmark::State& state) {
@@ -128,11 +137,16 @@ void BM_Hitch_Mulai(benchmark::State& state) {
 }
 HITCH(BM_Hitch_Mulai, "BM_Hitch/mulai");
 
-void BM_Hitch_Pintu(benchmark::State& state) {
+void pintu(benchmark::State& state, bool simpan_otomatis) {
   for (auto _ : state) {
     padaro_bench::AdeganGame a;
     if (!a.siapkan(state)) return;
-    padaro::SaveGame::from_title = true;  // every map change autosaves, as in play
+    isi_slot_besar();
+    if (!padaro::SaveGame::save()) {
+      state.SkipWithError("the slot could not be written");
+      return;
+    }
+    padaro::SaveGame::from_title = simpan_otomatis;  // every map change autosaves, as in play
     Frames f{*a.screen, *a.tree, *a.viewport};
     padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
     if (!router || router->tree() != &*a.tree) {
@@ -153,9 +167,14 @@ void BM_Hitch_Pintu(benchmark::State& state) {
     }
     padaro::SaveGame::from_title = false;
     f.report(state);
+    state.counters["slot_kb"] =
+        double(std::filesystem::file_size(a.folder.path / padaro::SaveGame::path_slot(1))) / 1024.0;
   }
 }
+void BM_Hitch_Pintu(benchmark::State& state) { pintu(state, true); }
 HITCH(BM_Hitch_Pintu, "BM_Hitch/pintu");
+void BM_Hitch_PintuTanpaSimpan(benchmark::State& state) { pintu(state, false); }
+HITCH(BM_Hitch_PintuTanpaSimpan, "BM_Hitch/pintu_tanpa_simpan");
 
 void BM_Hitch_Telepon(benchmark::State& state) {
   for (auto _ : state) {
