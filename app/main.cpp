@@ -8,6 +8,7 @@
 #include "engine/runner.hpp"
 #include "engine/translation_server.hpp"
 #include "main/game_scenes.hpp"
+#include "save/save_game.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,5 +28,12 @@ int main(int argc, char** argv) {
   eng::RunConfig config;
   config.first_scene = padaro::first_scene();
   config.on_tree_ready = padaro::add_run_nodes;
-  return eng::run(*cl, config);
+  // The window's game writes its autosaves beside the frame; a headless run takes each result
+  // at the next frame, so that its screenshots and files come out the same every run.
+  padaro::SaveGame::atur_mode_tulis(cl->headless ? padaro::SaveGame::ModeTulis::LATAR_TERTIB
+                                                 : padaro::SaveGame::ModeTulis::LATAR);
+  const int code = eng::run(*cl, config);
+  // Quitting waits for the last autosave, and tells its callers (the daily login's record).
+  padaro::SaveGame::selesaikan_tulis();
+  return code;
 }

@@ -6,8 +6,10 @@
 //
 //   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening
 //   BM_Hitch/pintu      five door changes (padaro → Jalan 2 → pasar, back to Jalan 2 and padaro,
-//                       then the park), first entries and returns, with the autosave on and a
-//                       slot of about 300 KB (slot_kb), as after a long game
+//                       then the park), first entries and returns, with the autosave on (written
+//                       off the frame, as the game does) and a slot of about 300 KB (slot_kb), as
+//                       after a long game
+//   BM_Hitch/pintu_dalam_frame   the same with the autosave written in the frame
 //   BM_Hitch/pintu_tanpa_simpan  the same doors without the autosave: what the doors cost alone
 //   BM_Hitch/telepon    the phone opening over the game, then its map app
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
@@ -137,7 +139,7 @@ void BM_Hitch_Mulai(benchmark::State& state) {
 }
 HITCH(BM_Hitch_Mulai, "BM_Hitch/mulai");
 
-void pintu(benchmark::State& state, bool simpan_otomatis) {
+void pintu(benchmark::State& state, bool simpan_otomatis, padaro::SaveGame::ModeTulis mode) {
   for (auto _ : state) {
     padaro_bench::AdeganGame a;
     if (!a.siapkan(state)) return;
@@ -146,6 +148,7 @@ void pintu(benchmark::State& state, bool simpan_otomatis) {
       state.SkipWithError("the slot could not be written");
       return;
     }
+    padaro::SaveGame::atur_mode_tulis(mode);
     padaro::SaveGame::from_title = simpan_otomatis;  // every map change autosaves, as in play
     Frames f{*a.screen, *a.tree, *a.viewport};
     padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
@@ -166,14 +169,18 @@ void pintu(benchmark::State& state, bool simpan_otomatis) {
       f.stage("pintu" + std::to_string(++k));
     }
     padaro::SaveGame::from_title = false;
+    padaro::SaveGame::atur_mode_tulis(padaro::SaveGame::ModeTulis::SINKRON);
     f.report(state);
     state.counters["slot_kb"] =
         double(std::filesystem::file_size(a.folder.path / padaro::SaveGame::path_slot(1))) / 1024.0;
   }
 }
-void BM_Hitch_Pintu(benchmark::State& state) { pintu(state, true); }
+using Mode = padaro::SaveGame::ModeTulis;
+void BM_Hitch_Pintu(benchmark::State& state) { pintu(state, true, Mode::LATAR); }
 HITCH(BM_Hitch_Pintu, "BM_Hitch/pintu");
-void BM_Hitch_PintuTanpaSimpan(benchmark::State& state) { pintu(state, false); }
+void BM_Hitch_PintuDalamFrame(benchmark::State& state) { pintu(state, true, Mode::SINKRON); }
+HITCH(BM_Hitch_PintuDalamFrame, "BM_Hitch/pintu_dalam_frame");
+void BM_Hitch_PintuTanpaSimpan(benchmark::State& state) { pintu(state, false, Mode::LATAR); }
 HITCH(BM_Hitch_PintuTanpaSimpan, "BM_Hitch/pintu_tanpa_simpan");
 
 void BM_Hitch_Telepon(benchmark::State& state) {

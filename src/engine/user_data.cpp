@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 
 namespace eng {
@@ -18,6 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string errno_text() { return std::strerror(errno); }
+
+// Injected failures are set by a test's thread and taken by whichever thread writes next.
+std::mutex g_fail_mutex;
 
 fs::path env_path(const char* var) {
   const char* v = std::getenv(var);
@@ -135,7 +139,16 @@ bool UserData::_fail(std::string why, int err) {
   return false;
 }
 
+void UserData::fail_writes(FailStep step, int count, int skip, int err) {
+  std::lock_guard lock(g_fail_mutex);
+  _fail_step = count > 0 ? step : FailStep::NONE;
+  _fail_count = count;
+  _fail_skip = skip;
+  _fail_errno = err;
+}
+
 bool UserData::_arm() {
+  std::lock_guard lock(g_fail_mutex);
   if (_fail_step == FailStep::NONE) return false;
   if (_fail_skip > 0) {
     --_fail_skip;
@@ -145,7 +158,9 @@ bool UserData::_arm() {
 }
 
 bool UserData::_injected(FailStep step) {
-  if (!_armed || _fail_step != step) return false;
+  if (!_armed) return false;
+  std::lock_guard lock(g_fail_mutex);
+  if (_fail_step != step) return false;
   if (--_fail_count <= 0) _fail_step = FailStep::NONE;
   _armed = false;
   errno = _fail_errno ? _fail_errno : EIO;

@@ -61,6 +61,7 @@ class UserData {
   // Names of the regular files in the folder, sorted; dot files (leftover temporaries) skipped.
   static std::vector<std::string> list();
 
+  // The last failure of the calling thread: a save written on a worker keeps its own.
   static const std::string& last_error() { return _error; }
   // The errno of the last failure (ENOSPC for a full disk, EACCES or EROFS for a folder that
   // cannot be written), so a caller can tell the player the cause.
@@ -99,12 +100,7 @@ class UserData {
   // The next `count` writes fail at the step: a disk that stays full, not just one hiccup.
   // `err` is the errno the failure leaves (0: EIO, and ENOSPC for a short write); EACCES or
   // EROFS stand for a folder that cannot be written.
-  static void fail_writes(FailStep step, int count, int skip = 0, int err = 0) {
-    _fail_step = count > 0 ? step : FailStep::NONE;
-    _fail_count = count;
-    _fail_skip = skip;
-    _fail_errno = err;
-  }
+  static void fail_writes(FailStep step, int count, int skip = 0, int err = 0);
 
  private:
   static bool _write(const std::filesystem::path& target, const std::filesystem::path& written,
@@ -119,13 +115,15 @@ class UserData {
   static std::optional<std::filesystem::path> _folder_path(Folder folder);
 
   static inline std::filesystem::path _root_override;
-  static inline std::string _error;
-  static inline int _errno = 0;
+  static inline thread_local std::string _error;
+  static inline thread_local int _errno = 0;
+  // Injected failures are shared by every thread that writes (guarded in the source file);
+  // whether the file being written is the one that fails is the writing thread's own.
   static inline FailStep _fail_step = FailStep::NONE;
   static inline int _fail_count = 0;
   static inline int _fail_skip = 0;
   static inline int _fail_errno = 0;
-  static inline bool _armed = false;
+  static inline thread_local bool _armed = false;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/scene_tree.hpp"
 #include "main/demo_scenes.hpp"
 #include "main/main.hpp"
+#include "save/save_game.hpp"
 #include "shell/title_screen.hpp"
 #include "stall/padaro_shop.hpp"
 #include "weather/world_classes.hpp"
@@ -33,6 +34,8 @@ void register_game_scenes() {
 // slot loaded from the title needs the calendar, and the music player applies the saved
 // language and graphics settings as it enters the tree, so the first screen already has them.
 void add_run_nodes(eng::SceneTree& tree) {
+  // Saves written off the frame answer their callers at the start of a later frame.
+  tree.process_frame.connect([&tree] { SaveGame::ambil_hasil_tulis(tree.frame()); });
   GameCalendar::pastikan(tree);
   if (!SceneRouter::instance) tree.root()->make_child<SceneRouter>();
   if (!MusicPlayer::instance) tree.root()->make_child<MusicPlayer>();

@@ -112,6 +112,7 @@ eng::Dictionary CloudSave::_meta_dari_bytes(std::span<const uint8_t> bytes,
 }
 
 eng::Dictionary CloudSave::meta_lokal(const std::string& path, int n) {
+  SaveGame::tunggu_tulis();  // an autosave still being written is the slot's newest state
   std::optional<std::vector<uint8_t>> bytes =
       eng::UserData::read_bytes(path, CloudBackend::MAKS_BYTE);
   return bytes ? _meta_dari_bytes(*bytes, path, n) : eng::Dictionary();
@@ -147,6 +148,7 @@ eng::Task<bool> CloudSave::masuk(eng::SceneTree& tree) {
 
 eng::Task<bool> CloudSave::unggah(eng::SceneTree& tree, std::string path, int n) {
   // The meta and the upload come from the same bytes, so they always describe each other.
+  SaveGame::tunggu_tulis();
   std::optional<std::vector<uint8_t>> bytes =
       eng::UserData::read_bytes(path, CloudBackend::MAKS_BYTE);
   eng::Dictionary meta = bytes ? _meta_dari_bytes(*bytes, path, n) : eng::Dictionary();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/baca_simpanan.hpp"
 #include "core/game_calendar.hpp"
@@ -12,6 +13,7 @@
 #include "core/inventory.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "engine/scene_tree.hpp"
 #include "engine/serializer.hpp"
 #include "engine/text_format.hpp"
 #include "engine/user_data.hpp"
@@ -20,6 +22,7 @@
 #include "phone/order_online.hpp"
 #include "phone/sms_inbox.hpp"
 #include "save/slot_nama.hpp"
+#include "save/tulis_latar.hpp"
 #include "stall/daily_report.hpp"
 #include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
@@ -84,6 +87,10 @@ std::string SaveGame::path_slot(int n) {
 }
 
 void SaveGame::reset() {
+  // Writes of the run before are finished, and their results dropped with the rest.
+  _hentikan_penulis();
+  _mode = ModeTulis::SINKRON;
+  titik_uji_tulis = nullptr;
   slot = 1;
   from_title = false;
   dari_berkas_lain = false;
@@ -119,50 +126,95 @@ const char* SaveGame::sebab_gagal(GagalSimpan g) {
   return "berkas simpanan tidak bisa ditulis";
 }
 
-void SaveGame::_catat_gagal(GagalSimpan g) {
-  if (gagal_simpan == GagalSimpan::TIDAK ||
-      (gagal_simpan == GagalSimpan::LAIN && (g == GagalSimpan::PENUH || g == GagalSimpan::TERKUNCI))) {
-    gagal_simpan = g;
-  }
+namespace {
+
+// Keeps the cause of the first failing step of a save: a full disk stays the cause though the
+// fallback write after it is refused too, unless a later step says more.
+void catat_gagal(SaveGame::GagalSimpan& g, SaveGame::GagalSimpan baru) {
+  using G = SaveGame::GagalSimpan;
+  if (g == G::TIDAK || (g == G::LAIN && (baru == G::PENUH || baru == G::TERKUNCI))) g = baru;
 }
 
-void SaveGame::_catat_gagal_tulis() {
+void catat_gagal_tulis(SaveGame::GagalSimpan& g) {
+  using G = SaveGame::GagalSimpan;
   switch (UserData::last_errno()) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      _catat_gagal(GagalSimpan::PENUH);
+      catat_gagal(g, G::PENUH);
       return;
     case EACCES:
     case EPERM:
     case EROFS:
     case ENOTDIR:
-      _catat_gagal(GagalSimpan::TERKUNCI);
+      catat_gagal(g, G::TERKUNCI);
       return;
     default:
-      _catat_gagal(GagalSimpan::LAIN);
+      catat_gagal(g, G::LAIN);
   }
 }
 
-bool SaveGame::save(const std::string& path_arg) {
-  gagal_simpan = GagalSimpan::TIDAK;
+bool ditolak_saja(SaveGame::GagalSimpan g) {
+  using G = SaveGame::GagalSimpan;
+  return g == G::ADEGAN || g == G::TUTORIAL || g == G::BERKAS_LAIN;
+}
+
+void uji_tahap(int tahap) {
+  if (SaveGame::titik_uji_tulis) SaveGame::titik_uji_tulis(tahap);
+}
+
+}  // namespace
+
+bool SaveGame::save(const std::string& path_arg) { return _simpan(path_arg, TugasSimpan{}, false); }
+
+std::optional<std::vector<uint8_t>> SaveGame::_siapkan(const std::string& path_arg, std::string& path) {
   if (terkunci_adegan()) {
-    _catat_gagal(GagalSimpan::ADEGAN);
-    return false;
+    gagal_simpan = GagalSimpan::ADEGAN;
+    return std::nullopt;
   }
   if (path_arg.empty() && dari_berkas_lain) {
-    _catat_gagal(GagalSimpan::BERKAS_LAIN);
-    return false;
+    gagal_simpan = GagalSimpan::BERKAS_LAIN;
+    return std::nullopt;
   }
-  const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
+  path = path_arg.empty() ? path_slot(slot) : path_arg;
   PadaroShop* buka = PadaroShop::instance.get();
   if (buka && buka->tutorial) {
-    _catat_gagal(GagalSimpan::TUTORIAL);
-    return false;
+    gagal_simpan = GagalSimpan::TUTORIAL;
+    return std::nullopt;
   }
   if (buka) buka->_simpan_rak();
   if (PadaroShop* jeda = PadaroShop::sedang_jeda.get(); jeda && jeda != buka) jeda->_simpan_rak();
-  return _tulis_aman(path, _bangun_data());
+  return _susun(path, _bangun_data());
+}
+
+std::optional<std::vector<uint8_t>> SaveGame::_susun(const std::string& path, const eng::Dictionary& data) {
+  eng::Serializer ser;
+  std::optional<std::vector<uint8_t>> bytes = ser.encode(eng::Variant(data));
+  if (!bytes) {
+    eng::log::warn(AREA, eng::formatv("gagal menyusun %s: %s", path, ser.last_error()));
+    gagal_simpan = GagalSimpan::TERLALU_BESAR;
+  }
+  return bytes;
+}
+
+bool SaveGame::_simpan(const std::string& path_arg, TugasSimpan tugas, bool latar) {
+  gagal_simpan = GagalSimpan::TIDAK;
+  tugas.slot = slot;
+  std::optional<std::vector<uint8_t>> bytes = _siapkan(path_arg, tugas.path);
+  if (!bytes) {
+    tugas.hasil.gagal = gagal_simpan;
+    return _selesai(tugas);
+  }
+  tugas.bytes = std::move(*bytes);
+  if (latar && _mode != ModeTulis::SINKRON) {
+    const eng::SceneTree* tree = eng::SceneTree::current();
+    tugas.frame = tree ? tree->frame() : 0;
+    _penulis_siap().serahkan(std::move(tugas));
+    return true;
+  }
+  tunggu_tulis();  // a write handed over earlier lands first
+  tugas.hasil = _tulis_berkas(tugas);
+  return _selesai(tugas);
 }
 
 eng::Dictionary SaveGame::_bangun_data() {
@@ -199,80 +251,130 @@ eng::Dictionary SaveGame::_bangun_data() {
 }
 
 bool SaveGame::_tulis_aman(const std::string& path, const eng::Dictionary& data) {
-  eng::Serializer ser;
-  std::optional<std::vector<uint8_t>> bytes = ser.encode(eng::Variant(data));
-  if (!bytes) {
-    eng::log::warn(AREA, eng::formatv("gagal menyusun %s: %s", path, ser.last_error()));
-    _catat_gagal(GagalSimpan::TERLALU_BESAR);
-    return false;
+  TugasSimpan tugas;
+  tugas.path = path;
+  tugas.slot = slot;
+  std::optional<std::vector<uint8_t>> bytes = _susun(path, data);
+  if (!bytes) return false;
+  tugas.bytes = std::move(*bytes);
+  tunggu_tulis();
+  tugas.hasil = _tulis_berkas(tugas);
+  return _selesai(tugas);
+}
+
+SaveGame::HasilTulis SaveGame::_tulis_berkas(const TugasSimpan& tugas) {
+  HasilTulis hasil;
+  const std::string& path = tugas.path;
+  const std::vector<uint8_t>& bytes = tugas.bytes;
+  auto gagal_tulis = [&](const std::string& name) {
+    hasil.peringatan.push_back(eng::formatv("gagal menulis %s", name));
+    catat_gagal_tulis(hasil.gagal);
+  };
+  if (tugas.jaga_hari) {
+    hasil.hari_berkas = _hari_total_berkas(path);
+    if (hasil.hari_berkas > *tugas.jaga_hari + 1) {
+      hasil.ditolak = true;
+      return hasil;
+    }
   }
+  uji_tahap(1);
   const std::string tmp = tmp_dari(path);
   // A slot that survives only in its temporary file (a save cut short before its rename) is
   // made the slot again first: writing the new temporary file truncates that one copy.
   if (UserData::exists(tmp) && !_slot_utuh(path) && _slot_utuh(tmp) &&
       !UserData::rename(tmp, path)) {
-    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
-    _catat_gagal_tulis();
-    return false;
+    gagal_tulis(path);
+    return hasil;
   }
-  if (!UserData::write_bytes_direct(tmp, *bytes)) {
-    eng::log::warn(AREA, eng::formatv("gagal menulis %s", tmp));
-    _catat_gagal_tulis();
+  if (!UserData::write_bytes_direct(tmp, bytes)) {
+    gagal_tulis(tmp);
     UserData::remove(tmp);  // a half-written temporary file is no fallback
-    return _tulis_langsung(path, *bytes);
+    _tulis_langsung(path, bytes, hasil);
+    return hasil;
   }
-  // Only a temporary file that reads back as a slot may replace the slot.
+  // Only a temporary file that reads back exactly as written may replace the slot.
   std::optional<std::vector<uint8_t>> kembali = UserData::read_bytes(tmp);
-  if (!kembali || !urai(*kembali)) {
-    _catat_gagal(GagalSimpan::LAIN);  // the disk gave back something else than was written
+  if (!kembali || *kembali != bytes) {
+    catat_gagal(hasil.gagal, GagalSimpan::LAIN);  // the disk gave back something else
     UserData::remove(tmp);
-    return _tulis_langsung(path, *bytes);
+    _tulis_langsung(path, bytes, hasil);
+    return hasil;
   }
+  uji_tahap(2);
   // Only a slot that holds its game is backed up: a damaged one would take the place of the
   // backup the game may just have come back from. A failed backup is ignored.
   if (_slot_utuh(path)) UserData::copy(path, bak_dari(path));
+  uji_tahap(3);
   if (!UserData::rename(tmp, path)) {
-    _catat_gagal_tulis();
+    catat_gagal_tulis(hasil.gagal);
     if (!UserData::exists(tmp)) {
       // The slot is in place, but its folder could not be synced: a power cut may still
       // bring the old slot back, so the save is not reported as done.
-      eng::log::warn(AREA, eng::formatv("gagal menulis %s: %s", path, UserData::last_error()));
-      return false;
+      hasil.peringatan.push_back(eng::formatv("gagal menulis %s: %s", path, UserData::last_error()));
+      return hasil;
     }
     // The verified temporary file stays until the slot itself is whole again: if the direct
     // write dies halfway, loading still finds the new state in the ".tmp". Beside a slot that
     // still holds its game it is only clutter: that slot is what loading takes.
-    if (!_tulis_langsung(path, *bytes)) {
+    if (!_tulis_langsung(path, bytes, hasil)) {
       if (_slot_utuh(path)) UserData::remove(tmp);
-      return false;
+      return hasil;
     }
     UserData::remove(tmp);
   }
-  return true;
+  uji_tahap(4);
+  return hasil;
 }
 
-bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool SaveGame::_tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes,
+                               HasilTulis& hasil) {
   // Writing in place truncates the slot first: on a full disk or a kill halfway that would
   // destroy the game it holds. Only a slot with no game to lose is written this way.
   if (_slot_utuh(path)) {
-    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
-    _catat_gagal(GagalSimpan::LAIN);  // (the step that failed before this one has named it)
+    hasil.peringatan.push_back(eng::formatv("gagal menulis %s", path));
+    catat_gagal(hasil.gagal, GagalSimpan::LAIN);  // (the step that failed before has named it)
     return false;
   }
   // Every step of the write is checked: a short write would otherwise leave a truncated slot
   // behind a reported success.
   if (!UserData::write_bytes_direct(path, bytes)) {
-    eng::log::warn(AREA, eng::formatv("gagal menulis %s", path));
-    _catat_gagal_tulis();
+    hasil.peringatan.push_back(eng::formatv("gagal menulis %s", path));
+    catat_gagal_tulis(hasil.gagal);
     return false;
   }
+  // The direct write stands in for the whole safe write: whatever failed before it, the slot
+  // now holds the game.
+  hasil.gagal = GagalSimpan::TIDAK;
   return true;
 }
 
-bool SaveGame::simpan_lalu(const std::function<void(bool)>& setelah) {
-  const bool ok = save();
-  if (setelah) setelah(ok);
+bool SaveGame::_selesai(TugasSimpan& tugas) {
+  const HasilTulis& h = tugas.hasil;
+  for (const std::string& p : h.peringatan) eng::log::warn(AREA, p);
+  if (h.ditolak) {
+    _catat_log(eng::formatv(
+        "autosave DITOLAK slot %d: file hari-total %d, sekarang %d (kalender mundur?)", tugas.slot,
+        h.hari_berkas, tugas.jaga_hari.value_or(0)));
+  } else if (h.gagal != GagalSimpan::TIDAK) {
+    gagal_simpan = h.gagal;
+    // A refusal (a scene, the tutorial, a developer slot) is no fault: nothing on disk is wrong.
+    if (tugas.otomatis && !ditolak_saja(h.gagal) && tugas.fase != _fase_pemberitahuan) {
+      _fase_pemberitahuan = tugas.fase;
+      gagal_otomatis = h.gagal;
+      ++gagal_otomatis_ke;
+    }
+  }
+  const bool ok = h.ok();
+  for (const std::function<void(bool)>& f : tugas.setelah) {
+    if (f) f(ok);
+  }
   return ok;
+}
+
+bool SaveGame::simpan_lalu(const std::function<void(bool)>& setelah) {
+  TugasSimpan tugas;
+  if (setelah) tugas.setelah.push_back(setelah);
+  return _simpan({}, std::move(tugas), true);
 }
 
 bool SaveGame::simpan_ke_slot(int n) {
@@ -288,29 +390,63 @@ bool SaveGame::simpan_ke_slot(int n) {
 }
 
 bool SaveGame::simpan_otomatis() {
-  if (GameCalendar* cal = GameCalendar::instance.get()) {
-    const int di_berkas = hari_total_file(path_slot(slot));
-    const int sekarang = cal->get_total_day();
-    if (di_berkas > sekarang + 1) {
-      _catat_log(eng::formatv(
-          "autosave DITOLAK slot %d: file hari-total %d, sekarang %d (kalender mundur?)", slot,
-          di_berkas, sekarang));
-      return false;
-    }
+  TugasSimpan tugas;
+  tugas.otomatis = true;
+  if (const GameCalendar* cal = GameCalendar::instance.get()) {
+    tugas.jaga_hari = cal->get_total_day();
+    tugas.fase = int64_t{cal->get_total_day()} * 3 + static_cast<int>(cal->phase);
   }
-  if (save()) return true;
-  if (gagal_simpan == GagalSimpan::ADEGAN || gagal_simpan == GagalSimpan::TUTORIAL ||
-      gagal_simpan == GagalSimpan::BERKAS_LAIN) {
-    return false;  // refused, not failed: nothing on the disk is wrong
-  }
-  const GameCalendar* cal = GameCalendar::instance.get();
-  const int64_t fase = cal ? int64_t{cal->get_total_day()} * 3 + static_cast<int>(cal->phase) : 0;
-  if (fase == _fase_pemberitahuan) return false;
-  _fase_pemberitahuan = fase;
-  gagal_otomatis = gagal_simpan;
-  ++gagal_otomatis_ke;
-  return false;
+  return _simpan({}, std::move(tugas), true);
 }
+
+// --- Writing off the frame -------------------------------------------------------------------
+
+TulisLatar& SaveGame::_penulis_siap() {
+  if (!_penulis) {
+    _penulis = new TulisLatar([](const TugasSimpan& t) { return _tulis_berkas(t); });
+    // A program that ends without quitting through the game still finishes its saves; the
+    // worker itself is left to the end of the process.
+    static const bool terdaftar = [] {
+      std::atexit([] {
+        if (_penulis) _penulis->tunggu();
+      });
+      return true;
+    }();
+    (void)terdaftar;
+  }
+  return *_penulis;
+}
+
+void SaveGame::_hentikan_penulis() {
+  delete _penulis;  // waits for what was handed over
+  _penulis = nullptr;
+}
+
+void SaveGame::atur_mode_tulis(ModeTulis mode) {
+  if (mode == ModeTulis::SINKRON) {
+    selesaikan_tulis();
+    _hentikan_penulis();
+  }
+  _mode = mode;
+}
+
+void SaveGame::ambil_hasil_tulis(uint64_t frame) {
+  if (!_penulis) return;
+  if (_mode == ModeTulis::LATAR_TERTIB) _penulis->tunggu();
+  for (TugasSimpan& t : _penulis->ambil_selesai(frame)) _selesai(t);
+}
+
+void SaveGame::tunggu_tulis() {
+  if (_penulis) _penulis->tunggu();
+}
+
+void SaveGame::selesaikan_tulis() {
+  if (!_penulis) return;
+  _penulis->tunggu();
+  for (TugasSimpan& t : _penulis->ambil_selesai(std::nullopt)) _selesai(t);
+}
+
+bool SaveGame::ada_tulis_tertunda() { return _penulis && !_penulis->kosong(); }
 
 // --- Reading ---------------------------------------------------------------------------------
 
@@ -348,6 +484,7 @@ eng::Dictionary SaveGame::_baca_data(const std::string& path) {
 }
 
 bool SaveGame::load_game(const std::string& path_arg) {
+  tunggu_tulis();
   alasan_gagal.clear();
   const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
   const eng::Dictionary data = _baca_data(path);
@@ -451,6 +588,7 @@ void SaveGame::pulihkan_kalender() {
 // --- Slot files ------------------------------------------------------------------------------
 
 void SaveGame::migrasi() {
+  tunggu_tulis();
   if (!UserData::exists(LEGACY)) return;
   const int n = slot_kosong();
   if (n == 0) return;
@@ -475,6 +613,7 @@ bool SaveGame::has_save(int n) {
 }
 
 int SaveGame::slot_kosong() {
+  tunggu_tulis();
   for (int n = 1; n <= SLOT_JUMLAH; ++n) {
     if (!_ada(path_slot(n))) return n;
   }
@@ -482,6 +621,7 @@ int SaveGame::slot_kosong() {
 }
 
 bool SaveGame::delete_slot(int n) {
+  tunggu_tulis();
   // A number that names no slot deletes nothing: clamping would remove a slot the caller
   // never named.
   if (n < 0 || n > SLOT_JUMLAH) return false;
@@ -506,6 +646,7 @@ bool SaveGame::hapus_slot(int n) {
 }
 
 bool SaveGame::hapus_berkas(const std::string& path) {
+  tunggu_tulis();
   for (const std::string& f : {path, bak_dari(path), tmp_dari(path)}) {
     if (UserData::exists(f)) UserData::remove(f);
   }
@@ -513,6 +654,7 @@ bool SaveGame::hapus_berkas(const std::string& path) {
 }
 
 std::optional<eng::Variant> SaveGame::flag_berkas(const std::string& path, const std::string& flag) {
+  tunggu_tulis();
   std::optional<eng::Dictionary> d = _baca_tersedia(path);
   if (!d) return std::nullopt;
   const eng::Dictionary* flags = simpanan::dict_di(*d, "flags");
@@ -521,6 +663,11 @@ std::optional<eng::Variant> SaveGame::flag_berkas(const std::string& path, const
 }
 
 int SaveGame::hari_total_file(const std::string& path) {
+  tunggu_tulis();
+  return _hari_total_berkas(path);
+}
+
+int SaveGame::_hari_total_berkas(const std::string& path) {
   std::optional<eng::Dictionary> d = _baca_berkas(path);
   if (!d) return 0;
   const eng::Dictionary kalender = d->get_dictionary("calendar");
@@ -531,6 +678,7 @@ int SaveGame::hari_total_file(const std::string& path) {
 }
 
 eng::Dictionary SaveGame::detail_slot(int n) {
+  tunggu_tulis();
   eng::Dictionary out{{"ada", false}, {"hari", 1}, {"musim", 0},
                       {"fase", 0},    {"cash", 0}, {"waktu", ""}};
   if (n < 1 || n > SLOT_JUMLAH) return out;
@@ -563,6 +711,7 @@ eng::Dictionary SaveGame::detail_slot(int n) {
 }
 
 std::string SaveGame::summary(const std::string& path_arg) {
+  tunggu_tulis();
   const std::string path = path_arg.empty() ? path_slot(slot) : path_arg;
   std::optional<eng::Dictionary> data = _baca_tersedia(path);
   if (!data) return {};

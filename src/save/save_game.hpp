@@ -5,11 +5,17 @@
 // It owns no game state: each part of a slot is produced and consumed by the service that owns
 // it. All files are names in the user data folder.
 //
-// A slot is written through "<slot>.tmp", which is read back before it replaces the slot, after
+// A slot is written through "<slot>.tmp", which is read back and compared byte for byte with
+// what was written before it replaces the slot, after
 // the old slot, when it held its game, was copied to "<slot>.bak"; loading falls back to the
 // ".tmp" when the slot is missing or damaged, and to the ".bak" when the ".tmp" fails too. A slot that holds a game is never written in place, and a ".tmp" that is
 // a slot's only copy becomes the slot before a new ".tmp" is written. A slot may come from another device or the cloud: every field read from
 // it is type-checked, and a field of the wrong type takes its default.
+//
+// In the running game the autosaves and simpan_lalu are written off the frame (ModeTulis): the
+// frame encodes the state, a worker writes it, and the result reaches its callers in a later
+// frame through ambil_hasil_tulis. Everything else that reads or writes slot files waits for
+// those writes first, so it always sees the finished slot.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +28,9 @@
 #include "engine/vector2.hpp"
 
 namespace padaro {
+
+struct TugasSimpan;
+class TulisLatar;
 
 class SaveGame {
  public:
@@ -49,12 +58,15 @@ class SaveGame {
   // save() of the current slot, then setelah(true) once the slot is whole on disk, or
   // setelah(false) when the save was refused or failed. A record that must never be ahead of
   // the slot (the daily login's claim) is written from setelah, so that the order holds however
-  // and whenever the slot write is done.
+  // and whenever the slot write is done. Written off the frame, setelah runs on this thread in
+  // a later frame, and the return only says the state was handed to the writer.
   static bool simpan_lalu(const std::function<void(bool)>& setelah);
   // save(), unless the slot holds a day more than one ahead of the running calendar. A write
   // that fails raises a notice for the HUD (`gagal_otomatis`), at most once a phase; a refusal
-  // (a scene, the tutorial, a game from a developer slot) does not.
+  // (a scene, the tutorial, a game from a developer slot) does not. Written off the frame, the
+  // return only says the state was handed to the writer; the notice follows the write.
   static bool simpan_otomatis();
+
 
   // Why the last save failed. The first failing step names it (a full disk stays the cause
   // though the fallback write after it is refused too), unless a later step says more.
@@ -68,6 +80,38 @@ class SaveGame {
   // The cause of the last autosave notice raised, and a count that rises with each new one.
   static inline GagalSimpan gagal_otomatis = GagalSimpan::TIDAK;
   static inline int gagal_otomatis_ke = 0;
+
+  // --- Writing off the frame -------------------------------------------------------------------
+  // SINKRON: every save is written in its call (tests, tools). LATAR: autosaves and simpan_lalu
+  // are written on a worker and their results taken up as they finish. LATAR_TERTIB: the same,
+  // but the next frame waits for them, so a headless run sees every result at the same frame.
+  enum class ModeTulis { SINKRON, LATAR, LATAR_TERTIB };
+  // Going back to SINKRON first finishes every write handed over.
+  static void atur_mode_tulis(ModeTulis mode);
+  static ModeTulis mode_tulis() { return _mode; }
+  // Once a frame, at its start: hands the results of writes finished (handed over before this
+  // frame) to their callers — setelah, the autosave notice, the log.
+  static void ambil_hasil_tulis(uint64_t frame);
+  // Waits until every save handed over is on disk or has failed; its results stay for
+  // ambil_hasil_tulis. Every reader and writer of slot files calls it first.
+  static void tunggu_tulis();
+  // Quitting: waits for every write and hands out every result.
+  static void selesaikan_tulis();
+  // A save handed over whose result has not been taken up yet.
+  static bool ada_tulis_tertunda();
+
+  // What one slot write came to.
+  struct HasilTulis {
+    GagalSimpan gagal = GagalSimpan::TIDAK;
+    // The autosave's guard: the slot holds a later day (hari_berkas) than the game.
+    bool ditolak = false;
+    int hari_berkas = 0;
+    std::vector<std::string> peringatan;  // for the log, written where the result is taken up
+    bool ok() const { return gagal == GagalSimpan::TIDAK && !ditolak; }
+  };
+  // Tests: called at each step of a slot write, on the thread that writes.
+  static constexpr int TAHAP_TULIS_JUMLAH = 4;
+  static inline std::function<void(int)> titik_uji_tulis;
   // Fills every service from the slot; false with `alasan_gagal` when it cannot be read.
   static bool load_game(const std::string& path = {});
   // Fills every service from a slot dictionary already read (what load_game does after
@@ -138,10 +182,24 @@ class SaveGame {
   static bool _slot_utuh(const std::string& name);
   // The slot at path is there, as has_save sees it.
   static bool _ada(const std::string& path);
-  static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes);
-  // Keeps the cause of the first failing step of a save.
-  static void _catat_gagal(GagalSimpan g);
-  static void _catat_gagal_tulis();
+  // The refusals of a save, then the state encoded (path gets the file); nullopt with the
+  // cause in gagal_simpan.
+  static std::optional<std::vector<uint8_t>> _siapkan(const std::string& path_arg, std::string& path);
+  static std::optional<std::vector<uint8_t>> _susun(const std::string& path, const eng::Dictionary& data);
+  // A save of path_arg: written off the frame when latar and the mode says so.
+  static bool _simpan(const std::string& path_arg, TugasSimpan tugas, bool latar);
+  // The write itself, on whichever thread writes: it touches only the files, never the state
+  // above, so that it can run beside the frame.
+  static HasilTulis _tulis_berkas(const TugasSimpan& tugas);
+  static bool _tulis_langsung(const std::string& path, const std::vector<uint8_t>& bytes,
+                              HasilTulis& hasil);
+  // Takes up a write's result on the game's thread; true when the slot is whole on disk.
+  static bool _selesai(TugasSimpan& tugas);
+  static int _hari_total_berkas(const std::string& path);
+  static TulisLatar& _penulis_siap();
+  static void _hentikan_penulis();
+  static inline ModeTulis _mode = ModeTulis::SINKRON;
+  static inline TulisLatar* _penulis = nullptr;
   // The phase of the last autosave notice (day * 3 + phase), -1 for none yet.
   static inline int64_t _fase_pemberitahuan = -1;
   static void _catat_log(std::string_view teks);

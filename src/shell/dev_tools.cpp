@@ -34,6 +34,7 @@ bool bisa_muat_sekarang() {
 
 bool DevTools::muat_path(const std::string& path) {
   SaveGame::alasan_gagal.clear();
+  SaveGame::tunggu_tulis();  // a slot's first write may still be on its way
   if (!bisa_muat_sekarang() || !eng::UserData::exists(path)) {
     if (DialogueBox::is_active()) SaveGame::alasan_gagal = PESAN_DIALOG;
     return false;

@@ -5,8 +5,13 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,7 @@
 #include "items/penyimpanan.hpp"
 #include "phone/order_online.hpp"
 #include "phone/sms_inbox.hpp"
+#include "save/cloud_save.hpp"
 #include "save/save_game.hpp"
 #include "save/slot_nama.hpp"
 #include "stall/daily_report.hpp"
@@ -772,6 +778,146 @@ TEST_F(SaveTest, SlotNamesAreCleanedAndHostileFilesRefused) {
   EXPECT_EQ(SlotNama::ambil(1), "\xef\xbf\xbd\xef\xbf\xbd" "Baru");
 }
 
+// --- Saves written off the frame ------------------------------------------------------------
+
+using Mode = SaveGame::ModeTulis;
+
+// The frame hands the state over and goes on; callers hear of it in a later frame, in the order
+// they saved, and saves that queue up behind a slow write are written once, as the newest.
+TEST_F(SaveTest, OffTheFrameCallersHearInALaterFrameInTheOrderTheySaved) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  SaveGame::atur_mode_tulis(Mode::LATAR);
+  std::promise<void> lepas;
+  std::shared_future<void> boleh = lepas.get_future().share();
+  std::atomic<int> ditulis{0};
+  SaveGame::titik_uji_tulis = [boleh, &ditulis](int tahap) {
+    if (tahap == 1 && ditulis++ == 0) boleh.wait();  // the first write is held at its start
+  };
+  std::vector<std::pair<int, bool>> jawaban;
+  for (int n = 1; n <= 3; ++n) {
+    GameFlags::set_flag("putaran", n);
+    EXPECT_TRUE(SaveGame::simpan_lalu([&jawaban, n](bool ok) { jawaban.emplace_back(n, ok); }));
+    while (ditulis == 0) std::this_thread::yield();  // the first is on the worker
+  }
+  SaveGame::ambil_hasil_tulis(tree().frame() + 1);
+  EXPECT_TRUE(jawaban.empty()) << "told before its slot was written";
+  EXPECT_TRUE(SaveGame::ada_tulis_tertunda());
+  lepas.set_value();
+  SaveGame::tunggu_tulis();
+  EXPECT_EQ(ditulis, 2) << "the two saves waiting behind the first are written once";
+  SaveGame::ambil_hasil_tulis(tree().frame());
+  EXPECT_TRUE(jawaban.empty()) << "told in the frame that saved";
+  SaveGame::ambil_hasil_tulis(tree().frame() + 1);
+  EXPECT_EQ(jawaban, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, true}}));
+  EXPECT_FALSE(SaveGame::ada_tulis_tertunda());
+  EXPECT_EQ(SaveGame::flag_berkas("save_1.dat", "putaran"), eng::Variant(3));
+  // The slot that replaced the first write's is its backup: the older state, never a newer one.
+  GameFlags::reset();
+  UserData::remove("save_1.dat");
+  ASSERT_TRUE(SaveGame::load_game());
+  EXPECT_EQ(GameFlags::flags.get("putaran"), eng::Variant(1));
+  SaveGame::atur_mode_tulis(Mode::SINKRON);
+}
+
+// A write that fails off the frame is reported when its result comes in: the autosave notice,
+// setelah(false), the guard against an older calendar in the log. The slot stays as it was.
+TEST_F(SaveTest, AWriteThatFailsOffTheFrameIsReportedWhenItsResultComesIn) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  const auto saved = isi("save_1.dat");
+  SaveGame::atur_mode_tulis(Mode::LATAR_TERTIB);
+  GameFlags::set_flag("baru");
+  UserData::fail_writes(UserData::FailStep::WRITE, 1000);
+  std::optional<bool> jawab;
+  EXPECT_TRUE(SaveGame::simpan_otomatis()) << "handed over";
+  EXPECT_TRUE(SaveGame::simpan_lalu([&jawab](bool ok) { jawab = ok; }));
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 0);
+  SaveGame::ambil_hasil_tulis(tree().frame() + 1);  // the next frame waits for them
+  UserData::fail_writes(UserData::FailStep::NONE, 0);
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 1);
+  EXPECT_EQ(SaveGame::gagal_otomatis, SaveGame::GagalSimpan::PENUH);
+  EXPECT_EQ(jawab, false);
+  EXPECT_TRUE(isi("save_1.dat") == saved);
+
+  set_tanggal(3);
+  EXPECT_TRUE(SaveGame::simpan_otomatis());
+  SaveGame::ambil_hasil_tulis(tree().frame() + 1);
+  EXPECT_TRUE(isi("save_1.dat") == saved);
+  const std::vector<std::string> log = baris_log();
+  ASSERT_FALSE(log.empty());
+  const std::string ditolak =
+      "autosave DITOLAK slot 1: file hari-total " + std::to_string(SaveGame::hari_total_file("save_1.dat"));
+  EXPECT_NE(log.back().find(ditolak + ", sekarang 3"), std::string::npos) << log.back();
+  EXPECT_EQ(SaveGame::gagal_otomatis_ke, 1) << "a refusal is no fault";
+}
+
+// Whatever reads or writes a slot while its autosave is on its way sees the finished write: a
+// brand-new slot, whose file appears only at the write's end, is the hardest case.
+TEST_F(SaveTest, EveryReaderAndWriterOfASlotSeesTheWriteOnItsWay) {
+  isi_permainan();
+  ASSERT_TRUE(SaveGame::save());
+  const int hari = SaveGame::hari_total_file("save_1.dat");
+  struct Kasus {
+    const char* nama;
+    std::function<void()> periksa;
+  };
+  const std::string dua = SaveGame::path_slot(2);
+  auto putaran = [&] { return SaveGame::flag_berkas(dua, "putaran"); };
+  const Kasus kasus[] = {
+      {"load", [] {
+         GameFlags::reset();
+         ASSERT_TRUE(SaveGame::load_game());
+         EXPECT_EQ(GameFlags::flags.get("putaran"), eng::Variant(7));
+       }},
+      {"has_save", [] { EXPECT_TRUE(SaveGame::has_save(2)); }},
+      {"slot_kosong", [] { EXPECT_EQ(SaveGame::slot_kosong(), 3); }},
+      {"detail_slot", [] {
+         const eng::Dictionary d = SaveGame::detail_slot(2);
+         EXPECT_TRUE(d.get_bool("ada"));
+         EXPECT_FALSE(d.get_bool("rusak"));
+       }},
+      {"flag_berkas", [&] { EXPECT_EQ(putaran(), eng::Variant(7)); }},
+      {"summary", [] { EXPECT_NE(SaveGame::summary(), ""); }},
+      {"hari_total_file", [&] { EXPECT_EQ(SaveGame::hari_total_file(dua), hari); }},
+      {"cloud meta", [&] { EXPECT_EQ(CloudSave::meta_lokal(dua, 2).get_int("hari_total"), hari); }},
+      {"hapus_slot", [&] {
+         EXPECT_TRUE(SaveGame::hapus_slot(2));
+         SaveGame::tunggu_tulis();
+         EXPECT_FALSE(SaveGame::has_save(2)) << "a deleted slot came back";
+       }},
+      {"delete_slot", [&] {
+         EXPECT_TRUE(SaveGame::delete_slot(2));
+         SaveGame::tunggu_tulis();
+         EXPECT_FALSE(SaveGame::has_save(2));
+       }},
+      {"save over it", [&] {
+         GameFlags::set_flag("putaran", 8);
+         ASSERT_TRUE(SaveGame::save());
+         EXPECT_EQ(putaran(), eng::Variant(8)) << "the earlier state landed over the later";
+       }},
+      {"cloud restore", [&] {
+         ASSERT_TRUE(SaveGame::_tulis_aman(dua, eng::Dictionary{{"flags", eng::Dictionary{{"putaran", 9}}}}));
+         EXPECT_EQ(putaran(), eng::Variant(9));
+       }},
+  };
+  for (const Kasus& k : kasus) {
+    SCOPED_TRACE(k.nama);
+    SaveGame::slot = 2;
+    SaveGame::atur_mode_tulis(Mode::LATAR);
+    // Slow steps: a reader that did not wait would find no slot 2 at all.
+    SaveGame::titik_uji_tulis = [](int tahap) {
+      if (tahap == 1 || tahap == 3) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    };
+    GameFlags::set_flag("putaran", 7);
+    ASSERT_TRUE(SaveGame::simpan_otomatis());
+    k.periksa();
+    SaveGame::atur_mode_tulis(Mode::SINKRON);
+    SaveGame::titik_uji_tulis = nullptr;
+    SaveGame::hapus_berkas(dua);
+  }
+}
+
 // A save killed at any moment, from each starting state, leaves a slot that loads and is never
 // older than the last save that reported success.
 enum class AwalBunuh { BIASA, TMP_SAJA, TMP_GAGAL, DISK_PENUH };
@@ -779,6 +925,7 @@ enum class AwalBunuh { BIASA, TMP_SAJA, TMP_GAGAL, DISK_PENUH };
 struct BarisBunuh {
   const char* nama;
   AwalBunuh awal;
+  bool latar = false;  // written off the frame: "success" is the answer in a later frame
 };
 
 // What the child does before its n-th save, to put the slot's files in the row's state.
@@ -814,6 +961,7 @@ TEST_F(SaveTest, AKilledSaveNeverLosesTheLastGoodSave) {
       {"hanya tmp", AwalBunuh::TMP_SAJA},
       {"tmp tidak bisa ditulis", AwalBunuh::TMP_GAGAL},
       {"disk penuh", AwalBunuh::DISK_PENUH},
+      {"di latar", AwalBunuh::BIASA, true},
   };
   eng::RandomNumberGenerator rng;
   rng.seed(77);
@@ -824,10 +972,19 @@ TEST_F(SaveTest, AKilledSaveNeverLosesTheLastGoodSave) {
       pid_t child = ::fork();
       ASSERT_GE(child, 0);
       if (child == 0) {
+        if (b.latar) SaveGame::atur_mode_tulis(SaveGame::ModeTulis::LATAR);
         for (int n = static_cast<int>(dimuat) + 1; n < 1000000; ++n) {
           siapkan_simpan(b.awal, n);
           GameFlags::set_flag("putaran", n);
-          if (SaveGame::save()) *terakhir = n;
+          if (!b.latar) {
+            if (SaveGame::save()) *terakhir = n;
+            continue;
+          }
+          // Frame after frame, as the game hands over its autosaves.
+          SaveGame::simpan_lalu([terakhir, n](bool ok) {
+            if (ok) *terakhir = n;
+          });
+          SaveGame::ambil_hasil_tulis(std::numeric_limits<uint64_t>::max());
         }
         ::_exit(0);
       }

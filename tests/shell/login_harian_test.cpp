@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "engine/log.hpp"
 #include "engine/serializer.hpp"
 #include "engine/user_data.hpp"
@@ -232,14 +234,30 @@ TEST_F(LoginHarianTest, DeletingForgetsTheStreak) {
 namespace {
 
 int tahap_bunuh = 0;
+int tahap_tulis_bunuh = 0;
+
+struct Bunuh {
+  bool latar;       // the slot written off the frame, the game quitting after the claim
+  int tahap;        // the claim's own step killed at, 0 for none
+  int tahap_tulis;  // the slot write's step killed at (on the thread writing it), 0 for none
+};
 
 // A claim killed at each point between its writes, then the game started again: the record of
 // the claim and its payment in the slot are both on disk, or neither is. A reward is never lost
-// to a kill, and never paid twice.
+// to a kill, and never paid twice — with the slot written in the claim's frame or off it.
 TEST_F(LoginHarianTest, AClaimKilledAnywhereLeavesTheClaimAndItsPaymentTogether) {
   using padaro::SaveGame;
+  std::vector<Bunuh> baris;
   for (int tahap = 1; tahap <= LoginHarian::TAHAP_JUMLAH + 1; ++tahap) {  // the last: not killed
-    SCOPED_TRACE(tahap);
+    baris.push_back({false, tahap <= LoginHarian::TAHAP_JUMLAH ? tahap : 0, 0});
+  }
+  for (int t = 1; t <= SaveGame::TAHAP_TULIS_JUMLAH; ++t) baris.push_back({true, 0, t});
+  baris.push_back({true, LoginHarian::TAHAP_JUMLAH, 0});  // told the slot is whole, then killed
+  baris.push_back({true, 0, 0});
+  for (const Bunuh& b : baris) {
+    SCOPED_TRACE(::testing::Message() << (b.latar ? "off the frame" : "in the frame") << ", claim step "
+                                      << b.tahap << ", write step " << b.tahap_tulis);
+    const bool dibunuh = b.tahap || b.tahap_tulis;
     LoginHarian::hapus();
     padaro_test::reset_all_services();
     PadaroState::siapkan_kas();
@@ -253,16 +271,24 @@ TEST_F(LoginHarianTest, AClaimKilledAnywhereLeavesTheClaimAndItsPaymentTogether)
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      tahap_bunuh = tahap;
+      tahap_bunuh = b.tahap;
+      tahap_tulis_bunuh = b.tahap_tulis;
       LoginHarian::titik_uji = [](int t) {
         if (t == tahap_bunuh) ::raise(SIGKILL);
       };
+      if (b.latar) {
+        SaveGame::atur_mode_tulis(SaveGame::ModeTulis::LATAR);
+        SaveGame::titik_uji_tulis = [](int t) {
+          if (t == tahap_tulis_bunuh) ::raise(SIGKILL);
+        };
+      }
       (void)LoginHarian::klaim();
+      SaveGame::selesaikan_tulis();  // quitting
       ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_EQ(WIFSIGNALED(status), tahap <= LoginHarian::TAHAP_JUMLAH);
+    EXPECT_EQ(WIFSIGNALED(status), dibunuh);
 
     // The next run: the slot loaded, the record read afresh.
     LoginHarian::reset();
@@ -271,7 +297,7 @@ TEST_F(LoginHarianTest, AClaimKilledAnywhereLeavesTheClaimAndItsPaymentTogether)
     const bool diklaim = LoginHarian::sudah_klaim_hari_ini();
     const bool dibayar = laci() == kas + 10000 && stok("nasi") == nasi + 5;
     EXPECT_EQ(diklaim, dibayar) << "claimed " << diklaim << ", paid " << dibayar;
-    if (tahap > LoginHarian::TAHAP_JUMLAH) EXPECT_TRUE(diklaim && dibayar);
+    if (!dibunuh) EXPECT_TRUE(diklaim && dibayar);
     if (!diklaim) {
       ASSERT_TRUE(LoginHarian::klaim()) << "still due";
       EXPECT_EQ(laci(), kas + 10000);
