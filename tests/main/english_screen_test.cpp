@@ -5,13 +5,16 @@
 // stored filled, or without an entry); and a text holding a word that only the catalogue's
 // Indonesian uses (a dish or shop name left as written). The texts are read from the controls
 // (whole) and from what the frame draws (line by line: speech bubbles, signs, and panels and
-// pictures that draw their own words).
+// pictures that draw their own words). The scripts tap by their Indonesian texts, found here by
+// their English, filled templates included; a tap that finds nothing fails, as the play after it
+// would go unread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,9 +26,11 @@
 #include "engine/engine.hpp"
 #include "engine/gui.hpp"
 #include "engine/label.hpp"
+#include "engine/log.hpp"
 #include "engine/po_catalog.hpp"
 #include "engine/rich_text_label.hpp"
 #include "engine/scene_registry.hpp"
+#include "engine/text_format.hpp"
 #include "engine/script_player.hpp"
 #include "engine/translation_server.hpp"
 #include "engine/user_data.hpp"
@@ -45,28 +50,32 @@ struct Skrip {
   std::string scene;  // empty: from the title, continuing slot
   std::string slot = {};   // a committed slot (tests/fixtures/slots) put in place as slot 1
   std::string slot2 = {};  // and one as slot 2, for a script that loads it in play
+  size_t meleset = 0;      // taps the script itself misses, in Indonesian too (on a panel closed by then)
 };
+
+void PrintTo(const Skrip& s, std::ostream* os) { *os << s.file; }
 
 std::vector<Skrip> semua_skrip() {
   std::vector<Skrip> out = {
       // A new game from its opening.
-      {"papan_quest.txt", "scenes/main"},
-      {"sapa_warga.txt", "scenes/main"},
+      {"papan_quest.txt", "scenes/main", "", "", 1},
+      {"sapa_warga.txt", "scenes/main", "", "", 1},
       {"sleep_in_bed.txt", "scenes/main"},
       {"sms_hari_kedua.txt", "scenes/main"},
       {"hp_aplikasi.txt", "scenes/main"},
-      {"hp_pesan.txt", "scenes/main"},
+      {"hp_pesan.txt", "scenes/main", "", "", 1},
       {"warung_shift.txt", "scenes/main"},
       {"daily_report_tips.txt", "scenes/main"},
       {"walk_village.txt", "scenes/main"},
-      {"atm_bank.txt", "scenes/main"},
+      {"atm_bank.txt", "scenes/main", "", "", 2},
       {"bangunan_renovasi.txt", "scenes/main"},
       {"cafe_counter_buy.txt", "scenes/main"},
       {"cafe_day_night.txt", "scenes/main"},
       {"kamar_malam.txt", "scenes/main"},
-      {"kontak_jadwal.txt", "scenes/main"},
+      {"kontak_jadwal.txt", "scenes/main", "", "", 1},
       {"tas_kopi_susu.txt", "scenes/main"},
       {"warga_siang_malam.txt", "scenes/main"},
+      {"walk_padaro_jalan2_kamar.txt", "scenes/main"},
       // The demos.
       {"demo_cash.txt", "demo/cash"},
       {"demo_toko.txt", "demo/toko"},
@@ -88,13 +97,16 @@ std::vector<Skrip> semua_skrip() {
       {"kalender.txt", "", "kalender.dat"},
       {"tukar_uang.txt", "", "atm_awal.dat"},
       {"kerja_kuli.txt", "", "kuli_awal.dat"},
-      {"acara_kampung.txt", "", "acara_awal.dat"},
+      {"acara_kampung.txt", "", "acara_awal.dat", "", 1},
       {"warung_tutorial.txt", "", "tutorial_awal.dat"},
       {"tutorial_awal.txt", "", "tutorial_awal.dat"},
       {"unstuck.txt", "", "kuli_awal.dat"},
       {"outings.txt", "", "outing_dermaga.dat", "outing_gunung2.dat"},
       {"pelajaran.txt", "", "kelas_kamis.dat", "iqro_jumat.dat"},
       {"kerja.txt", "", "kerja_taman.dat", "kuli_awal.dat"},
+      {"orang_lewat.txt", "", "kuli_awal.dat"},
+      {"title_new_game_door_load.txt", ""},
+      {"title_new_game_over_slot.txt", "", "login_hari2.dat"},
   };
   // Every help minigame won and lost, from its launcher.
   std::vector<std::string> minigame;
@@ -114,9 +126,9 @@ const std::set<std::string> KATA_TUGAS = {"dan",    "yang",  "di",   "ke",   "un
                                           "dengan", "dari",  "ini",  "itu",  "lagi",  "juga",  "bisa",  "akan",
                                           "sedang", "harus", "kamu", "atau", "sama",  "ada"};
 // Names that keep their Indonesian words in English: a street, the honorific of a customer's
-// name ("Mbak Dewi"), which the English keeps as it keeps "Pak" and "Bu", and the language
-// picker, which speaks both languages so that either reader finds it.
-const char* const NAMA[] = {"Serba Ada", "Mbak ", "Bahasa Indonesia", "Pilih bahasa / ", "Bahasa / "};
+// name ("Mbak Dewi"), which the English keeps as it keeps "Pak" and "Bu", the language picker,
+// which speaks both languages so that either reader finds it, and a player's name a script types.
+const char* const NAMA[] = {"Serba Ada", "Mbak ", "Bahasa Indonesia", "Pilih bahasa / ", "Bahasa / ", "Budi"};
 
 // A canvas that draws nothing and keeps each line of text it is asked to draw.
 class TeksCanvas final : public eng::Canvas {
@@ -167,6 +179,40 @@ std::vector<std::string> kata(std::string teks) {
 
 std::optional<eng::PoCatalog> katalog_inggris() {
   return eng::PoCatalog::load(std::string(eng::Engine::data_root()) + "/assets/i18n/en.po");
+}
+
+// The values of teks read against the catalogue template pola ("%s" any text, "%d" a whole
+// number), or nothing when it does not fit.
+bool cocok(std::string_view pola, std::string_view teks, eng::Array& isi) {
+  if (pola.empty()) return teks.empty();
+  if (pola.size() >= 2 && pola[0] == '%' && (pola[1] == 's' || pola[1] == 'd')) {
+    for (size_t n = 1; n <= teks.size(); ++n) {
+      const std::string_view nilai = teks.substr(0, n);
+      if (pola[1] == 'd' && !std::all_of(nilai.begin(), nilai.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) break;
+      isi.push_back(pola[1] == 'd' ? eng::Variant(int64_t(std::stoll(std::string(nilai)))) : eng::Variant(padaro::tr(nilai)));
+      if (cocok(pola.substr(2), teks.substr(n), isi)) return true;
+      isi.erase_at(isi.size() - 1);
+    }
+    return false;
+  }
+  const size_t lit = pola.size() >= 2 && pola.substr(0, 2) == "%%" ? 2 : 1;
+  if (teks.empty() || teks[0] != pola[lit - 1]) return false;
+  return cocok(pola.substr(lit), teks.substr(1), isi);
+}
+
+// What a script's Indonesian text shows in English: its translation (in the buttons' context
+// too), a numbered choice's, or a filled template's with its values translated.
+std::vector<std::string> dalam_inggris(const eng::PoCatalog& po, const std::string& teks) {
+  std::vector<std::string> out{teks, padaro::tr(teks), padaro::tr(teks, padaro::KONTEKS_TOMBOL)};
+  if (teks.size() > 3 && std::isdigit(static_cast<unsigned char>(teks[0])) && teks.substr(1, 2) == ". ") {
+    out.push_back(teks.substr(0, 3) + padaro::tr(teks.substr(3)));
+  }
+  for (const eng::PoEntry* e : po.entries()) {
+    if (e->msgstr.empty() || e->msgid.find('%') == std::string::npos) continue;
+    eng::Array isi;
+    if (cocok(e->msgid, teks, isi)) out.push_back(eng::format(e->msgstr[0], isi));
+  }
+  return out;
 }
 
 // Tells an Indonesian text from an English one by the English catalogue.
@@ -244,22 +290,21 @@ TEST_P(EnglishScreenTest, EveryTextOnScreenIsEnglish) {
   std::optional<eng::ScriptPlayer> sp = padaro_test::muat_skrip(s.file);
   ASSERT_TRUE(sp);
   // The scripts tap by the Indonesian texts: here they find what those texts show in English.
-  sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
-    for (const std::string& cari : {text, padaro::tr(text), padaro::tr(text, padaro::KONTEKS_TOMBOL)}) {
+  sp->find_text = [&po](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
+    for (const std::string& cari : dalam_inggris(*po, text)) {
       if (eng::Control* c = eng::Gui::of(t).find_control_showing(cari)) return c->get_screen_rect().center();
     }
     return std::nullopt;
   };
+  eng::log::Capture log;
   padaro::register_game_scenes();
   padaro::register_demo_scenes();
   const std::string scene = !s.scene.empty() ? s.scene : padaro::first_scene();
   const std::filesystem::path slots = std::filesystem::path(eng::Engine::built_in_data_root()) / "tests/fixtures/slots";
   if (!s.slot2.empty()) std::filesystem::copy_file(slots / s.slot2, eng::UserData::root() / padaro::SaveGame::path_slot(2));
-  if (!s.slot.empty()) {
-    std::filesystem::copy_file(slots / s.slot, eng::UserData::root() / padaro::SaveGame::path_slot(1));
-  } else {
-    padaro::InfoAwal::sudah_tampil = true;  // the first-run card belongs to the title
-  }
+  if (!s.slot.empty()) std::filesystem::copy_file(slots / s.slot, eng::UserData::root() / padaro::SaveGame::path_slot(1));
+  // The first-run card shows on the title, which the scripts from it tap away.
+  padaro::InfoAwal::sudah_tampil = !s.scene.empty();
   if (s.scene.empty() || scene == "scenes/main") padaro::add_run_nodes(tree());
   ASSERT_TRUE(tree().change_scene(scene)) << scene;
 
@@ -285,6 +330,15 @@ TEST_P(EnglishScreenTest, EveryTextOnScreenIsEnglish) {
     viewport.draw(canvas);
   }
   EXPECT_TRUE(sp->finished() || sp->wants_quit()) << "the script ran to its end";
+  // A tap that found nothing in English leaves the rest of the play off its way, unread.
+  std::string meleset;
+  size_t n_meleset = 0;
+  for (const std::string& l : log.lines()) {
+    if (l.find("no control shows") == std::string::npos) continue;
+    ++n_meleset;
+    meleset += "\n  " + l;
+  }
+  EXPECT_LE(n_meleset, s.meleset) << "taps that found nothing:" << meleset;
   // A drawn line that is part of a control's text was read whole with it (a text typed out
   // letter by letter draws its word beginnings); the others are the frame's own texts.
   for (const std::string& b : canvas.baris) {
