@@ -59,7 +59,7 @@ void PhoneUI::_bank() {
   isi->add_theme_constant_override("separation", 2);
   isi->add_child(ShopUI::label("Saldo Rekening", 14, eng::Color(0.88f, 0.93f, 1.0f)));
   isi->add_child(ShopUI::label_tetap(PadaroState::rupiah(PadaroState::saldo_bank), 28, eng::Color(1, 1, 1)));
-  isi->add_child(ShopUI::label_tetap("•••• 2024  ·  Tabungan Padaro", 12, eng::Color(0.88f, 0.93f, 1.0f)));
+  isi->add_child(ShopUI::label_tetap("•••• 2024  ·  " + tr("Tabungan Padaro"), 12, eng::Color(0.88f, 0.93f, 1.0f)));
   kartu->add_child(std::move(isi));
   _screen->add_child(std::move(kartu));
 
