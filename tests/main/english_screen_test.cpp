@@ -188,7 +188,8 @@ bool cocok(std::string_view pola, std::string_view teks, eng::Array& isi) {
   if (pola.size() >= 2 && pola[0] == '%' && (pola[1] == 's' || pola[1] == 'd')) {
     for (size_t n = 1; n <= teks.size(); ++n) {
       const std::string_view nilai = teks.substr(0, n);
-      if (pola[1] == 'd' && !std::all_of(nilai.begin(), nilai.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) break;
+      const bool angka = std::all_of(nilai.begin(), nilai.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+      if (pola[1] == 'd' && (!angka || n > 9)) break;
       isi.push_back(pola[1] == 'd' ? eng::Variant(int64_t(std::stoll(std::string(nilai)))) : eng::Variant(padaro::tr(nilai)));
       if (cocok(pola.substr(2), teks.substr(n), isi)) return true;
       isi.erase_at(isi.size() - 1);
