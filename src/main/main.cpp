@@ -125,7 +125,7 @@ void Main::_ready() {
   _sambung_tugas_harian();  // 13.
 
   tree()->close_requested.connect(*this, [this] { _minta_simpan_otomatis(); });
-  tree()->app_paused.connect(*this, [this] { _minta_simpan_otomatis(); });
+  tree()->app_paused.connect(*this, [this] { _minta_simpan_otomatis(true); });
 }
 
 void Main::_bangun_hud(eng::CanvasLayer* hud) {
@@ -248,9 +248,12 @@ void Main::_sambung_tugas_harian() {
   }
 }
 
-void Main::_minta_simpan_otomatis() {
+void Main::_minta_simpan_otomatis(bool tunggu) {
   if (!SaveGame::from_title) return;
-  eng::call_deferred([] { SaveGame::simpan_otomatis(); });
+  eng::call_deferred([tunggu] {
+    SaveGame::simpan_otomatis();
+    if (tunggu) SaveGame::tunggu_tulis();
+  });
 }
 
 void register_main_scene() {

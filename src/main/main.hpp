@@ -57,7 +57,9 @@ class Main : public eng::Node {
   // The jobs of a day that has just begun.
   void _tugas_hari_baru();
   void _cek_quest();
-  void _minta_simpan_otomatis();
+  // The autosave at the end of this frame; tunggu waits for its write too, for a game about to
+  // be suspended, which the system may end without another word.
+  void _minta_simpan_otomatis(bool tunggu = false);
 
   double _skala_hud = 1.3;
   eng::Control* _hud_skala = nullptr;

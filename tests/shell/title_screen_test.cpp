@@ -23,6 +23,7 @@
 #include "engine/line_edit.hpp"
 #include "engine/scene_registry.hpp"
 #include "engine/script_player.hpp"
+#include "engine/serializer.hpp"
 #include "engine/user_data.hpp"
 #include "engine/utf8_text.hpp"
 #include "main/game_scenes.hpp"
@@ -86,6 +87,8 @@ class TitleScreenTest : public padaro_test::TestGame {
     // The first-run card has its own tests; here it would only cover the title.
     InfoAwal::sudah_tampil = true;
   }
+  // The scripted run from the title through a door to a load from the settings.
+  void skrip_judul_pintu_muat();
   void TearDown() override {
     InfoAwal::sudah_tampil = false;
     TestGame::TearDown();
@@ -526,8 +529,31 @@ TEST_F(TitleScreenTest, DeletingSlotsInTheContinuePanelRebuildsTheTitle) {
 // The scripted run the game is checked with, played here through the same input path: from
 // the title into a new game in slot 1, through the stall tutorial that follows the opening, a
 // door (the autosave), a few steps on, and the slot loaded again from the settings: the player
-// is back where the door left her.
-TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) {
+// is back where the door left her. Played with the saves written in their frame, and off it as
+// a headless run writes them.
+TEST_F(TitleScreenTest, TheScriptedRunFromTheTitleEndsInTheLoadedSlot) { skrip_judul_pintu_muat(); }
+
+TEST_F(TitleScreenTest, TheScriptedRunEndsInTheLoadedSlotWithItsSavesWrittenOffTheFrame) {
+  SaveGame::atur_mode_tulis(SaveGame::ModeTulis::LATAR_TERTIB);
+  skrip_judul_pintu_muat();
+  // A game about to be suspended waits for its autosave's write, not only for its encoding: the
+  // system may end it unasked.
+  GameFlags::set_flag("dijeda");
+  SaveGame::titik_uji_tulis = [](int tahap) {
+    if (tahap == 3) usleep(30000);  // a slow rename
+  };
+  tree().app_paused.emit();
+  step();
+  std::optional<std::vector<uint8_t>> bytes = eng::UserData::read_bytes(SaveGame::path_slot(1));
+  ASSERT_TRUE(bytes);
+  eng::Serializer ser;
+  std::optional<eng::Variant> slot = ser.decode(*bytes);
+  ASSERT_TRUE(slot && slot->is_dictionary());
+  EXPECT_TRUE(slot->dictionary_ptr()->get_dictionary("flags").has("dijeda"));
+  SaveGame::atur_mode_tulis(SaveGame::ModeTulis::SINKRON);
+}
+
+void TitleScreenTest::skrip_judul_pintu_muat() {
   InfoAwal::sudah_tampil = false;
   add_run_nodes(tree());
   std::optional<eng::ScriptPlayer> sp = padaro_test::muat_skrip("title_new_game_door_load.txt");
