@@ -7,16 +7,15 @@
 #include <string_view>
 
 #include "akar_data.hpp"
-#include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "stall/reaksi.hpp"
 #include "villagers/npc_celotuk.hpp"
+#include "masukan.hpp"
 
 using namespace padaro;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

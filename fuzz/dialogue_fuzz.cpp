@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "dialogue/dialogue_parser.hpp"
-#include "engine/log.hpp"
 #include "engine/utf8_text.hpp"
+#include "masukan.hpp"
 
 using padaro::DialogueParser;
 
@@ -19,9 +19,8 @@ bool safe_text(const std::string& s) {
 
 }  // namespace
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

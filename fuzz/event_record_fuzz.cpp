@@ -9,25 +9,24 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_calendar.hpp"
-#include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "story/event_kampung.hpp"
+#include "masukan.hpp"
 
 using padaro::EventKampung;
 using padaro::GameCalendar;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static eng::SceneTree tree;
   static GameCalendar* cal = GameCalendar::pastikan(tree);
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return 0;
+  const std::optional<nlohmann::json> masukan = padaro_fuzz::json_dari(data, size);
+  if (!masukan) return 0;
+  const nlohmann::json& j = *masukan;
   std::vector<std::string> warnings;
   std::optional<EventKampung> e = EventKampung::dari_json(j, "fuzz.json", warnings);
   if (!e) return 0;

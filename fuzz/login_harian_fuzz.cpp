@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "akar_data.hpp"
-#include "engine/log.hpp"
 #include "engine/user_data.hpp"
 #include "repaired_header.hpp"
 #include "shell/login_harian.hpp"
 #include "stall/padaro_state.hpp"
+#include "masukan.hpp"
 
 using padaro::LoginHarian;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   static const padaro_fuzz::FolderPengguna pengguna;
   return 0;
 }

@@ -10,13 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/music_config.hpp"
+#include "masukan.hpp"
 
 using padaro::MusicConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return 0;
+  const std::optional<nlohmann::json> masukan = padaro_fuzz::json_dari(data, size);
+  if (!masukan) return 0;
+  const nlohmann::json& j = *masukan;
   std::vector<std::string> peringatan;
   const MusicConfig c = MusicConfig::from_json(j, &peringatan);
   if (!(c.volume_db >= -40.0 && c.volume_db <= 6.0) || !(c.fade_detik >= 0.0 && c.fade_detik <= 5.0)) {

@@ -7,15 +7,14 @@
 #include <string_view>
 
 #include "akar_data.hpp"
-#include "engine/log.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/npc_profil.hpp"
+#include "masukan.hpp"
 
 using namespace padaro;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

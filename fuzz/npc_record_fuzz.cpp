@@ -10,14 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_flags.hpp"
-#include "engine/log.hpp"
 #include "villagers/npc_data.hpp"
+#include "masukan.hpp"
 
 using padaro::NpcData;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

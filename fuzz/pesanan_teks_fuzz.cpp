@@ -10,7 +10,6 @@
 #include "akar_data.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "engine/log.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
@@ -20,6 +19,7 @@
 #include "stall/padaro_state.hpp"
 #include "villagers/npc_data.hpp"
 #include "villagers/relationship.hpp"
+#include "masukan.hpp"
 
 using namespace padaro;
 
@@ -35,9 +35,8 @@ const eng::Dictionary& terbaru(size_t sebelum) {
 
 }  // namespace
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

@@ -11,17 +11,16 @@
 #include "akar_data.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
-#include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "quests/quest_bantu.hpp"
 #include "villagers/npc_locator.hpp"
 #include "villagers/relationship.hpp"
+#include "masukan.hpp"
 
 using namespace padaro;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

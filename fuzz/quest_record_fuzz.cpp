@@ -9,9 +9,9 @@
 
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
-#include "engine/log.hpp"
 #include "quests/daily_quest.hpp"
 #include "stall/padaro_state.hpp"
+#include "masukan.hpp"
 
 namespace {
 
@@ -38,16 +38,15 @@ eng::Variant nilai(const nlohmann::json& j, int dalam) {
 
 }  // namespace
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return 0;
+  const std::optional<nlohmann::json> masukan = padaro_fuzz::json_dari(data, size);
+  if (!masukan) return 0;
+  const nlohmann::json& j = *masukan;
   padaro::GameFlags::reset();
   padaro::Inventory::reset();
   padaro::PadaroState::reset();

@@ -14,7 +14,6 @@
 
 #include "akar_data.hpp"
 #include "core/game_calendar.hpp"
-#include "engine/log.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/serializer.hpp"
 #include "engine/task.hpp"
@@ -29,6 +28,7 @@
 #include "stall/daily_report_panel.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/tagihan.hpp"
+#include "masukan.hpp"
 
 namespace {
 
@@ -103,9 +103,8 @@ void check(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   // Saves go to a scratch user folder.
   static const padaro_fuzz::FolderPengguna pengguna;
   return 0;

@@ -8,19 +8,18 @@
 #include <string_view>
 
 #include "akar_data.hpp"
-#include "engine/log.hpp"
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/scene_tree.hpp"
 #include "phone/sms_inbox.hpp"
 #include "phone/sms_konten.hpp"
+#include "masukan.hpp"
 
 using padaro::SmsKonten;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 

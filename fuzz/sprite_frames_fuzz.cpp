@@ -8,19 +8,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.hpp"
 #include "engine/sprite_frames.hpp"
+#include "masukan.hpp"
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return 0;
+  const std::optional<nlohmann::json> masukan = padaro_fuzz::json_dari(data, size);
+  if (!masukan) return 0;
+  const nlohmann::json& j = *masukan;
   std::optional<eng::SpriteFrames> f = eng::SpriteFrames::from_json(j, "fuzz.json");
   if (!f) return 0;
   for (const std::string& name : f->animation_names()) {

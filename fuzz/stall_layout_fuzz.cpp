@@ -7,24 +7,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log.hpp"
 #include "stall/padaro_menu.hpp"
 #include "stall/padaro_tutorial.hpp"
 #include "stall/shop_object.hpp"
 #include "stall/tata_warung.hpp"
+#include "masukan.hpp"
 
 using padaro::TataWarung;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return 0;
+  const std::optional<nlohmann::json> masukan = padaro_fuzz::json_dari(data, size);
+  if (!masukan) return 0;
+  const nlohmann::json& j = *masukan;
   for (bool upgrade : {false, true}) {
     TataWarung::Hasil h = TataWarung::bangun(j, TataWarung::PATH, upgrade);
     if (!h.panggung) __builtin_trap();

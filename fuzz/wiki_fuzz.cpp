@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "akar_data.hpp"
-#include "engine/log.hpp"
 #include "phone/wiki_data.hpp"
+#include "masukan.hpp"
 
 using padaro::WikiData;
 
-// Every input is full of problems; printing each message would only slow the run.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  eng::log::set_sink([](eng::log::Level, std::string_view) {});
+  padaro_fuzz::diamkan_log();
   return 0;
 }
 
