@@ -196,6 +196,7 @@ void PadaroTutorial::_process(double delta) {
   _sorot = _sorot_sekarang();
   _taruh_strip();
   _kartu->set_visible(!l.diam && !KelolaPanel::is_open());
+  _taruh_balon();
   if (!l.diam && tanda(_halangan()) != _tanda_halangan) _taruh_kartu();
   // A silent step with nothing to wait for would hold every touch for ever.
   if ((l.selesai && l.selesai()) || (l.diam && !l.selesai && !l.akhir)) {
@@ -221,6 +222,7 @@ void PadaroTutorial::_process(double delta) {
 void PadaroTutorial::_kirim_selesai(bool dilewati) {
   if (_selesai_kirim) return;
   _selesai_kirim = true;
+  _taruh_balon();
   if (eng::Control* k = _kartu.get()) k->hide();
   _sorot = {};
   for (eng::NodeRef<eng::Control>& s : _strip) {
@@ -233,6 +235,34 @@ void PadaroTutorial::_kirim_selesai(bool dilewati) {
 bool PadaroTutorial::_tunggu_lanjut(const Langkah& l) {
   // A step that never ends by itself waits for "Lanjut", so it cannot hold the player.
   return l.lanjut || (!l.selesai && !l.akhir && !l.diam);
+}
+
+eng::Rect2 PadaroTutorial::_rect_pembayaran() const {
+  const PadaroShop* s = shop.get();
+  if (!s) return {};
+  if (const ChangePanel* p = s->panel_kembalian(); p && p->is_visible_in_tree()) {
+    return rect_ctrl(p->get_node_as<eng::Control>("Isi/Tengah/Kartu"));
+  }
+  if (const QrisPanel* p = s->panel_qris(); p && p->is_visible_in_tree()) return rect_ctrl(p->get_node_as<eng::Control>("Isi/Area"));
+  return {};
+}
+
+void PadaroTutorial::_taruh_balon() {
+  PadaroShop* s = shop.get();
+  ShopCustomer* c = s ? s->pelanggan() : nullptr;
+  if (!c || !c->balon()) return;
+  const bool ringkas = !_selesai_kirim && _i >= 0 && _i < static_cast<int>(_langkah.size()) &&
+                       _langkah[static_cast<size_t>(_i)].bawah && _kartu && _kartu->is_visible();
+  const eng::Rect2 jendela = ringkas ? _rect_pembayaran() : eng::Rect2();
+  const eng::Vector2 atas{12.0f, jendela.end().y + 6.0f};
+  if (!kosong(jendela) && atas.y + c->balon()->size().y <= _layar().y - 4.0f) {
+    if (!_balon_asal) _balon_asal = c->posisi_balon;
+    const eng::Vector2 di_sini = c->global_transform().affine_inverse().xform(atas);
+    if (c->posisi_balon != di_sini) c->pindah_balon(di_sini, false);
+  } else if (_balon_asal) {
+    c->pindah_balon(*_balon_asal);
+    _balon_asal.reset();
+  }
 }
 
 eng::Vector2 PadaroTutorial::_layar() const {

@@ -7,6 +7,7 @@
 // wait for something that cannot happen.
 // TutorialMinumanWarung (its own file) is the drinks corner's variant: it replaces only the steps.
 #include <functional>
+#include <optional>
 #include <string>
 #include <cstdint>
 #include <vector>
@@ -166,6 +167,12 @@ class PadaroTutorial : public eng::Control {
   std::vector<eng::Rect2> _halangan() const;
   void _taruh_kartu();
   void _taruh_strip();
+  // A compact card stands at the top centre over the customer's bubble, with the payment window
+  // below it: while one shows, the bubble waits just under that window, at the left, and it is
+  // back above the customer for every other step.
+  void _taruh_balon();
+  // The open change or QR window's box; empty when neither is open.
+  eng::Rect2 _rect_pembayaran() const;
   // The card's text for a compact card: "title: text", or the title alone.
   // The step ends with "Lanjut": asked so, or with nothing else that would end it.
   static bool _tunggu_lanjut(const Langkah& l);
@@ -187,6 +194,7 @@ class PadaroTutorial : public eng::Control {
   bool _selesai_kirim = false;
   std::string _tanda_halangan;
   std::string _teks_dinamis;
+  std::optional<eng::Vector2> _balon_asal;  // the bubble's own place while it is moved
   eng::NodeRef<eng::Control> _strip[4];
   eng::NodeRef<eng::Control> _kartu;
   eng::NodeRef<eng::Label> _judul;

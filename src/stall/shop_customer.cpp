@@ -242,8 +242,16 @@ void ShopCustomer::hide_bubble() {
   _papan_tunggu = 0;
 }
 
+void ShopCustomer::pindah_balon(eng::Vector2 posisi, bool ekor) {
+  posisi_balon = posisi;
+  _ekor = ekor;
+  if (_balon == nullptr) return;
+  _rapikan_balon();
+  if (_papan != nullptr && _papan->is_visible()) _papan->set_position(posisi_balon + eng::Vector2{0.0f, _balon->size().y + 6.0f});
+}
+
 bool ShopCustomer::ekor_tampil() const {
-  return _balon != nullptr && _balon->is_visible() &&
+  return _ekor && _balon != nullptr && _balon->is_visible() &&
          !(_papan != nullptr && (_papan->is_visible() || _papan_tunggu > 0));
 }
 

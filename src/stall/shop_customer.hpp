@@ -58,6 +58,9 @@ class ShopCustomer : public eng::Node2D {
   void set_patience(double ratio);
   void set_mood(Mood m);
   void hide_bubble();
+  // Moves the bubble (and the order board below it) at once; away from its usual place above
+  // the customer, its tail would point at nothing and is not drawn.
+  void pindah_balon(eng::Vector2 posisi, bool ekor = true);
 
   Mood mood() const { return _mood; }
   static eng::Color warna_sabar(double ratio);
@@ -109,6 +112,7 @@ class ShopCustomer : public eng::Node2D {
   double _getar = 0.0;
   float _geser_x = 0.0f;
   int _papan_tunggu = 0;  // frames until the board is placed under the resized bubble
+  bool _ekor = true;
 };
 
 }  // namespace padaro

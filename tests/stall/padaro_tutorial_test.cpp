@@ -279,12 +279,22 @@ class PadaroTutorialRunTest : public WarungTest {
       if (tutor->kartu()->is_visible_in_tree() && r.size.x > 0) {
         EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(r)) << "step " << i;
       }
-      // Nor what the customer says, beside the card at its usual place.
+      // Nor what the customer says: beside an ordinary card, and below the payment window while
+      // the compact card holds the top of the screen.
       const ShopCustomer* c = shop->pelanggan();
       const eng::Control* balon = c ? c->balon() : nullptr;
-      if (tutor->kartu()->is_visible_in_tree() && tutor->kartu()->size().x < PadaroTutorial::LEBAR_KARTU_RINGKAS && balon &&
-          balon->is_visible_in_tree()) {
-        EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(balon->get_global_rect())) << "step " << i;
+      if (tutor->kartu()->is_visible_in_tree() && balon && balon->is_visible_in_tree()) {
+        const eng::Rect2 b = balon->get_global_rect();
+        EXPECT_FALSE(tutor->kartu()->get_global_rect().intersects(b)) << "step " << i;
+        EXPECT_TRUE(b.position.x >= 0 && b.position.y >= 0 && b.end().x <= PadaroShop::BASE_SIZE.x &&
+                    b.end().y <= PadaroShop::BASE_SIZE.y)
+            << "step " << i;
+        for (const eng::Control* jendela : {shop->panel_kembalian()->get_node_as<eng::Control>("Isi/Tengah/Kartu"),
+                                            shop->panel_qris()->get_node_as<eng::Control>("Isi/Area")}) {
+          if (jendela && jendela->is_visible_in_tree()) {
+            EXPECT_FALSE(jendela->get_global_rect().intersects(b)) << "step " << i;
+          }
+        }
       }
       lakukan(i);
       if (::testing::Test::HasFatalFailure()) return;
