@@ -411,15 +411,24 @@ void latar(Canvas& c, const std::vector<Objek>& objek, bool upgrade, const Font*
   c.draw_rect({{0, 560}, {1280, 160}}, P("kayu"));
   for (int i = 0; i < 4; ++i) c.draw_line({0, 600 + float(i) * 34}, {1280, 600 + float(i) * 34}, P("kayu").darkened(0.18f), 2);
   c.draw_rect({{0, 556}, {1280, 10}}, P("kayu_gelap"));
-  // The stall's sign hangs on the awning.
-  if (font != nullptr) {
+  // The stall's sign hangs from the awning on two cords, below the band where the stall's notices
+  // show at the top centre and right of the orders list at the top left.
+  const auto papan_nama = std::find_if(objek.begin(), objek.end(), [](const Objek& o) { return o.nama == "PapanNama"; });
+  if (papan_nama == objek.end()) {
+    warn("no object named 'PapanNama' for the stall's sign");
+  } else if (font != nullptr) {
+    const Rect2 r(papan_nama->pos + papan_nama->area.position, papan_nama->area.size);
+    for (const float x : {r.position.x + 24, r.end().x - 24}) {
+      c.draw_line({x, 56}, {x, r.position.y + 4}, Color::html("#3a2a1a"), 3);
+    }
     StyleBoxFlat papan;
     papan.bg_color = P("kayu_gelap");
     papan.border_color = P("kayu_terang");
     papan.set_border_width_all(3);
     papan.set_corner_radius_all(10);
-    c.draw_style_box(papan, {{520, 78}, {240, 48}});
-    c.draw_string(font, {520, 112}, "WARUNG PADARO", HAlign::CENTER, 240, 24, Color::html("#f7ecd4"));
+    c.draw_style_box(papan, r);
+    c.draw_string(font, {r.position.x, r.position.y + 34}, "WARUNG PADARO", HAlign::CENTER, r.size.x, 24,
+                  Color::html("#f7ecd4"));
   }
   if (upgrade) {
     // The drinks corner: a shelf of glasses and a jug on the case's right end.

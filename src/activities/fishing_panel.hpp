@@ -8,8 +8,8 @@
 //
 // The rod and bait are fixed when the panel opens, and so is the fishing buff, which it takes
 // (used up whatever happens). While open it is in LayarPenuh, so the world runs at normal speed.
-// Drawing: the frame and the jetty are painted once, the sea every second frame, the line,
-// bobber, bar and gauges every frame.
+// Drawing: the frame and the jetty are painted once, the sea every second frame, the reeled
+// fish once a fish, the line, bobber, bar and gauges every frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 namespace eng {
 class Button;
 class Label;
+class RenderContext;
 }  // namespace eng
 
 namespace padaro {
@@ -92,6 +93,8 @@ class FishingPanel : public eng::Control {
   // How often the jetty and the sea were painted (the sea every second frame).
   int gambar_statik_kali() const { return _statik_kali; }
   int gambar_air_kali() const { return _air_kali; }
+  // How often a reeled fish was painted into its picture.
+  int gambar_ikan_kali() const { return _ikan_kali; }
 
   // Once, when the outing ends.
   eng::Signal<Tangkapan> finished;
@@ -124,6 +127,7 @@ class FishingPanel : public eng::Control {
   void _gambar_air(eng::Canvas& c) const;
   void _gambar_atas(eng::Canvas& c) const;
   void _gambar_tarik(eng::Canvas& c) const;
+  void _gambar_ikan(eng::Canvas& c, const eng::Rect2& r, float arah) const;
   void _gambar_kekuatan(eng::Canvas& c) const;
   eng::Vector2 _ujung_joran() const;
 
@@ -162,6 +166,11 @@ class FishingPanel : public eng::Control {
   std::unique_ptr<eng::Texture> _statik, _dermaga, _air;
   bool _tekstur_siap = false;
   int _statik_kali = 0, _air_kali = 0, _frame = 0;
+  // The fish on the reel bar, painted once facing right and once facing left.
+  mutable std::unique_ptr<eng::Texture> _ikan[2];
+  mutable const FishItem* _ikan_dari = nullptr;
+  mutable const eng::RenderContext* _ikan_konteks = nullptr;
+  mutable int _ikan_kali = 0;
 };
 
 }  // namespace padaro

@@ -275,7 +275,7 @@ void FishingPanel::_gambar_tarik(Canvas& c) const {
                  false);
   if (_fish) {
     const float y = BAR.end().y - float(_fish_pos) * h;
-    ItemIcon::draw_fish(c, Rect2(BAR.position.x + 4, y - 16, BAR.size.x - 8, 32), *_fish, _fish_vel < 0 ? -1.0f : 1.0f);
+    _gambar_ikan(c, Rect2(BAR.position.x + 4, y - 16, BAR.size.x - 8, 32), _fish_vel < 0 ? -1.0f : 1.0f);
   }
   const float m = float(_meter) * METER.size.y;
   if (m > 0) {
@@ -284,6 +284,35 @@ void FishingPanel::_gambar_tarik(Canvas& c) const {
   }
   MiniGfx::teks(c, {BAR.position.x - 30, BAR.end().y + 30}, "Tarik!", BAR.size.x + 60, 18, ShopUI::MERAH, eng::HAlign::CENTER,
                 false);
+}
+
+// The fish moves every frame while it is reeled in, but its picture stays the same for the
+// whole pull: painted once each way it faces, it costs one texture a frame, not its polygons.
+void FishingPanel::_gambar_ikan(Canvas& c, const Rect2& r, float arah) const {
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  if (!ctx || _fish->punya_tekstur()) {
+    ItemIcon::draw_fish(c, r, *_fish, arah);
+    return;
+  }
+  if (_ikan_dari != _fish || _ikan_konteks != ctx) {
+    for (auto& t : _ikan) t.reset();
+    _ikan_dari = _fish;
+    _ikan_konteks = ctx;
+  }
+  std::unique_ptr<eng::Texture>& t = _ikan[arah < 0 ? 1 : 0];
+  if (!t) {
+    t = ctx->create_render_target(int(r.size.x), int(r.size.y));
+    if (!t) {
+      ItemIcon::draw_fish(c, r, *_fish, arah);
+      return;
+    }
+    c.begin_target(*t);
+    c.clear(Color(0, 0, 0, 0));
+    ItemIcon::draw_fish(c, Rect2({}, r.size), *_fish, arah);
+    c.end_target();
+    ++_ikan_kali;
+  }
+  c.draw_texture_rect(*t, r);
 }
 
 }  // namespace padaro

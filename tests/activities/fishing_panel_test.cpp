@@ -298,6 +298,31 @@ TEST_F(FishingTest, ACatchGoesIntoTheBagAndAStrikeWithNothingToBiteEscapes) {
   EXPECT_TRUE(tampak("Ikannya lepas..."));
 }
 
+// Reeling moves the fish every frame and turns it with its swimming; each way it faces is
+// painted once for the whole pull.
+TEST_F(FishingTest, TheReeledFishIsPaintedOnceEachWayItFaces) {
+  auto screen = eng::SdlRenderer::create_software(1280, 720);
+  ASSERT_TRUE(screen);
+  eng::Viewport viewport(tree(), screen.get());
+  eng::SdlCanvas canvas(*screen);
+  FishingPanel* p = buka();
+  p->kemudahan = 0.5;
+  lempar(*p);
+  ASSERT_TRUE(sampai(*p, Tahap::NYAMBAR));
+  p->set_holding(true);
+  ASSERT_EQ(p->tahap(), Tahap::TARIK);
+  int bingkai = 0;
+  for (; bingkai < 240 && p->tahap() == Tahap::TARIK; ++bingkai) {
+    p->set_holding(p->fish_pos() > p->zone_pos() + p->zone_h() * 0.5);
+    step();
+    viewport.draw(canvas);
+  }
+  ASSERT_GT(bingkai, 30) << "a pull long enough to see";
+  EXPECT_GE(p->gambar_ikan_kali(), 1);
+  EXPECT_LE(p->gambar_ikan_kali(), 2);
+  tutup(*p);
+}
+
 TEST_F(FishingTest, TheJettyIsPaintedOnceAndTheSeaEverySecondFrame) {
   auto screen = eng::SdlRenderer::create_software(1280, 720);
   ASSERT_TRUE(screen);

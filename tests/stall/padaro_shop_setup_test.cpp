@@ -3,18 +3,24 @@
 // a break while serving, closing around the counter customer, and closing when stock runs out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/game_flags.hpp"
 #include "core/inventory.hpp"
 #include "engine/button.hpp"
+#include "engine/engine.hpp"
 #include "engine/label.hpp"
 #include "items/buff_makanan.hpp"
 #include "quests/daily_quest.hpp"
 #include "quests/pesanan_npc.hpp"
 #include "stall/kelola_panel.hpp"
 #include "stall/nasi_bungkus.hpp"
+#include "stall/padaro_menu.hpp"
 #include "stall/shop_customer.hpp"
 #include "stall/stock_bowl.hpp"
 #include "stall/tatakan.hpp"
@@ -116,6 +122,47 @@ TEST_F(PadaroShopSetupTest, ThePackingPanelListsTheBoardsPackQuestAndTicksItWhen
   shop->_selesai_bungkus();
   step();
   EXPECT_EQ(shop->panel_pesanan(), nullptr);
+}
+
+// The stall's painted sign stays readable while packing: the instruction at the top centre and
+// the orders list at the top left, with the longest dish names in every order, keep off it.
+TEST_F(PadaroShopSetupTest, TheStallsSignStaysClearOfTheInstructionAndTheOrdersList) {
+  std::ifstream f(std::string(eng::Engine::data_root()) + "/scenes/minigame/padaro_shop.json");
+  const nlohmann::json tata = nlohmann::json::parse(f, nullptr, false);
+  eng::Rect2 papan;
+  for (const nlohmann::json& o : tata.value("objek", nlohmann::json::array())) {
+    if (o.value("nama", "") != "PapanNama") continue;
+    papan = eng::Rect2(o["pos"][0].get<float>() + o["area"][0].get<float>(), o["pos"][1].get<float>() + o["area"][1].get<float>(),
+                       o["area"][2].get<float>(), o["area"][3].get<float>());
+  }
+  ASSERT_GT(papan.size.x, 0) << "the sign's place is in the counter's layout";
+  buka();
+  std::vector<const MenuItem*> lauk;
+  for (const MenuItem& m : shop->menu->items) {
+    if (m.jenis != MenuItem::Jenis::PELENGKAP && m.id != "nasi") lauk.push_back(&m);
+  }
+  ASSERT_GE(lauk.size(), 4u);
+  std::sort(lauk.begin(), lauk.end(), [](const MenuItem* a, const MenuItem* b) { return a->nama.size() > b->nama.size(); });
+  const std::string satu = NasiBungkus::buat_id({"nasi", lauk[0]->id, lauk[1]->id});
+  const std::string dua = NasiBungkus::buat_id({"nasi", lauk[2]->id, lauk[3]->id});
+  const int64_t hari = cal->get_total_day();
+  eng::Array pesanan;
+  for (const char* npc : {"joko", "kang_cecep", "bu_lala"}) {
+    pesanan.push_back(eng::Dictionary{{"npc", npc}, {"hari", hari}, {"batas", hari + 3}, {"isi", eng::Array{satu, dua}},
+                                      {"hadiah", int64_t{30000}}});
+  }
+  GameFlags::set_flag(PesananNpc::KUNCI, pesanan);
+  GameFlags::set_flag(DailyQuest::KUNCI, eng::Dictionary{{"tipe", "bungkus"}, {"npc", "joko"}, {"item", satu},
+                                                         {"jumlah", int64_t{1}}, {"batas", int64_t{99}}});
+  shop->_mulai_bungkus();
+  step(2);
+  ASSERT_NE(shop->panel_pesanan(), nullptr);
+  ASSERT_NE(shop->panel_toast(), nullptr);
+  ASSERT_TRUE(shop->panel_toast()->is_visible_in_tree());
+  for (const eng::Control* c : {shop->panel_pesanan(), shop->panel_toast()}) {
+    const eng::Rect2 r = c->get_global_rect();
+    EXPECT_FALSE(r.intersects(papan)) << c->name() << " reaches " << r.end().x << ", " << r.end().y;
+  }
 }
 
 TEST_F(PadaroShopSetupTest, ThePackingPanelListsVillagersOrdersWithDaysLeftAboveTheBoardsQuest) {
