@@ -20,6 +20,7 @@
 #include "engine/random_number_generator.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/task.hpp"
+#include "lantai_frame.hpp"
 #include "layar.hpp"
 #include "main/demo_serangga.hpp"
 
@@ -247,7 +248,8 @@ BENCHMARK(BM_CerdasCermatFrame)->Unit(benchmark::kMillisecond);
 
 // The kite fight in flight: four kites, the player's line crossing Jamal's and Dani's while the
 // player pulls, sparks at the crossings, clouds and the meters. Lines are topped up and the
-// tension held below the red so the duel never ends.
+// tension held below the red so the duel never ends. Read ratio: the frame against its plain-SDL
+// floor in the same run.
 void BM_LayanganDuelFrame(benchmark::State& state) {
   padaro_bench::Layar s;
   if (!s.siap(state)) return;
@@ -263,7 +265,7 @@ void BM_LayanganDuelFrame(benchmark::State& state) {
   m->tekan_mulai();
   for (int i = 0; i < 600 && m->fase() != LM::Fase::TERBANG; ++i) s.tree.step(FRAME);
   m->sentuh_turun(0, {850, 55});
-  padaro_bench::ukur_frame(state, *s.screen, s.tree, s.viewport, FRAME, [&](int) {
+  padaro_bench::ukur_frame_lantai(state, *s.screen, s.tree, s.viewport, FRAME, [&](int) {
     for (size_t i = 0; i < m->kites().size(); ++i) {
       LM::Layang& k = m->layang(i);
       k.benang = LM::BENANG_MAKS;

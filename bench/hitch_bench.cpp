@@ -13,7 +13,8 @@
 //   BM_Hitch/pintu_tanpa_simpan  the same doors without the autosave: what the doors cost alone
 //   BM_Hitch/telepon    the phone opening over the game, then its map app
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
-//   BM_Hitch/layangan   the kite fight's first second
+//   BM_Hitch/layangan   the kite fight's first second (adu), after half a second of the event's
+//                       opening (pembuka) in which its portraits decode
 //
 // BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
 // the map 160 times through every map of the village, drawing a few frames on each, and the most
@@ -235,8 +236,13 @@ void BM_Hitch_Layangan(benchmark::State& state) {
     eng::seed_global(7);
     using LM = padaro::LayanganMinigame;
     Frames f{*s.screen, s.tree, s.viewport};
+    // As the event does while its line-up fades and the host talks: the portraits decode ahead.
+    LM::siapkan_potret(*s.screen, {});
+    f.run(30);
+    f.stage("pembuka");
     eng::spawn(*s.tree.root(), [](eng::SceneTree& t) -> eng::Task<> { co_await LM::main(t, {}); }(s.tree));
     f.run(60);
+    f.stage("adu");
     if (!LM::instance) state.SkipWithError("the kite fight did not open");
     f.report(state);
     s.tree.change_scene_to(nullptr);

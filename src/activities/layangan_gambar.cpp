@@ -105,10 +105,15 @@ void LayanganMinigame::gambar_arena(eng::Canvas& c) const {
 
 void LayanganMinigame::_gambar_langit(eng::Canvas& c) const {
   for (const Awan& a : _awan) {
+    // Three puffs around the middle; the picture's margin leaves room for their soft rims.
     const float s = a.skala;
-    c.draw_circle(a.pos, 18 * s, AWAN);
-    c.draw_circle(a.pos + Vector2{20, 5} * s, 14 * s, AWAN);
-    c.draw_circle(a.pos + Vector2{-19, 6} * s, 12 * s, AWAN);
+    const Vector2 tengah{std::ceil(31 * s) + 2, std::ceil(18 * s) + 2};
+    const Vector2 ukuran = tengah + Vector2{std::ceil(34 * s) + 2, std::ceil(20 * s) + 2};
+    a.lukisan.gambar(*this, c, ukuran, [&](eng::Canvas& k) {
+      k.draw_circle(tengah, 18 * s, AWAN);
+      k.draw_circle(tengah + Vector2{20, 5} * s, 14 * s, AWAN);
+      k.draw_circle(tengah + Vector2{-19, 6} * s, 12 * s, AWAN);
+    }, Vector2{std::round(a.pos.x), std::round(a.pos.y)} - tengah);
   }
   // the wind: an arrow along it (to the right in a calm) that grows with its speed
   const eng::Font* f = get_theme_font("font");

@@ -10,8 +10,10 @@
 #include "engine/input.hpp"
 #include "engine/input_event.hpp"
 #include "engine/label.hpp"
+#include "engine/render_context.hpp"
 #include "engine/text_format.hpp"
 #include "villagers/npc_avatar.hpp"
+#include "villagers/npc_data.hpp"
 #include "villagers/pemain_avatar.hpp"
 #include "widgets/lencana_bulat.hpp"
 #include "widgets/shop_ui.hpp"
@@ -39,6 +41,13 @@ constexpr double PELUANG_PERCIK = 14.0;  // sparks per second at each crossing
 constexpr Color PUTIH{1, 1, 1};
 constexpr Color GARIS_TEKS{0.2f, 0.12f, 0.05f};
 
+// Empty names give Jamal, Dani and Rani; only three are kept.
+std::vector<std::string> nama_lawan(std::vector<std::string> lawan) {
+  if (lawan.empty()) lawan = {"Jamal", "Dani", "Rani"};
+  if (lawan.size() > 3) lawan.resize(3);
+  return lawan;
+}
+
 Vector2 jepit(Vector2 p) {
   return {std::clamp(p.x, float(LM::BATAS_KIRI), float(LM::BATAS_KANAN)),
           std::clamp(p.y, float(LM::BATAS_ATAS), float(LM::BATAS_BAWAH))};
@@ -58,10 +67,15 @@ eng::Dictionary LayanganMinigame::hasil_kosong() {
 }
 
 LayanganMinigame::LayanganMinigame(std::vector<std::string> lawan, int ronde)
-    : Kontes("LayanganMinigame", "layangan", ARENA), _lawan_nama(std::move(lawan)), _jumlah_ronde(std::max(ronde, 1)) {
+    : Kontes("LayanganMinigame", "layangan", ARENA),
+      _lawan_nama(nama_lawan(std::move(lawan))),
+      _jumlah_ronde(std::max(ronde, 1)) {
   pakai_musik("serangga");  // the fishing minigame's track
-  if (_lawan_nama.empty()) _lawan_nama = {"Jamal", "Dani", "Rani"};
-  if (_lawan_nama.size() > 3) _lawan_nama.resize(3);
+}
+
+void LayanganMinigame::siapkan_potret(eng::RenderContext& ctx, const std::vector<std::string>& lawan) {
+  ctx.prefetch_texture(PemainAvatar::path_gambar());
+  for (const std::string& nama : nama_lawan(lawan)) ctx.prefetch_texture(NpcData::bustup_untuk_nama(nama));
 }
 
 eng::Dictionary LayanganMinigame::hasil() const {

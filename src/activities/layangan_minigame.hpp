@@ -23,6 +23,7 @@
 
 namespace eng {
 class Label;
+class RenderContext;
 }  // namespace eng
 
 namespace padaro {
@@ -90,6 +91,9 @@ class LayanganMinigame : public Kontes<LayanganMinigame> {
   [[nodiscard]] static eng::Task<eng::Dictionary> main(eng::SceneTree& tree, std::vector<std::string> lawan,
                                                        int ronde = RONDE_BAWAAN);
   static eng::Dictionary hasil_kosong();
+  // Starts decoding the portraits of a fight against lawan (as main takes it) on a worker, so
+  // that the fight's first frame only makes their textures: for the event's opening.
+  static void siapkan_potret(eng::RenderContext& ctx, const std::vector<std::string>& lawan);
   static bool is_open() { return bool(instance); }
 
   explicit LayanganMinigame(std::vector<std::string> lawan = {}, int ronde = RONDE_BAWAAN);
@@ -160,6 +164,8 @@ class LayanganMinigame : public Kontes<LayanganMinigame> {
   struct Awan {
     eng::Vector2 pos;
     float skala = 1.0f;
+    // Painted once at its size; drawing only moves the picture.
+    mutable LukisanTetap lukisan{LukisanTetap::Latar::PUTIH};
   };
 
   Fase _fase = Fase::BANNER;
@@ -186,7 +192,7 @@ class LayanganMinigame : public Kontes<LayanganMinigame> {
   std::array<Awan, 6> _awan{};
   eng::RandomNumberGenerator _rng;
   eng::Label* _petunjuk = nullptr;
-  LukisanTetap _langit;
+  LukisanTetap _langit{LukisanTetap::Latar::BURAM};
 };
 
 }  // namespace padaro

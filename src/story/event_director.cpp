@@ -18,7 +18,9 @@
 #include "dialogue/dialogue_parser.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/render_context.hpp"
 #include "engine/text_format.hpp"
+#include "engine/viewport.hpp"
 #include "hud/tanda_seru.hpp"
 #include "hud/touch_joystick.hpp"
 #include "phone/sms_inbox.hpp"
@@ -284,6 +286,10 @@ eng::Task<> EventDirector::mulai() {
   int total = 0;
   bool pertama = true;
   for (const std::string& lomba : e.minigame) {
+    // The kite fight's portraits decode while the line-up fades and the host talks.
+    if (eng::Viewport* vp = eng::Viewport::find(tree()); lomba == "layangan" && vp && vp->render_context()) {
+      LayanganMinigame::siapkan_potret(*vp->render_context(), lawan_layangan(peserta));
+    }
     co_await _atur_barisan(e, lomba);
     if (pertama) co_await _dialog(e.dialog_pembuka);
     pertama = false;

@@ -19,12 +19,27 @@ std::string PemainAvatar::path_frames() {
   return "assets/characters/" + folder + "/" + folder + "_frames";
 }
 
+namespace {
+
+const eng::SpriteFrame* frame_kepala(const std::shared_ptr<const eng::SpriteFrames>& set) {
+  const eng::SpriteAnimation* idle = set ? set->animation("idle_down") : nullptr;
+  return idle && !idle->frames.empty() ? &idle->frames.front() : nullptr;
+}
+
+}  // namespace
+
+std::string PemainAvatar::path_gambar() {
+  const std::shared_ptr<const eng::SpriteFrames> set = eng::SpriteFrames::load(path_frames());
+  const eng::SpriteFrame* frame = frame_kepala(set);
+  return frame ? frame->texture_path : std::string();
+}
+
 std::unique_ptr<LencanaBulat> PemainAvatar::buat(int ukuran) {
   auto lencana = std::make_unique<LencanaBulat>(ukuran, eng::Color::html(WARNA));
   const std::shared_ptr<const eng::SpriteFrames> set = eng::SpriteFrames::load(path_frames());
-  const eng::SpriteAnimation* idle = set ? set->animation("idle_down") : nullptr;
-  if (!idle || idle->frames.empty()) return lencana;
-  const eng::SpriteFrame& frame = idle->frames.front();
+  const eng::SpriteFrame* kepala_dari = frame_kepala(set);
+  if (!kepala_dari) return lencana;
+  const eng::SpriteFrame& frame = *kepala_dari;
   lencana->set_potong_anak(true);
   auto* kepala =
       lencana->make_child<PotonganGambar>(frame.texture_path, POTONGAN_KEPALA, frame.region.value_or(eng::Rect2{}));

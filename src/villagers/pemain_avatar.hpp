@@ -19,6 +19,8 @@ class PemainAvatar {
 
   // The sprite set of the current gender: "assets/characters/<folder>/<folder>_frames".
   static std::string path_frames();
+  // The picture the badge crops its head from; empty without the set.
+  static std::string path_gambar();
   // Without the set, its "idle_down" or a frame of it: the plain circle.
   static std::unique_ptr<LencanaBulat> buat(int ukuran);
 };

@@ -4,26 +4,30 @@
 
 #include "engine/image.hpp"
 #include "engine/render_context.hpp"
+#include "engine/transform2d.hpp"
 #include "engine/viewport.hpp"
 
 namespace padaro {
 
 void LukisanTetap::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::Vector2 ukuran,
-                          const std::function<void(eng::Canvas&)>& lukis) {
+                          const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di) {
   if (!_dicoba) {
     _dicoba = true;
     eng::RenderContext* ctx = pemilik.viewport() ? pemilik.viewport()->render_context() : nullptr;
     const int w = int(std::ceil(ukuran.x)), h = int(std::ceil(ukuran.y));
-    if (ctx) _tekstur = _buram ? ctx->create_opaque_target(w, h) : ctx->create_render_target(w, h);
+    const bool buram = _latar == Latar::BURAM;
+    if (ctx) _tekstur = buram ? ctx->create_opaque_target(w, h) : ctx->create_render_target(w, h);
     if (_tekstur) {
       c.begin_target(*_tekstur);
-      c.clear(eng::Color(0, 0, 0, 0));
+      // Blending white over transparent white keeps the colour white and adds up only the
+      // alpha; over transparent black the soft edges would darken.
+      c.clear(_latar == Latar::PUTIH ? eng::Color(1, 1, 1, 0) : eng::Color(0, 0, 0, 0));
       lukis(c);
       c.end_target();
       ++_kali;
       // Read back into a plain opaque picture: under the day's tint it is then tinted once and
       // copied, as the map picture is, instead of multiplied over on every frame.
-      if (_buram) {
+      if (buram) {
         if (std::optional<eng::Image> gambar = ctx->read_texture(*_tekstur)) {
           if (std::unique_ptr<eng::Texture> polos = ctx->create_texture(*gambar)) _tekstur = std::move(polos);
         }
@@ -31,10 +35,12 @@ void LukisanTetap::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::V
     }
   }
   if (_tekstur) {
-    c.draw_texture_rect(*_tekstur, eng::Rect2({}, ukuran));
+    c.draw_texture_rect(*_tekstur, eng::Rect2(di, ukuran));
     return;
   }
+  c.push_transform(eng::Transform2D::translation(di));
   lukis(c);
+  c.pop_transform();
   ++_kali;
 }
 

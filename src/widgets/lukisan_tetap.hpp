@@ -1,7 +1,7 @@
 #pragma once
-// LukisanTetap: a picture that never changes while its screen is open (a pitch, a sky), painted
-// into a texture the first time it is drawn and copied from then on. Without a screen that can
-// keep textures (a recording canvas in tests) it is painted afresh every time.
+// LukisanTetap: a picture that never changes while its screen is open (a pitch, a sky, a cloud),
+// painted into a texture the first time it is drawn and copied from then on. Without a screen
+// that can keep textures (a recording canvas in tests) it is painted afresh every time.
 #include <functional>
 #include <memory>
 
@@ -14,20 +14,29 @@ namespace padaro {
 
 class LukisanTetap {
  public:
-  // buram: the painting covers every pixel opaquely (a board, a backdrop), so it is kept as a
-  // plain opaque picture and copied without blending, the cheapest draw there is (also under a
-  // tint); what it leaves unpainted is undefined.
-  explicit LukisanTetap(bool buram = false) : _buram(buram) {}
+  // What lies under the painting in its texture.
+  enum class Latar {
+    BENING,  // nothing: shapes of any colour, blended where they overlap
+    // The painting covers every pixel opaquely (a board, a backdrop), so it is kept as a plain
+    // opaque picture and copied without blending, the cheapest draw there is (also under a
+    // tint); what it leaves unpainted is undefined.
+    BURAM,
+    // White shapes only (clouds, mist): their soft edges and overlaps blend onto what lies
+    // under the copy as they would have drawn straight onto it.
+    PUTIH,
+  };
 
-  // Draws the picture of that size at the canvas's origin; lukis paints it from (0, 0).
+  explicit LukisanTetap(Latar latar = Latar::BENING) : _latar(latar) {}
+
+  // Draws the picture of that size with its top-left corner at di; lukis paints it from (0, 0).
   void gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::Vector2 ukuran,
-              const std::function<void(eng::Canvas&)>& lukis);
+              const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di = {});
   // How many times the picture was painted (once while a texture holds it).
   int kali_dilukis() const { return _kali; }
 
  private:
+  Latar _latar;
   std::unique_ptr<eng::Texture> _tekstur;
-  bool _buram = false;
   bool _dicoba = false;
   int _kali = 0;
 };

@@ -105,7 +105,7 @@ void TulisanPeta::_siapkan() {
   for (size_t i = 0; i < _daftar.size(); ++i) {
     std::string teks = teks_tampil(i);
     const eng::Rect2 r = _ukur(_daftar[i], teks);
-    _tampil.push_back({std::move(teks), r, LukisanTetap(true)});
+    _tampil.push_back({std::move(teks), r, LukisanTetap(LukisanTetap::Latar::BURAM)});
   }
 }
 
