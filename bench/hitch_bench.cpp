@@ -189,6 +189,10 @@ void BM_Hitch_Telepon(benchmark::State& state) {
     padaro_bench::AdeganGame a;
     if (!a.siapkan(state)) return;
     Frames f{*a.screen, *a.tree, *a.viewport};
+    // The game on screen for a while first: the phone opens over frames already drawn, not
+    // over the first drawing of the map.
+    Frames game{*a.screen, *a.tree, *a.viewport};
+    game.run(30);
     eng::spawn(*a.tree->root(), padaro::PhoneUI::open_phone(*a.tree));
     f.run(45);
     f.stage("buka");

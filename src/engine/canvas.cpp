@@ -80,6 +80,15 @@ void Canvas::draw_texture_rect(const Texture& texture, const Rect2& rect, bool t
   _draw_texture(texture, rect, {{}, texture.size()}, modulate, how);
 }
 
+void Canvas::draw_picture(const Texture& picture, const Rect2& rect, Color modulate) {
+  if (clipped_out()) return;
+  _draw_picture(picture, rect, modulate);
+}
+
+void Canvas::_draw_picture(const Texture& picture, const Rect2& rect, Color modulate) {
+  _draw_texture(picture, rect, {{}, picture.size()}, modulate, {});
+}
+
 void Canvas::draw_texture_rect_region(const Texture& texture, const Rect2& rect,
                                       const Rect2& src_rect, Color modulate, bool flip_h,
                                       bool flip_v) {

@@ -66,6 +66,10 @@ class Canvas {
                          Color modulate = WHITE, bool transpose = false);
   void draw_texture_rect_region(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
                                 Color modulate = WHITE, bool flip_h = false, bool flip_v = false);
+  // A render target painted from clear, whose colours are therefore already times their alpha,
+  // into rect: it looks as its drawing would have looked done here, soft edges included, and
+  // fades as one piece under modulate.
+  void draw_picture(const Texture& picture, const Rect2& rect, Color modulate = WHITE);
 
   // Text in font (null: the default font). With width > 0 the line is aligned inside a box
   // that wide starting at position.x.
@@ -136,6 +140,8 @@ class Canvas {
                              std::span<const Vector2> uvs, const Texture* texture) = 0;
   virtual void _draw_texture(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
                              Color modulate, const TextureDraw& how) = 0;
+  // A plain texture draw unless the backend blends pictures itself.
+  virtual void _draw_picture(const Texture& picture, const Rect2& rect, Color modulate);
   // One line, already aligned: position is the left end of its baseline.
   virtual void _draw_string(const Font& font, Vector2 position, std::string_view text,
                             int font_size, int outline_size, Color color) = 0;

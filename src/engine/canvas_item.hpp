@@ -88,6 +88,14 @@ class CanvasItem : public Node {
   bool children_in_picture() const { return _children_in_picture; }
   void set_children_in_picture(bool on) { _children_in_picture = on; }
 
+  // On for a panel whose opening fades, scales or turns it. While it is see-through, scaled or
+  // turned, the viewport paints it and everything below it once, as they stand at rest, into a
+  // picture and draws that under the fade and transform: one copy a frame instead of all its
+  // drawing, whose shapes would be new to every drawing cache at each step. Painted again when
+  // a rect, fade or visibility below it changes; at rest it is drawn as ever.
+  bool is_animated_as_picture() const { return _animated_as_picture; }
+  void set_animated_as_picture(bool on) { _animated_as_picture = on; }
+
   // The viewport that draws this item's tree; null outside a tree or without one.
   Viewport* viewport() const;
 
@@ -103,6 +111,10 @@ class CanvasItem : public Node {
 
   // The transform of the parent chain this item sits in (identity at the top of a layer).
   Transform2D parent_global_transform() const;
+  // Its placement without its own scale and turn, and whether it has neither now; items that
+  // know no rest place are always at it.
+  virtual Transform2D _rest_transform() const { return local_transform(); }
+  virtual bool _at_rest_place() const { return true; }
 
  private:
   friend class Viewport;
@@ -119,6 +131,7 @@ class CanvasItem : public Node {
   bool _visible = true;
   bool _top_level = false;
   bool _children_in_picture = false;
+  bool _animated_as_picture = false;
 };
 
 }  // namespace eng

@@ -246,6 +246,8 @@ class Control : public CanvasItem {
   void _follow_locale() { _follows_locale = true; }
 
   std::optional<CanvasClip> _children_clip() const override;
+  Transform2D _rest_transform() const override { return Transform2D::translation(_pos); }
+  bool _at_rest_place() const override { return _scale == Vector2{1.0f, 1.0f} && _rotation == 0.0f; }
   // Forced on by controls that always clip (scroll containers).
   virtual bool _clips_children() const { return _clip_contents; }
 

@@ -620,6 +620,79 @@ void SdlCanvas::_draw_texture(const Texture& texture, const Rect2& rect, const R
   }
 }
 
+const std::vector<uint32_t>* SdlCanvas::picture_pixels(const Texture& picture) {
+  std::vector<uint32_t>& px = picture._picture_pixels;
+  if (!px.empty()) return &px;
+  const int w = picture.width(), h = picture.height();
+  if (w <= 0 || h <= 0 || !picture.is_render_target()) return nullptr;
+  px.resize(size_t(w) * size_t(h));
+  SDL_Renderer* r = _renderer.sdl();
+  SDL_SetRenderTarget(r, picture.sdl());
+  const bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+  SDL_SetRenderTarget(r, _targets.back().texture);
+  apply_clip();
+  if (!ok) px.clear();
+  return px.empty() ? nullptr : &px;
+}
+
+void SdlCanvas::_draw_picture(const Texture& picture, const Rect2& rect, Color modulate) {
+  const SDL_Color tint = sdl_color(modulate);
+  if (invisible(tint)) return;
+  _renderer.mark_drawn(picture);
+  const Transform2D t = to_target();
+  const bool upright = t.is_axis_aligned() && t.x.x > 0.0f && t.y.y > 0.0f;
+  if (upright && blend_mode() == BlendMode::MIX && tint.r == 255 && tint.g == 255 && tint.b == 255) {
+    const std::vector<uint32_t>* px = picture_pixels(picture);
+    if (SDL_Surface* s = px ? direct_surface() : nullptr) {
+      // Mixed straight into the screen, scaled to the nearest pixel: SDL's copy with a fade is
+      // several times slower, and would take the colours for plain ones.
+      const SDL_Rect dst = snap(t.xform_rect(rect));
+      const SDL_Rect bounds = drawable();
+      SDL_Rect shown;
+      if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
+      const int w = picture.width(), h = picture.height();
+      const bool same = dst.w == w && dst.h == h;
+      std::vector<uint32_t> line(same ? 0 : size_t(shown.w));
+      std::vector<int> from_x(same ? 0 : size_t(shown.w));
+      for (int x = 0; x < int(from_x.size()); ++x) {
+        from_x[size_t(x)] = std::min(w - 1, int((int64_t(shown.x - dst.x + x) * w + w / 2) / dst.w));
+      }
+      const uint32_t ka = tint.a + (tint.a >> 7);
+      for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)) + shown.x;
+        const int sy = same ? y - dst.y : std::min(h - 1, int((int64_t(y - dst.y) * h + h / 2) / dst.h));
+        const uint32_t* in = px->data() + size_t(sy) * size_t(w);
+        if (same) {
+          mix_scaled_row(row, in + (shown.x - dst.x), shown.w, ka);
+        } else {
+          for (int x = 0; x < shown.w; ++x) line[size_t(x)] = in[from_x[size_t(x)]];
+          mix_scaled_row(row, line.data(), shown.w, ka);
+        }
+      }
+      return;
+    }
+  }
+  // Elsewhere (into another target, turned, tinted): a copy whose colours are divided by their
+  // alpha again, made once, drawn as any picture is.
+  if (!picture._picture_plain) {
+    const std::vector<uint32_t>* px = picture_pixels(picture);
+    if (!px) return;
+    Image plain = Image::create(picture.width(), picture.height());
+    uint8_t* out = plain.data();
+    for (uint32_t p : *px) {
+      const uint32_t a = p >> 24;
+      auto un = [a](uint32_t c) { return uint8_t(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+      *out++ = un((p >> 16) & 0xff);
+      *out++ = un((p >> 8) & 0xff);
+      *out++ = un(p & 0xff);
+      *out++ = uint8_t(a);
+    }
+    picture._picture_plain = _renderer.create_texture(plain);
+    if (!picture._picture_plain) return;
+  }
+  draw_texture_piece(*picture._picture_plain, rect, {{}, picture.size()}, modulate, false, false, false);
+}
+
 void SdlCanvas::draw_texture_piece(const Texture& texture, const Rect2& rect, const Rect2& src,
                                    Color modulate, bool flip_h, bool flip_v, bool transpose) {
   if (invisible(sdl_color(modulate))) return;
@@ -865,6 +938,8 @@ void SdlCanvas::composite_layer(Target& layer) {
 }
 
 void SdlCanvas::_on_begin_target(Texture& target) {
+  target._picture_pixels.clear();
+  target._picture_plain.reset();
   _targets.push_back(Target{target.sdl(), {}, nullptr, {}, {}});
   set_target(target.sdl());
   apply_clip();

@@ -39,6 +39,7 @@ class SdlCanvas final : public Canvas {
                      std::span<const Vector2> uvs, const Texture* texture) override;
   void _draw_texture(const Texture& texture, const Rect2& rect, const Rect2& src_rect,
                      Color modulate, const TextureDraw& how) override;
+  void _draw_picture(const Texture& picture, const Rect2& rect, Color modulate) override;
   void _draw_string(const Font& font, Vector2 position, std::string_view text, int font_size,
                     int outline_size, Color color) override;
   void _clear(Color color) override;
@@ -85,6 +86,8 @@ class SdlCanvas final : public Canvas {
   // Adds or mixes a picture, scaled from from to dst and tinted, straight into the software
   // screen (lamp glows, text, characters); false when drawing does not go there.
   bool blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint);
+  // A picture's pixels read back once (colours times alpha); null when they cannot be read.
+  const std::vector<uint32_t>* picture_pixels(const Texture& picture);
   // The pixels of the target in use that drawing can reach: its size within the clip.
   SDL_Rect drawable() const;
   // True when nothing drawn with this colour can show (blending it changes no pixel).

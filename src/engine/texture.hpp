@@ -48,6 +48,7 @@ class Texture {
 
  private:
   friend class SdlRenderer;
+  friend class SdlCanvas;
   friend class RenderContext;
   Texture(RenderContext* owner, SDL_Texture* handle, int width, int height, bool render_target)
       : _owner(owner), _handle(handle), _width(width), _height(height),
@@ -74,6 +75,11 @@ class Texture {
   // The frame the tinted copy was last drawn in: a copy no longer drawn is let go (a map left
   // behind, the light back to plain day), as it doubles the picture's memory.
   mutable uint64_t _tint_used_frame = 0;
+  // The software backend's reading of a picture (a target painted from clear, drawn through
+  // Canvas::draw_picture): its pixels, colours times alpha, and a copy with plain alpha for
+  // where they cannot be mixed in directly. Dropped when it is drawn into again.
+  mutable std::vector<uint32_t> _picture_pixels;
+  mutable std::unique_ptr<Texture> _picture_plain;
 };
 
 }  // namespace eng

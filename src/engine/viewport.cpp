@@ -1,11 +1,15 @@
 #include "engine/viewport.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/camera2d.hpp"
 #include "engine/canvas_layer.hpp"
 #include "engine/canvas_modulate.hpp"
+#include "engine/control.hpp"
+#include "engine/render_context.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/texture.hpp"
 
 namespace eng {
 namespace {
@@ -13,6 +17,51 @@ namespace {
 std::vector<Viewport*>& live_viewports() {
   static std::vector<Viewport*> all;
   return all;
+}
+
+// Pixels kept around a picture for the anti-aliased rims drawn just outside the rects.
+constexpr float PICTURE_MARGIN = 4.0f;
+// Pictures bigger than this many screens are not worth painting: such an item draws as ever.
+constexpr int64_t PICTURE_MAX_SCREENS = 2;
+
+struct LookHash {
+  uint64_t h = 1469598103934665603ull;
+  template <typename T>
+  void add(const T& v) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&v);
+    for (size_t i = 0; i < sizeof v; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+};
+
+// The box of the controls below node (xf: node's coordinates to the picture's) and a hash of
+// what decides their look from outside their drawing: placement, size, fades, visibility.
+void measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, LookHash& look) {
+  for (const auto& child : node.children()) {
+    if (dynamic_cast<const CanvasLayer*>(child.get())) continue;  // drawn by the frame itself
+    Transform2D cx = xf;
+    if (const auto* item = dynamic_cast<const CanvasItem*>(child.get())) {
+      look.add(item);
+      look.add(item->is_visible());
+      if (!item->is_visible()) continue;
+      cx = xf * item->local_transform();
+      look.add(cx);
+      look.add(item->modulate());
+      look.add(item->self_modulate());
+      if (const auto* c = dynamic_cast<const Control*>(item)) {
+        look.add(c->size());
+        const Rect2 r = cx.xform_rect(Rect2({}, c->size()));
+        if (boxed) {
+          const Vector2 lo{std::min(box.position.x, r.position.x), std::min(box.position.y, r.position.y)};
+          const Vector2 hi{std::max(box.end().x, r.end().x), std::max(box.end().y, r.end().y)};
+          box = Rect2(lo, hi - lo);
+        } else {
+          box = r;
+        }
+        boxed = true;
+      }
+    }
+    measure(*child, cx, box, boxed, look);
+  }
 }
 
 }  // namespace
@@ -53,6 +102,93 @@ void Viewport::draw(Canvas& canvas) {
   _sort();
 
   _draw_items(canvas, canvas.modulate(), _tint.value_or(Canvas::WHITE));
+  // Pictures of items no longer animating go.
+  std::erase_if(_pictures, [this](const auto& p) { return p.second.drawn != _draws; });
+  ++_draws;
+}
+
+void Viewport::_paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& top, Color base_modulate) {
+  std::vector<Layer> layers;
+  std::vector<Clip> clips;
+  std::vector<Item> items;
+  std::vector<int> open_clips;
+  std::swap(layers, _layers);
+  std::swap(clips, _clips);
+  std::swap(items, _items);
+  std::swap(open_clips, _open_clips);
+  const std::optional<Color> tint = _tint;
+
+  _layers.push_back({0, Transform2D(), false});
+  if (item._is_drawn()) _items.push_back({&item, top, item._self_modulate, 0, 0, -1, false, {}});
+  Chain chain;
+  chain.transform = top;
+  if (auto clip = item._children_clip()) {
+    _clips.push_back({-1, top, *clip});
+    chain.clip = 0;
+  }
+  for (const auto& child : item.children()) _visit(child.get(), chain);
+  std::erase_if(_items, [](const Item& it) { return it.layer != 0; });
+  _sort();
+  _draw_items(canvas, base_modulate, Canvas::WHITE);
+
+  std::swap(layers, _layers);
+  std::swap(clips, _clips);
+  std::swap(items, _items);
+  std::swap(open_clips, _open_clips);
+  _tint = tint;
+}
+
+void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
+  CanvasItem& item = *it.item;
+  // The picture is painted in the item's own coordinates at the scale its parents and the
+  // screen give it, so that moving the item (a phone sliding in) keeps it.
+  const Transform2D at_rest = canvas.transform() * it.rest;
+  const Transform2D scale{at_rest.x, at_rest.y, {}};
+  Rect2 box;
+  bool boxed = false;
+  LookHash look;
+  if (const auto* c = dynamic_cast<const Control*>(&item)) {
+    box = scale.xform_rect(Rect2({}, c->size()));
+    boxed = true;
+    look.add(c->size());
+  }
+  measure(item, scale, box, boxed, look);
+  const float sw = float(_context->width()), sh = float(_context->height());
+  if (!boxed) box = Rect2(scale.origin, {sw, sh});  // nothing tells its size: a screenful
+  box = box.grown(PICTURE_MARGIN);
+  const float x0 = std::floor(box.position.x), y0 = std::floor(box.position.y);
+  box = Rect2(x0, y0, std::ceil(box.end().x) - x0, std::ceil(box.end().y) - y0);
+  const int w = int(box.size.x), h = int(box.size.y);
+  if (w <= 0 || h <= 0) return;
+  Picture* p = nullptr;
+  if (int64_t(w) * h <= PICTURE_MAX_SCREENS * int64_t(sw) * int64_t(sh) && w <= 8192 && h <= 8192) {
+    p = &_pictures[&item];
+    const auto life = item.lifetime();
+    const bool same_item = !p->life.owner_before(life) && !life.owner_before(p->life) && !p->life.expired();
+    if (!same_item || !p->texture || p->context != _context || p->box != box || p->look != look.h) {
+      p->life = life;
+      p->context = _context;
+      p->box = box;
+      p->look = look.h;
+      p->texture = _context->create_render_target(w, h);
+      if (p->texture) {
+        canvas.begin_target(*p->texture);
+        canvas.clear(Color(0, 0, 0, 0));
+        _paint_tree(canvas, item, Transform2D::translation(-box.position) * scale, Canvas::WHITE);
+        canvas.end_target();
+      }
+    }
+    p->drawn = _draws;
+  }
+  if (!p || !p->texture) {
+    _paint_tree(canvas, item, it.transform, canvas.modulate());
+    return;
+  }
+  // The picture's pixels stand where the rest placement puts them; the transform now moves,
+  // scales and turns them from there.
+  canvas.push_transform(it.transform * scale.affine_inverse());
+  canvas.draw_picture(*p->texture, box);
+  canvas.pop_transform();
 }
 
 void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
@@ -88,6 +224,11 @@ void Viewport::_draw_items(Canvas& canvas, Color base_modulate, Color tint) {
     Color m = base_modulate * it.modulate;
     if (_layers[size_t(it.layer)].tinted) m = m * tint;
     if (canvas.modulate() != m) canvas.set_modulate(m);
+    if (it.picture) {
+      if (canvas.blend_mode() != BlendMode::MIX) canvas.set_blend_mode(BlendMode::MIX);
+      _draw_picture(canvas, it);
+      continue;
+    }
     if (canvas.blend_mode() != it.item->_blend) canvas.set_blend_mode(it.item->_blend);
     canvas.push_transform(it.transform);
     it.item->_draw(canvas);
@@ -127,9 +268,18 @@ void Viewport::_visit(Node* node, const Chain& chain) {
     own.z = std::clamp(item->_z_relative ? chain.z + item->_z : item->_z, CanvasItem::Z_MIN,
                        CanvasItem::Z_MAX);
     const Layer& layer = _layers[size_t(chain.layer)];
+    if (item->_animated_as_picture && _context &&
+        (item->_modulate != Canvas::WHITE || !item->_at_rest_place())) {
+      const Transform2D rest = item->_top_level ? item->_rest_transform()
+                                                : chain.transform * item->_rest_transform();
+      _items.push_back({item, layer.transform * own.transform, own.modulate, chain.layer, own.z,
+                        chain.clip, true, layer.transform * rest});
+      _collect_layers_only(item);
+      return;
+    }
     if (item->_is_drawn()) {
       _items.push_back({item, layer.transform * own.transform,
-                        own.modulate * item->_self_modulate, chain.layer, own.z, chain.clip});
+                        own.modulate * item->_self_modulate, chain.layer, own.z, chain.clip, false, {}});
     } else if (!_tint && layer.tinted) {
       if (auto* tint = dynamic_cast<CanvasModulate*>(item)) _tint = tint->color();
     }

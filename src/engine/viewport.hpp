@@ -9,7 +9,10 @@
 // It also holds what nodes ask of the screen: the logical size (1280×720 unless set; the
 // window sets the size expanded to its aspect) and the RenderContext that loads textures by
 // path. One viewport per tree; nodes find it through CanvasItem::viewport().
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas.hpp"
@@ -86,6 +89,18 @@ class Viewport {
     int layer = 0;
     int z = 0;
     int clip = -1;
+    // Drawn from its picture (an item animated as one): rest is its transform at rest.
+    bool picture = false;
+    Transform2D rest;
+  };
+  // An animated item's picture, kept while it is drawn from it.
+  struct Picture {
+    std::weak_ptr<const void> life;  // the item's, so that a new item at its address starts afresh
+    std::unique_ptr<Texture> texture;
+    RenderContext* context = nullptr;
+    Rect2 box;                       // in the item's coordinates at the screen's scale
+    uint64_t look = 0;               // what the rects, fades and visibility below it hashed to
+    uint64_t drawn = 0;              // the draw it was last used in
   };
 
   void _collect_children(const Node* node, const Chain& chain);
@@ -93,6 +108,10 @@ class Viewport {
   void _collect_layers_only(const Node* node);
   void _sort();
   void _draw_items(Canvas& canvas, Color base_modulate, Color tint);
+  // Draws item and everything below it under top (its placement) and base_modulate, with the
+  // frame's own lists set aside meanwhile.
+  void _paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& top, Color base_modulate);
+  void _draw_picture(Canvas& canvas, const Item& it);
   // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
   void _switch_clip(Canvas& canvas, int clip);
 
@@ -107,6 +126,8 @@ class Viewport {
   std::vector<int> _open_clips;
   std::vector<int> _clip_chain;
   std::optional<Color> _tint;
+  std::unordered_map<const CanvasItem*, Picture> _pictures;
+  uint64_t _draws = 0;
 };
 
 }  // namespace eng

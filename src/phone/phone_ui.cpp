@@ -115,11 +115,14 @@ void PhoneUI::_ready() {
   auto phone = std::make_unique<eng::Panel>("Phone");
   phone->add_theme_stylebox_override("panel", ShopUI::box(BINGKAI, BINGKAI_TEPI, 38, 3, 0));
   phone->set_mouse_filter(eng::MouseFilter::STOP);
+  // The phone fades in, turns to its side and back, and its screen fades between apps.
+  phone->set_animated_as_picture(true);
   _phone = add_child(std::move(phone));
   auto layar = std::make_unique<eng::Panel>("Layar");
   layar->add_theme_stylebox_override("panel", ShopUI::box(LAYAR, Color(0.05f, 0.05f, 0.07f), 22, 2, 0));
   layar->set_mouse_filter(eng::MouseFilter::IGNORE);
   layar->set_clip_contents(true);
+  layar->set_animated_as_picture(true);
   _layar = _phone->add_child(std::move(layar));
   auto screen = std::make_unique<eng::VBoxContainer>("Screen");
   screen->add_theme_constant_override("separation", static_cast<int>(JARAK_BARIS));

@@ -35,6 +35,7 @@ std::unique_ptr<eng::PanelContainer> panel_tembus(eng::Color isi, eng::Color tep
 
 void muncul_pelan(eng::Control& control, double seconds) {
   control.set_modulate(eng::Color(1, 1, 1, 0));
+  control.set_animated_as_picture(true);
   if (!control.tree()) return;
   control.tree()
       ->create_tween(&control)

@@ -19,7 +19,7 @@ eng::Control* ganti_isi_panel(eng::Control& panel, eng::Control* lama, float red
 std::unique_ptr<eng::PanelContainer> panel_tembus(eng::Color isi, eng::Color tepi, float radius,
                                                   float tebal, float pad);
 
-// Fades control in from transparent over seconds.
+// Fades control in from transparent over seconds, drawn meanwhile as one picture painted once.
 void muncul_pelan(eng::Control& control, double seconds);
 
 }  // namespace padaro

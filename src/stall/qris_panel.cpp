@@ -115,6 +115,7 @@ void QrisPanel::open(std::string nama_pelanggan, int64_t jumlah) {
   area->set_anchors_and_offsets_preset(LayoutPreset::CENTER);
   area->set_mouse_filter(MouseFilter::STOP);
   area->set_pivot_offset(WIN / 2);
+  area->set_animated_as_picture(true);  // its opening grows it
   area->set_draw_callback([this](Canvas& c) { _gambar(c); });
   area->gui_input.connect(*this, [this](const InputEvent& e) { _input_area(e); });
   _area = _isi->add_child(std::move(area));
