@@ -72,6 +72,11 @@ Viewport::Viewport(SceneTree& tree, RenderContext* context) : _tree(&tree), _con
 
 Viewport::~Viewport() { std::erase(live_viewports(), this); }
 
+void Viewport::set_render_context(RenderContext* context) {
+  if (context != _context) _pictures.clear();  // textures of the old context go with it
+  _context = context;
+}
+
 Viewport* Viewport::find(const SceneTree* tree) {
   if (!tree) return nullptr;
   auto& all = live_viewports();

@@ -46,7 +46,7 @@ class Viewport {
   void set_size(Vector2 size) { _size = size; }
   // Where textures given by path are loaded; null draws such sprites as nothing.
   RenderContext* render_context() const { return _context; }
-  void set_render_context(RenderContext* context) { _context = context; }
+  void set_render_context(RenderContext* context);
 
   // The active camera of the tree, if any.
   Camera2D* camera() const;
