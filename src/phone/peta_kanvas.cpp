@@ -8,6 +8,7 @@
 #include "engine/font.hpp"
 #include "engine/random_number_generator.hpp"
 #include "engine/render_context.hpp"
+#include "engine/resources.hpp"
 #include "engine/style_box_flat.hpp"
 #include "engine/text_format.hpp"
 #include "engine/texture.hpp"
@@ -326,6 +327,16 @@ void PetaKanvas::_enter_tree() {
   _dibangun = true;
   _posisi_pemain = peta_pemain();
   _kumpulkan();
+  // The met villagers' portraits decode on workers now, not in the frame that paints the map.
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  if (!ctx) return;
+  for (const Kartu& k : _kartu) {
+    for (const Warga& w : k.warga) {
+      if (!w.kenal) continue;
+      const std::string path = NpcData::bustup_untuk_nama(w.nama);
+      if (auto file = path.empty() ? std::nullopt : eng::Resources::resolve(path)) ctx->prefetch_texture(*file);
+    }
+  }
 }
 
 void PetaKanvas::_process(double) {
