@@ -255,21 +255,32 @@ void AmbientFX::_gambar_sinar(eng::Canvas& c) const {
 }
 
 void AmbientFX::_gambar_kabut(eng::Canvas& c) const {
-  const eng::Color warna{1.0f, 0.97f, 0.92f, 0.09f * static_cast<float>(opacity(Efek::KABUT))};
+  // Each of the three ellipses is painted once at full strength and drawn with the fade's
+  // opacity: the drifting mist would otherwise be rasterised afresh on most frames.
+  const eng::Color warna{1.0f, 0.97f, 0.92f, 0.09f};
+  const eng::Color pudar{1.0f, 1.0f, 1.0f, static_cast<float>(opacity(Efek::KABUT))};
   static constexpr float DX[3] = {-90.0f, 0.0f, 90.0f};
   static constexpr float R[3] = {220.0f, 190.0f, 160.0f};
   constexpr int SISI = 28;
-  std::array<eng::Vector2, SISI> titik;
-  for (const eng::Vector2& drift : _kabut) {
-    // On whole pixels, the slowly drifting mist keeps one shape for several frames, painted once.
-    const eng::Vector2 p{std::round(drift.x), std::round(drift.y)};
-    for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < 3; ++k) {
+    // A pixel of margin round the box; the top sits on a whole pixel so that the ellipse keeps
+    // the half pixel it has when drawn straight.
+    const float tinggi = std::ceil(0.25f * R[k]) + 1.0f;
+    const eng::Vector2 tengah{R[k] + 1.0f, tinggi};
+    const eng::Vector2 ukuran{2.0f * tengah.x, 2.0f * tinggi + 1.0f};
+    auto lukis = [&](eng::Canvas& k2) {
+      std::array<eng::Vector2, SISI> titik;
       for (int s = 0; s < SISI; ++s) {
         const double sudut = 6.283185307179586 * s / SISI;
-        titik[static_cast<size_t>(s)] = {p.x + DX[k] + R[k] * static_cast<float>(std::cos(sudut)),
-                                         p.y + 0.25f * R[k] * static_cast<float>(std::sin(sudut))};
+        titik[static_cast<size_t>(s)] = {tengah.x + R[k] * static_cast<float>(std::cos(sudut)),
+                                         tengah.y + 0.25f * R[k] * static_cast<float>(std::sin(sudut))};
       }
-      c.draw_colored_polygon(titik, warna);
+      k2.draw_colored_polygon(titik, warna);
+    };
+    for (const eng::Vector2& drift : _kabut) {
+      // On whole pixels, so the picture lands as the shape would.
+      const eng::Vector2 p{std::round(drift.x) + DX[k], std::round(drift.y)};
+      _kabut_lukisan[static_cast<size_t>(k)].gambar(*_kabut_node, c, ukuran, lukis, p - tengah, pudar);
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "engine/object.hpp"
 #include "engine/rect2.hpp"
 #include "engine/vector2.hpp"
+#include "widgets/lukisan_tetap.hpp"
 
 namespace padaro {
 
@@ -77,6 +78,10 @@ class AmbientFX : public eng::Node2D {
   double _jam = 0.0;  // the ambience's own clock: shimmer and mist drift
   uint64_t _frame = 0;
   std::vector<eng::Vector2> _kabut;
+  // The mist's three ellipses, each painted once.
+  mutable std::array<LukisanTetap, 3> _kabut_lukisan{LukisanTetap(LukisanTetap::Latar::TEMBUS),
+                                                     LukisanTetap(LukisanTetap::Latar::TEMBUS),
+                                                     LukisanTetap(LukisanTetap::Latar::TEMBUS)};
   std::vector<std::array<eng::Vector2, 4>> _sinar;
   std::vector<float> _sinar_alpha;
 

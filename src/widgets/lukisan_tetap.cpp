@@ -10,7 +10,8 @@
 namespace padaro {
 
 void LukisanTetap::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::Vector2 ukuran,
-                          const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di) {
+                          const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di,
+                          eng::Color modulate) {
   if (!_dicoba) {
     _dicoba = true;
     eng::RenderContext* ctx = pemilik.viewport() ? pemilik.viewport()->render_context() : nullptr;
@@ -35,12 +36,19 @@ void LukisanTetap::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::V
     }
   }
   if (_tekstur) {
-    c.draw_texture_rect(*_tekstur, eng::Rect2(di, ukuran));
+    if (_latar == Latar::TEMBUS) {
+      c.draw_picture(*_tekstur, eng::Rect2(di, ukuran), modulate);
+    } else {
+      c.draw_texture_rect(*_tekstur, eng::Rect2(di, ukuran), false, modulate);
+    }
     return;
   }
+  const eng::Color sebelum = c.modulate();
+  c.set_modulate(sebelum * modulate);
   c.push_transform(eng::Transform2D::translation(di));
   lukis(c);
   c.pop_transform();
+  c.set_modulate(sebelum);
   ++_kali;
 }
 

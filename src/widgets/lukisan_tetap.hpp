@@ -24,13 +24,18 @@ class LukisanTetap {
     // White shapes only (clouds, mist): their soft edges and overlaps blend onto what lies
     // under the copy as they would have drawn straight onto it.
     PUTIH,
+    // Translucent shapes of any colour (mist): kept with their colours times their alpha and
+    // mixed in as a picture, so they look as drawn straight and fade as one piece.
+    TEMBUS,
   };
 
   explicit LukisanTetap(Latar latar = Latar::BENING) : _latar(latar) {}
 
-  // Draws the picture of that size with its top-left corner at di; lukis paints it from (0, 0).
+  // Draws the picture of that size with its top-left corner at di, multiplied by modulate;
+  // lukis paints it from (0, 0).
   void gambar(const eng::CanvasItem& pemilik, eng::Canvas& c, eng::Vector2 ukuran,
-              const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di = {});
+              const std::function<void(eng::Canvas&)>& lukis, eng::Vector2 di = {},
+              eng::Color modulate = eng::Color(1, 1, 1));
   // How many times the picture was painted (once while a texture holds it).
   int kali_dilukis() const { return _kali; }
 

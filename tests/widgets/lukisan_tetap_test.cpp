@@ -2,6 +2,7 @@
 // soft white puffs over a sky keep their rims and the brighter overlaps, a backdrop covers all.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -93,6 +94,51 @@ TEST_F(LukisanTetapTest, WhitePuffsLookAsDrawnStraightOntoTheSky) {
   EXPECT_EQ(beda(*langsung, *sekali), 0);
   EXPECT_EQ(beda(*langsung, *lagi), 0);
   EXPECT_EQ(lukisan.kali_dilukis(), 1);
+  _langit->isi = nullptr;
+}
+
+// A translucent coloured shape (a patch of mist) painted once and drawn twice overlapping with a
+// fade's opacity looks as the faded shape drawn straight twice, by day and under the night's
+// tint, and stays painted once.
+TEST_F(LukisanTetapTest, TranslucentShapesFadeAsDrawnStraight) {
+  constexpr eng::Color KABUT{1.0f, 0.97f, 0.92f, 0.5f};
+  auto kabut = [](eng::Color warna) {
+    return [warna](eng::Canvas& c) {
+      c.draw_colored_polygon(std::array<eng::Vector2, 5>{{{4, 10}, {30, 3.5f}, {44, 14}, {30, 26}, {12, 24.5f}}},
+                             warna);
+    };
+  };
+  const struct {
+    const char* kapan;
+    eng::Color tint;
+  } kasus[] = {{"day", eng::Color(1, 1, 1)}, {"night", eng::Color(0.35f, 0.4f, 0.65f)}};
+  const eng::Vector2 di{13, 17}, di2{24, 23};
+  for (const auto& k : kasus) {
+    SCOPED_TRACE(k.kapan);
+    const float pudar = 0.6f;
+    _langit->isi = [&](eng::Canvas& c) {
+      c.set_modulate(k.tint);
+      for (eng::Vector2 p : {di, di2}) {
+        c.push_transform(eng::Transform2D::translation(p));
+        kabut(eng::Color(KABUT.r, KABUT.g, KABUT.b, KABUT.a * pudar))(c);
+        c.pop_transform();
+      }
+      c.set_modulate(eng::Color(1, 1, 1));
+    };
+    const std::optional<eng::Image> langsung = gambar();
+    LukisanTetap lukisan(LukisanTetap::Latar::TEMBUS);
+    _langit->isi = [&](eng::Canvas& c) {
+      c.set_modulate(k.tint);
+      for (eng::Vector2 p : {di, di2}) lukisan.gambar(*_langit, c, {50, 32}, kabut(KABUT), p, eng::Color(1, 1, 1, pudar));
+      c.set_modulate(eng::Color(1, 1, 1));
+    };
+    const std::optional<eng::Image> sekali = gambar();
+    const std::optional<eng::Image> lagi = gambar();
+    ASSERT_TRUE(langsung && sekali && lagi);
+    EXPECT_EQ(beda(*langsung, *sekali), 0);
+    EXPECT_EQ(beda(*langsung, *lagi), 0);
+    EXPECT_EQ(lukisan.kali_dilukis(), 1);
+  }
   _langit->isi = nullptr;
 }
 
