@@ -315,11 +315,7 @@ void warung_tutup(Canvas& c, const Orang& pemain, const json& w, const Font* fon
   c.draw_line({600, 318}, {640, 292}, Color::html("#5a5048"), 2, true);
   c.draw_line({680, 318}, {640, 292}, Color::html("#5a5048"), 2, true);
   bentuk(c, {{588, 318}, {692, 322}, {690, 372}, {586, 368}}, Color::html("#c9b48e"));
-  if (font) {
-    const std::string tutup = w.value("tulisan_tutup", "TUTUP");
-    const Vector2 ukuran = font->get_string_size(tutup, 26);
-    c.draw_string(font, {639 - ukuran.x / 2, 355}, tutup, HAlign::LEFT, -1, 26, Color::html("#6e3a2a"));
-  }
+  // Its word is written over the picture by the game, in the language shown.
   meja(c, w, true);
   // Dust on the counter, cobwebs in the corners.
   for (int i = 0; i < 9; ++i) {

@@ -441,9 +441,7 @@ void latar(Canvas& c, const std::vector<Objek>& objek, bool upgrade, const Font*
     }
     lonjong(c, {1210, 210}, 26, 30, Color(0.8f, 0.92f, 1.0f, 0.9f));
     lonjong(c, {1210, 220}, 20, 18, Color::html("#e0a030"), 0, 0);
-    if (font != nullptr) {
-      c.draw_string(font, {1010, 180}, "MINUMAN", HAlign::CENTER, 240, 20, Color::html("#5e3a1a"));
-    }
+    // Its label is written over the picture by the game, in the language shown.
   }
 }
 

@@ -1,5 +1,7 @@
 #include "stall/tata_warung.hpp"
 
+#include "widgets/tulisan_gambar.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -175,6 +177,11 @@ TataWarung::Hasil TataWarung::bangun(const json& record, std::string_view sumber
     latar->hide();
   }
   h.panggung->add_child(std::move(latar));
+  if (upgrade) {
+    // The drinks corner's label on the shelf, in the language shown.
+    h.panggung->add_child(std::make_unique<TulisanGambarNode>(
+        "TulisanMinuman", TulisanGambar("MINUMAN", "rak warung", 1130.0f, 180.0f, 20, eng::Color::html("#5e3a1a"))));
+  }
 
   std::vector<std::string> ada;
   if (auto it = r.find("objek"); it != r.end() && it->is_array()) {

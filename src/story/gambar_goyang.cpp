@@ -5,6 +5,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/texture.hpp"
+#include "engine/transform2d.hpp"
 
 namespace padaro {
 
@@ -38,6 +39,15 @@ void GambarGoyang::_draw(eng::Canvas& canvas) {
     const float dy = ((x0 + x1) * 0.5f - area.x * 0.5f) * naik;
     canvas.draw_texture_rect_region(*t, {{x0, dy}, {x1 - x0, area.y}},
                                     {{awal.x + tampak.x * a, awal.y}, {tampak.x * (b - a), tampak.y}});
+  }
+  if (_tulisan) {
+    // Steps with the strip under the middle of the words, as the picture does there.
+    const float x = (_tulisan->tengah_x() - awal.x) * skala;
+    const int jalur = std::clamp(int(x / area.x * JUMLAH_JALUR), 0, JUMLAH_JALUR - 1);
+    const float dy = ((float(jalur) + 0.5f) / JUMLAH_JALUR * area.x - area.x * 0.5f) * naik;
+    canvas.push_transform(eng::Transform2D::from(eng::Vector2{0.0f, dy} - awal * skala, 0.0f, {skala, skala}));
+    _tulisan->gambar(*this, canvas);
+    canvas.pop_transform();
   }
 }
 

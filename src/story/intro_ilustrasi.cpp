@@ -260,6 +260,13 @@ Task<> IntroIlustrasi::_ganti_kartu(int i) {
     if (_dilewati) co_return;
   }
   _gambar->set_texture_path(jalur_gambar(i));
+  // The "closed" notice on the shut stall's shutters, in the language shown; its ink is the
+  // picture's, under the grey of that picture's air.
+  if (NOMOR_GAMBAR[static_cast<size_t>(i) % NOMOR_GAMBAR.size()] == 4) {
+    _gambar->set_tulisan(TulisanGambar("TUTUP", "", 639.0f, 355.0f, 26, Color::html("#724437")));
+  } else {
+    _gambar->set_tulisan(std::nullopt);
+  }
   _kunang->set_color(a.kunang);
   _kunang->restart();
   _kunang->set_emitting(true);
