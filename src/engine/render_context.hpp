@@ -54,6 +54,8 @@ class RenderContext {
   // picture while the door fades out), so that the frame that needs it only makes the texture.
   // Nothing when it is loaded or under way already.
   void prefetch_texture(const std::string& path);
+  // True from prefetch_texture(path) until load_texture(path) takes its picture.
+  bool is_prefetched(const std::string& path) const { return _decoding.count(path) > 0; }
   static constexpr size_t TEXTURE_BUDGET = size_t(40) << 20;
   // Moves whenever a loaded texture is freed.
   uint64_t texture_generation() const { return _generation; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/animated_sprite2d.hpp"
 #include "engine/audio_player.hpp"
 #include "engine/audio_stream.hpp"
 #include "engine/color_rect.hpp"
@@ -12,6 +13,7 @@
 #include "engine/map_builder.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sprite2d.hpp"
 #include "engine/text_format.hpp"
 #include "engine/tween.hpp"
 #include "engine/viewport.hpp"
@@ -26,6 +28,23 @@ namespace padaro {
 namespace {
 
 constexpr std::string_view AREA = "Router";
+
+// The sheets of the villagers and props a map shows (the map files name only its picture) start
+// decoding on workers, so that the first frame of the map does not decode them one by one. Only
+// what shows: the current animation of a figure, nothing under a hidden node.
+void prefetch_sheets(const eng::Node& node, eng::RenderContext& context) {
+  if (const auto* item = dynamic_cast<const eng::CanvasItem*>(&node); item && !item->is_visible()) return;
+  if (const auto* sprite = dynamic_cast<const eng::Sprite2D*>(&node)) {
+    context.prefetch_texture(sprite->texture_path());
+  } else if (const auto* figure = dynamic_cast<const eng::AnimatedSprite2D*>(&node)) {
+    const eng::SpriteAnimation* anim =
+        figure->sprite_frames() ? figure->sprite_frames()->animation(figure->animation()) : nullptr;
+    for (size_t i = 0; anim && i < anim->frames.size(); ++i) {
+      if (!anim->frames[i].texture) context.prefetch_texture(anim->frames[i].texture_path);
+    }
+  }
+  for (const auto& child : node.children()) prefetch_sheets(*child, context);
+}
 
 }  // namespace
 
@@ -137,6 +156,11 @@ eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string sp
     black = std::max(black, stream->length());
   }
   load_map(map_path, spawn_id);
+  _prefetch_sheets();
+  // Villagers placed deferred are there by the end of this frame, before it is drawn; some only
+  // in the next one.
+  eng::call_deferred([this] { _prefetch_sheets(); }, lifetime());
+  eng::spawn(*this, _prefetch_sheets_next_frame());
 
   co_await eng::wait_seconds(black, eng::WaitOptions{.real_time = false, .while_paused = true});
   co_await _fade_ke(0.0f);
@@ -144,6 +168,16 @@ eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string sp
   if (Player* p = player()) p->can_control = true;
   busy = false;
   transfer_finished.emit(current_map());
+}
+
+void SceneRouter::_prefetch_sheets() {
+  eng::Viewport* vp = eng::Viewport::find(tree());
+  if (GameMap* map = current_map(); map && vp && vp->render_context()) prefetch_sheets(*map, *vp->render_context());
+}
+
+eng::Task<> SceneRouter::_prefetch_sheets_next_frame() {
+  co_await eng::next_frame();
+  _prefetch_sheets();
 }
 
 eng::Task<> SceneRouter::fade_out() {

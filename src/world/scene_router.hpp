@@ -99,6 +99,8 @@ class SceneRouter : public eng::CanvasLayer {
  private:
   eng::Task<> _jalankan_transfer(std::string map_path, std::string spawn_id, std::string sfx, bool silent);
   eng::Task<> _fade_ke(float alpha);
+  void _prefetch_sheets();
+  eng::Task<> _prefetch_sheets_next_frame();
   // A sound name or path as a data path; empty when it names nothing playable.
   static std::string _jalur_suara(std::string_view sfx);
 

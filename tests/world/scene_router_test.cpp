@@ -10,8 +10,13 @@
 #include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
 #include "engine/color_rect.hpp"
+#include "engine/animated_sprite2d.hpp"
+#include "engine/deferred.hpp"
 #include "engine/log.hpp"
+#include "engine/render_context.hpp"
+#include "engine/sprite2d.hpp"
 #include "engine/task.hpp"
+#include "engine/viewport.hpp"
 #include "stall/padaro_level2.hpp"
 #include "stall/padaro_state.hpp"
 #include "story/event_kampung.hpp"
@@ -158,6 +163,41 @@ TEST_F(RouterTest, TransferSwapsWhileBlackAndFinishesAfterTheFadeIn) {
   EXPECT_EQ(router->fade->mouse_filter(), eng::MouseFilter::IGNORE);
   EXPECT_EQ(router->current_map()->name(), "dua");
   EXPECT_EQ(player->dir_index, 6);
+}
+
+// The new map's villager and prop sheets start decoding while the screen is black, those placed
+// as the map arrives or at the end of that frame too; what does not show is left for later.
+TEST_F(RouterTest, TransferDecodesTheNewMapsSheetsWhileBlack) {
+  std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(64, 64);
+  ASSERT_TRUE(context);
+  eng::Viewport viewport(tree(), context.get());
+  ASSERT_TRUE(router->load_map("scenes/maps/satu", "Awal"));
+  auto frames = std::make_shared<eng::SpriteFrames>();
+  frames->add_animation("jalan").frames = {{"assets/uji/jalan_a.png"}, {"assets/uji/jalan_b.png"}};
+  frames->add_animation("tidur").frames = {{"assets/uji/tidur.png"}};
+  router->map_changed.connect([&](GameMap* m) {
+    m->make_child<eng::Sprite2D>("Gerobak")->set_texture_path("assets/uji/gerobak.png");
+    auto* warga = m->make_child<eng::AnimatedSprite2D>("Warga");
+    warga->set_sprite_frames(frames);
+    warga->set_animation("jalan");
+    auto* tersembunyi = m->make_child<eng::Sprite2D>("Tersembunyi");
+    tersembunyi->set_texture_path("assets/uji/tersembunyi.png");
+    tersembunyi->hide();
+    eng::call_deferred([m] { m->make_child<eng::Sprite2D>("Nanti")->set_texture_path("assets/uji/nanti.png"); });
+  });
+  eng::spawn(*router, router->transfer("scenes/maps/dua", "DariSatu", "", true));
+  run_seconds(0.5);
+  ASSERT_EQ(router->current_map()->name(), "dua");
+  EXPECT_EQ(router->fade_alpha(), 1.0f);
+  const std::pair<const char*, bool> cases[] = {{"assets/uji/gerobak.png", true},
+                                                {"assets/uji/jalan_a.png", true},
+                                                {"assets/uji/jalan_b.png", true},
+                                                {"assets/uji/nanti.png", true},
+                                                {"assets/uji/tidur.png", false},
+                                                {"assets/uji/tersembunyi.png", false}};
+  for (const auto& [path, asked] : cases) EXPECT_EQ(context->is_prefetched(path), asked) << path;
+  run_seconds(1.0);
+  EXPECT_FALSE(router->busy);
 }
 
 TEST_F(RouterTest, ADoorSoundKeepsTheScreenBlackForItsLength) {
