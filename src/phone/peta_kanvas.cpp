@@ -341,7 +341,11 @@ void PetaKanvas::_enter_tree() {
 
 void PetaKanvas::_process(double) {
   // Laid out one frame after building, as the phone's first focus expects.
-  if (_dibangun && !_tersusun) _susun();
+  // The picture's texture is made then too, a frame before the first strips are painted.
+  if (_dibangun && !_tersusun) {
+    _susun();
+    _siapkan_lukisan();
+  }
 }
 
 void PetaKanvas::_kumpulkan() {
@@ -379,23 +383,64 @@ void PetaKanvas::_draw(Canvas& c) {
     c.draw_rect(Rect2({}, UKURAN), TANAH);
     return;
   }
-  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
-  if (!_lukisan_dicoba || ctx != _lukisan_untuk) {
-    _lukisan_dicoba = true;
-    _lukisan_untuk = ctx;
-    _lukisan.reset();
-    if (ctx) _lukisan = ctx->create_opaque_target(int(UKURAN.x), int(UKURAN.y));
-    if (_lukisan) {
-      c.begin_target(*_lukisan);
-      _lukis(c);
-      c.end_target();
-    }
+  _siapkan_lukisan();
+  if (!_lukisan) {
+    _lukis(c);
+    return;
   }
-  if (_lukisan) c.draw_texture_rect(*_lukisan, Rect2({}, UKURAN));
-  else _lukis(c);
+  if (!is_terlukis()) _lukis_petak(c);
+  if (is_terlukis()) {
+    c.draw_texture_rect(*_lukisan, Rect2({}, UKURAN));
+    return;
+  }
+  // Strips not painted yet show the bare ground for their frame or two.
+  for (int i = 0; i < JUMLAH_PETAK; ++i) {
+    if (_petak_terlukis & (1u << i)) c.draw_texture_rect_region(*_lukisan, petak(i), petak(i));
+    else c.draw_rect(petak(i), TANAH);
+  }
 }
 
-void PetaKanvas::_lukis(Canvas& c) const {
+void PetaKanvas::_siapkan_lukisan() {
+  eng::RenderContext* ctx = viewport() ? viewport()->render_context() : nullptr;
+  if (_lukisan_dicoba && ctx == _lukisan_untuk) return;
+  _lukisan_dicoba = true;
+  _lukisan_untuk = ctx;
+  _petak_terlukis = 0;
+  _lukisan.reset();
+  if (ctx) _lukisan = ctx->create_opaque_target(int(UKURAN.x), int(UKURAN.y));
+}
+
+void PetaKanvas::_lukis_petak(Canvas& c) {
+  // What the phone's view shows of the canvas right now.
+  Rect2 tampak({}, UKURAN);
+  if (const eng::Control* induk = get_parent_control()) tampak = Rect2(-position(), induk->size());
+  const Kartu* pemain = kartu(_posisi_pemain);
+  const float pusat_x = pemain ? pemain->rect.center().x : tampak.center().x;
+  int berikut = -1;  // the strip nearest the player's card not painted yet
+  uint32_t kini = 0;
+  for (int i = 0; i < JUMLAH_PETAK; ++i) {
+    if (_petak_terlukis & (1u << i)) continue;
+    if (petak(i).intersects(tampak)) kini |= 1u << i;
+    if (berikut < 0 || std::abs(petak(i).center().x - pusat_x) < std::abs(petak(berikut).center().x - pusat_x)) {
+      berikut = i;
+    }
+  }
+  // One strip out of view a frame, only while none in view waits.
+  if (!kini && berikut >= 0) kini = 1u << berikut;
+  c.begin_target(*_lukisan);
+  for (int i = 0; i < JUMLAH_PETAK; ++i) {
+    if (!(kini & (1u << i))) continue;
+    c.push_clip_rect(petak(i));
+    _lukis(c, petak(i));
+    c.pop_clip();
+  }
+  c.end_target();
+  _petak_terlukis |= kini;
+}
+
+void PetaKanvas::_lukis(Canvas& c, const Rect2& area) const {
+  // Shapes wholly outside the area are not even meshed; a box grown by its shadow and labels.
+  auto kena = [&](const Rect2& r) { return area.size.x <= 0.0f || r.intersects(area); };
   c.draw_rect(Rect2({}, UKURAN), TANAH);
   for (float x = 90.0f; x < UKURAN.x; x += 90.0f) c.draw_rect(Rect2(x, 0, 1, UKURAN.y), GARIS_TANAH);
   for (float y = 90.0f; y < UKURAN.y; y += 90.0f) c.draw_rect(Rect2(0, y, UKURAN.x, 1), GARIS_TANAH);
@@ -403,28 +448,38 @@ void PetaKanvas::_lukis(Canvas& c) const {
   if (const Kartu* d = kartu("dermaga")) {
     const Rect2 laut(d->rect.position.x - 120.0f, d->rect.end().y - 20.0f, d->rect.size.x + 240.0f,
                      UKURAN.y - d->rect.end().y + 20.0f);
-    kotak(c, laut, LAUT, 60.0f);
-    const float pi = Canvas::TAU * 0.5f;
-    for (int i = 0; i < 5; ++i) {
-      const Vector2 p{laut.position.x + 40.0f + float(i) * (laut.size.x - 80.0f) / 4.0f,
-                      laut.position.y + 34.0f + float(i % 2) * 26.0f};
-      c.draw_arc(p, 14.0f, pi * 1.15f, pi * 1.85f, 10, Color(1, 1, 1, 0.85f), 3.0f, true);
+    if (kena(laut.grown(8.0f))) {
+      kotak(c, laut, LAUT, 60.0f);
+      const float pi = Canvas::TAU * 0.5f;
+      for (int i = 0; i < 5; ++i) {
+        const Vector2 p{laut.position.x + 40.0f + float(i) * (laut.size.x - 80.0f) / 4.0f,
+                        laut.position.y + 34.0f + float(i % 2) * 26.0f};
+        c.draw_arc(p, 14.0f, pi * 1.15f, pi * 1.85f, 10, Color(1, 1, 1, 0.85f), 3.0f, true);
+      }
     }
   }
 
   std::vector<Rect2> kotak_kartu;
   for (const Kartu& k : _kartu) kotak_kartu.push_back(k.rect);
   for (const Vector2& p : pohon(kotak_kartu)) {
+    if (!kena(Rect2(p.x - 24.0f, p.y - 24.0f, 48.0f, 48.0f))) continue;
     c.draw_circle(p + Vector2{3, 5}, 15.0f, Color(0, 0, 0, 0.15f));
     c.draw_circle(p, 15.0f, Color(0.31f, 0.6f, 0.3f));
     c.draw_circle(p + Vector2{-4, -5}, 7.0f, Color(0.45f, 0.74f, 0.4f));
   }
 
-  for (const PetaDesa::Jalan& j : PetaDesa::JALAN) _lukis_sambungan(c, j);
-  pil(c, {200.0f, 40.0f}, tr("? = warga yang belum kamu kenal"), TEKS_GELAP);
-  _lukis_pin(c);
+  for (const PetaDesa::Jalan& j : PetaDesa::JALAN) _lukis_sambungan(c, j, area);
+  const std::string legenda = tr("? = warga yang belum kamu kenal");
+  if (kena(Rect2(200.0f, 40.0f, 0.0f, 0.0f).grown(lebar_teks(legenda, HURUF_PIL) * 0.5f + 40.0f))) {
+    pil(c, {200.0f, 40.0f}, legenda, TEKS_GELAP);
+  }
+  if (const Kartu* k = kartu(_posisi_pemain); k && kena(Rect2(k->rect.center().x, k->rect.position.y - 60.0f, 0, 0).grown(200.0f))) {
+    _lukis_pin(c);
+  }
 
-  for (const Kartu& k : _kartu) _lukis_kartu(c, k);
+  for (const Kartu& k : _kartu) {
+    if (kena(k.rect.grown(24.0f))) _lukis_kartu(c, k);
+  }
 }
 
 void PetaKanvas::_lukis_kartu(Canvas& c, const Kartu& k) const {
@@ -441,12 +496,20 @@ void PetaKanvas::_lukis_kartu(Canvas& c, const Kartu& k) const {
   c.draw_style_box(bingkai, k.rect);
 }
 
-void PetaKanvas::_lukis_sambungan(Canvas& c, const PetaDesa::Jalan& j) const {
+void PetaKanvas::_lukis_sambungan(Canvas& c, const PetaDesa::Jalan& j, const Rect2& area) const {
   const Kartu* a = kartu(j.dari);
   const Kartu* b = kartu(j.ke);
   if (!a || !b) return;
   const Sambungan s = sambungan(a->rect, a->lokasi->nama, b->rect, b->lokasi->nama);
   const Gaya& g = gaya(j.gaya);
+  if (area.size.x > 0.0f) {
+    // The line's box with room for its labels beside it.
+    const Vector2 lo{std::min(s.awal.x, s.akhir.x), std::min(s.awal.y, s.akhir.y)};
+    const Vector2 hi{std::max(s.awal.x, s.akhir.x), std::max(s.awal.y, s.akhir.y)};
+    float ruang = g.lebar + 60.0f;
+    for (const std::string* l : {&s.label_a, &s.label_b}) ruang = std::max(ruang, lebar_teks(*l, HURUF_PIL) * 0.5f + 110.0f);
+    if (!Rect2(lo, hi - lo).grown(ruang).intersects(area)) return;
+  }
   c.draw_line(s.awal, s.akhir, Color(0, 0, 0, 0.22f), g.lebar + 4.0f);
   c.draw_circle(s.awal, (g.lebar + 4.0f) * 0.5f, Color(0, 0, 0, 0.22f));
   c.draw_circle(s.akhir, (g.lebar + 4.0f) * 0.5f, Color(0, 0, 0, 0.22f));

@@ -3,8 +3,10 @@
 // per place (what is found there and who is there right now), the roads, footpaths and the
 // minibus route between them, and a gold border and pin where the player stands.
 //
-// It is built anew each time the map app opens and changes no game state. The whole picture is
-// painted once into a texture the first time it is drawn; afterwards a frame only copies it.
+// It is built anew each time the map app opens and changes no game state. The picture is painted
+// once into a texture in column strips: the strips in view at once, the others one a frame
+// after, nearest the player's card first, so opening the app costs no long frame. Afterwards a
+// frame only copies it.
 // It lets every pointer event through, so a drag anywhere pans the phone's view.
 #include <array>
 #include <memory>
@@ -39,6 +41,10 @@ class PetaKanvas : public eng::Control {
   static constexpr float LEBAR_WARGA_MIN = 56.0f;
   static constexpr int UKURAN_POTRET = 42;
   static constexpr eng::Color EMAS{0.949f, 0.718f, 0.02f};  // #f2b705
+  // The picture's column strips, one card column wide.
+  static constexpr int JUMLAH_PETAK = 7;
+  static constexpr float LEBAR_PETAK = UKURAN.x / float(JUMLAH_PETAK);
+  static eng::Rect2 petak(int i) { return {LEBAR_PETAK * float(i), 0.0f, LEBAR_PETAK, UKURAN.y}; }
 
   // A kind of place: the colour of its head band, border and chips, and its card's background.
   struct Jenis {
@@ -107,6 +113,8 @@ class PetaKanvas : public eng::Control {
   bool is_tersusun() const { return _tersusun; }
   const std::vector<Kartu>& kartu() const { return _kartu; }
   const Kartu* kartu(std::string_view id) const;
+  // True once every strip of the picture is painted.
+  bool is_terlukis() const { return _petak_terlukis == (1u << JUMLAH_PETAK) - 1; }
 
  protected:
   void _enter_tree() override;
@@ -116,9 +124,12 @@ class PetaKanvas : public eng::Control {
  private:
   void _kumpulkan();
   void _susun();
-  void _lukis(eng::Canvas& c) const;
+  // Paints what touches area (the whole canvas when empty); the caller clips to it.
+  void _lukis(eng::Canvas& c, const eng::Rect2& area = {}) const;
+  void _lukis_petak(eng::Canvas& c);
+  void _siapkan_lukisan();
   void _lukis_kartu(eng::Canvas& c, const Kartu& k) const;
-  void _lukis_sambungan(eng::Canvas& c, const PetaDesa::Jalan& j) const;
+  void _lukis_sambungan(eng::Canvas& c, const PetaDesa::Jalan& j, const eng::Rect2& area) const;
   void _lukis_pin(eng::Canvas& c) const;
 
   std::string _posisi_pemain;
@@ -129,6 +140,7 @@ class PetaKanvas : public eng::Control {
   std::unique_ptr<eng::Texture> _lukisan;
   eng::RenderContext* _lukisan_untuk = nullptr;
   bool _lukisan_dicoba = false;
+  uint32_t _petak_terlukis = 0;  // a bit per strip
 };
 
 }  // namespace padaro

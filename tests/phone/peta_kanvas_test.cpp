@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/recording_canvas.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
 #include "engine/viewport.hpp"
 #include "phone/peta_kanvas.hpp"
 #include "stall/padaro_level2.hpp"
@@ -184,6 +186,44 @@ TEST_F(PetaKanvasTest, TreesStandInTheSamePlacesClearOfTheCards) {
   }
   // Without cards every draw is kept.
   EXPECT_EQ(PetaKanvas::pohon({}).size(), size_t(PetaKanvas::JUMLAH_POHON));
+}
+
+class PetaKanvasLukisanTest : public padaro_test::TestGame {};
+
+// The picture is painted in strips: those in the view at once, then one a frame; painted so,
+// it is the same picture as with every strip in view from the first frame.
+TEST_F(PetaKanvasLukisanTest, StripsInViewComeFirstAndTheFinishedPictureIsTheSame) {
+  auto screen = eng::SdlRenderer::create_software(int(PetaKanvas::UKURAN.x), int(PetaKanvas::UKURAN.y));
+  ASSERT_TRUE(screen);
+  // The picture once every strip is in, and the frames it took.
+  auto lukisan = [&](float lebar_jendela, int& frame) {
+    eng::Control* jendela = root()->make_child<eng::Control>("Jendela");
+    jendela->set_size({lebar_jendela, PetaKanvas::UKURAN.y});
+    PetaKanvas* k = jendela->make_child<PetaKanvas>();
+    step(2);
+    std::optional<eng::Image> out;
+    {
+      eng::Viewport viewport(tree(), screen.get());
+      eng::SdlCanvas canvas(*screen);
+      for (frame = 0; frame < 20 && !k->is_terlukis(); ++frame) viewport.draw(canvas);
+      viewport.draw(canvas);
+      out = screen->read_output();
+    }
+    jendela->queue_free();
+    step();
+    return out;
+  };
+  int frame_sekaligus = 0, frame_bertahap = 0;
+  const std::optional<eng::Image> sekaligus = lukisan(PetaKanvas::UKURAN.x, frame_sekaligus);
+  const std::optional<eng::Image> bertahap = lukisan(500.0f, frame_bertahap);  // two strips in view
+  EXPECT_EQ(frame_sekaligus, 1);
+  EXPECT_EQ(frame_bertahap, 1 + PetaKanvas::JUMLAH_PETAK - 2);
+  ASSERT_TRUE(sekaligus && bertahap);
+  int beda = 0;
+  for (int y = 0; y < sekaligus->height(); ++y) {
+    for (int x = 0; x < sekaligus->width(); ++x) beda += bertahap->get_pixel(x, y) != sekaligus->get_pixel(x, y);
+  }
+  EXPECT_EQ(beda, 0);
 }
 
 }  // namespace
