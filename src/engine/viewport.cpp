@@ -64,6 +64,42 @@ void measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, L
   }
 }
 
+
+// A paint nested inside draw() sets the frame's own lists aside and gives them back after,
+// with the frame's tint.
+template <class Layers, class Clips, class Items, class Open, class Tint>
+class ListsAside {
+ public:
+  ListsAside(Layers& layers, Clips& clips, Items& items, Open& open, Tint& tint)
+      : _layers(layers), _clips(clips), _items(items), _open(open), _tint(tint), _tint_kept(tint) {
+    swap_all();
+  }
+  ~ListsAside() {
+    swap_all();
+    _tint = _tint_kept;
+  }
+  ListsAside(const ListsAside&) = delete;
+  ListsAside& operator=(const ListsAside&) = delete;
+
+ private:
+  void swap_all() {
+    std::swap(_layers, _layers_kept);
+    std::swap(_clips, _clips_kept);
+    std::swap(_items, _items_kept);
+    std::swap(_open, _open_kept);
+  }
+  Layers& _layers;
+  Clips& _clips;
+  Items& _items;
+  Open& _open;
+  Tint& _tint;
+  Layers _layers_kept;
+  Clips _clips_kept;
+  Items _items_kept;
+  Open _open_kept;
+  Tint _tint_kept;
+};
+
 }  // namespace
 
 Viewport::Viewport(SceneTree& tree, RenderContext* context) : _tree(&tree), _context(context) {
@@ -113,15 +149,7 @@ void Viewport::draw(Canvas& canvas) {
 }
 
 void Viewport::_paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& top, Color base_modulate) {
-  std::vector<Layer> layers;
-  std::vector<Clip> clips;
-  std::vector<Item> items;
-  std::vector<int> open_clips;
-  std::swap(layers, _layers);
-  std::swap(clips, _clips);
-  std::swap(items, _items);
-  std::swap(open_clips, _open_clips);
-  const std::optional<Color> tint = _tint;
+  const ListsAside aside(_layers, _clips, _items, _open_clips, _tint);
 
   _layers.push_back({0, Transform2D(), false});
   if (item._is_drawn()) _items.push_back({&item, top, item._self_modulate, 0, 0, -1, false, {}});
@@ -135,12 +163,6 @@ void Viewport::_paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& 
   std::erase_if(_items, [](const Item& it) { return it.layer != 0; });
   _sort();
   _draw_items(canvas, base_modulate, Canvas::WHITE);
-
-  std::swap(layers, _layers);
-  std::swap(clips, _clips);
-  std::swap(items, _items);
-  std::swap(open_clips, _open_clips);
-  _tint = tint;
 }
 
 void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
@@ -198,15 +220,7 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
 
 void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
   // Called from inside draw(): the frame's own lists are set aside meanwhile.
-  std::vector<Layer> layers;
-  std::vector<Clip> clips;
-  std::vector<Item> items;
-  std::vector<int> open_clips;
-  std::swap(layers, _layers);
-  std::swap(clips, _clips);
-  std::swap(items, _items);
-  std::swap(open_clips, _open_clips);
-  const std::optional<Color> tint = _tint;
+  const ListsAside aside(_layers, _clips, _items, _open_clips, _tint);
 
   _layers.push_back({0, Transform2D(), false});
   for (const auto& child : item.children()) _visit(child.get(), Chain{});
@@ -214,12 +228,6 @@ void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
   std::erase_if(_items, [](const Item& it) { return it.layer != 0; });
   _sort();
   _draw_items(canvas, canvas.modulate(), Canvas::WHITE);
-
-  std::swap(layers, _layers);
-  std::swap(clips, _clips);
-  std::swap(items, _items);
-  std::swap(open_clips, _open_clips);
-  _tint = tint;
 }
 
 void Viewport::_draw_items(Canvas& canvas, Color base_modulate, Color tint) {
