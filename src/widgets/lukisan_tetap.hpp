@@ -38,6 +38,12 @@ class LukisanTetap {
               eng::Color modulate = eng::Color(1, 1, 1));
   // How many times the picture was painted (once while a texture holds it).
   int kali_dilukis() const { return _kali; }
+  // Drops the painted picture (its words or size changed): the next draw paints it anew. The
+  // count goes on.
+  void lupakan() {
+    _tekstur.reset();
+    _dicoba = false;
+  }
 
  private:
   Latar _latar;

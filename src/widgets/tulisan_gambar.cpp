@@ -24,8 +24,7 @@ void TulisanGambar::gambar(const eng::CanvasItem& pemilik, eng::Canvas& c) {
   std::string teks = teks_tampil();
   if (teks != _tampil) {
     // Other words, another size: painted anew.
-    _kali_lama += _lukisan.kali_dilukis();
-    _lukisan = LukisanTetap();
+    _lukisan.lupakan();
     _tampil = std::move(teks);
   }
   const eng::Vector2 s = font->get_string_size(_tampil, _ukuran);

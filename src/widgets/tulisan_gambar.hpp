@@ -23,7 +23,7 @@ class TulisanGambar {
   // The words as they show in the current language.
   std::string teks_tampil() const;
   float tengah_x() const { return _tengah_x; }
-  int kali_dilukis() const { return _kali_lama + _lukisan.kali_dilukis(); }
+  int kali_dilukis() const { return _lukisan.kali_dilukis(); }
 
  private:
   std::string _teks, _konteks;
@@ -32,7 +32,6 @@ class TulisanGambar {
   eng::Color _warna;
   std::string _tampil;  // the words painted now
   LukisanTetap _lukisan;
-  int _kali_lama = 0;
 };
 
 // The same as a node of its own, over a picture drawn by the node before it.

@@ -66,8 +66,10 @@ bool TulisanPeta::muat(const std::string& path) {
 void TulisanPeta::_enter_tree() {
   // A board sized to its English words differs from the Indonesian one: measured and painted anew.
   eng::TranslationServer::locale_changed().connect(*this, [this] {
-    for (const Tampil& t : _tampil) _kali_lama += t.lukisan.kali_dilukis();
-    _tampil.clear();
+    for (size_t i = 0; i < _tampil.size(); ++i) {
+      _ukur_tampil(i);
+      _tampil[i].lukisan.lupakan();
+    }
   });
 }
 
@@ -93,7 +95,7 @@ eng::Rect2 TulisanPeta::papan(size_t i) const {
 }
 
 int TulisanPeta::kali_dilukis() const {
-  int n = _kali_lama;
+  int n = 0;
   for (const Tampil& t : _tampil) n += t.lukisan.kali_dilukis();
   return n;
 }
@@ -103,10 +105,15 @@ void TulisanPeta::_siapkan() {
   _tampil.clear();
   _tampil.reserve(_daftar.size());
   for (size_t i = 0; i < _daftar.size(); ++i) {
-    std::string teks = teks_tampil(i);
-    const eng::Rect2 r = _ukur(_daftar[i], teks);
-    _tampil.push_back({std::move(teks), r, LukisanTetap(LukisanTetap::Latar::BURAM)});
+    _tampil.push_back({{}, {}, LukisanTetap(LukisanTetap::Latar::BURAM)});
+    _ukur_tampil(i);
   }
+}
+
+void TulisanPeta::_ukur_tampil(size_t i) {
+  Tampil& t = _tampil[i];
+  t.teks = teks_tampil(i);
+  t.papan = _ukur(_daftar[i], t.teks);
 }
 
 void TulisanPeta::_draw(eng::Canvas& c) {

@@ -60,6 +60,7 @@ class TulisanPeta : public eng::Node2D {
 
  private:
   void _siapkan();
+  void _ukur_tampil(size_t i);
   eng::Rect2 _ukur(const Tulisan& t, const std::string& teks) const;
 
   std::vector<Tulisan> _daftar;
@@ -70,7 +71,6 @@ class TulisanPeta : public eng::Node2D {
     LukisanTetap lukisan;
   };
   std::vector<Tampil> _tampil;
-  int _kali_lama = 0;  // paintings of the languages before
 };
 
 }  // namespace padaro
