@@ -43,6 +43,14 @@ struct Fnv {
   }
 };
 
+// std::ceil as a whole number, clamped far outside any picture. Without SSE4.1 std::ceil is a
+// library call, and the row fill takes two for every row of every triangle.
+int ceil_px(float v) {
+  v = std::clamp(v, -1e9f, 1e9f);
+  const int i = int(v);
+  return i + (float(i) < v ? 1 : 0);
+}
+
 // Rows of pixels (ARGB8888) blended in place, four at a time where the processor has SSE2.
 // Each lane keeps to 0–255: no channel spills into the next.
 
@@ -360,14 +368,14 @@ bool SdlCanvas::fill_rows() {
 
   // Pixels whose centres fall inside a triangle, row by row. Each edge is evaluated from its
   // upper end, so triangles sharing it split its pixels without gaps or double blending.
-  for (Rows& rows : _rows) rows.rects.clear();
-  size_t last = 0;
+  _spans.clear();
+  int top = bounds.y + bounds.h, bottom = bounds.y;
   for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
     Vector2 p[3];
     for (size_t k = 0; k < 3; ++k) p[k] = vs[size_t(_mesh.indices[i + k])].position;
     const float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
-    const int y0 = std::max(bounds.y, int(std::ceil(ymin - 0.5f)));
-    const int y1 = std::min(bounds.y + bounds.h, int(std::ceil(ymax - 0.5f)));
+    const int y0 = std::max(bounds.y, ceil_px(ymin - 0.5f));
+    const int y1 = std::min(bounds.y + bounds.h, ceil_px(ymax - 0.5f));
     for (int y = y0; y < y1; ++y) {
       const float yc = float(y) + 0.5f;
       float xs[2];
@@ -378,42 +386,57 @@ bool SdlCanvas::fill_rows() {
         if (yc >= a.y && yc < b.y) xs[n++] = a.x + (b.x - a.x) * (yc - a.y) / (b.y - a.y);
       }
       if (n < 2) continue;
-      const int x0 = std::max(bounds.x, int(std::ceil(std::min(xs[0], xs[1]) - 0.5f)));
-      const int x1 = std::min(bounds.x + bounds.w, int(std::ceil(std::max(xs[0], xs[1]) - 0.5f)));
+      const int x0 = std::max(bounds.x, ceil_px(std::min(xs[0], xs[1]) - 0.5f));
+      const int x1 = std::min(bounds.x + bounds.w, ceil_px(std::max(xs[0], xs[1]) - 0.5f));
       if (x1 <= x0) continue;
-      const SDL_Color c = sdl_color(color_at(yc));
-      if (invisible(c)) continue;
-      const uint32_t key = uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a;
-      if (last >= _rows.size() || _rows[last].color != key) {
-        last = 0;
-        while (last < _rows.size() && _rows[last].color != key) ++last;
-        if (last == _rows.size()) _rows.push_back(Rows{key, {}});
-      }
-      _rows[last].rects.push_back({x0, y, x1 - x0, 1});
+      _spans.push_back({x0, y, x1 - x0, 1});
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
     }
   }
+  if (_spans.empty()) return true;
 
-  for (Rows& rows : _rows) {
-    std::vector<SDL_Rect>& rects = rows.rects;
-    if (rects.empty()) continue;
-    // Runs that touch within a row become one rect.
-    std::sort(rects.begin(), rects.end(),
-              [](const SDL_Rect& a, const SDL_Rect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    size_t out = 0;
-    for (size_t k = 1; k < rects.size(); ++k) {
-      SDL_Rect& prev = rects[out];
-      if (rects[k].y == prev.y && rects[k].x == prev.x + prev.w) {
-        prev.w += rects[k].w;
+  // In row order (a counting sort: the triangles come in any order), left to right within a
+  // row, where runs that touch become one rect.
+  _row_start.assign(size_t(bottom - top) + 1, 0);
+  for (const SDL_Rect& r : _spans) ++_row_start[size_t(r.y - top) + 1];
+  for (size_t k = 1; k < _row_start.size(); ++k) _row_start[k] += _row_start[k - 1];
+  _sorted.resize(_spans.size());
+  {
+    std::vector<int>& next = _row_fill;
+    next.assign(_row_start.begin(), _row_start.end() - 1);
+    for (const SDL_Rect& r : _spans) _sorted[size_t(next[size_t(r.y - top)]++)] = r;
+  }
+  // The colour is the same along a row, and one colour covers a run of rows: each run of rows
+  // of one colour is one call.
+  _spans.clear();
+  SDL_Color run{0, 0, 0, 0};
+  auto flush = [&] {
+    if (!_spans.empty()) fill_rects(_spans.data(), int(_spans.size()), run);
+    _spans.clear();
+  };
+  for (int y = top; y < bottom; ++y) {
+    const auto from = _sorted.begin() + _row_start[size_t(y - top)];
+    const auto to = _sorted.begin() + _row_start[size_t(y - top) + 1];
+    if (from == to) continue;
+    const SDL_Color c = sdl_color(color_at(float(y) + 0.5f));
+    if (invisible(c)) continue;
+    if (c.r != run.r || c.g != run.g || c.b != run.b || c.a != run.a) {
+      flush();
+      run = c;
+    }
+    std::sort(from, to, [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+    _spans.push_back(*from);
+    for (auto it = from + 1; it != to; ++it) {
+      SDL_Rect& prev = _spans.back();
+      if (it->x == prev.x + prev.w) {
+        prev.w += it->w;
       } else {
-        rects[++out] = rects[k];
+        _spans.push_back(*it);
       }
     }
-    rects.resize(out + 1);
-    fill_rects(rects.data(), int(rects.size()),
-               {uint8_t(rows.color >> 24), uint8_t(rows.color >> 16), uint8_t(rows.color >> 8), uint8_t(rows.color)});
   }
-  // Colours seen once stay listed only while the list is short.
-  if (_rows.size() > 512) _rows.clear();
+  flush();
   return true;
 }
 

@@ -98,11 +98,10 @@ class SdlCanvas final : public Canvas {
   std::vector<Target> _targets;
   Mesh _mesh;
   std::vector<SDL_Vertex> _vertices;
-  struct Rows {
-    uint32_t color = 0;
-    std::vector<SDL_Rect> rects;
-  };
-  std::vector<Rows> _rows;
+  // fill_rows' working lists, kept for their room: the spans found, the same in row order,
+  // and where each row starts among them.
+  std::vector<SDL_Rect> _spans, _sorted;
+  std::vector<int> _row_start, _row_fill;
   // Shapes rasterised once and textures scaled once, by what they look like: the software
   // rasteriser redraws the same HUD shapes and lamp glows every frame otherwise.
   // Shapes up to a screenful (panels, cards); scaled pictures only small (glows of flickering
