@@ -270,6 +270,11 @@ void measure(benchmark::State& state, Game& g, const std::string& picture, const
   }
 }
 
+// The game's first morning: the cases share one run, and the night cases leave it dark.
+void morning() {
+  if (padaro::GameCalendar* cal = padaro::GameCalendar::instance.get()) cal->set_phase(padaro::Phase::PAGI);
+}
+
 std::string base_picture(eng::SceneTree& tree) {
   for (eng::MapRoot* m : all<eng::MapRoot>(tree)) {
     if (eng::Sprite2D* b = m->base_map()) return b->texture_path();
@@ -282,6 +287,7 @@ void BM_GameFrame_PadaroPagi(benchmark::State& state) {
   padaro::Cuaca::paksa_aktif = true;
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
   padaro::GameFlags::set_flag("intro_warisan");  // the map as the player has it after the opening
+  morning();
   g.tree.change_scene(padaro::Main::SCENE);
   g.steps(60);
   measure(state, g, base_picture(g.tree), "padaro_pagi");
@@ -307,6 +313,7 @@ void BM_GameFrame_PadaroJalan(benchmark::State& state) {
   padaro::Cuaca::paksa_aktif = true;
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
   padaro::GameFlags::set_flag("intro_warisan");
+  morning();
   g.tree.change_scene(padaro::Main::SCENE);
   g.steps(60);
   Walk walk;
@@ -339,6 +346,7 @@ void BM_GameFrame_Pembuka(benchmark::State& state) {
   padaro::Cuaca::paksa_aktif = true;
   padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
   padaro::GameFlags::flags.erase("intro_warisan");
+  morning();
   g.tree.change_scene(padaro::Main::SCENE);
   // The illustration skipped, the lines tapped through until Pak Damar speaks.
   for (int i = 0; i < 60 * 40; ++i) {
