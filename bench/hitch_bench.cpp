@@ -16,13 +16,30 @@
 //   BM_Hitch/layangan   the kite fight's first second (adu), after half a second of the event's
 //                       opening (pembuka) in which its portraits decode
 //
+// The cases below play a long game (the same 300 KB slot, every map change and new phase
+// autosaved off the frame) with the map already on screen, through the game's own entry points
+// (the title's buttons, a spot's interact, the keys and taps of the headless scripts):
+//   BM_Hitch/lanjut     from the title: "Lanjutkan" and the slot list (slot), slot 1 and the
+//                       game's first two seconds (main)
+//   BM_Hitch/tidur      to bed at night: the menu, the dark and the new day (gelap), the day's
+//                       report (laporan), the morning's greeting (pagi)
+//   BM_Hitch/tas        the bag (tas), then the windows at the café's, the boutique's, the
+//                       hardware shop's and the gift shop's counters (each entered untimed)
+//   BM_Hitch/mancing    at the jetty: the fishing window (buka), the cast, bite and first reeling
+//                       (tarik), the catch and the window's close (tutup)
+//   BM_Hitch/bantu      a help minigame's first second over the game (Jamal's catch)
+//   BM_Hitch/ojek       a ride ordered on the phone from padaro to the market: the app
+//                       (aplikasi), the ride (jalan), the first second on arrival (tiba)
+//   BM_Hitch/warung     into the stall at midday: the door's fade (gelap), the counter (warung)
+//
 // BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
 // the map 160 times through every map of the village, drawing a few frames on each, and the most
 // the renderer held in pictures loaded by path (loaded_mib, tinted copies included) after a map's
 // frames.
 //
-// Run them alone (--benchmark_filter=BM_Hitch): the game-frame bench keeps its game, and with it
-// the run's router, for the whole run.
+// Run them alone (--benchmark_filter='BM_Hitch/tidur/'), several times: the game-frame bench keeps
+// its game, and with it the run's router, for the whole run, and a first of anything is first
+// only once in a process.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -35,23 +52,44 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "activities/fishing_panel.hpp"
+#include "activities/fishing_spot.hpp"
 #include "activities/layangan_minigame.hpp"
 #include "adegan_game.hpp"
+#include "core/game_calendar.hpp"
 #include "core/game_flags.hpp"
+#include "core/inventory.hpp"
+#include "engine/gui.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/script_player.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/task.hpp"
 #include "layar.hpp"
+#include "minigames/mei_minigame.hpp"
 #include "phone/phone_ui.hpp"
 #include "save/save_game.hpp"
+#include "shell/title_screen.hpp"
+#include "shops/bangunan_kasir.hpp"
+#include "shops/butik_kasir.hpp"
+#include "shops/hadiah_kasir.hpp"
+#include "shops/kafe_kasir.hpp"
 #include "stall/change_panel.hpp"
+#include "stall/daily_report_panel.hpp"
+#include "stall/padaro_shop.hpp"
 #include "stall/padaro_state.hpp"
+#include "stall/shop_entrance.hpp"
 #include "stall/shift_report.hpp"
 #include "weather/cuaca.hpp"
+#include "world/bed_spot.hpp"
+#include "world/game_map.hpp"
+#include "world/player.hpp"
 #include "world/scene_router.hpp"
 
 namespace {
@@ -99,6 +137,24 @@ struct Frames {
   void stage(std::string name) {
     stages.emplace_back(std::move(name), stage_ms);
     stage_ms = 0.0;
+  }
+  // Plays a stretch of scripted play (the headless game's script commands, texts found on
+  // screen), at most limit frames; false when it did not get to its end. A wait ends nothing:
+  // the stretch ends with its last input, and run() times what follows.
+  bool play(std::string_view script, int limit = 1800) {
+    std::string error;
+    std::optional<eng::ScriptPlayer> sp = eng::ScriptPlayer::parse(script, &error);
+    if (!sp) return false;
+    sp->find_text = [](eng::SceneTree& t, const std::string& text) -> std::optional<eng::Vector2> {
+      eng::Control* c = eng::Gui::of(t).find_control_showing(text);
+      if (!c) return std::nullopt;
+      return c->get_screen_rect().center();
+    };
+    for (int i = 0; i < limit && !sp->finished(); ++i) {
+      sp->before_frame(tree);
+      one();
+    }
+    return sp->finished();
   }
   void report(benchmark::State& state) const {
     for (const auto& [name, ms] : stages) state.counters[name + "_ms"] = ms;
@@ -253,6 +309,274 @@ void BM_Hitch_Layangan(benchmark::State& state) {
   }
 }
 HITCH(BM_Hitch_Layangan, "BM_Hitch/layangan");
+
+// The game as a long game plays it: the slot of about 300 KB written, and every map change and
+// new phase autosaved, written off the frame, as after continuing from the title.
+struct GamePanjang {
+  padaro_bench::AdeganGame a;
+  padaro::SceneRouter* router = nullptr;
+
+  bool siapkan(benchmark::State& state) {
+    if (!a.siapkan(state)) return false;
+    isi_slot_besar();
+    if (!padaro::SaveGame::save()) {
+      state.SkipWithError("the slot could not be written");
+      return false;
+    }
+    padaro::SaveGame::atur_mode_tulis(padaro::SaveGame::ModeTulis::LATAR);
+    padaro::SaveGame::from_title = true;
+    router = padaro::SceneRouter::instance.get();
+    if (!router || router->tree() != &*a.tree) {
+      state.SkipWithError("another bench's game holds the router: run BM_Hitch alone");
+      return false;
+    }
+    // The map on screen for a while first: what a case times opens over frames already drawn.
+    frames().run(30);
+    padaro::SaveGame::tunggu_tulis();
+    return true;
+  }
+  ~GamePanjang() {
+    padaro::SaveGame::from_title = false;
+    padaro::SaveGame::tunggu_tulis();
+    padaro::SaveGame::atur_mode_tulis(padaro::SaveGame::ModeTulis::SINKRON);
+  }
+  Frames frames() { return Frames{*a.screen, *a.tree, *a.viewport}; }
+  // A map entered and on screen for a second, untimed: what the case times comes after.
+  bool masuk(const std::string& map, std::string_view spawn = {}) {
+    if (!router->load_map(map, spawn)) return false;
+    frames().run(60);
+    padaro::SaveGame::tunggu_tulis();
+    return true;
+  }
+  padaro::Player* player() const { return router->player(); }
+  template <class T>
+  T* cari() const {
+    padaro::GameMap* m = router->current_map();
+    return m ? m->find_descendant<T>() : nullptr;
+  }
+};
+
+// From the title as a player continues: the slot list, slot 1, and the game's first two seconds.
+void BM_Hitch_Lanjut(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    padaro::SaveGame::tunggu_tulis();
+    g.a.tree->change_scene(padaro::TitleScreen::SCENE);
+    // The title stands and the first-run card is read before the player reaches for a slot.
+    // The title stands and its first-run card, shown once its picture is in, is read before
+    // the player reaches for a slot.
+    Frames judul = g.frames();
+    eng::Gui& gui = eng::Gui::of(*g.a.tree);
+    judul.until([&] { return gui.find_control_showing("Mengerti") != nullptr; }, 600);
+    judul.run(30);
+    judul.play("tap_text Mengerti");
+    judul.run(30);
+    Frames f = g.frames();
+    const bool ok = f.play("tap_text Lanjutkan");
+    f.run(30);
+    f.stage("slot");
+    // The slot's row by its date: its number alone is also the phone's badge.
+    const bool dimuat = f.play("tap_text \"Tgl 1, Pagi\"");
+    f.run(120);
+    f.stage("main");
+    if (!ok || !dimuat || !g.router->current_map()) state.SkipWithError("the slot was not continued");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Lanjut, "BM_Hitch/lanjut");
+
+// To bed in the player's room at night: the bed's menu, the dark and the new day, the morning's
+// fade and the day's report, then the morning's greeting.
+void BM_Hitch_Tidur(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    if (padaro::GameCalendar* c = padaro::GameCalendar::instance.get()) c->set_phase(padaro::Phase::MALAM);
+    if (!g.masuk("scenes/maps/kamar_mc")) {
+      state.SkipWithError("no room");
+      return;
+    }
+    padaro::BedSpot* bed = g.cari<padaro::BedSpot>();
+    padaro::Player* p = g.player();
+    if (!bed || !p) {
+      state.SkipWithError("no bed or no player");
+      return;
+    }
+    Frames f = g.frames();
+    bed->interact(*p);
+    const bool ok = f.play("wait 60\nkey 1");
+    f.stage("menu");
+    f.until([] { return padaro::DailyReportPanel::is_open(); }, 600);
+    f.stage("gelap");
+    f.run(60);
+    f.stage("laporan");
+    f.play("tap_text Lanjut");
+    f.run(120);
+    f.stage("pagi");
+    const padaro::GameCalendar* c = padaro::GameCalendar::instance.get();
+    if (!ok || !c || c->day != 2) state.SkipWithError("the night was not slept through");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Tidur, "BM_Hitch/tidur");
+
+// The bag opened with ten kinds of things, then each shop's window at its counter.
+void BM_Hitch_Tas(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    for (const char* id : {"vitamin", "amplop_mei_kecil", "surat_dani", "syal_laras", "pancing_bambu",
+                           "umpan_cacing", "kafe_kopi_susu", "sepatu_bekas", "kembung", "bandeng"}) {
+      padaro::Inventory::add(id, 3);
+    }
+    Frames f = g.frames();
+    const bool tas = f.play("key I");
+    f.run(60);
+    f.stage("tas");
+    f.play("tap_text ✕");
+    f.run(20);
+    bool toko = tas;
+    auto buka = [&](const char* map, auto* kasir, const char* nama) {
+      if (!g.masuk(map)) {
+        toko = false;
+        return;
+      }
+      using K = std::remove_pointer_t<decltype(kasir)>;
+      K* k = g.cari<K>();
+      padaro::Player* p = g.player();
+      if (!k || !p) {
+        toko = false;
+        return;
+      }
+      k->interact(*p);
+      f.run(60);
+      f.play("tap_text ✕");
+      f.run(20);
+      f.stage(nama);
+    };
+    buka("scenes/maps/kafe", static_cast<padaro::KafeKasir*>(nullptr), "kafe");
+    buka("scenes/maps/butik", static_cast<padaro::ButikKasir*>(nullptr), "butik");
+    buka("scenes/maps/toko_bangunan", static_cast<padaro::BangunanKasir*>(nullptr), "bangunan");
+    buka("scenes/maps/toko_hadiah", static_cast<padaro::HadiahKasir*>(nullptr), "hadiah");
+    if (!toko) state.SkipWithError("a window did not open");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Tas, "BM_Hitch/tas");
+
+// At the jetty: the fishing window, the cast held and let go, the wait, the bite and the first
+// reeling frames, then the catch and the window's close.
+void BM_Hitch_Mancing(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    eng::seed_global(7);
+    padaro::Inventory::add("pancing_bambu");
+    padaro::Inventory::add("umpan_cacing", 5);
+    if (!g.masuk("scenes/maps/dermaga")) {
+      state.SkipWithError("no jetty");
+      return;
+    }
+    padaro::FishingSpot* spot = g.cari<padaro::FishingSpot>();
+    padaro::Player* p = g.player();
+    if (!spot || !p) {
+      state.SkipWithError("no fishing spot or no player");
+      return;
+    }
+    using FP = padaro::FishingPanel;
+    Frames f = g.frames();
+    spot->interact(*p);
+    f.until([] { return FP::is_open(); }, 120);
+    f.run(30);
+    f.stage("buka");
+    FP* panel = FP::instance.get();
+    if (!panel) {
+      state.SkipWithError("the fishing window did not open");
+      return;
+    }
+    panel->set_holding(true);
+    f.run(30);
+    panel->set_holding(false);
+    f.until([&] { return panel->tahap() == FP::Tahap::NYAMBAR; }, 900);
+    panel->set_holding(true);
+    f.until([&] { return panel->tahap() == FP::Tahap::TARIK; }, 120);
+    f.run(30);
+    f.stage("tarik");
+    const bool tarik = panel->tahap() == FP::Tahap::TARIK;
+    panel->set_holding(false);
+    f.until([] { return !FP::is_open(); }, 1800);
+    f.run(30);
+    f.stage("tutup");
+    if (!tarik) state.SkipWithError("no reeling");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Mancing, "BM_Hitch/mancing");
+
+// A help minigame's first second, opened over the game as a villager's job opens it.
+void BM_Hitch_Bantu(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    eng::seed_global(7);
+    Frames f = g.frames();
+    eng::spawn(*g.a.tree->root(), [](eng::SceneTree& t) -> eng::Task<> {
+      (void)co_await padaro::MeiMinigame::mainkan(t, "tangkap_jamal");
+    }(*g.a.tree));
+    f.run(60);
+    if (!padaro::MeiMinigame::instance) state.SkipWithError("the minigame did not open");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Bantu, "BM_Hitch/bantu");
+
+// A ride ordered on the phone from padaro to the market: the app, the ride, its arrival.
+void BM_Hitch_Ojek(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    Frames f = g.frames();
+    const bool ok = f.play("key P\nwait 0.5s\ntap_text Ojek\nwait 0.3s\ntap_text Pasar");
+    f.run(18);
+    f.stage("aplikasi");
+    f.play("tap_text Berangkat!");
+    f.until([&] { return !g.router->busy; }, 1800);
+    f.stage("jalan");
+    f.run(60);
+    f.stage("tiba");
+    const padaro::GameMap* m = g.router->current_map();
+    if (!ok || !m || m->scene_path().find("pasar") == std::string::npos) state.SkipWithError("the ride did not arrive");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Ojek, "BM_Hitch/ojek");
+
+// Into the stall at midday for a shift: the door's fade, the counter's first seconds.
+void BM_Hitch_Warung(benchmark::State& state) {
+  for (auto _ : state) {
+    GamePanjang g;
+    if (!g.siapkan(state)) return;
+    padaro::GameFlags::set_flag("tutor_warung");
+    if (padaro::GameCalendar* c = padaro::GameCalendar::instance.get()) c->set_phase(padaro::Phase::SIANG);
+    g.frames().run(30);
+    padaro::ShopEntrance* pintu = g.cari<padaro::ShopEntrance>();
+    padaro::Player* p = g.player();
+    if (!pintu || !p) {
+      state.SkipWithError("no stall door or no player");
+      return;
+    }
+    Frames f = g.frames();
+    pintu->interact(*p);
+    f.until([] { return bool(padaro::PadaroShop::instance); }, 600);
+    f.stage("gelap");
+    f.run(120);
+    f.stage("warung");
+    if (!padaro::PadaroShop::instance) state.SkipWithError("the stall did not open");
+    f.report(state);
+  }
+}
+HITCH(BM_Hitch_Warung, "BM_Hitch/warung");
 
 void BM_MapChangeMemory(benchmark::State& state) {
   for (auto _ : state) {
