@@ -366,16 +366,54 @@ bool SdlCanvas::fill_rows() {
   const SDL_Rect bounds = drawable();
   if (bounds.w <= 0 || bounds.h <= 0) return true;
 
+  // A shape drawn again in the same form (the sun rays every frame, under a moving camera too)
+  // keeps its rows, traced once relative to the whole pixel at its top-left corner; only the
+  // colour of each row is worked out again. Shapes that change every frame are never kept.
+  Vector2 lo_p = vs.front().position, hi_p = lo_p;
+  for (const Vertex& v : vs) {
+    lo_p = {std::min(lo_p.x, v.position.x), std::min(lo_p.y, v.position.y)};
+    hi_p = {std::max(hi_p.x, v.position.x), std::max(hi_p.y, v.position.y)};
+  }
+  auto paint = [&](const RowShape& shape, int dx, int dy) {
+    fill_shape(shape, dx, dy, bounds, [&](float y) { return sdl_color(color_at(y)); });
+  };
+  const bool keepable = hi_p.x - lo_p.x <= ROW_SHAPE_MAX_SIDE && hi_p.y - lo_p.y <= ROW_SHAPE_MAX_SIDE &&
+                        std::fabs(lo_p.x) < 1e6f && std::fabs(lo_p.y) < 1e6f;
+  if (keepable) {
+    const Vector2 origin{std::floor(lo_p.x), std::floor(lo_p.y)};
+    Fnv key;
+    for (const Vertex& v : vs) key.add(v.position - origin);
+    key.add(_mesh.indices.data(), _mesh.indices.size() * sizeof(int));
+    RowShape* kept = _row_shapes.find(key.h);
+    if (!kept && _rows_seen.find(key.h)) {
+      RowShape shape;
+      trace_rows(origin, {-ROW_SHAPE_MAX_SIDE, -ROW_SHAPE_MAX_SIDE, 3 * ROW_SHAPE_MAX_SIDE, 3 * ROW_SHAPE_MAX_SIDE}, shape);
+      const size_t bytes = shape.spans.size() * sizeof(SDL_Rect) + shape.start.size() * sizeof(int) + 64;
+      kept = &_row_shapes.put(key.h, std::move(shape), bytes);
+    }
+    if (kept) {
+      paint(*kept, int(origin.x), int(origin.y));
+      return true;
+    }
+    _rows_seen.put(key.h, true);
+  }
+  trace_rows({0.0f, 0.0f}, bounds, _traced);
+  paint(_traced, 0, 0);
+  return true;
+}
+
+void SdlCanvas::trace_rows(Vector2 origin, const SDL_Rect& within, RowShape& out) {
+  const std::vector<Vertex>& vs = _mesh.vertices;
   // Pixels whose centres fall inside a triangle, row by row. Each edge is evaluated from its
   // upper end, so triangles sharing it split its pixels without gaps or double blending.
   _spans.clear();
-  int top = bounds.y + bounds.h, bottom = bounds.y;
+  int top = within.y + within.h, bottom = within.y;
   for (size_t i = 0; i + 2 < _mesh.indices.size(); i += 3) {
     Vector2 p[3];
-    for (size_t k = 0; k < 3; ++k) p[k] = vs[size_t(_mesh.indices[i + k])].position;
+    for (size_t k = 0; k < 3; ++k) p[k] = vs[size_t(_mesh.indices[i + k])].position - origin;
     const float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
-    const int y0 = std::max(bounds.y, ceil_px(ymin - 0.5f));
-    const int y1 = std::min(bounds.y + bounds.h, ceil_px(ymax - 0.5f));
+    const int y0 = std::max(within.y, ceil_px(ymin - 0.5f));
+    const int y1 = std::min(within.y + within.h, ceil_px(ymax - 0.5f));
     for (int y = y0; y < y1; ++y) {
       const float yc = float(y) + 0.5f;
       float xs[2];
@@ -386,58 +424,78 @@ bool SdlCanvas::fill_rows() {
         if (yc >= a.y && yc < b.y) xs[n++] = a.x + (b.x - a.x) * (yc - a.y) / (b.y - a.y);
       }
       if (n < 2) continue;
-      const int x0 = std::max(bounds.x, ceil_px(std::min(xs[0], xs[1]) - 0.5f));
-      const int x1 = std::min(bounds.x + bounds.w, ceil_px(std::max(xs[0], xs[1]) - 0.5f));
+      const int x0 = std::max(within.x, ceil_px(std::min(xs[0], xs[1]) - 0.5f));
+      const int x1 = std::min(within.x + within.w, ceil_px(std::max(xs[0], xs[1]) - 0.5f));
       if (x1 <= x0) continue;
       _spans.push_back({x0, y, x1 - x0, 1});
       top = std::min(top, y);
       bottom = std::max(bottom, y + 1);
     }
   }
-  if (_spans.empty()) return true;
+  out.top = top;
+  out.start.clear();
+  out.spans.clear();
+  if (_spans.empty()) return;
 
   // In row order (a counting sort: the triangles come in any order), left to right within a
   // row, where runs that touch become one rect.
-  _row_start.assign(size_t(bottom - top) + 1, 0);
-  for (const SDL_Rect& r : _spans) ++_row_start[size_t(r.y - top) + 1];
-  for (size_t k = 1; k < _row_start.size(); ++k) _row_start[k] += _row_start[k - 1];
+  _row_fill.assign(size_t(bottom - top) + 1, 0);
+  for (const SDL_Rect& r : _spans) ++_row_fill[size_t(r.y - top) + 1];
+  for (size_t k = 1; k < _row_fill.size(); ++k) _row_fill[k] += _row_fill[k - 1];
   _sorted.resize(_spans.size());
-  {
-    std::vector<int>& next = _row_fill;
-    next.assign(_row_start.begin(), _row_start.end() - 1);
-    for (const SDL_Rect& r : _spans) _sorted[size_t(next[size_t(r.y - top)]++)] = r;
+  for (const SDL_Rect& r : _spans) _sorted[size_t(_row_fill[size_t(r.y - top)]++)] = r;
+  // Each row's count has moved its start onto the next row's: row y now starts at entry y - 1.
+  out.start.reserve(size_t(bottom - top) + 1);
+  out.start.push_back(0);
+  for (int y = top; y < bottom; ++y) {
+    const auto from = _sorted.begin() + (y == top ? 0 : _row_fill[size_t(y - top - 1)]);
+    const auto to = _sorted.begin() + _row_fill[size_t(y - top)];
+    if (from != to) {
+      std::sort(from, to, [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
+      out.spans.push_back(*from);
+      for (auto it = from + 1; it != to; ++it) {
+        SDL_Rect& prev = out.spans.back();
+        if (it->x == prev.x + prev.w) {
+          prev.w += it->w;
+        } else {
+          out.spans.push_back(*it);
+        }
+      }
+    }
+    out.start.push_back(int(out.spans.size()));
   }
+}
+
+template <typename ColorAt>
+void SdlCanvas::fill_shape(const RowShape& shape, int dx, int dy, const SDL_Rect& bounds, ColorAt&& color_at) {
   // The colour is the same along a row, and one colour covers a run of rows: each run of rows
   // of one colour is one call.
+  if (shape.start.empty()) return;
+  const int rows = int(shape.start.size()) - 1;
+  const int y0 = std::max(bounds.y, shape.top + dy), y1 = std::min(bounds.y + bounds.h, shape.top + rows + dy);
   _spans.clear();
   SDL_Color run{0, 0, 0, 0};
   auto flush = [&] {
     if (!_spans.empty()) fill_rects(_spans.data(), int(_spans.size()), run);
     _spans.clear();
   };
-  for (int y = top; y < bottom; ++y) {
-    const auto from = _sorted.begin() + _row_start[size_t(y - top)];
-    const auto to = _sorted.begin() + _row_start[size_t(y - top) + 1];
+  for (int y = y0; y < y1; ++y) {
+    const size_t r = size_t(y - dy - shape.top);
+    const int from = shape.start[r], to = shape.start[r + 1];
     if (from == to) continue;
-    const SDL_Color c = sdl_color(color_at(float(y) + 0.5f));
+    const SDL_Color c = color_at(float(y) + 0.5f);
     if (invisible(c)) continue;
     if (c.r != run.r || c.g != run.g || c.b != run.b || c.a != run.a) {
       flush();
       run = c;
     }
-    std::sort(from, to, [](const SDL_Rect& a, const SDL_Rect& b) { return a.x < b.x; });
-    _spans.push_back(*from);
-    for (auto it = from + 1; it != to; ++it) {
-      SDL_Rect& prev = _spans.back();
-      if (it->x == prev.x + prev.w) {
-        prev.w += it->w;
-      } else {
-        _spans.push_back(*it);
-      }
+    for (int k = from; k < to; ++k) {
+      const SDL_Rect& span = shape.spans[size_t(k)];
+      const int x0 = std::max(bounds.x, span.x + dx), x1 = std::min(bounds.x + bounds.w, span.x + dx + span.w);
+      if (x1 > x0) _spans.push_back({x0, y, x1 - x0, 1});
     }
   }
   flush();
-  return true;
 }
 
 template <typename Paint>

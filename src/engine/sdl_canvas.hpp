@@ -74,6 +74,17 @@ class SdlCanvas final : public Canvas {
   // Fills an untextured _mesh whose colour changes only from row to row as runs of
   // one-pixel-high rects, one SDL call per colour. False when the mesh is not of that kind.
   bool fill_rows();
+  // The rows of a shape: from row top on, each row's spans left to right, touching runs joined.
+  struct RowShape {
+    int top = 0;
+    std::vector<int> start;       // where each row's spans begin; one more at the end
+    std::vector<SDL_Rect> spans;  // y is the row's own
+  };
+  // Traces _mesh's triangles, moved by -origin, within the given pixels into out.
+  void trace_rows(Vector2 origin, const SDL_Rect& within, RowShape& out);
+  // Fills shape moved by (dx, dy), inside bounds, each row in color_at(its centre's y).
+  template <typename ColorAt>
+  void fill_shape(const RowShape& shape, int dx, int dy, const SDL_Rect& bounds, ColorAt&& color_at);
   // A w×h picture kept under key, painted by paint (drawing into it as the current target)
   // when missing; null when it cannot be made.
   template <typename Paint>
@@ -98,10 +109,17 @@ class SdlCanvas final : public Canvas {
   std::vector<Target> _targets;
   Mesh _mesh;
   std::vector<SDL_Vertex> _vertices;
-  // fill_rows' working lists, kept for their room: the spans found, the same in row order,
-  // and where each row starts among them.
+  // fill_rows' working lists, kept for their room: spans as found and in row order, and where
+  // each row starts among them.
   std::vector<SDL_Rect> _spans, _sorted;
-  std::vector<int> _row_start, _row_fill;
+  std::vector<int> _row_fill;
+  RowShape _traced;
+  // Shapes filled by rows, kept from their second sight on; only those up to this many pixels
+  // across (a sun ray on padaro is about 1,600).
+  static constexpr int ROW_SHAPE_MAX_SIDE = 4096;
+  static constexpr size_t ROW_SHAPES_BYTES = 2u << 20;
+  LruCache<uint64_t, RowShape> _row_shapes{ROW_SHAPES_BYTES};
+  LruCache<uint64_t, bool> _rows_seen{1024};
   // Shapes rasterised once and textures scaled once, by what they look like: the software
   // rasteriser redraws the same HUD shapes and lamp glows every frame otherwise.
   // Shapes up to a screenful (panels, cards); scaled pictures only small (glows of flickering

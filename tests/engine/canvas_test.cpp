@@ -239,6 +239,52 @@ TEST_F(SdlCanvasTest, TranslucentShapesBlendEachPixelOnce) {
   EXPECT_TRUE(near(px(30, 62), Color(0.03f, 0, 0)));
 }
 
+// A shape filled by rows is kept once seen twice and then only moved and coloured anew (the sun
+// rays shimmering under a moving camera): each frame must look as the shape drawn afresh, rows
+// that were off the screen when it was first seen included.
+TEST_F(SdlCanvasTest, RowFilledShapesDrawnAgainLookAsDrawnAfresh) {
+  struct Frame {
+    Vector2 offset;
+    float alpha;
+  };
+  const Frame frames[] = {
+      {{0, -30}, 0.8f},  // the top half above the screen
+      {{0, -30}, 0.6f},  // seen again: kept from here on
+      {{-5, 10}, 0.6f},  // moved down, the rows first unseen now showing
+      {{21, 3}, 0.3f},
+      {{-20, 40}, 0.9f},  // mostly off the left and bottom edges
+  };
+  const Vector2 ray[] = {{4, 0}, {14, 0}, {40, 64}, {20, 64}};
+  int n = 0;
+  for (const Frame& f : frames) {
+    const Color fade[] = {Color(1, 0.8f, 0.5f, f.alpha), Color(1, 0.8f, 0.5f, f.alpha),
+                          Color(1, 0.8f, 0.5f, 0), Color(1, 0.8f, 0.5f, 0)};
+    auto draw = [&](SdlCanvas& c) {
+      c.clear(Color(0.1f, 0.3f, 0.2f, 1));
+      c.push_transform(Transform2D::from(f.offset));
+      c.set_blend_mode(BlendMode::ADD);
+      c.draw_polygon(ray, fade);
+      c.set_blend_mode(BlendMode::MIX);
+      c.pop_transform();
+    };
+    draw(*canvas);
+    auto fresh = SdlRenderer::create_software(64, 64);
+    SdlCanvas once(*fresh);
+    draw(once);
+    const Image got = *renderer->read_output(), want = *fresh->read_output();
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        differ += got.get_pixel(x, y) == want.get_pixel(x, y) ? 0 : 1;
+        lit += near(got.get_pixel(x, y), Color(0.1f, 0.3f, 0.2f), 0.001f) ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "frame " << n;
+    EXPECT_GT(lit, 0) << "frame " << n;
+    ++n;
+  }
+}
+
 // Opaque pictures are copied without blending and their tinted copy is kept: a new tint
 // (the day turning) must show at once, and translucent modulates still blend.
 TEST_F(SdlCanvasTest, OpaquePicturesFollowTheTint) {
