@@ -33,37 +33,17 @@ struct LookHash {
   }
 };
 
-// The box of the controls below node (xf: node's coordinates to the picture's) and a hash of
-// what decides their look from outside their drawing: placement, size, fades, visibility.
-void measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, LookHash& look) {
-  for (const auto& child : node.children()) {
-    if (dynamic_cast<const CanvasLayer*>(child.get())) continue;  // drawn by the frame itself
-    Transform2D cx = xf;
-    if (const auto* item = dynamic_cast<const CanvasItem*>(child.get())) {
-      look.add(item);
-      look.add(item->is_visible());
-      if (!item->is_visible()) continue;
-      cx = xf * item->local_transform();
-      look.add(cx);
-      look.add(item->modulate());
-      look.add(item->self_modulate());
-      if (const auto* c = dynamic_cast<const Control*>(item)) {
-        look.add(c->size());
-        const Rect2 r = cx.xform_rect(Rect2({}, c->size()));
-        if (boxed) {
-          const Vector2 lo{std::min(box.position.x, r.position.x), std::min(box.position.y, r.position.y)};
-          const Vector2 hi{std::max(box.end().x, r.end().x), std::max(box.end().y, r.end().y)};
-          box = Rect2(lo, hi - lo);
-        } else {
-          box = r;
-        }
-        boxed = true;
-      }
-    }
-    measure(*child, cx, box, boxed, look);
+// The smallest box holding both; an unset box (boxed false) takes r as it is.
+void add_box(Rect2& box, bool& boxed, const Rect2& r) {
+  if (boxed) {
+    const Vector2 lo{std::min(box.position.x, r.position.x), std::min(box.position.y, r.position.y)};
+    const Vector2 hi{std::max(box.end().x, r.end().x), std::max(box.end().y, r.end().y)};
+    box = Rect2(lo, hi - lo);
+  } else {
+    box = r;
   }
+  boxed = true;
 }
-
 
 // A paint nested inside draw() sets the frame's own lists aside and gives them back after,
 // with the frame's tint.
@@ -165,6 +145,41 @@ void Viewport::_paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& 
   _draw_items(canvas, base_modulate, Canvas::WHITE);
 }
 
+void Viewport::_measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, uint64_t& look) {
+  LookHash h{look};
+  for (const auto& child : node.children()) {
+    if (dynamic_cast<const CanvasLayer*>(child.get())) continue;  // drawn by the frame itself
+    const auto* item = dynamic_cast<const CanvasItem*>(child.get());
+    if (!item) {
+      _measure(*child, xf, box, boxed, h.h);
+      continue;
+    }
+    h.add(item);
+    h.add(item->is_visible());
+    if (!item->is_visible()) continue;
+    const Transform2D cx = xf * item->local_transform();
+    h.add(cx);
+    h.add(item->modulate());
+    h.add(item->self_modulate());
+    if (const auto* c = dynamic_cast<const Control*>(item)) {
+      h.add(c->size());
+      add_box(box, boxed, cx.xform_rect(Rect2({}, c->size())));
+    }
+    // What lies below a clipping item shows only inside its clip: a scrolled view's wide
+    // content does not make the picture wider than the view.
+    Rect2 below;
+    bool below_boxed = false;
+    _measure(*child, cx, below, below_boxed, h.h);
+    if (!below_boxed) continue;
+    if (const auto clip = item->_children_clip()) {
+      below = below.intersection(cx.xform_rect(clip->rect));
+      if (below.size.x <= 0.0f || below.size.y <= 0.0f) continue;
+    }
+    add_box(box, boxed, below);
+  }
+  look = h.h;
+}
+
 void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
   CanvasItem& item = *it.item;
   // The picture is painted in the item's own coordinates at the scale its parents and the
@@ -179,7 +194,16 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
     boxed = true;
     look.add(c->size());
   }
-  measure(item, scale, box, boxed, look);
+  {
+    Rect2 below;
+    bool below_boxed = false;
+    _measure(item, scale, below, below_boxed, look.h);
+    if (const auto clip = item._children_clip(); below_boxed && clip) {
+      below = below.intersection(scale.xform_rect(clip->rect));
+      below_boxed = below.size.x > 0.0f && below.size.y > 0.0f;
+    }
+    if (below_boxed) add_box(box, boxed, below);
+  }
   const float sw = float(_context->width()), sh = float(_context->height());
   if (!boxed) box = Rect2(scale.origin, {sw, sh});  // nothing tells its size: a screenful
   box = box.grown(PICTURE_MARGIN);

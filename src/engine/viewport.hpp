@@ -112,6 +112,10 @@ class Viewport {
   // frame's own lists set aside meanwhile.
   void _paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& top, Color base_modulate);
   void _draw_picture(Canvas& canvas, const Item& it);
+  // The box of the controls below node as they show (xf: node's coordinates to the picture's)
+  // and a hash, into look, of what decides their look from outside their drawing: placement,
+  // size, fades, visibility.
+  static void _measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, uint64_t& look);
   // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
   void _switch_clip(Canvas& canvas, int clip);
 

@@ -79,6 +79,18 @@ float difference(Color a, Color b) {
   return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
 }
 
+// Pixels of a faded frame off the resting frame mixed over what is behind by alpha.
+int off_from_mix(const Image& faded, const Image& behind, const Image& rest, float alpha) {
+  int off = 0;
+  for (int y = 0; y < rest.height(); ++y) {
+    for (int x = 0; x < rest.width(); ++x) {
+      const Color want = behind.get_pixel(x, y).lerp(rest.get_pixel(x, y), alpha);
+      if (difference(faded.get_pixel(x, y), want) > 3.0f / 255) ++off;
+    }
+  }
+  return off;
+}
+
 TEST_F(AnimatedPictureTest, AFadeMixesTheRestingDrawingOverWhatIsBehindAsOnePiece) {
   const Image rest = draw();
   panel->hide();
@@ -87,15 +99,7 @@ TEST_F(AnimatedPictureTest, AFadeMixesTheRestingDrawingOverWhatIsBehindAsOnePiec
   for (const float alpha : {0.25f, 0.5f, 0.9f}) {
     SCOPED_TRACE(alpha);
     panel->set_modulate(Color(1, 1, 1, alpha));
-    const Image faded = draw();
-    int off = 0;
-    for (int y = 0; y < rest.height(); ++y) {
-      for (int x = 0; x < rest.width(); ++x) {
-        const Color want = behind.get_pixel(x, y).lerp(rest.get_pixel(x, y), alpha);
-        if (difference(faded.get_pixel(x, y), want) > 3.0f / 255) ++off;
-      }
-    }
-    EXPECT_EQ(off, 0);
+    EXPECT_EQ(off_from_mix(draw(), behind, rest, alpha), 0);
   }
   // At rest again it is drawn as ever, to the pixel.
   panel->set_modulate(Canvas::WHITE);
@@ -125,6 +129,35 @@ TEST_F(AnimatedPictureTest, PaintedOnceWhileItMovesAndFadesAndAgainWhenSomething
   draw();
   draw();
   EXPECT_EQ(paints, 5);
+}
+
+TEST_F(AnimatedPictureTest, AClippedViewOfWideContentShowsInTheFadeAsAtRest) {
+  // A view scrolled into content far wider and taller than the panel, as the phone's map.
+  auto view = std::make_unique<Control>("View");
+  view->set_position({60, 40});  // sticking out of the panel: only the view bounds what shows
+  view->set_size({70, 30});
+  view->set_clip_contents(true);
+  Control* v = panel->add_child(std::move(view));
+  auto wide = std::make_unique<ColorRect>("Wide");
+  wide->set_color(Color(0.8f, 0.2f, 0.2f));
+  wide->set_position({-900, -300});
+  wide->set_size({2000, 700});
+  ColorRect* w = v->add_child(std::move(wide));
+  auto mark = std::make_unique<ColorRect>("Mark");
+  mark->set_color(Color(0.1f, 0.1f, 0.1f));
+  mark->set_size({20, 10});
+  ColorRect* m = w->add_child(std::move(mark));
+  for (const Vector2 at : {Vector2{905, 305}, Vector2{955, 318}}) {  // at the view's left, then past its right
+    SCOPED_TRACE(at.x);
+    m->set_position(at);
+    panel->set_modulate(Canvas::WHITE);
+    const Image rest = draw();
+    panel->hide();
+    const Image behind = draw();
+    panel->show();
+    panel->set_modulate(Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(off_from_mix(draw(), behind, rest, 0.5f), 0);
+  }
 }
 
 TEST_F(AnimatedPictureTest, AScaledPanelIsItsPictureScaledAboutItsPivot) {
