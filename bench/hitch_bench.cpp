@@ -15,6 +15,7 @@
 //   BM_Hitch/panel      the stall's change panel opening, then the shift report
 //   BM_Hitch/layangan   the kite fight's first second (adu), after half a second of the event's
 //                       opening (pembuka) in which its portraits decode
+// PADARO_BENCH_SHOTS=DIR saves a few frames of the phone and panel cases there.
 //
 // The cases below play a long game (the same 300 KB slot, every map change and new phase
 // autosaved off the frame) with the map already on screen, through the game's own entry points
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -156,6 +158,10 @@ struct Frames {
     }
     return sp->finished();
   }
+  // PADARO_BENCH_SHOTS=DIR saves the last frame drawn as DIR/<name>.png, to compare looks.
+  void shot(const std::string& name) const {
+    if (const char* dir = std::getenv("PADARO_BENCH_SHOTS")) screen.save_screenshot(std::string(dir) + "/" + name + ".png");
+  }
   void report(benchmark::State& state) const {
     for (const auto& [name, ms] : stages) state.counters[name + "_ms"] = ms;
     state.counters["max_ms"] = max_ms;
@@ -251,9 +257,13 @@ void BM_Hitch_Telepon(benchmark::State& state) {
     game.run(30);
     eng::spawn(*a.tree->root(), padaro::PhoneUI::open_phone(*a.tree));
     f.run(45);
+    f.shot("telepon_buka");
     f.stage("buka");
     if (padaro::PhoneUI* p = padaro::PhoneUI::instance.get()) p->_open_app("peta");
-    f.run(60);
+    f.run(40);
+    f.shot("telepon_peta_muncul");  // the app fading in
+    f.run(20);
+    f.shot("telepon_peta");
     f.stage("peta");
     if (!padaro::PhoneUI::is_open()) state.SkipWithError("the phone did not open");
     f.report(state);
@@ -271,7 +281,10 @@ void BM_Hitch_Panel(benchmark::State& state) {
     auto* panel = s.tree.root()->add_child(std::make_unique<padaro::ChangePanel>());
     f.run(1);
     panel->open("Bu Yani", {20000}, 12000, "Ini uangnya, kembaliannya ya!");
-    f.run(40);
+    f.run(4);
+    f.shot("panel_kembalian_muncul");
+    f.run(36);
+    f.shot("panel_kembalian");
     f.stage("kembalian");
     auto* laporan = s.tree.root()->add_child(std::make_unique<padaro::ShiftReport>());
     f.run(1);
@@ -281,7 +294,10 @@ void BM_Hitch_Panel(benchmark::State& state) {
                   {{"Pelanggan dilayani", 3}, {"Pesanan sempurna", 2}, {"Pesanan salah", 1},
                    {"Pelanggan kabur", 1}, {"Reputasi", "+2  (total 5)"}},
                   uang, 3.7);
-    f.run(40);
+    f.run(4);
+    f.shot("panel_laporan_muncul");
+    f.run(36);
+    f.shot("panel_laporan");
     f.stage("laporan");
     f.report(state);
     padaro::PadaroState::reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/teks.hpp"
 #include "engine/canvas.hpp"
@@ -345,6 +346,7 @@ void PetaKanvas::_process(double) {
   if (_dibangun && !_tersusun) {
     _susun();
     _siapkan_lukisan();
+    _baru_disusun = true;
   }
 }
 
@@ -379,6 +381,13 @@ void PetaKanvas::_susun() {
 }
 
 void PetaKanvas::_draw(Canvas& c) {
+  const bool baru = std::exchange(_baru_disusun, false);
+  if (_dulu) {
+    // Off screen: one piece of work a frame, so the phone's turn stays smooth.
+    if (_tersusun && !baru) _siapkan_lukisan();
+    if (_tersusun && !baru && _lukisan && !is_terlukis()) _lukis_petak(c);
+    return;
+  }
   if (!_tersusun) {
     c.draw_rect(Rect2({}, UKURAN), TANAH);
     return;
@@ -412,8 +421,8 @@ void PetaKanvas::_siapkan_lukisan() {
 
 void PetaKanvas::_lukis_petak(Canvas& c) {
   // What the phone's view shows of the canvas right now.
-  Rect2 tampak({}, UKURAN);
-  if (const eng::Control* induk = get_parent_control()) tampak = Rect2(-position(), induk->size());
+  Rect2 tampak = _dulu ? Rect2() : Rect2({}, UKURAN);
+  if (const eng::Control* induk = get_parent_control(); induk && !_dulu) tampak = Rect2(-position(), induk->size());
   const Kartu* pemain = kartu(_posisi_pemain);
   const float pusat_x = pemain ? pemain->rect.center().x : tampak.center().x;
   int berikut = -1;  // the strip nearest the player's card not painted yet

@@ -6,7 +6,8 @@
 // It is built anew each time the map app opens and changes no game state. The picture is painted
 // once into a texture in column strips: the strips in view at once, the others one a frame
 // after, nearest the player's card first, so opening the app costs no long frame. Afterwards a
-// frame only copies it.
+// frame only copies it. The phone builds it ahead, off screen, while it turns to its side, so
+// the app shows the whole picture from its first frame.
 // It lets every pointer event through, so a drag anywhere pans the phone's view.
 #include <array>
 #include <memory>
@@ -115,6 +116,10 @@ class PetaKanvas : public eng::Control {
   const Kartu* kartu(std::string_view id) const;
   // True once every strip of the picture is painted.
   bool is_terlukis() const { return _petak_terlukis == (1u << JUMLAH_PETAK) - 1; }
+  // Ahead of its view: the canvas draws nothing, lays out, makes its picture and paints one
+  // strip a frame, each in a frame of its own, until it is put in its view.
+  bool is_dilukis_dulu() const { return _dulu; }
+  void set_dilukis_dulu(bool on) { _dulu = on; }
 
  protected:
   void _enter_tree() override;
@@ -141,6 +146,8 @@ class PetaKanvas : public eng::Control {
   eng::RenderContext* _lukisan_untuk = nullptr;
   bool _lukisan_dicoba = false;
   uint32_t _petak_terlukis = 0;  // a bit per strip
+  bool _dulu = false;
+  bool _baru_disusun = false;  // laid out in this frame: painting ahead waits for the next
 };
 
 }  // namespace padaro

@@ -323,6 +323,7 @@ void PhoneUI::_open_app(std::string_view id) {
 
 eng::Task<> PhoneUI::_buka_landscape(Layar layar) {
   if (_sibuk || _landscape) co_return;
+  if (layar == Layar::PETA) eng::spawn(*this, _siapkan_peta());
   co_await _ke_landscape();
   switch (layar) {
     case Layar::KONTAK: _kontak(); break;

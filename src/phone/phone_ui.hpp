@@ -183,6 +183,8 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
  private:
   enum class Layar { KONTAK, PETA, WIKI, RESEP };
   [[nodiscard]] eng::Task<> _buka_landscape(Layar layar);
+  // The map's canvas, built off screen once the screen has faded for the turn.
+  [[nodiscard]] eng::Task<> _siapkan_peta();
   [[nodiscard]] eng::Task<> _tutup_landscape();
   [[nodiscard]] eng::Task<> _masuk();
   void _pilih_balasan(const std::string& dari, const std::string& teks_pesan, const SmsBalas::Pasangan& p);
@@ -205,7 +207,8 @@ class PhoneUI : public Jendela<PhoneUI, eng::Control> {
   bool _sibuk = false;
   bool _ditutup = false;
   std::string _thread_aktif;
-  // The map screen's scroll area and its canvas.
+  // The map screen's scroll area and its canvas (a child of the phone's own while it is painted
+  // ahead during the turn).
   eng::NodeRef<SwipeScroll> _gulir_peta;
   eng::NodeRef<PetaKanvas> _kanvas_peta;
   // The pending answer's record, counted from the inbox's oldest end: arrivals go on the

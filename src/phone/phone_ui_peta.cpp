@@ -55,8 +55,23 @@ void PhoneUI::_peta() {
   gulir->set_vertical_scroll_mode(eng::ScrollMode::SHOW_NEVER);
   gulir->set_size_flags_vertical(eng::Control::SIZE_EXPAND_FILL);
   _gulir_peta = _screen->add_child(std::move(gulir));
-  _kanvas_peta = _gulir_peta->add_child(std::make_unique<PetaKanvas>());
+  if (PetaKanvas* dulu = _kanvas_peta.get(); dulu && dulu->is_dilukis_dulu()) {
+    dulu->reparent(_gulir_peta.get());
+    dulu->set_dilukis_dulu(false);
+  } else {
+    _kanvas_peta = _gulir_peta->add_child(std::make_unique<PetaKanvas>());
+  }
   eng::spawn(*_gulir_peta, fokus_awal(this));
+}
+
+eng::Task<> PhoneUI::_siapkan_peta() {
+  // The frames of the screen's fade paint the whole phone again; those after draw it unchanged.
+  co_await eng::wait_seconds(WAKTU_PUDAR_KE_LANDSCAPE);
+  co_await eng::next_frame();
+  if (_kanvas_peta || _landscape) co_return;
+  auto kanvas = std::make_unique<PetaKanvas>();
+  kanvas->set_dilukis_dulu(true);
+  _kanvas_peta = add_child(std::move(kanvas));
 }
 
 void PhoneUI::_fokus_peta(bool animasi) {
