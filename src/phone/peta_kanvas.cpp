@@ -425,12 +425,15 @@ void PetaKanvas::_lukis_petak(Canvas& c) {
   if (const eng::Control* induk = get_parent_control(); induk && !_dulu) tampak = Rect2(-position(), induk->size());
   const Kartu* pemain = kartu(_posisi_pemain);
   const float pusat_x = pemain ? pemain->rect.center().x : tampak.center().x;
-  int berikut = -1;  // the strip nearest the player's card not painted yet
+  // The strip painted next: nearest the player's card while the view waits for it; ahead of
+  // the view, from left to right, as a paint of the whole picture at once goes (a shape across
+  // two strips then shows as it does there).
+  int berikut = -1;
   uint32_t kini = 0;
   for (int i = 0; i < JUMLAH_PETAK; ++i) {
     if (_petak_terlukis & (1u << i)) continue;
     if (petak(i).intersects(tampak)) kini |= 1u << i;
-    if (berikut < 0 || std::abs(petak(i).center().x - pusat_x) < std::abs(petak(berikut).center().x - pusat_x)) {
+    if (berikut < 0 || (!_dulu && std::abs(petak(i).center().x - pusat_x) < std::abs(petak(berikut).center().x - pusat_x))) {
       berikut = i;
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas_layer.hpp"
 #include "engine/recording_canvas.hpp"
 #include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -188,42 +189,76 @@ TEST_F(PetaKanvasTest, TreesStandInTheSamePlacesClearOfTheCards) {
   EXPECT_EQ(PetaKanvas::pohon({}).size(), size_t(PetaKanvas::JUMLAH_POHON));
 }
 
-class PetaKanvasLukisanTest : public padaro_test::TestGame {};
+// The player stands on padaro, a card in the middle of the picture, with its pin.
+class PetaKanvasLukisanTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    SceneRouter* router = siapkan_dunia_dan_pemain();
+    ASSERT_TRUE(router && router->load_map("scenes/maps/padaro"));
+  }
+};
 
-// The picture is painted in strips: those in the view at once, then one a frame; painted so,
-// it is the same picture as with every strip in view from the first frame.
+// The picture is painted in strips: those in the view at once, then one a frame; or ahead of
+// the view, one a frame while nothing shows. Painted either way, it is the same picture as with
+// every strip in view from the first frame.
 TEST_F(PetaKanvasLukisanTest, StripsInViewComeFirstAndTheFinishedPictureIsTheSame) {
   auto screen = eng::SdlRenderer::create_software(int(PetaKanvas::UKURAN.x), int(PetaKanvas::UKURAN.y));
   ASSERT_TRUE(screen);
+  const eng::Color hitam(0, 0, 0);
+  auto beda = [](const eng::Image& a, const eng::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) n += a.get_pixel(x, y) != b.get_pixel(x, y);
+    }
+    return n;
+  };
   // The picture once every strip is in, and the frames it took.
-  auto lukisan = [&](float lebar_jendela, int& frame) {
-    eng::Control* jendela = root()->make_child<eng::Control>("Jendela");
+  auto lukisan = [&](float lebar_jendela, bool dulu, int& frame) {
+    auto* lapis = root()->make_child<eng::CanvasLayer>("Lapis");
+    lapis->set_layer(100);  // over the world: the picture covers the whole screen
+    eng::Control* jendela = lapis->make_child<eng::Control>("Jendela");
     jendela->set_size({lebar_jendela, PetaKanvas::UKURAN.y});
     PetaKanvas* k = jendela->make_child<PetaKanvas>();
+    k->set_dilukis_dulu(dulu);
     step(2);
     std::optional<eng::Image> out;
     {
       eng::Viewport viewport(tree(), screen.get());
       eng::SdlCanvas canvas(*screen);
       for (frame = 0; frame < 20 && !k->is_terlukis(); ++frame) viewport.draw(canvas);
+      if (dulu) {
+        // Painted ahead, nothing of it is on the screen yet: the frame is the world's alone.
+        auto gambar = [&] {
+          canvas.clear(hitam);
+          viewport.draw(canvas);
+          return screen->read_output();
+        };
+        const std::optional<eng::Image> dengan = gambar();
+        lapis->hide();
+        const std::optional<eng::Image> tanpa = gambar();
+        lapis->show();
+        EXPECT_TRUE(dengan && tanpa);
+        if (dengan && tanpa) EXPECT_EQ(beda(*dengan, *tanpa), 0);
+        k->set_dilukis_dulu(false);
+      }
       viewport.draw(canvas);
       out = screen->read_output();
     }
-    jendela->queue_free();
+    lapis->queue_free();
     step();
     return out;
   };
-  int frame_sekaligus = 0, frame_bertahap = 0;
-  const std::optional<eng::Image> sekaligus = lukisan(PetaKanvas::UKURAN.x, frame_sekaligus);
-  const std::optional<eng::Image> bertahap = lukisan(500.0f, frame_bertahap);  // two strips in view
+  int frame_sekaligus = 0, frame_bertahap = 0, frame_dulu = 0;
+  const std::optional<eng::Image> sekaligus = lukisan(PetaKanvas::UKURAN.x, false, frame_sekaligus);
+  const std::optional<eng::Image> bertahap = lukisan(500.0f, false, frame_bertahap);  // two strips in view
+  const std::optional<eng::Image> dulu = lukisan(500.0f, true, frame_dulu);
   EXPECT_EQ(frame_sekaligus, 1);
   EXPECT_EQ(frame_bertahap, 1 + PetaKanvas::JUMLAH_PETAK - 2);
-  ASSERT_TRUE(sekaligus && bertahap);
-  int beda = 0;
-  for (int y = 0; y < sekaligus->height(); ++y) {
-    for (int x = 0; x < sekaligus->width(); ++x) beda += bertahap->get_pixel(x, y) != sekaligus->get_pixel(x, y);
-  }
-  EXPECT_EQ(beda, 0);
+  EXPECT_EQ(frame_dulu, 1 + PetaKanvas::JUMLAH_PETAK);  // the frame it is laid out in paints nothing
+  ASSERT_TRUE(sekaligus && bertahap && dulu);
+  EXPECT_EQ(beda(*bertahap, *sekaligus), 0);
+  EXPECT_EQ(beda(*dulu, *sekaligus), 0);
 }
 
 }  // namespace
