@@ -30,7 +30,8 @@
 //                       (tarik), the catch and the window's close (tutup)
 //   BM_Hitch/bantu      a help minigame's first second over the game (Jamal's catch)
 //   BM_Hitch/ojek       a ride ordered on the phone from padaro to the market: the app
-//                       (aplikasi), the ride (jalan), the first second on arrival (tiba)
+//                       (aplikasi), the ride to its arrival (jalan), the dark with the market's
+//                       loading and the light coming back (gelap), the first second there (tiba)
 //   BM_Hitch/warung     into the stall at midday: the door's fade (gelap), the counter (warung)
 //
 // BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
@@ -75,6 +76,7 @@
 #include "engine/task.hpp"
 #include "layar.hpp"
 #include "minigames/mei_minigame.hpp"
+#include "phone/ojek_perjalanan.hpp"
 #include "phone/phone_ui.hpp"
 #include "save/save_game.hpp"
 #include "shell/title_screen.hpp"
@@ -557,8 +559,11 @@ void BM_Hitch_Ojek(benchmark::State& state) {
     f.run(18);
     f.stage("aplikasi");
     f.play("tap_text Berangkat!");
-    f.until([&] { return !g.router->busy; }, 1800);
+    using OP = padaro::OjekPerjalanan;
+    f.until([] { return !OP::instance || OP::instance->tahap() == OP::Tahap::SELESAI; }, 1800);
     f.stage("jalan");
+    f.until([&] { return !g.router->busy; }, 600);
+    f.stage("gelap");
     f.run(60);
     f.stage("tiba");
     const padaro::GameMap* m = g.router->current_map();

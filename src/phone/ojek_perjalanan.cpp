@@ -10,6 +10,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/stable_hash.hpp"
 #include "engine/tween.hpp"
+#include "engine/viewport.hpp"
 
 namespace padaro {
 
@@ -95,6 +96,10 @@ void OjekPerjalanan::_ready() {
   _atur_jendela();
 
   _jendela->set_modulate(Color(1, 1, 1, 0));
+}
+
+void OjekPerjalanan::_mulai_muncul() {
+  _muncul = true;
   if (eng::SceneTree* t = tree()) {
     eng::Tween* tween = t->create_tween(this);
     tween->set_process_always().set_parallel();
@@ -180,10 +185,19 @@ void OjekPerjalanan::_bangun_pemandangan() {
 
 void OjekPerjalanan::_process(double delta) {
   _atur_jendela();
-  _maju(delta);
-  _gerakkan(delta);
   // A fully clear veil is not drawn at all.
   _gelap->set_visible(_gelap->color().a > 0.0f);
+  // The ride waits, unseen and still, while its still layers are painted over a few frames:
+  // painted all at once they made its first frame a stutter.
+  if (!_muncul) {
+    // Without a renderer to paint with, nothing is waited for.
+    const eng::Viewport* vp = viewport();
+    const bool bisa_lukis = vp && vp->render_context();
+    if (bisa_lukis && !_lukisan_siap && ++_tunggu_lukisan <= MAKS_TUNGGU_LUKISAN) return;
+    _mulai_muncul();
+  }
+  _maju(delta);
+  _gerakkan(delta);
 }
 
 void OjekPerjalanan::_atur_jendela() {

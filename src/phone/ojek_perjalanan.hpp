@@ -59,6 +59,8 @@ class OjekPerjalanan : public eng::Control {
   static constexpr double LAMA_BERANGKAT = 0.9;
   static constexpr double LAMA_TIBA = 0.9;
   static constexpr double LAMA_FADE = 0.35;
+  // Frames the ride waits at most for its painted layers before it shows without them.
+  static constexpr int MAKS_TUNGGU_LUKISAN = 6;
   static constexpr double JEDA_GELAP = 0.15;
   static constexpr double LAMA_TERANG = 0.45;
   static constexpr double SELANG_NASIHAT = 1.7;
@@ -181,7 +183,9 @@ class OjekPerjalanan : public eng::Control {
   struct Lukisan;  // the layers that never change during a ride, painted once into textures
   void _gambar_panggung(eng::Canvas& c);
   void _gambar_bingkai(eng::Canvas& c);
-  void _siapkan_lukisan(eng::Canvas& c);
+  // Paints the next layer not yet painted, one a frame; true once all are (or none can be).
+  bool _siapkan_lukisan(eng::Canvas& c);
+  void _mulai_muncul();
   void _lukis_latar(eng::Canvas& c) const;
   void _lukis_gunung(eng::Canvas& c) const;
   void _lukis_kota(eng::Canvas& c) const;
@@ -207,6 +211,10 @@ class OjekPerjalanan : public eng::Control {
   float _redup = 0.0f;  // the dim's opacity
   eng::ColorRect* _gelap = nullptr;
   std::unique_ptr<Lukisan> _lukisan;
+  bool _lukisan_siap = false;
+  // Frames the ride has waited, unseen, for its layers; it shows without them after a few.
+  int _tunggu_lukisan = 0;
+  bool _muncul = false;
 
   Tahap _tahap = Tahap::BERANGKAT;
   double _t = 0.0;

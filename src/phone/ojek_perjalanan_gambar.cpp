@@ -82,7 +82,9 @@ float geser_lapisan(double jarak, double faktor, float ulang) {
 }  // namespace
 
 struct OjekPerjalanan::Lukisan {
+  static constexpr int LANGKAH = 3;  // frames the painting takes
   const eng::RenderContext* context = nullptr;
+  int berikut = 0;  // the next of the LANGKAH paintings
   std::unique_ptr<eng::Texture> latar, gunung, kota, tengah, awan;
 };
 
@@ -117,6 +119,7 @@ void OjekPerjalanan::_draw(eng::Canvas& c) {
 
 void OjekPerjalanan::_gambar_panggung(eng::Canvas& c) {
   _siapkan_lukisan(c);
+  if (!_muncul) return;  // still unseen
   _gambar_bingkai(c);
   c.push_transform(Transform2D::translation({BINGKAI, BINGKAI}));
   c.push_clip_rect(Rect2(0, 0, PANGGUNG_W, PANGGUNG_H));
@@ -187,13 +190,16 @@ void OjekPerjalanan::_gambar_bingkai(eng::Canvas& c) {
   c.draw_arc({r, h - r}, r - 1, 0.5f * pi, pi, 6, tepi, 2);
 }
 
-void OjekPerjalanan::_siapkan_lukisan(eng::Canvas& c) {
+bool OjekPerjalanan::_siapkan_lukisan(eng::Canvas& c) {
   const eng::Viewport* vp = _jendela ? _jendela->viewport() : nullptr;
   eng::RenderContext* ctx = vp ? vp->render_context() : nullptr;
-  if (_lukisan && _lukisan->context == ctx) return;
-  _lukisan = std::make_unique<Lukisan>();
-  _lukisan->context = ctx;
-  if (!ctx) return;  // nothing to paint into: every layer is drawn afresh each frame
+  if (!_lukisan || _lukisan->context != ctx) {
+    _lukisan = std::make_unique<Lukisan>();
+    _lukisan->context = ctx;
+  }
+  // Nothing to paint into: every layer is drawn afresh each frame.
+  if (!ctx) _lukisan->berikut = Lukisan::LANGKAH;
+  if (_lukisan->berikut >= Lukisan::LANGKAH) return _lukisan_siap = true;
   auto lukis = [&](float w, float h, float y0, auto&& isi) {
     std::unique_ptr<eng::Texture> tex = ctx->create_render_target(int(std::ceil(w)), int(std::ceil(h)));
     if (!tex) return tex;
@@ -204,18 +210,28 @@ void OjekPerjalanan::_siapkan_lukisan(eng::Canvas& c) {
     c.end_target();
     return tex;
   };
-  _lukisan->latar = lukis(PANGGUNG_W, PANGGUNG_H, 0, [&] { _lukis_latar(c); });
-  _lukisan->gunung = lukis(UKURAN_GUNUNG, T_GUNUNG, Y_GUNUNG, [&] { _lukis_gunung(c); });
-  _lukisan->kota = lukis(UKURAN_KOTA, T_KOTA, Y_KOTA, [&] { _lukis_kota(c); });
-  _lukisan->tengah = lukis(POLA, T_TENGAH, Y_TENGAH, [&] { _lukis_tengah(c); });
-  _lukisan->awan = lukis(UKURAN_GUMPAL.x, UKURAN_GUMPAL.y, 0, [&] {
-    const Color putih(1, 1, 1);
-    c.draw_rect(Rect2(34, 50, 116, 24), putih);
-    lingkaran(c, {44, 56}, 20, putih);
-    lingkaran(c, {74, 42}, 30, putih);
-    lingkaran(c, {110, 38}, 34, putih);
-    lingkaran(c, {142, 54}, 22, putih);
-  });
+  // About 5 ms of painting a frame; a layer not yet painted is drawn from its shapes.
+  switch (_lukisan->berikut++) {
+    case 0:
+      _lukisan->latar = lukis(PANGGUNG_W, PANGGUNG_H, 0, [&] { _lukis_latar(c); });
+      break;
+    case 1:
+      _lukisan->gunung = lukis(UKURAN_GUNUNG, T_GUNUNG, Y_GUNUNG, [&] { _lukis_gunung(c); });
+      _lukisan->kota = lukis(UKURAN_KOTA, T_KOTA, Y_KOTA, [&] { _lukis_kota(c); });
+      break;
+    default:
+      _lukisan->tengah = lukis(POLA, T_TENGAH, Y_TENGAH, [&] { _lukis_tengah(c); });
+      _lukisan->awan = lukis(UKURAN_GUMPAL.x, UKURAN_GUMPAL.y, 0, [&] {
+        const Color putih(1, 1, 1);
+        c.draw_rect(Rect2(34, 50, 116, 24), putih);
+        lingkaran(c, {44, 56}, 20, putih);
+        lingkaran(c, {74, 42}, 30, putih);
+        lingkaran(c, {110, 38}, 34, putih);
+        lingkaran(c, {142, 54}, 22, putih);
+      });
+      break;
+  }
+  return _lukisan_siap = _lukisan->berikut >= Lukisan::LANGKAH;
 }
 
 // --- Painted once --------------------------------------------------------------------------------
