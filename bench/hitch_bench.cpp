@@ -18,7 +18,7 @@
 // PADARO_BENCH_SHOTS=DIR saves a few frames of the phone and panel cases there.
 //
 // The cases below play a long game (the same 300 KB slot, every map change and new phase
-// autosaved off the frame) with the map already on screen, through the game's own entry points
+// autosaved off the frame) under clear skies with the map already on screen, through the game's own entry points
 // (the title's buttons, a spot's interact, the keys and taps of the headless scripts):
 //   BM_Hitch/lanjut     from the title: "Lanjutkan" and the slot list (slot), slot 1 and the
 //                       game's first two seconds (main)
@@ -335,6 +335,9 @@ struct GamePanjang {
   padaro::SceneRouter* router = nullptr;
 
   bool siapkan(benchmark::State& state) {
+    // Clear skies every run: rain and mist are the walking frames' own cost, measured apart.
+    padaro::Cuaca::paksa_aktif = true;
+    padaro::Cuaca::paksa = padaro::Cuaca::Jenis::CERAH;
     if (!a.siapkan(state)) return false;
     isi_slot_besar();
     if (!padaro::SaveGame::save()) {
@@ -354,6 +357,7 @@ struct GamePanjang {
     return true;
   }
   ~GamePanjang() {
+    padaro::Cuaca::paksa_aktif = false;
     padaro::SaveGame::from_title = false;
     padaro::SaveGame::tunggu_tulis();
     padaro::SaveGame::atur_mode_tulis(padaro::SaveGame::ModeTulis::SINKRON);
