@@ -280,7 +280,8 @@ void SdlCanvas::fill_rects(const SDL_Rect* rects, int count, SDL_Color c) {
   }
 }
 
-bool SdlCanvas::blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint) {
+bool SdlCanvas::blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint,
+                              LruCache<uint64_t, std::vector<uint32_t>>* kept) {
   const bool add = blend_mode() == BlendMode::ADD;
   if (!add && blend_mode() != BlendMode::MIX) return false;
   SDL_Surface* s = direct_surface();
@@ -296,7 +297,7 @@ bool SdlCanvas::blend_picture(const Texture& texture, const SDL_Rect& from, cons
   key.add(tint.r);
   key.add(tint.g);
   key.add(tint.b);
-  auto& cache = add ? _added : _blended;
+  auto& cache = kept ? *kept : add ? _added : _blended;
   std::vector<uint32_t>* pixels = cache.find(key.h);
   if (!pixels) {
     // A picture seen once (a line of text typing out) goes to SDL: the copy pays only for
@@ -573,9 +574,13 @@ void SdlCanvas::submit(const Texture* texture) {
         SDL_RenderGeometry(r, nullptr, _vertices.data(), int(_vertices.size()), nullptr, 0);
       });
       if (shape) {
-        prepare_texture(shape->sdl(), {255, 255, 255, 255});
         const SDL_Rect dst{x0, y0, w, h};
-        SDL_RenderCopy(r, shape->sdl(), nullptr, &dst);
+        // Into the screen, mixed by the canvas's own loop: SDL blends a picture pixel by pixel,
+        // several times slower (a dialogue box costs half a millisecond).
+        if (!blend_picture(*shape, {0, 0, w, h}, dst, {255, 255, 255, 255}, &_shapes_blended)) {
+          prepare_texture(shape->sdl(), {255, 255, 255, 255});
+          SDL_RenderCopy(r, shape->sdl(), nullptr, &dst);
+        }
         _mesh.clear();
         return;
       }

@@ -96,7 +96,9 @@ class SdlCanvas final : public Canvas {
   void fill_rects(const SDL_Rect* rects, int count, SDL_Color c);
   // Adds or mixes a picture, scaled from from to dst and tinted, straight into the software
   // screen (lamp glows, text, characters); false when drawing does not go there.
-  bool blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint);
+  // Kept in kept when given, else with the other pictures of its blend mode.
+  bool blend_picture(const Texture& texture, const SDL_Rect& from, const SDL_Rect& dst, SDL_Color tint,
+                     LruCache<uint64_t, std::vector<uint32_t>>* kept = nullptr);
   // A picture's pixels read back once (colours times alpha); null when they cannot be read.
   const std::vector<uint32_t>* picture_pixels(const Texture& picture);
   // The pixels of the target in use that drawing can reach: its size within the clip.
@@ -136,6 +138,9 @@ class SdlCanvas final : public Canvas {
   static constexpr size_t BLENDED_BYTES = 3u << 20, ADDED_BYTES = 6u << 20;
   LruCache<uint64_t, std::vector<uint32_t>> _blended{BLENDED_BYTES};
   LruCache<uint64_t, std::vector<uint32_t>> _added{ADDED_BYTES};
+  // Painted shapes as blended, apart again: a dialogue box alone is most of a megabyte.
+  static constexpr size_t SHAPES_BLENDED_BYTES = 4u << 20;
+  LruCache<uint64_t, std::vector<uint32_t>> _shapes_blended{SHAPES_BLENDED_BYTES};
   LruCache<uint64_t, bool> _seen{4096};
 };
 
