@@ -147,7 +147,9 @@ void IntroIlustrasi::_bangun() {
   kunang->set_gravity({0.0f, 0.0f});
   kunang->set_initial_velocity(6.0f, 22.0f);
   kunang->set_scale_amount(0.12f, 0.45f);
-  kunang->set_angular_velocity(-20.0f, 20.0f);
+  // Round dots look the same turned, and a turned picture costs the software renderer a
+  // triangle pair each. A range of nothing still takes its random draw: the same fireflies fly.
+  kunang->set_angular_velocity(0.0f, 0.0f);
   kunang->set_orbit_velocity(-0.04f, 0.04f);
   kunang->set_damping(0.0f, 4.0f);
   kunang->set_texture_image(ProceduralTexture::soft_dot(static_cast<int>(UKURAN_KUNANG)));
