@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <unordered_map>
 
 #include "engine/engine.hpp"
@@ -26,7 +28,24 @@ struct Face {
   bool basic_arabic = false;  // carries Arabic letters but not good shaping: prefer another
   TTF_Font* probe = nullptr;  // for glyph coverage
   std::unordered_map<uint32_t, TTF_Font*> sized;
+  // The file read once: every size opens on it, so a glyph first drawn in a frame is read from
+  // memory rather than through a seek and a read of the file. Empty when it could not be read.
+  std::string data;
 };
+
+std::string read_file(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream out;
+  out << in.rdbuf();
+  return in.bad() ? std::string() : std::move(out).str();
+}
+
+TTF_Font* open_face(const Face& f, int size) {
+  if (f.data.empty()) return TTF_OpenFont(f.file.c_str(), size);
+  SDL_RWops* rw = SDL_RWFromConstMem(f.data.data(), int(f.data.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
 
 std::vector<Face*>& faces() {
   static auto* table = new std::vector<Face*>();
@@ -44,9 +63,12 @@ int register_face(const std::string& file, bool basic_arabic) {
     if (table[i]->file == file) return int(i);
   }
   if (!sdl_init::ensure_ttf()) return TextRun::PLACEHOLDER;
-  TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
-  if (!probe) return TextRun::PLACEHOLDER;
-  auto* face = new Face{file, std::filesystem::path(file).stem().string(), basic_arabic, probe, {}};
+  auto* face = new Face{file, std::filesystem::path(file).stem().string(), basic_arabic, nullptr, {}, read_file(file)};
+  face->probe = open_face(*face, 16);
+  if (!face->probe) {
+    delete face;
+    return TextRun::PLACEHOLDER;
+  }
   table.push_back(face);
   return int(table.size()) - 1;
 }
@@ -153,7 +175,7 @@ TTF_Font* open(int face, int size, int outline) {
   uint32_t key = uint32_t(size) << 8 | uint32_t(outline);
   auto it = f.sized.find(key);
   if (it != f.sized.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(f.file.c_str(), size);
+  TTF_Font* font = open_face(f, size);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
   f.sized.emplace(key, font);
   return font;
