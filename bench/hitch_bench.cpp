@@ -34,8 +34,8 @@
 //                       loading and the light coming back (gelap), the first second there (tiba)
 //   BM_Hitch/warung     into the stall at midday: the door's fade (gelap), the counter (warung)
 //
-// BM_MapChangeMemory reports the peak resident size (peak_mib) of a child process that changes
-// the map 160 times through every map of the village, drawing a few frames on each, and the most
+// BM_MapChangeMemory reports the peak resident size (peak_mib) of a program of its own (this
+// bench started again) that changes the map 160 times through every map of the village, drawing a few frames on each, and the most
 // the renderer held in pictures loaded by path (loaded_mib, tinted copies included) after a map's
 // frames.
 //
@@ -603,7 +603,37 @@ void BM_Hitch_Warung(benchmark::State& state) {
 }
 HITCH(BM_Hitch_Warung, "BM_Hitch/warung");
 
+// The map changes themselves, in the process that measures them: the most held in pictures
+// loaded by path is written to fd. False when the game did not start.
+bool ganti_peta(benchmark::State& state, int fd) {
+  padaro_bench::AdeganGame a;
+  if (!a.siapkan(state)) return false;
+  padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
+  if (!router) return false;
+  const char* maps[] = {"jalan2", "pasar", "jalan1", "taman", "dermaga", "gunung1", "gunung2", "lapangan",
+                        "sekolah", "puskesmas", "kafe", "butik", "jalan_serba_ada", "toko_bangunan",
+                        "toko_hadiah", "toko_perabotan", "kamar_mc", "padaro", "lapangan_layangan", "jalan2"};
+  Frames f{*a.screen, *a.tree, *a.viewport};
+  double loaded_mib = 0.0;
+  for (int round = 0; round < 8; ++round) {
+    for (const char* m : maps) {
+      router->load_map(std::string("scenes/maps/") + m);
+      f.run(3);
+      loaded_mib = std::max(loaded_mib, double(a.screen->loaded_bytes()) / double(1 << 20));
+    }
+  }
+  return write(fd, &loaded_mib, sizeof loaded_mib) == ssize_t(sizeof loaded_mib);
+}
+
+constexpr const char* PETA_ANAK = "PADARO_BENCH_PETA_FD";
+
 void BM_MapChangeMemory(benchmark::State& state) {
+  // The child runs this bench again in a program of its own: a child only forked would share
+  // what the earlier benches of the run left resident, and count it in its peak.
+  if (const char* fd = std::getenv(PETA_ANAK)) {
+    for (auto _ : state) _exit(ganti_peta(state, std::atoi(fd)) ? 0 : 1);
+    return;
+  }
   for (auto _ : state) {
     int pipa[2];
     if (pipe(pipa) != 0) {
@@ -613,24 +643,9 @@ void BM_MapChangeMemory(benchmark::State& state) {
     const pid_t pid = fork();
     if (pid == 0) {
       close(pipa[0]);
-      padaro_bench::AdeganGame a;
-      if (!a.siapkan(state)) _exit(1);
-      padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
-      if (!router) _exit(1);
-      const char* maps[] = {"jalan2", "pasar", "jalan1", "taman", "dermaga", "gunung1", "gunung2", "lapangan",
-                            "sekolah", "puskesmas", "kafe", "butik", "jalan_serba_ada", "toko_bangunan",
-                            "toko_hadiah", "toko_perabotan", "kamar_mc", "padaro", "lapangan_layangan", "jalan2"};
-      Frames f{*a.screen, *a.tree, *a.viewport};
-      double loaded_mib = 0.0;
-      for (int round = 0; round < 8; ++round) {
-        for (const char* m : maps) {
-          router->load_map(std::string("scenes/maps/") + m);
-          f.run(3);
-          loaded_mib = std::max(loaded_mib, double(a.screen->loaded_bytes()) / double(1 << 20));
-        }
-      }
-      const bool sent = write(pipa[1], &loaded_mib, sizeof loaded_mib) == ssize_t(sizeof loaded_mib);
-      _exit(sent ? 0 : 1);
+      setenv(PETA_ANAK, std::to_string(pipa[1]).c_str(), 1);
+      execl("/proc/self/exe", "padaro_bench", "--benchmark_filter=^BM_MapChangeMemory/", static_cast<char*>(nullptr));
+      _exit(1);
     }
     close(pipa[1]);
     double loaded_mib = 0.0;
