@@ -18,8 +18,9 @@
 // PADARO_BENCH_SHOTS=DIR saves a few frames of the phone and panel cases there.
 //
 // The cases below play a long game (the same 300 KB slot, every map change and new phase
-// autosaved off the frame) under clear skies with the map already on screen, through the game's own entry points
-// (the title's buttons, a spot's interact, the keys and taps of the headless scripts):
+// autosaved off the frame) under clear skies with the map already on screen, through the game's
+// own entry points (the title's buttons, a spot's interact, the keys and taps of the headless
+// scripts):
 //   BM_Hitch/lanjut     from the title: "Lanjutkan" and the slot list (slot), slot 1 and the
 //                       game's first two seconds (main)
 //   BM_Hitch/tidur      to bed at night: the menu, the dark and the new day (gelap), the day's
@@ -28,7 +29,8 @@
 //                       hardware shop's and the gift shop's counters (each entered untimed)
 //   BM_Hitch/mancing    at the jetty: the fishing window (buka), the cast, bite and first reeling
 //                       (tarik), the catch and the window's close (tutup)
-//   BM_Hitch/bantu      a help minigame's first second over the game (Jamal's catch)
+//   BM_Hitch/bantu      a help minigame's first second over the game: Bu Lala's quick change, of
+//                       them all the one whose first frame is longest
 //   BM_Hitch/ojek       a ride ordered on the phone from padaro to the market: the app
 //                       (aplikasi), the ride to its arrival (jalan), the dark with the market's
 //                       loading and the light coming back (gelap), the first second there (tiba)
@@ -544,7 +546,7 @@ void BM_Hitch_Bantu(benchmark::State& state) {
     eng::seed_global(7);
     Frames f = g.frames();
     eng::spawn(*g.a.tree->root(), [](eng::SceneTree& t) -> eng::Task<> {
-      (void)co_await padaro::MeiMinigame::mainkan(t, "tangkap_jamal");
+      (void)co_await padaro::MeiMinigame::mainkan(t, "kembalian_cepat");
     }(*g.a.tree));
     f.run(60);
     if (!padaro::MeiMinigame::instance) state.SkipWithError("the minigame did not open");
