@@ -15,6 +15,7 @@
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
 #include "temp_folder.hpp"
+#include "world/scene_router.hpp"
 
 namespace padaro_bench {
 
@@ -47,7 +48,13 @@ struct AdeganGame {
     padaro::GameFlags::set_flag("intro_warisan");
     tree->change_scene(padaro::Main::SCENE);
     langkah(60);
+    // Until the first map's pictures are ready and the game shows, as before anything opens.
+    for (int i = 0; i < 600 && holding(); ++i) langkah(1);
     return true;
+  }
+  static bool holding() {
+    const padaro::SceneRouter* router = padaro::SceneRouter::instance.get();
+    return router && router->holding();
   }
   void langkah(int n) {
     for (int i = 0; i < n; ++i) tree->step(FRAME);

@@ -4,7 +4,9 @@
 // max_cpu_ms is the longest frame in this thread's own time: what the frame computed, without
 // the waits on the disk (a save's sync) that a loaded machine stretches.
 //
-//   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening
+//   BM_Hitch/mulai      a new game's first two seconds on padaro, from the scene's opening; the
+//                       screen stays black while the first map's pictures get ready: for
+//                       hitam_ms (and hitam_frames frames), then the two seconds
 //   BM_Hitch/pintu      five door changes (padaro → Jalan 2 → pasar, back to Jalan 2 and padaro,
 //                       then the park), first entries and returns, with the autosave on (written
 //                       off the frame, as the game does) and a slot of about 300 KB (slot_kb), as
@@ -200,6 +202,11 @@ void BM_Hitch_Mulai(benchmark::State& state) {
     padaro::GameFlags::set_flag("intro_warisan");
     Frames f{*a.screen, *a.tree, *a.viewport};
     a.tree->change_scene(padaro::Main::SCENE);
+    const auto t0 = Clock::now();
+    f.run(1);
+    f.until([] { return !padaro_bench::AdeganGame::holding(); }, 600);
+    state.counters["hitam_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    state.counters["hitam_frames"] = f.count;
     f.run(120);
     f.report(state);
   }
@@ -223,6 +230,10 @@ void pintu(benchmark::State& state, bool simpan_otomatis, padaro::SaveGame::Mode
       state.SkipWithError("another bench's game holds the router: run BM_Hitch alone");
       return;
     }
+    // The game on screen for a while first: the doors leave a map already drawn, not the
+    // game's first drawing.
+    Frames game{*a.screen, *a.tree, *a.viewport};
+    game.run(30);
     const std::pair<const char*, const char*> pintu[] = {{"scenes/maps/jalan2", "DariPadaro"},
                                                          {"scenes/maps/pasar", "DariJalan2"},
                                                          {"scenes/maps/jalan2", "DariPasar"},

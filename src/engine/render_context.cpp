@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstring>
+#include <fstream>
 
 #include "engine/engine.hpp"
 #include "engine/sdl_renderer.hpp"
@@ -32,7 +35,7 @@ Texture* RenderContext::load_texture(const std::string& path) {
   std::unique_ptr<Texture> tex;
   if (auto pending = _decoding.find(path); pending != _decoding.end()) {
     // Waits for the rest of the decoding, if any, then only makes the texture.
-    tex = texture_from_decoded(pending->second.get());
+    tex = texture_from_decoded(pending->second.decoded.get());
     _decoding.erase(pending);
   }
   if (!tex && !path.empty()) {
@@ -102,17 +105,97 @@ void RenderContext::end_frame() {
 }
 
 void RenderContext::prefetch_texture(const std::string& path) {
-  if (path.empty() || _by_path.count(path) || _decoding.count(path)) return;
+  if (auto loaded = _by_path.find(path); loaded != _by_path.end()) {
+    // About to be drawn: the budget keeps it, as if drawn in this frame.
+    if (loaded->second) mark_drawn(*loaded->second);
+    return;
+  }
+  if (path.empty() || _decoding.count(path)) return;
   _keep_within_budget();
   prepare_decoding();
-  _decoding.emplace(path, std::async(std::launch::async, [this, file = resolve_data_path(path)] {
-                      return decode_file(file);
-                    }));
+  _decoding.emplace(path, Pending{std::async(std::launch::async,
+                                             [this, file = resolve_data_path(path)] { return decode_file(file); }),
+                                  ++_asked});
+}
+
+bool RenderContext::make_decoded(size_t bytes) {
+  size_t made = 0;
+  bool any = false;
+  while (made < bytes || !any) {
+    auto earliest = _decoding.end();
+    for (auto it = _decoding.begin(); it != _decoding.end(); ++it) {
+      if (!_in_order && it->second.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+      if (earliest == _decoding.end() || it->second.asked < earliest->second.asked) earliest = it;
+    }
+    if (earliest == _decoding.end()) break;
+    // One that failed to decode is taken all the same: it stays failed, as a load would leave it.
+    if (const Texture* t = load_texture(std::string(earliest->first))) {
+      made += size_t(t->width()) * size_t(t->height()) * 4u;
+    }
+    any = true;
+  }
+  return any;
+}
+
+namespace {
+
+uint32_t big_endian(const unsigned char* b, int n) {
+  uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = v << 8 | b[i];
+  return v;
+}
+
+// The width and height a PNG or JPEG file's header gives, without decoding its pixels.
+std::optional<Vector2> header_size(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char b[24];
+  if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
+  if (b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
+    if (!in.read(reinterpret_cast<char*>(b + 4), 20) || std::memcmp(b + 12, "IHDR", 4) != 0) return std::nullopt;
+    const uint32_t w = big_endian(b + 16, 4), h = big_endian(b + 20, 4);
+    if (w == 0 || h == 0) return std::nullopt;
+    return Vector2(float(w), float(h));
+  }
+  if (b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+  // JPEG: segments up to the frame header (SOFn) that holds the size.
+  in.seekg(2);
+  for (;;) {
+    int c = in.get();
+    if (c != 0xFF) return std::nullopt;
+    int marker = in.get();
+    while (marker == 0xFF) marker = in.get();
+    if (marker < 0 || marker == 0xD9 || marker == 0xDA) return std::nullopt;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    if (!in.read(reinterpret_cast<char*>(b), 2)) return std::nullopt;
+    const uint32_t length = big_endian(b, 2);
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (length < 7 || !in.read(reinterpret_cast<char*>(b), 5)) return std::nullopt;
+      const uint32_t h = big_endian(b + 1, 2), w = big_endian(b + 3, 2);
+      if (w == 0 || h == 0) return std::nullopt;
+      return Vector2(float(w), float(h));
+    }
+    in.seekg(std::streamoff(length - 2), std::ios::cur);
+    if (!in) return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Vector2> RenderContext::picture_size(const std::string& path) {
+  if (auto it = _by_path.find(path); it != _by_path.end()) {
+    if (it->second) return it->second->size();
+    return std::nullopt;
+  }
+  auto known = _sizes.find(path);
+  if (known == _sizes.end()) known = _sizes.emplace(path, header_size(resolve_data_path(path))).first;
+  return known->second;
 }
 
 void RenderContext::release_cached_textures() {
   // Decodings still under way are waited for: they read through this context.
-  for (auto& [path, pending] : _decoding) pending.wait();
+  for (auto& [path, pending] : _decoding) pending.decoded.wait();
   _decoding.clear();
   _by_path.clear();
   ++_generation;

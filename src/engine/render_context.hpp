@@ -12,6 +12,7 @@
 
 #include "engine/image.hpp"
 #include "engine/texture.hpp"
+#include "engine/vector2.hpp"
 
 namespace eng {
 
@@ -52,10 +53,25 @@ class RenderContext {
   Texture* load_texture(const std::string& path);
   // Starts decoding the picture of a later load_texture(path) on a worker thread (a map's
   // picture while the door fades out), so that the frame that needs it only makes the texture.
-  // Nothing when it is loaded or under way already.
+  // Nothing when it is under way already; a loaded one counts as drawn in this frame, as it is
+  // about to be.
   void prefetch_texture(const std::string& path);
   // True from prefetch_texture(path) until load_texture(path) takes its picture.
   bool is_prefetched(const std::string& path) const { return _decoding.count(path) > 0; }
+  // True once load_texture(path) has run, or make_decoded made it ahead, loaded or failed.
+  bool is_loaded(const std::string& path) const { return _by_path.count(path) > 0; }
+  // Some picture asked for by prefetch_texture is not yet a texture.
+  bool decodes_pending() const { return !_decoding.empty(); }
+  // Makes the textures of pictures decoded ahead, earliest asked first, before anything draws
+  // them, until about bytes of them are made (always one at least): a screen held black while a
+  // map's pictures get ready makes them over a few frames, not all in the frame that first draws
+  // them. It takes those whose decoding has finished; in order (headless runs) it waits for each
+  // instead, so that every run makes them at the same frames. False when none was made.
+  bool make_decoded(size_t bytes);
+  void set_decodes_in_order(bool in_order) { _in_order = in_order; }
+  // The size of the picture a later load_texture(path) gives, without waiting for it: the
+  // loaded texture's, else read from the file's header (PNG, JPEG). Empty when unknown.
+  std::optional<Vector2> picture_size(const std::string& path);
   static constexpr size_t TEXTURE_BUDGET = size_t(40) << 20;
   // Moves whenever a loaded texture is freed.
   uint64_t texture_generation() const { return _generation; }
@@ -98,7 +114,14 @@ class RenderContext {
   void _keep_within_budget();
 
   std::unordered_map<std::string, std::unique_ptr<Texture>> _by_path;
-  std::unordered_map<std::string, std::future<std::unique_ptr<Decoded>>> _decoding;
+  struct Pending {
+    std::future<std::unique_ptr<Decoded>> decoded;
+    uint64_t asked = 0;  // the order prefetch_texture was called in
+  };
+  std::unordered_map<std::string, Pending> _decoding;
+  uint64_t _asked = 0;
+  bool _in_order = false;
+  std::unordered_map<std::string, std::optional<Vector2>> _sizes;
   uint64_t _generation = 0;
   // From 2, so that a texture never drawn (stamp 0) is older than the previous frame.
   uint64_t _frame = 2;

@@ -87,6 +87,8 @@ int run(const CommandLine& cl, const RunConfig& config) {
     headless_screen = SdlRenderer::create_software(static_cast<int>(GameWindow::BASE_SIZE.x),
                                                    static_cast<int>(GameWindow::BASE_SIZE.y));
     screen = headless_screen.get();
+    // Pictures decoded ahead become textures at the same frames in every run.
+    if (screen) screen->set_decodes_in_order(true);
   } else {
     window = GameWindow::open(config.title);
     if (window) screen = &window->renderer();

@@ -51,7 +51,8 @@ class Sprite2D : public Node2D {
   // Clamped to the grid.
   void set_frame(int frame);
 
-  // The drawn rectangle in local coordinates; empty without a texture.
+  // The drawn rectangle in local coordinates; empty without a texture. A picture by path not
+  // drawn yet gives its file's size, without loading it.
   Rect2 get_rect() const;
 
  protected:
@@ -59,7 +60,8 @@ class Sprite2D : public Node2D {
 
  private:
   // The part of the texture shown, in texture pixels.
-  Rect2 _source_rect(const Texture& texture) const;
+  Rect2 _source_rect(Vector2 texture_size) const;
+  RenderContext* _context_now() const;
   // Where a picture of size goes, in local coordinates.
   Rect2 _dest_rect(Vector2 size) const;
 

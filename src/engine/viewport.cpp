@@ -120,6 +120,9 @@ void Viewport::draw(Canvas& canvas) {
   Transform2D view = canvas_transform();
   _layers.push_back({0, view, true});
   _collect_children(t->root(), Chain{});
+  if (_held_below) {
+    std::erase_if(_items, [this](const Item& it) { return _layers[size_t(it.layer)].number < *_held_below; });
+  }
   _sort();
 
   _draw_items(canvas, canvas.modulate(), _tint.value_or(Canvas::WHITE));

@@ -62,6 +62,10 @@ class Viewport {
   void paint_children(Canvas& canvas, const CanvasItem& item);
   // Items drawn by the last draw.
   size_t drawn_item_count() const { return _items.size(); }
+  // While set, the layers numbered below it are not drawn (the world is layer 0): a screen held
+  // black while the pictures under it get ready. Nodes keep their visibility meanwhile.
+  std::optional<int> held_below() const { return _held_below; }
+  void hold_below(std::optional<int> layer) { _held_below = layer; }
 
  private:
   // What a child inherits from the chain above it.
@@ -130,6 +134,7 @@ class Viewport {
   std::vector<int> _open_clips;
   std::vector<int> _clip_chain;
   std::optional<Color> _tint;
+  std::optional<int> _held_below;
   std::unordered_map<const CanvasItem*, Picture> _pictures;
   uint64_t _draws = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/log.hpp"
 #include "engine/render_context.hpp"
 #include "engine/map_builder.hpp"
+#include "engine/platform.hpp"
 #include "engine/resources.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite2d.hpp"
@@ -67,6 +68,8 @@ SceneRouter* SceneRouter::pastikan(eng::SceneTree& tree) {
 
 void SceneRouter::_enter_tree() { instance = this; }
 
+void SceneRouter::_exit_tree() { _release_hold(); }
+
 void SceneRouter::_ready() {
   AudioSettings::pastikan();
   _sfx->set_bus(AudioSettings::BUS_SFX);
@@ -112,6 +115,7 @@ bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_i
   Player* p = player();
   std::unique_ptr<eng::Node> player_node;
   if (p && p->parent()) player_node = p->parent()->remove_child(p);
+  const bool first_map = current_map() == nullptr;
   if (GameMap* old = current_map(); old && old->parent()) {
     // Out of the tree at once, so that no group holds two maps' nodes; freed at the end of the
     // frame, as the caller may be one of its nodes.
@@ -124,7 +128,50 @@ bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_i
   if (p) map->place_player(*p, spawn_id);
   _current = map;
   map_changed.emit(map);
+  _prepare_pictures(first_map);
   return true;
+}
+
+void SceneRouter::_prepare_pictures(bool first_map) {
+  eng::Viewport* vp = eng::Viewport::find(tree());
+  if (!vp || !vp->render_context()) return;
+  _prefetch_sheets();
+  // Villagers placed deferred are there by the end of this frame, before it is drawn; some only
+  // in the next one.
+  eng::call_deferred([this] { _prefetch_sheets(); }, lifetime());
+  eng::spawn(*this, _prefetch_sheets_next_frame());
+  // Nothing of the new map has been seen yet: under the black (or before the game's first
+  // picture) it waits until its pictures are textures, rather than one frame making them all.
+  if (!first_map && fade_alpha() < 1.0f) return;
+  _hold_left = HOLD_FRAMES;
+  _hold_until_usec = eng::Platform::ticks_usec() + uint64_t(HOLD_SECONDS * 1e6);
+  vp->hold_below(LAYER);
+  // After the sheets' walk of the next frame, which wakes first.
+  if (!_hold_running) eng::spawn(*this, _hold_until_ready());
+}
+
+eng::Task<> SceneRouter::_hold_until_ready() {
+  _hold_running = true;
+  while (_hold_left > 0) {
+    co_await eng::next_frame();
+    if (_hold_left <= 0) break;
+    --_hold_left;
+    eng::Viewport* vp = eng::Viewport::find(tree());
+    eng::RenderContext* context = vp ? vp->render_context() : nullptr;
+    if (!context || eng::Platform::ticks_usec() >= _hold_until_usec) break;
+    // What the map shows is in use though not drawn yet: the pictures made meanwhile must not
+    // push its loaded ones (the player's sheet) out of the budget. Newcomers are asked for too.
+    _prefetch_sheets();
+    // Nothing made and nothing more coming: this frame draws the map.
+    if (!context->make_decoded(HOLD_BYTES_PER_FRAME) && !context->decodes_pending()) break;
+  }
+  _hold_running = false;
+  _release_hold();
+}
+
+void SceneRouter::_release_hold() {
+  _hold_left = 0;
+  if (eng::Viewport* vp = eng::Viewport::find(tree()); vp && vp->held_below() == LAYER) vp->hold_below(std::nullopt);
 }
 
 eng::Task<> SceneRouter::transfer(std::string map_path, std::string spawn_id, std::string sfx, bool silent) {
@@ -156,11 +203,6 @@ eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string sp
     black = std::max(black, stream->length());
   }
   load_map(map_path, spawn_id);
-  _prefetch_sheets();
-  // Villagers placed deferred are there by the end of this frame, before it is drawn; some only
-  // in the next one.
-  eng::call_deferred([this] { _prefetch_sheets(); }, lifetime());
-  eng::spawn(*this, _prefetch_sheets_next_frame());
 
   co_await eng::wait_seconds(black, eng::WaitOptions{.real_time = false, .while_paused = true});
   co_await _fade_ke(0.0f);
@@ -191,6 +233,8 @@ eng::Task<> SceneRouter::fade_in() {
 }
 
 eng::Task<> SceneRouter::_fade_ke(float alpha) {
+  // The map shows from the first frame of a fade in, ready or not.
+  if (alpha < 1.0f) _release_hold();
   if (eng::Tween* old = _fade_tween.get()) old->kill();
   _fade_tween.reset();
   const eng::Color target{0.0f, 0.0f, 0.0f, alpha};
@@ -211,6 +255,7 @@ eng::Task<> SceneRouter::_fade_ke(float alpha) {
 }
 
 void SceneRouter::set_fade_now(bool black) {
+  if (!black) _release_hold();
   if (eng::Tween* old = _fade_tween.get()) old->kill();
   _fade_tween.reset();
   fade->set_color(eng::Color(0.0f, 0.0f, 0.0f, black ? 1.0f : 0.0f));

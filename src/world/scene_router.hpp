@@ -65,7 +65,10 @@ class SceneRouter : public eng::CanvasLayer {
   [[nodiscard]] eng::Task<> transfer(std::string map_path, std::string spawn_id = {}, std::string sfx = {},
                                      bool silent = false);
   // Swaps the map at once, without fade and without touching busy or control. False (and the
-  // old map kept, no signal) when the map cannot be loaded.
+  // old map kept, no signal) when the map cannot be loaded. The new map's pictures start
+  // decoding on workers; while the screen is black (or for the run's first map) nothing under
+  // the fade is drawn until they are textures, made a few a frame, for at most HOLD_SECONDS of
+  // real time (and HOLD_FRAMES frames) and never past the start of a fade in.
   bool load_map(const std::string& map_path, std::string_view spawn_id = {});
 
   // Blocks input, then fades to black over fade_time. Neither fade touches busy.
@@ -79,6 +82,13 @@ class SceneRouter : public eng::CanvasLayer {
   GameMap* current_map() const;
   Player* player() const;
   eng::Node* world() const { return _world.get(); }
+
+  static constexpr double HOLD_SECONDS = 0.25;
+  static constexpr int HOLD_FRAMES = 120;
+  // What a held frame makes into textures at most (one picture at least): a map picture alone.
+  static constexpr size_t HOLD_BYTES_PER_FRAME = size_t(8) << 20;
+  // The screen below the fade is held undrawn while the new map's pictures get ready.
+  bool holding() const { return _hold_left > 0; }
 
   // --- Settings ------------------------------------------------------------------------------
   double fade_time = 0.35;
@@ -94,6 +104,7 @@ class SceneRouter : public eng::CanvasLayer {
 
  protected:
   void _enter_tree() override;
+  void _exit_tree() override;
   void _ready() override;
 
  private:
@@ -101,6 +112,10 @@ class SceneRouter : public eng::CanvasLayer {
   eng::Task<> _fade_ke(float alpha);
   void _prefetch_sheets();
   eng::Task<> _prefetch_sheets_next_frame();
+  // After a load: the map's pictures asked for, and the screen held while black.
+  void _prepare_pictures(bool first_map);
+  eng::Task<> _hold_until_ready();
+  void _release_hold();
   // A sound name or path as a data path; empty when it names nothing playable.
   static std::string _jalur_suara(std::string_view sfx);
 
@@ -111,6 +126,9 @@ class SceneRouter : public eng::CanvasLayer {
   std::vector<std::unique_ptr<eng::Node>> _dibuang;
   eng::AudioPlayer* _sfx = nullptr;
   eng::WeakRef<eng::Tween> _fade_tween;
+  int _hold_left = 0;
+  uint64_t _hold_until_usec = 0;
+  bool _hold_running = false;
 };
 
 }  // namespace padaro

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -577,6 +580,65 @@ TEST(RenderContext, PicturesDecodeAheadAndStayWithinTheBudget) {
   EXPECT_TRUE(near(again->to_image()->get_pixel(0, 0), RED));
   EXPECT_LE(ctx->loaded_bytes(), RenderContext::TEXTURE_BUDGET);
   (void)second;
+  std::filesystem::remove_all(dir);
+}
+
+// A map's pictures decoded ahead are made into textures before anything draws them, a few at a
+// time, earliest asked first; their sizes are known from the files without decoding; and the map
+// about to show a loaded picture keeps it in the budget.
+TEST(RenderContext, PicturesDecodedAheadAreMadeEarliestFirstAndKept) {
+  auto ctx = RenderContext::create_headless(8, 8);
+  ASSERT_TRUE(ctx);
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_ahead_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "a.png").string(), jpg = (dir / "b.jpg").string(), small = (dir / "c.png").string();
+  ASSERT_TRUE(Image::create(64, 32, RED).save_png(png));
+  ASSERT_TRUE(Image::create(40, 24, BLUE).save_jpg(jpg, 90));
+  ASSERT_TRUE(Image::create(8, 8, RED).save_png(small));
+  {
+    std::ofstream junk(dir / "junk.png");
+    junk << "not a picture";
+  }
+  const std::pair<std::string, std::optional<Vector2>> sizes[] = {{png, Vector2(64, 32)},
+                                                                   {jpg, Vector2(40, 24)},
+                                                                   {(dir / "junk.png").string(), std::nullopt},
+                                                                   {(dir / "none.png").string(), std::nullopt}};
+  for (const auto& [path, size] : sizes) EXPECT_EQ(ctx->picture_size(path), size) << path;
+  EXPECT_EQ(ctx->loaded_bytes(), 0u);  // nothing decoded for it
+
+  ctx->set_decodes_in_order(true);
+  for (const std::string& path : {small, png, jpg}) ctx->prefetch_texture(path);
+  EXPECT_TRUE(ctx->make_decoded(1));  // one at least: the earliest
+  EXPECT_FALSE(ctx->is_prefetched(small));
+  EXPECT_TRUE(ctx->is_prefetched(png) && ctx->is_prefetched(jpg));
+  EXPECT_TRUE(ctx->make_decoded(64 * 32 * 4 + 1));  // the rest, up to the bytes asked
+  EXPECT_FALSE(ctx->decodes_pending());
+  EXPECT_FALSE(ctx->make_decoded(1));
+  EXPECT_EQ(ctx->loaded_bytes(), size_t(64 * 32 + 40 * 24 + 8 * 8) * 4u);
+  Texture* made = ctx->load_texture(png);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(near(made->to_image()->get_pixel(63, 31), RED));
+  EXPECT_EQ(ctx->picture_size(png), made->size());
+
+  // Two pictures out of use, the older one about to be shown again: the next big one frees the
+  // other, though younger.
+  auto big = RenderContext::create_headless(8, 8);
+  ASSERT_TRUE(big);
+  const int side = int(std::sqrt(double(RenderContext::TEXTURE_BUDGET) / 4.0 / 3.0)) + 8;
+  std::vector<std::string> maps;
+  for (int i = 0; i < 3; ++i) {
+    maps.push_back((dir / ("peta" + std::to_string(i) + ".png")).string());
+    ASSERT_TRUE(Image::create(side, side, BLUE).save_png(maps.back()));
+  }
+  const uint64_t shown = big->load_texture(maps[0])->serial();
+  big->present();
+  big->load_texture(maps[1]);
+  big->present();
+  big->present();
+  big->prefetch_texture(maps[0]);
+  ASSERT_TRUE(big->load_texture(maps[2]));
+  EXPECT_EQ(big->load_texture(maps[0])->serial(), shown);
+  EXPECT_EQ(big->loaded_bytes(), 2 * size_t(side) * size_t(side) * 4u);
   std::filesystem::remove_all(dir);
 }
 

@@ -14,6 +14,8 @@
 #include "engine/deferred.hpp"
 #include "engine/log.hpp"
 #include "engine/render_context.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
 #include "engine/sprite2d.hpp"
 #include "engine/task.hpp"
 #include "engine/viewport.hpp"
@@ -195,9 +197,76 @@ TEST_F(RouterTest, TransferDecodesTheNewMapsSheetsWhileBlack) {
                                                 {"assets/uji/nanti.png", true},
                                                 {"assets/uji/tidur.png", false},
                                                 {"assets/uji/tersembunyi.png", false}};
-  for (const auto& [path, asked] : cases) EXPECT_EQ(context->is_prefetched(path), asked) << path;
+  // Asked for: decoding still, or already made while the screen is held black.
+  for (const auto& [path, asked] : cases) {
+    EXPECT_EQ(context->is_prefetched(path) || context->is_loaded(path), asked) << path;
+  }
   run_seconds(1.0);
   EXPECT_FALSE(router->busy);
+}
+
+// A map nobody has seen yet (a door's, under the black, or the game's first) is not drawn until
+// its pictures are textures, made in the frames before: it draws from the frame after the last
+// one is made, or at once when the fade in starts. Arrival code sees it as ever meanwhile.
+TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
+  std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(64, 64);
+  ASSERT_TRUE(context);
+  context->set_decodes_in_order(true);
+  eng::Viewport viewport(tree(), context.get());
+  eng::SdlCanvas canvas(static_cast<eng::SdlRenderer&>(*context));
+  int drawn = 0;
+  std::vector<bool> seen_on_arrival;
+  router->map_changed.connect([&](GameMap* m) {
+    auto* warga = m->make_child<eng::Node2D>("Warga");
+    warga->set_draw_callback([&drawn](eng::Canvas&) { ++drawn; });
+    seen_on_arrival.push_back(warga->is_visible_in_tree());
+  });
+  auto draw = [&] {
+    canvas.clear(eng::Color(0, 0, 0, 1));
+    viewport.draw(canvas);
+    context->present();
+  };
+  const std::string satu = "assets/maps/satu/base.jpg", dua = "assets/maps/dua/base.jpg";
+
+  // The game's first map: the screen shows nothing of it until its picture is made.
+  ASSERT_TRUE(router->load_map("scenes/maps/satu", "Awal"));
+  EXPECT_TRUE(router->holding());
+  EXPECT_TRUE(context->is_prefetched(satu));
+  EXPECT_EQ(router->current_map()->global_rect().size, Vector2(640, 320));  // its size, before it is made
+  draw();
+  step();  // made
+  EXPECT_FALSE(context->is_prefetched(satu));
+  draw();
+  EXPECT_EQ(drawn, 0);
+  step();
+  draw();
+  EXPECT_FALSE(router->holding());
+  EXPECT_EQ(drawn, 1);
+
+  // A door: held only under the black, drawn from the frame after the picture is made.
+  eng::spawn(*router, router->transfer("scenes/maps/dua", "DariSatu", "", true));
+  int load_frame = -1, first_drawn = -1;
+  for (int f = 0; f < 90 && router->busy; ++f) {
+    step();
+    if (load_frame < 0 && router->current_map()->name() == "dua") load_frame = f;
+    const int before = drawn;
+    draw();
+    if (router->holding()) EXPECT_EQ(router->fade_alpha(), 1.0f) << f;
+    if (load_frame >= 0 && first_drawn < 0 && drawn > before) first_drawn = f;
+  }
+  ASSERT_GE(load_frame, 0);
+  EXPECT_EQ(first_drawn, load_frame + 2);
+  EXPECT_FALSE(router->busy);
+
+  // A fade in shows the map at once, made or not.
+  router->set_fade_now(true);
+  ASSERT_TRUE(router->load_map("scenes/maps/satu", "Awal"));
+  EXPECT_TRUE(router->holding());
+  eng::spawn(*router, router->fade_in());
+  const int before = drawn;
+  draw();
+  EXPECT_EQ(drawn, before + 1);
+  EXPECT_EQ(seen_on_arrival, std::vector<bool>(3, true));
 }
 
 TEST_F(RouterTest, ADoorSoundKeepsTheScreenBlackForItsLength) {
