@@ -26,7 +26,7 @@
 //   BM_Hitch/lanjut     from the title: "Lanjutkan" and the slot list (slot), slot 1 and the
 //                       game's first two seconds (main)
 //   BM_Hitch/tidur      to bed at night: the menu, the dark and the new day (gelap), the day's
-//                       report (laporan), the morning's greeting (pagi)
+//                       report (laporan), the morning's greeting (pagi), the daily login (login)
 //   BM_Hitch/tas        the bag (tas), then the windows at the café's, the boutique's, the
 //                       hardware shop's and the gift shop's counters (each entered untimed)
 //   BM_Hitch/mancing    at the jetty: the fishing window (buka), the cast, bite and first reeling
@@ -83,6 +83,7 @@
 #include "phone/ojek_perjalanan.hpp"
 #include "phone/phone_ui.hpp"
 #include "save/save_game.hpp"
+#include "shell/login_harian_panel.hpp"
 #include "shell/title_screen.hpp"
 #include "shops/bangunan_kasir.hpp"
 #include "shops/butik_kasir.hpp"
@@ -422,7 +423,7 @@ void BM_Hitch_Lanjut(benchmark::State& state) {
 HITCH(BM_Hitch_Lanjut, "BM_Hitch/lanjut");
 
 // To bed in the player's room at night: the bed's menu, the dark and the new day, the morning's
-// fade and the day's report, then the morning's greeting.
+// fade and the day's report, the morning's greeting, then the daily login.
 void BM_Hitch_Tidur(benchmark::State& state) {
   for (auto _ : state) {
     GamePanjang g;
@@ -444,13 +445,22 @@ void BM_Hitch_Tidur(benchmark::State& state) {
     f.stage("menu");
     f.until([] { return padaro::DailyReportPanel::is_open(); }, 600);
     f.stage("gelap");
+    // As the game started from the title does at every new day: the daily login waits for the
+    // report and the greeting, then opens.
+    eng::spawn(*g.a.tree->root(), padaro::LoginHarianPanel::tampilkan_jika_perlu(*g.a.tree));
     f.run(60);
     f.stage("laporan");
     f.play("tap_text Lanjut");
     f.run(120);
     f.stage("pagi");
+    f.play("tap 640 620");
+    f.until([] { return padaro::LoginHarianPanel::is_open(); }, 300);
+    f.run(60);
+    f.stage("login");
     const padaro::GameCalendar* c = padaro::GameCalendar::instance.get();
-    if (!ok || !c || c->day != 2) state.SkipWithError("the night was not slept through");
+    if (!ok || !c || c->day != 2 || !padaro::LoginHarianPanel::is_open()) {
+      state.SkipWithError("the night was not slept through to the daily login");
+    }
     f.report(state);
   }
 }
