@@ -36,7 +36,8 @@
 //   BM_Hitch/ojek       a ride ordered on the phone from padaro to the market: the app
 //                       (aplikasi), the ride to its arrival (jalan), the dark with the market's
 //                       loading and the light coming back (gelap), the first second there (tiba)
-//   BM_Hitch/warung     into the stall at midday: the door's fade (gelap), the counter (warung)
+//   BM_Hitch/warung     into the stall at midday: the door's fade (gelap), the counter's set-up
+//                       (warung), two trays filled and the shift's first five seconds (buka)
 //
 // BM_MapChangeMemory reports the peak resident size (peak_mib) of a program of its own (this
 // bench started again) that changes the map 160 times through every map of the village, drawing a few frames on each, and the most
@@ -600,7 +601,8 @@ void BM_Hitch_Ojek(benchmark::State& state) {
 }
 HITCH(BM_Hitch_Ojek, "BM_Hitch/ojek");
 
-// Into the stall at midday for a shift: the door's fade, the counter's first seconds.
+// Into the stall at midday for a shift: the door's fade, the counter's set-up, two trays filled
+// and the shift opened, its first customer ordering.
 void BM_Hitch_Warung(benchmark::State& state) {
   for (auto _ : state) {
     GamePanjang g;
@@ -620,7 +622,13 @@ void BM_Hitch_Warung(benchmark::State& state) {
     f.stage("gelap");
     f.run(120);
     f.stage("warung");
-    if (!padaro::PadaroShop::instance) state.SkipWithError("the stall did not open");
+    // Rice and an omelette on two trays, then the shift: its first customers.
+    f.play("tap 600 318\nwait 0.5s\ntap_text \"Nasi Putih\"\nwait 0.3s\ntap 780 318\nwait 0.5s\n"
+           "tap_text \"Telur Dadar\"\nwait 0.3s\ntap_text \"Buka Warung!\"");
+    f.run(300);
+    f.stage("buka");
+    const padaro::PadaroShop* shop = padaro::PadaroShop::instance.get();
+    if (!shop || shop->fase != padaro::PadaroShop::Fase::BUKA) state.SkipWithError("the shift did not open");
     f.report(state);
   }
 }
