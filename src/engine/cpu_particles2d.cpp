@@ -17,6 +17,36 @@ constexpr double MIN_LIFETIME = 0.001;
 float g_amount_scale = 1.0f;
 uint64_t g_emitters_made = 0;
 
+// image turned by angle (radians, clockwise on screen) about its centre, sampled between
+// pixels, in a box that holds all of it with a pixel to spare.
+Image turned(const Image& image, float angle) {
+  const float c = std::cos(angle), s = std::sin(angle);
+  const float w = float(image.width()), h = float(image.height());
+  const int tw = int(std::ceil(std::fabs(w * c) + std::fabs(h * s))) + 2;
+  const int th = int(std::ceil(std::fabs(w * s) + std::fabs(h * c))) + 2;
+  Image out = Image::create(tw, th);
+  auto at = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return Color(0, 0, 0, 0);
+    const Color p = image.get_pixel(x, y);
+    return Color(p.r * p.a, p.g * p.a, p.b * p.a, p.a);
+  };
+  for (int y = 0; y < th; ++y) {
+    for (int x = 0; x < tw; ++x) {
+      // Back from the turned box into the picture, about both centres.
+      const float dx = float(x) + 0.5f - float(tw) / 2.0f, dy = float(y) + 0.5f - float(th) / 2.0f;
+      const float u = dx * c + dy * s + w / 2.0f - 0.5f, v = -dx * s + dy * c + h / 2.0f - 0.5f;
+      const int u0 = int(std::floor(u)), v0 = int(std::floor(v));
+      const float fu = u - float(u0), fv = v - float(v0);
+      const Color q[4] = {at(u0, v0), at(u0 + 1, v0), at(u0, v0 + 1), at(u0 + 1, v0 + 1)};
+      const float k[4] = {(1 - fu) * (1 - fv), fu * (1 - fv), (1 - fu) * fv, fu * fv};
+      Color m(0, 0, 0, 0);
+      for (int i = 0; i < 4; ++i) m = {m.r + q[i].r * k[i], m.g + q[i].g * k[i], m.b + q[i].b * k[i], m.a + q[i].a * k[i]};
+      if (m.a > 0.0f) out.set_pixel(x, y, Color(m.r / m.a, m.g / m.a, m.b / m.a, m.a));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 CpuParticles2D::CpuParticles2D() : CpuParticles2D("CpuParticles2D") {}
@@ -236,12 +266,26 @@ void CpuParticles2D::_draw(Canvas& canvas) {
   const Vector2 size = tex ? tex->size() : Vector2(UNTEXTURED_SIZE, UNTEXTURED_SIZE);
   // World particles are stored in the layer's coordinates: undo the emitter's placement.
   if (!_local_coords) canvas.push_transform(global_transform().affine_inverse());
+  // Particles that all keep one slant (rain along its fall) are drawn upright from a copy of
+  // their picture turned once: a turned picture costs the software renderer a triangle pair.
+  const bool one_slant = tex && !_texture && _angle.x == _angle.y && _angular_velocity == Vector2();
   for (const Particle& p : _pool) {
     if (!p.active) continue;
     const float t = p.age / p.life;
     const float s = p.base_scale * _scale_curve.sample(t);
     Color c = _color_ramp.empty() ? p.color : p.color * _color_ramp.sample(t);
     if (s <= 0.0f || c.a <= 0.0f) continue;
+    if (one_slant && p.angle != 0.0f) {
+      if (_turned.is_empty() || _turned_angle != p.angle) {
+        _turned.set_image(turned(_painted.image(), p.angle));
+        _turned_angle = p.angle;
+      }
+      Viewport* vp = viewport();
+      if (const Texture* copy = _turned.texture_for(vp ? vp->render_context() : nullptr)) {
+        canvas.draw_texture_rect(*copy, Rect2(p.position - copy->size() * (0.5f * s), copy->size() * s), false, c);
+        continue;
+      }
+    }
     const bool turned = p.angle != 0.0f;
     Rect2 rect = turned ? Rect2(size * -0.5f, size) : Rect2(p.position - size * (0.5f * s), size * s);
     if (turned) canvas.push_transform(Transform2D::from(p.position, p.angle, {s, s}));

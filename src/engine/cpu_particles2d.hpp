@@ -213,6 +213,9 @@ class CpuParticles2D : public Node2D {
   Gradient _color_initial_ramp;
   const Texture* _texture = nullptr;
   mutable ProceduralTexture _painted;
+  // The painted picture turned to the one slant all particles keep, and that slant.
+  mutable ProceduralTexture _turned;
+  mutable float _turned_angle = 0.0f;
 
   // State.
   bool _emitting = true;

@@ -10,6 +10,7 @@
 #include "engine/recording_canvas.hpp"
 #include "engine/render_context.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sdl_canvas.hpp"
 #include "engine/texture.hpp"
 #include "engine/viewport.hpp"
 
@@ -370,4 +371,58 @@ TEST(GradientTest, SamplesLinearAndConstantRamps) {
   EXPECT_NEAR(c.sample(0.65f), 1.3f, 1e-5);
   EXPECT_FLOAT_EQ(c.sample(5.0f), 1.6f);
   EXPECT_FLOAT_EQ(Curve().sample(0.5f), 1.0f);
+}
+
+// Particles that all keep one slant (rain along its fall) are drawn upright from their picture
+// turned once: each must still lie where the turned picture would, along its slant, as long.
+TEST_F(CpuParticlesTest, ParticlesOfOneSlantLieAlongIt) {
+  auto screen = SdlRenderer::create_software(64, 64);
+  ASSERT_TRUE(screen);
+  viewport.set_render_context(screen.get());
+  SdlCanvas sdl(*screen);
+  const float slants[] = {12.0f, -30.0f, 60.0f};
+  for (const float slant : slants) {
+    auto* e = add_emitter();
+    e->set_amount(1);
+    e->set_lifetime(100.0);
+    e->set_explosiveness(1.0f);
+    e->set_position({32, 32});
+    e->set_angle(slant, slant);
+    e->set_texture_image(Image::create(3, 24, Color(1, 1, 1, 1)));
+    tree.step(FRAME);
+    sdl.clear(Color(0, 0, 0, 1));
+    viewport.draw(sdl);
+    const Image shot = *screen->read_output();
+    // Where the light falls: its centre, and the axis and length of its spread.
+    double sum = 0, sx = 0, sy = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const double v = shot.get_pixel(x, y).r;
+        sum += v;
+        sx += v * (x + 0.5);
+        sy += v * (y + 0.5);
+      }
+    }
+    ASSERT_GT(sum, 0.0) << slant;
+    const double cx = sx / sum, cy = sy / sum;
+    double xx = 0, yy = 0, xy = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const double v = shot.get_pixel(x, y).r, dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        xx += v * dx * dx;
+        yy += v * dy * dy;
+        xy += v * dx * dy;
+      }
+    }
+    xx /= sum, yy /= sum, xy /= sum;
+    // The long axis, from straight down, clockwise as the particle's angle turns it.
+    const double axis = 0.5 * std::atan2(-2.0 * xy, yy - xx) * 180.0 / 3.14159265358979;
+    const double along = 0.5 * (xx + yy) + std::sqrt(0.25 * (yy - xx) * (yy - xx) + xy * xy);
+    EXPECT_NEAR(cx, 32.0, 1.0) << slant;
+    EXPECT_NEAR(cy, 32.0, 1.0) << slant;
+    EXPECT_NEAR(axis, slant, 3.0) << slant;
+    EXPECT_NEAR(std::sqrt(12.0 * along), 24.0, 2.0) << slant;  // a bar's spread is its length²/12
+    e->queue_free();
+    tree.step(FRAME);
+  }
 }
