@@ -13,6 +13,13 @@ class ColorRect : public Control {
   Color color() const { return _color; }
   void set_color(Color color) { _color = color; }
 
+  // On for a panel's dim inside a panel animated as a picture: the picture then covers only the
+  // rest of the panel, and the dim around it is filled with the fade as it is drawn, instead of
+  // a screenful painted, read back and mixed. The dim must be the first thing drawn below the
+  // animated item (the controls between draw nothing themselves).
+  bool is_picture_backdrop() const { return _picture_backdrop; }
+  void set_picture_backdrop(bool on) { _picture_backdrop = on; }
+
   std::string_view theme_type() const override { return "ColorRect"; }
 
  protected:
@@ -20,6 +27,7 @@ class ColorRect : public Control {
 
  private:
   Color _color{1, 1, 1, 1};
+  bool _picture_backdrop = false;
 };
 
 }  // namespace eng

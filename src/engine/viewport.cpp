@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/camera2d.hpp"
 #include "engine/canvas_layer.hpp"
+#include "engine/box_container.hpp"
 #include "engine/canvas_modulate.hpp"
+#include "engine/center_container.hpp"
+#include "engine/color_rect.hpp"
 #include "engine/control.hpp"
+#include "engine/grid_container.hpp"
+#include "engine/h_flow_container.hpp"
+#include "engine/margin_container.hpp"
 #include "engine/render_context.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/texture.hpp"
@@ -23,6 +30,9 @@ std::vector<Viewport*>& live_viewports() {
 constexpr float PICTURE_MARGIN = 4.0f;
 // Pictures bigger than this many screens are not worth painting: such an item draws as ever.
 constexpr int64_t PICTURE_MAX_SCREENS = 2;
+// Around a picture over a backdrop: the drop shadows panels cast (a few pixels down and out)
+// must land inside it, the backdrop being filled flat outside.
+constexpr float BACKDROP_MARGIN = 16.0f;
 
 struct LookHash {
   uint64_t h = 1469598103934665603ull;
@@ -32,6 +42,16 @@ struct LookHash {
     for (size_t i = 0; i < sizeof v; ++i) h = (h ^ b[i]) * 1099511628211ull;
   }
 };
+
+// Controls that only lay out their children draw nothing of their own: their rect (often the
+// whole screen, to centre a panel) says nothing of where the picture has pixels. Exact types:
+// a subclass may draw.
+bool lays_out_only(const Control& c) {
+  const std::type_info& t = typeid(c);
+  return t == typeid(Control) || t == typeid(VBoxContainer) || t == typeid(HBoxContainer) ||
+         t == typeid(CenterContainer) || t == typeid(MarginContainer) || t == typeid(GridContainer) ||
+         t == typeid(HFlowContainer);
+}
 
 // The smallest box holding both; an unset box (boxed false) takes r as it is.
 void add_box(Rect2& box, bool& boxed, const Rect2& r) {
@@ -148,39 +168,68 @@ void Viewport::_paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& 
   _draw_items(canvas, base_modulate, Canvas::WHITE);
 }
 
-void Viewport::_measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, uint64_t& look) {
+void Viewport::Boxes::add(const Boxes& o) {
+  if (o.has_drawn) add_box(drawn, has_drawn, o.drawn);
+  if (o.has_layout) add_box(layout, has_layout, o.layout);
+}
+
+void Viewport::Boxes::clip(const Rect2& r) {
+  auto cut = [&r](Rect2& box, bool& has) {
+    if (!has) return;
+    box = box.intersection(r);
+    has = box.size.x > 0.0f && box.size.y > 0.0f;
+  };
+  cut(drawn, has_drawn);
+  cut(layout, has_layout);
+}
+
+bool Viewport::_measure(const Node& node, const Transform2D& xf, Color modulate, Boxes& boxes, uint64_t& look,
+                        std::vector<Backdrop>& backdrops) {
   LookHash h{look};
+  bool backdrop_below = false;
   for (const auto& child : node.children()) {
     if (dynamic_cast<const CanvasLayer*>(child.get())) continue;  // drawn by the frame itself
     const auto* item = dynamic_cast<const CanvasItem*>(child.get());
     if (!item) {
-      _measure(*child, xf, box, boxed, h.h);
+      backdrop_below |= _measure(*child, xf, modulate, boxes, h.h, backdrops);
       continue;
     }
     h.add(item);
     h.add(item->is_visible());
     if (!item->is_visible()) continue;
     const Transform2D cx = xf * item->local_transform();
+    const Color m = modulate * item->modulate();
     h.add(cx);
     h.add(item->modulate());
     h.add(item->self_modulate());
-    if (const auto* c = dynamic_cast<const Control*>(item)) {
-      h.add(c->size());
-      add_box(box, boxed, cx.xform_rect(Rect2({}, c->size())));
+    const auto* c = dynamic_cast<const Control*>(item);
+    if (c) h.add(c->size());
+    if (const auto* b = dynamic_cast<const ColorRect*>(item);
+        b && b->is_picture_backdrop() && cx.is_axis_aligned() && b->children().empty()) {
+      h.add(b->color());
+      backdrops.push_back({b, cx.xform_rect(Rect2({}, b->size())), b->color() * m * item->self_modulate()});
+      backdrop_below = true;
+      continue;
+    }
+    Boxes below;
+    const bool holds_backdrop = _measure(*child, cx, m, below, h.h, backdrops);
+    backdrop_below |= holds_backdrop;
+    if (c) {
+      const Rect2 r = cx.xform_rect(Rect2({}, c->size()));
+      // A control holding a backdrop draws nothing of its own: the backdrop covers it.
+      if (holds_backdrop || (lays_out_only(*c) && !item->_draw_callback)) {
+        add_box(boxes.layout, boxes.has_layout, r);
+      } else {
+        add_box(boxes.drawn, boxes.has_drawn, r);
+      }
     }
     // What lies below a clipping item shows only inside its clip: a scrolled view's wide
     // content does not make the picture wider than the view.
-    Rect2 below;
-    bool below_boxed = false;
-    _measure(*child, cx, below, below_boxed, h.h);
-    if (!below_boxed) continue;
-    if (const auto clip = item->_children_clip()) {
-      below = below.intersection(cx.xform_rect(clip->rect));
-      if (below.size.x <= 0.0f || below.size.y <= 0.0f) continue;
-    }
-    add_box(box, boxed, below);
+    if (const auto clip = item->_children_clip()) below.clip(cx.xform_rect(clip->rect));
+    boxes.add(below);
   }
   look = h.h;
+  return backdrop_below;
 }
 
 void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
@@ -189,23 +238,32 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
   // screen give it, so that moving the item (a phone sliding in) keeps it.
   const Transform2D at_rest = canvas.transform() * it.rest;
   const Transform2D scale{at_rest.x, at_rest.y, {}};
-  Rect2 box;
-  bool boxed = false;
   LookHash look;
+  std::vector<Backdrop> backdrops;
+  Boxes boxes;
+  const bool holds_backdrop = _measure(item, scale, Canvas::WHITE, boxes, look.h, backdrops);
+  if (const auto clip = item._children_clip()) boxes.clip(scale.xform_rect(clip->rect));
   if (const auto* c = dynamic_cast<const Control*>(&item)) {
-    box = scale.xform_rect(Rect2({}, c->size()));
-    boxed = true;
     look.add(c->size());
-  }
-  {
-    Rect2 below;
-    bool below_boxed = false;
-    _measure(item, scale, below, below_boxed, look.h);
-    if (const auto clip = item._children_clip(); below_boxed && clip) {
-      below = below.intersection(scale.xform_rect(clip->rect));
-      below_boxed = below.size.x > 0.0f && below.size.y > 0.0f;
+    const Rect2 r = scale.xform_rect(Rect2({}, c->size()));
+    if (holds_backdrop || (lays_out_only(*c) && !item._draw_callback)) {
+      add_box(boxes.layout, boxes.has_layout, r);
+    } else {
+      add_box(boxes.drawn, boxes.has_drawn, r);
     }
-    if (below_boxed) add_box(box, boxed, below);
+  }
+  Rect2 box = boxes.drawn;
+  bool boxed = boxes.has_drawn;
+  if (!backdrops.empty() && boxed) {
+    // Only what draws over the dim is painted, with room for the shadows it casts past its
+    // rects.
+    box = box.grown(BACKDROP_MARGIN - PICTURE_MARGIN);
+  } else {
+    // Without a dim to fill around it, the picture holds every control below it; a dim with
+    // nothing over it is painted whole.
+    if (boxes.has_layout) add_box(box, boxed, boxes.layout);
+    for (const Backdrop& b : backdrops) add_box(box, boxed, b.rect);
+    backdrops.clear();
   }
   const float sw = float(_context->width()), sh = float(_context->height());
   if (!boxed) box = Rect2(scale.origin, {sw, sh});  // nothing tells its size: a screenful
@@ -227,8 +285,19 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
       p->texture = _context->create_render_target(w, h);
       if (p->texture) {
         canvas.begin_target(*p->texture);
-        canvas.clear(Color(0, 0, 0, 0));
+        // A backdrop under the whole box is where the paint starts: the target is cleared to it,
+        // as blending it over the clear target would leave it (colours times alpha).
+        Color start(0, 0, 0, 0);
+        const Rect2& r = backdrops.empty() ? Rect2() : backdrops[0].rect;
+        if (backdrops.size() == 1 && r.position.x <= box.position.x && r.position.y <= box.position.y &&
+            r.end().x >= box.end().x && r.end().y >= box.end().y) {
+          const Color b = backdrops[0].color;
+          start = Color(b.r * b.a, b.g * b.a, b.b * b.a, b.a);
+          _painted_as_clear = backdrops[0].item;
+        }
+        canvas.clear(start);
         _paint_tree(canvas, item, Transform2D::translation(-box.position) * scale, Canvas::WHITE);
+        _painted_as_clear = nullptr;
         canvas.end_target();
       }
     }
@@ -242,6 +311,21 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
   // scales and turns them from there.
   canvas.push_transform(it.transform * scale.affine_inverse());
   canvas.draw_picture(*p->texture, box);
+  // The dims around the picture, as the picture would have mixed them: one flat colour each.
+  for (const Backdrop& b : backdrops) {
+    const Rect2& r = b.rect;
+    const float top = std::clamp(box.position.y, r.position.y, r.end().y);
+    const float bottom = std::clamp(box.end().y, r.position.y, r.end().y);
+    const float left = std::clamp(box.position.x, r.position.x, r.end().x);
+    const float right = std::clamp(box.end().x, r.position.x, r.end().x);
+    const Rect2 pieces[] = {{r.position.x, r.position.y, r.size.x, top - r.position.y},
+                            {r.position.x, bottom, r.size.x, r.end().y - bottom},
+                            {r.position.x, top, left - r.position.x, bottom - top},
+                            {right, top, r.end().x - right, bottom - top}};
+    for (const Rect2& piece : pieces) {
+      if (piece.size.x > 0.0f && piece.size.y > 0.0f) canvas.draw_rect(piece, b.color);
+    }
+  }
   canvas.pop_transform();
 }
 
@@ -260,6 +344,7 @@ void Viewport::paint_children(Canvas& canvas, const CanvasItem& item) {
 void Viewport::_draw_items(Canvas& canvas, Color base_modulate, Color tint) {
   const BlendMode base_blend = canvas.blend_mode();
   for (const Item& it : _items) {
+    if (it.item == _painted_as_clear) continue;
     _switch_clip(canvas, it.clip);
     Color m = base_modulate * it.modulate;
     if (_layers[size_t(it.layer)].tinted) m = m * tint;

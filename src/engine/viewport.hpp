@@ -97,6 +97,13 @@ class Viewport {
     bool picture = false;
     Transform2D rest;
   };
+  // A picture's backdrop (ColorRect::is_picture_backdrop): its rect in the picture's pixels and
+  // its colour with the fades between it and the picture's item.
+  struct Backdrop {
+    const CanvasItem* item = nullptr;
+    Rect2 rect;
+    Color color;
+  };
   // An animated item's picture, kept while it is drawn from it.
   struct Picture {
     std::weak_ptr<const void> life;  // the item's, so that a new item at its address starts afresh
@@ -116,10 +123,20 @@ class Viewport {
   // frame's own lists set aside meanwhile.
   void _paint_tree(Canvas& canvas, CanvasItem& item, const Transform2D& top, Color base_modulate);
   void _draw_picture(Canvas& canvas, const Item& it);
-  // The box of the controls below node as they show (xf: node's coordinates to the picture's)
-  // and a hash, into look, of what decides their look from outside their drawing: placement,
-  // size, fades, visibility.
-  static void _measure(const Node& node, const Transform2D& xf, Rect2& box, bool& boxed, uint64_t& look);
+  // Where the controls below a picture's item lie, in its pixels: those that draw, and those
+  // that only lay out (or hold a backdrop).
+  struct Boxes {
+    Rect2 drawn, layout;
+    bool has_drawn = false, has_layout = false;
+    void add(const Boxes& o);
+    void clip(const Rect2& r);
+  };
+  // The boxes of the controls below node as they show (xf: node's coordinates to the picture's,
+  // modulate: the fades between), the backdrops, and a hash, into look, of what decides their
+  // look from outside their drawing: placement, size, fades, visibility. True when a backdrop
+  // was found below node.
+  static bool _measure(const Node& node, const Transform2D& xf, Color modulate, Boxes& boxes, uint64_t& look,
+                       std::vector<Backdrop>& backdrops);
   // Makes the canvas clip stack match clip (an index into _clips, -1 for none).
   void _switch_clip(Canvas& canvas, int clip);
 
@@ -136,6 +153,8 @@ class Viewport {
   std::optional<Color> _tint;
   std::optional<int> _held_below;
   std::unordered_map<const CanvasItem*, Picture> _pictures;
+  // A backdrop a picture's paint starts from as its clear colour, not drawn again.
+  const CanvasItem* _painted_as_clear = nullptr;
   uint64_t _draws = 0;
 };
 

@@ -22,6 +22,7 @@ eng::Control* ganti_isi_panel(eng::Control& panel, eng::Control* lama, float red
   dim->set_color(eng::Color(0, 0, 0, redup));
   dim->set_anchors_and_offsets_preset(eng::LayoutPreset::FULL_RECT);
   dim->set_mouse_filter(eng::MouseFilter::IGNORE);
+  dim->set_picture_backdrop(true);  // the panel fades in as a picture of its card alone
   baru->add_child(std::move(dim));
   return baru;
 }

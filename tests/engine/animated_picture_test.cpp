@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/canvas.hpp"
+#include "engine/center_container.hpp"
 #include "engine/color_rect.hpp"
 #include "engine/control.hpp"
 #include "engine/image.hpp"
@@ -157,6 +158,38 @@ TEST_F(AnimatedPictureTest, AClippedViewOfWideContentShowsInTheFadeAsAtRest) {
     panel->show();
     panel->set_modulate(Color(1, 1, 1, 0.5f));
     EXPECT_EQ(off_from_mix(draw(), behind, rest, 0.5f), 0);
+  }
+}
+
+TEST_F(AnimatedPictureTest, ADimmedPanelFadesAsOnePieceThoughItsDimIsFilledAroundItsCard) {
+  // A screenful: the dim (a backdrop, left out of the picture and filled around it) and a card
+  // centred on it by a layout-only container, as the stall's panels are built.
+  panel->hide();
+  auto screenful = std::make_unique<Control>("Dimmed");
+  screenful->set_size({160, 120});
+  screenful->set_animated_as_picture(true);
+  Control* d = tree->root()->add_child(std::move(screenful));
+  auto dim = std::make_unique<ColorRect>("Dim");
+  dim->set_color(Color(0, 0, 0, 0.5f));
+  dim->set_size({160, 120});
+  dim->set_picture_backdrop(true);
+  d->add_child(std::move(dim));
+  auto centre = std::make_unique<CenterContainer>("Centre");
+  centre->set_size({160, 120});
+  Control* c = d->add_child(std::move(centre));
+  auto card = std::make_unique<ColorRect>("Card");
+  card->set_color(Color(0.9f, 0.8f, 0.3f, 0.8f));  // see-through: the dim must show through it
+  card->set_custom_minimum_size({50, 30});
+  c->add_child(std::move(card));
+  tree->step(0.0);  // lays the card out in the middle
+  const Image rest = draw();
+  d->hide();
+  const Image behind = draw();
+  d->show();
+  for (const float alpha : {0.1f, 0.5f, 0.9f}) {
+    SCOPED_TRACE(alpha);
+    d->set_modulate(Color(1, 1, 1, alpha));
+    EXPECT_EQ(off_from_mix(draw(), behind, rest, alpha), 0);
   }
 }
 
