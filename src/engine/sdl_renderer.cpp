@@ -4,8 +4,14 @@
 #include <SDL2/SDL_thread.h>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/sdl_init.hpp"
 
@@ -31,6 +37,80 @@ bool all_opaque(SDL_Surface* s) {
   return opaque;
 }
 
+// SDL's own blocks of a picture's size (a texture's pixels, a decoded picture) are mapped apart,
+// starting on a 2 MiB boundary and marked for the system's large pages where it offers them: a
+// new map picture or tinted copy is then written through a handful of page faults instead of
+// thousands, which cost the door's frames more than the pixels did. Smaller blocks, and those
+// SDL had before, stay with the C library.
+struct BigBlocks {
+  std::mutex mutex;
+  std::unordered_map<void*, size_t> sizes;
+
+  static BigBlocks& get() {
+    static BigBlocks* blocks = new BigBlocks;  // SDL may free into it until the very end
+    return *blocks;
+  }
+  static constexpr size_t ALIGN = size_t(2) << 20;
+
+  static void* map(size_t bytes) {
+    const size_t page = 4096, length = (bytes + page - 1) & ~(page - 1);
+    void* raw = mmap(nullptr, length + ALIGN, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (start + ALIGN - 1) & ~(ALIGN - 1);
+    if (aligned > start) munmap(raw, aligned - start);
+    if (const size_t tail = start + length + ALIGN - (aligned + length)) munmap(reinterpret_cast<void*>(aligned + length), tail);
+    void* block = reinterpret_cast<void*>(aligned);
+    madvise(block, length, MADV_HUGEPAGE);
+    BigBlocks& b = get();
+    const std::lock_guard lock(b.mutex);
+    b.sizes.emplace(block, length);
+    return block;
+  }
+  // The block's length when it is one of these, else 0.
+  static size_t length(void* block) {
+    if (!block) return 0;
+    BigBlocks& b = get();
+    const std::lock_guard lock(b.mutex);
+    auto it = b.sizes.find(block);
+    return it == b.sizes.end() ? 0 : it->second;
+  }
+  static bool unmap(void* block) {
+    size_t length = 0;
+    {
+      BigBlocks& b = get();
+      const std::lock_guard lock(b.mutex);
+      auto it = b.sizes.find(block);
+      if (it == b.sizes.end()) return false;
+      length = it->second;
+      b.sizes.erase(it);
+    }
+    munmap(block, length);
+    return true;
+  }
+
+  static void* sdl_malloc(size_t bytes) { return bytes >= size_t(SdlRenderer::BIG_BLOCK) ? map(bytes) : std::malloc(bytes); }
+  static void* sdl_calloc(size_t count, size_t size) {
+    if (size && count > SIZE_MAX / size) return nullptr;
+    // Fresh mappings are zeroed already.
+    return count * size >= size_t(SdlRenderer::BIG_BLOCK) ? map(count * size) : std::calloc(count, size);
+  }
+  static void* sdl_realloc(void* block, size_t bytes) {
+    const size_t old = length(block);
+    if (!old && bytes < size_t(SdlRenderer::BIG_BLOCK)) return std::realloc(block, bytes);
+    void* moved = sdl_malloc(bytes);
+    if (!moved) return nullptr;
+    if (block) {
+      std::memcpy(moved, block, std::min(bytes, old ? old : malloc_usable_size(block)));
+      sdl_free(block);
+    }
+    return moved;
+  }
+  static void sdl_free(void* block) {
+    if (block && !unmap(block)) std::free(block);
+  }
+};
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -41,7 +121,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   // every frame keep some free room at the heap's top, or each would be paged in anew. Once per
   // process.
   static const bool big_blocks_apart =
-      mallopt(M_MMAP_THRESHOLD, BIG_BLOCK) == 1 && mallopt(M_TRIM_THRESHOLD, 4 * BIG_BLOCK) == 1;
+      mallopt(M_MMAP_THRESHOLD, BIG_BLOCK) == 1 && mallopt(M_TRIM_THRESHOLD, 4 * BIG_BLOCK) == 1 &&
+      SDL_SetMemoryFunctions(BigBlocks::sdl_malloc, BigBlocks::sdl_calloc, BigBlocks::sdl_realloc,
+                             BigBlocks::sdl_free) == 0;
   (void)big_blocks_apart;
 }
 
@@ -244,8 +326,8 @@ std::unique_ptr<RenderContext::Decoded> SdlRenderer::decode_file(const std::stri
   struct TlsBersih {
     ~TlsBersih() { SDL_TLSCleanup(); }
   } tls_bersih;
-  // Straight from the decoded file into the screen's own format: a big map picture is held
-  // once more only while it is converted, never as an extra image.
+  // Straight from the decoded file into the screen's own format, or as decoded when it can go
+  // into its texture that way: a big map picture is never held as an extra image.
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) return nullptr;
   if (loaded->w > Image::MAX_SIDE || loaded->h > Image::MAX_SIDE) {
@@ -254,6 +336,12 @@ std::unique_ptr<RenderContext::Decoded> SdlRenderer::decode_file(const std::stri
   }
   auto out = std::make_unique<DecodedSurface>();
   out->opaque = all_opaque(loaded);
+  if (out->opaque && loaded->format->Amask == 0 && !loaded->format->palette) {
+    // A picture without alpha (a JPEG map) is kept as decoded and converted straight into its
+    // texture: no screen-format copy of it is held beside the decoded one.
+    out->surface = loaded;
+    return out;
+  }
   out->surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (!out->surface) return nullptr;

@@ -134,15 +134,15 @@ bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_i
 
 void SceneRouter::_prepare_pictures(bool first_map) {
   eng::Viewport* vp = eng::Viewport::find(tree());
-  if (!vp || !vp->render_context()) return;
+  // Nothing of the new map has been seen yet: under the black (or before the game's first
+  // picture) it waits until its pictures are textures, rather than one frame making them all.
+  // A map swapped in sight draws at once, as ever.
+  if (!vp || !vp->render_context() || (!first_map && fade_alpha() < 1.0f)) return;
   _prefetch_sheets();
   // Villagers placed deferred are there by the end of this frame, before it is drawn; some only
   // in the next one.
   eng::call_deferred([this] { _prefetch_sheets(); }, lifetime());
   eng::spawn(*this, _prefetch_sheets_next_frame());
-  // Nothing of the new map has been seen yet: under the black (or before the game's first
-  // picture) it waits until its pictures are textures, rather than one frame making them all.
-  if (!first_map && fade_alpha() < 1.0f) return;
   _hold_left = HOLD_FRAMES;
   _hold_until_usec = eng::Platform::ticks_usec() + uint64_t(HOLD_SECONDS * 1e6);
   vp->hold_below(LAYER);

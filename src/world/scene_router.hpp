@@ -84,7 +84,7 @@ class SceneRouter : public eng::CanvasLayer {
   eng::Node* world() const { return _world.get(); }
 
   static constexpr double HOLD_SECONDS = 0.25;
-  static constexpr int HOLD_FRAMES = 120;
+  static constexpr int HOLD_FRAMES = 600;
   // What a held frame makes into textures at most (one picture at least): a map picture alone.
   static constexpr size_t HOLD_BYTES_PER_FRAME = size_t(8) << 20;
   // The screen below the fade is held undrawn while the new map's pictures get ready.

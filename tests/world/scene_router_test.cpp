@@ -207,7 +207,8 @@ TEST_F(RouterTest, TransferDecodesTheNewMapsSheetsWhileBlack) {
 
 // A map nobody has seen yet (a door's, under the black, or the game's first) is not drawn until
 // its pictures are textures, made in the frames before: it draws from the frame after the last
-// one is made, or at once when the fade in starts. Arrival code sees it as ever meanwhile.
+// one is made, or at once when the fade in starts; one swapped in sight draws at once. Arrival
+// code sees it as ever meanwhile.
 TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
   std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(64, 64);
   ASSERT_TRUE(context);
@@ -266,7 +267,15 @@ TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
   const int before = drawn;
   draw();
   EXPECT_EQ(drawn, before + 1);
-  EXPECT_EQ(seen_on_arrival, std::vector<bool>(3, true));
+
+  // A map swapped in sight (the stall rebuilt in place) draws at once: no black frame.
+  step(30);
+  ASSERT_EQ(router->fade_alpha(), 0.0f);
+  ASSERT_TRUE(router->load_map("scenes/maps/dua", "DariSatu"));
+  EXPECT_FALSE(router->holding());
+  draw();
+  EXPECT_EQ(drawn, before + 2);
+  EXPECT_EQ(seen_on_arrival, std::vector<bool>(4, true));
 }
 
 TEST_F(RouterTest, ADoorSoundKeepsTheScreenBlackForItsLength) {
