@@ -103,7 +103,13 @@ eng::Task<> OjekOnline::_jalan(SceneRouter* router, std::string path, std::strin
 }
 
 eng::Task<> OjekOnline::_muat_tujuan(SceneRouter* router, std::string path, std::string spawn) {
+  // The ride's dark hides the world as a door's black does: the destination waits undrawn until
+  // its pictures are made, so that the ride does not stall on its first drawing.
+  const eng::NodeRef<SceneRouter> r(router);
+  router->set_fade_now(true);
   router->load_map(path, spawn);
+  while (r && r->holding()) co_await eng::next_frame();
+  if (r) r->set_fade_now(false);
   co_await eng::next_frame();
 }
 
