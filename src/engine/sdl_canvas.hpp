@@ -138,8 +138,10 @@ class SdlCanvas final : public Canvas {
   static constexpr size_t BLENDED_BYTES = 3u << 20, ADDED_BYTES = 6u << 20;
   LruCache<uint64_t, std::vector<uint32_t>> _blended{BLENDED_BYTES};
   LruCache<uint64_t, std::vector<uint32_t>> _added{ADDED_BYTES};
-  // Painted shapes as blended, apart again: a dialogue box alone is most of a megabyte.
-  static constexpr size_t SHAPES_BLENDED_BYTES = 4u << 20;
+  // Painted shapes as blended, apart again: a dialogue box alone is most of a megabyte, and a
+  // window of cards (the bag's, a shop's) about five with its frame and its detail. Smaller,
+  // such a window's shapes pushed each other out and were all read back again every frame.
+  static constexpr size_t SHAPES_BLENDED_BYTES = 8u << 20;
   LruCache<uint64_t, std::vector<uint32_t>> _shapes_blended{SHAPES_BLENDED_BYTES};
   LruCache<uint64_t, bool> _seen{4096};
 };
