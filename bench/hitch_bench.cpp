@@ -28,7 +28,8 @@
 //   BM_Hitch/tidur      to bed at night: the menu, the dark and the new day (gelap), the day's
 //                       report (laporan), the morning's greeting (pagi), the daily login (login)
 //   BM_Hitch/tas        the bag (tas), then the windows at the café's, the boutique's, the
-//                       hardware shop's and the gift shop's counters (each entered untimed)
+//                       hardware shop's and the gift shop's counters (each entered untimed), and
+//                       those Bu Lala, the furniture shop and Pak Yanto open from the talk
 //   BM_Hitch/mancing    at the jetty: the fishing window (buka), the cast, bite and first reeling
 //                       (tarik), the catch and the window's close (tutup)
 //   BM_Hitch/bantu      a help minigame's first second over the game: Bu Lala's quick change, of
@@ -96,6 +97,7 @@
 #include "stall/padaro_state.hpp"
 #include "stall/shop_entrance.hpp"
 #include "stall/shift_report.hpp"
+#include "villagers/pembuka_bicara.hpp"
 #include "weather/cuaca.hpp"
 #include "world/bed_spot.hpp"
 #include "world/game_map.hpp"
@@ -467,7 +469,8 @@ void BM_Hitch_Tidur(benchmark::State& state) {
 }
 HITCH(BM_Hitch_Tidur, "BM_Hitch/tidur");
 
-// The bag opened with ten kinds of things, then each shop's window at its counter.
+// The bag opened with ten kinds of things, then each shop's window at its counter or from its
+// shopkeeper's talk.
 void BM_Hitch_Tas(benchmark::State& state) {
   for (auto _ : state) {
     GamePanjang g;
@@ -505,6 +508,21 @@ void BM_Hitch_Tas(benchmark::State& state) {
     buka("scenes/maps/butik", static_cast<padaro::ButikKasir*>(nullptr), "butik");
     buka("scenes/maps/toko_bangunan", static_cast<padaro::BangunanKasir*>(nullptr), "bangunan");
     buka("scenes/maps/toko_hadiah", static_cast<padaro::HadiahKasir*>(nullptr), "hadiah");
+    // The windows a shopkeeper opens from the talk, as the talk opens them.
+    padaro::PembukaBicara& bicara = padaro::PembukaBicara::aktif();
+    eng::SceneTree& t = *g.a.tree;
+    const std::pair<const char*, std::function<eng::Task<>()>> lewat_bicara[] = {
+        {"sembako", [&] { return bicara.belanja(t, "Warung Sembako Bu Lala", {"beras", "minyak", "telur"}, "bu_lala"); }},
+        {"perabot", [&] { return bicara.perabot(t, "Toko Perabotan"); }},
+        {"pancing", [&] { return bicara.pancing(t, "Toko Pancing Pak Yanto"); }}};
+    for (const auto& [nama, buka_jendela] : lewat_bicara) {
+      g.frames().run(30);
+      eng::spawn(*t.root(), buka_jendela());
+      f.run(60);
+      f.play("tap_text ✕");
+      f.run(20);
+      f.stage(nama);
+    }
     if (!toko) state.SkipWithError("a window did not open");
     f.report(state);
   }
