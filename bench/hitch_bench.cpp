@@ -402,7 +402,6 @@ void BM_Hitch_Lanjut(benchmark::State& state) {
     if (!g.siapkan(state)) return;
     padaro::SaveGame::tunggu_tulis();
     g.a.tree->change_scene(padaro::TitleScreen::SCENE);
-    // The title stands and the first-run card is read before the player reaches for a slot.
     // The title stands and its first-run card, shown once its picture is in, is read before
     // the player reaches for a slot.
     Frames judul = g.frames();
@@ -486,13 +485,8 @@ void BM_Hitch_Tas(benchmark::State& state) {
     f.play("tap_text ✕");
     f.run(20);
     bool toko = tas;
-    auto buka = [&](const char* map, auto* kasir, const char* nama) {
-      if (!g.masuk(map)) {
-        toko = false;
-        return;
-      }
-      using K = std::remove_pointer_t<decltype(kasir)>;
-      K* k = g.cari<K>();
+    auto buka = [&]<class K>(std::type_identity<K>, const char* map, const char* nama) {
+      K* k = g.masuk(map) ? g.cari<K>() : nullptr;
       padaro::Player* p = g.player();
       if (!k || !p) {
         toko = false;
@@ -504,15 +498,16 @@ void BM_Hitch_Tas(benchmark::State& state) {
       f.run(20);
       f.stage(nama);
     };
-    buka("scenes/maps/kafe", static_cast<padaro::KafeKasir*>(nullptr), "kafe");
-    buka("scenes/maps/butik", static_cast<padaro::ButikKasir*>(nullptr), "butik");
-    buka("scenes/maps/toko_bangunan", static_cast<padaro::BangunanKasir*>(nullptr), "bangunan");
-    buka("scenes/maps/toko_hadiah", static_cast<padaro::HadiahKasir*>(nullptr), "hadiah");
+    buka(std::type_identity<padaro::KafeKasir>{}, "scenes/maps/kafe", "kafe");
+    buka(std::type_identity<padaro::ButikKasir>{}, "scenes/maps/butik", "butik");
+    buka(std::type_identity<padaro::BangunanKasir>{}, "scenes/maps/toko_bangunan", "bangunan");
+    buka(std::type_identity<padaro::HadiahKasir>{}, "scenes/maps/toko_hadiah", "hadiah");
     // The windows a shopkeeper opens from the talk, as the talk opens them.
     padaro::PembukaBicara& bicara = padaro::PembukaBicara::aktif();
     eng::SceneTree& t = *g.a.tree;
     const std::pair<const char*, std::function<eng::Task<>()>> lewat_bicara[] = {
-        {"sembako", [&] { return bicara.belanja(t, "Warung Sembako Bu Lala", {"beras", "minyak", "telur"}, "bu_lala"); }},
+        {"sembako",
+         [&] { return bicara.belanja(t, "Warung Sembako Bu Lala", {"beras", "minyak", "telur"}, "bu_lala"); }},
         {"perabot", [&] { return bicara.perabot(t, "Toko Perabotan"); }},
         {"pancing", [&] { return bicara.pancing(t, "Toko Pancing Pak Yanto"); }}};
     for (const auto& [nama, buka_jendela] : lewat_bicara) {
