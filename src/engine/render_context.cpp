@@ -31,7 +31,7 @@ Texture* RenderContext::load_texture(const std::string& path) {
   }
   // Room is made before the new picture is decoded, not after: the pictures left behind and the
   // new one never stand side by side.
-  _keep_within_budget();
+  _keep_within_budget(path);
   std::unique_ptr<Texture> tex;
   if (auto pending = _decoding.find(path); pending != _decoding.end()) {
     // Waits for the rest of the decoding, if any, then only makes the texture.
@@ -65,17 +65,33 @@ size_t RenderContext::loaded_bytes() const {
   for (const auto& [path, texture] : _by_path) {
     if (texture) total += texture_bytes(*texture);
   }
+  for (const auto& [path, pending] : _decoding) total += pending.bytes->load();
   return total;
 }
 
-void RenderContext::_keep_within_budget() {
-  // Runs only when a picture was loaded, over a few hundred entries at most.
+void RenderContext::_keep_within_budget(const std::string& spare) {
+  // Runs when a picture is loaded or asked for, and each frame while decodes are pending, over
+  // a few hundred entries at most.
   size_t total = loaded_bytes();
   while (total > TEXTURE_BUDGET) {
     auto oldest = _by_path.end();
     for (auto it = _by_path.begin(); it != _by_path.end(); ++it) {
       if (!it->second || it->second->_used_frame + 1 >= _frame) continue;
       if (oldest == _by_path.end() || it->second->_used_frame < oldest->second->_used_frame) oldest = it;
+    }
+    // A picture decoded ahead and never loaded, if older: only a finished one, which holds its
+    // memory and lets go of it without waiting.
+    auto ahead = _decoding.end();
+    for (auto it = _decoding.begin(); it != _decoding.end(); ++it) {
+      const Pending& p = it->second;
+      if (p.frame + 1 >= _frame || it->first == spare || p.bytes->load() == 0) continue;
+      if (p.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+      if (ahead == _decoding.end() || p.frame < ahead->second.frame) ahead = it;
+    }
+    if (ahead != _decoding.end() && (oldest == _by_path.end() || ahead->second.frame < oldest->second->_used_frame)) {
+      total -= ahead->second.bytes->load();
+      _decoding.erase(ahead);
+      continue;
     }
     // All in use: over the budget until some of them are no longer drawn.
     if (oldest == _by_path.end()) return;
@@ -102,6 +118,8 @@ void RenderContext::end_frame() {
   // Only the copy is let go: the picture stays, and is tinted again if drawn tinted again.
   release_tinted_copies(_frame - 1);
   ++_frame;
+  // Pictures decoded ahead finish between frames, and count from then on.
+  if (!_decoding.empty()) _keep_within_budget();
 }
 
 void RenderContext::prefetch_texture(const std::string& path) {
@@ -113,9 +131,14 @@ void RenderContext::prefetch_texture(const std::string& path) {
   if (path.empty() || _decoding.count(path)) return;
   _keep_within_budget();
   prepare_decoding();
+  auto bytes = std::make_shared<std::atomic<size_t>>(0);
   _decoding.emplace(path, Pending{std::async(std::launch::async,
-                                             [this, file = resolve_data_path(path)] { return decode_file(file); }),
-                                  ++_asked});
+                                             [this, bytes, file = resolve_data_path(path)] {
+                                               std::unique_ptr<Decoded> d = decode_file(file);
+                                               if (d) bytes->store(d->bytes());
+                                               return d;
+                                             }),
+                                  ++_asked, _frame, bytes});
 }
 
 bool RenderContext::make_decoded(size_t bytes) {

@@ -2,6 +2,7 @@
 // Where drawing ends up: a window's renderer or, headless, a picture in memory. It makes and
 // owns textures (those loaded by path are cached for its whole life) and reads pixels back for
 // screenshots. Game code sees only this interface; the SDL backend is SdlRenderer.
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -21,6 +22,8 @@ class RenderContext {
   // A picture file decoded, ready to become a texture on the drawing thread (backend-made).
   struct Decoded {
     virtual ~Decoded() = default;
+    // Memory it holds, counted in the texture budget while it waits to be loaded.
+    virtual size_t bytes() const { return 0; }
   };
 
   RenderContext() = default;
@@ -79,7 +82,9 @@ class RenderContext {
   uint64_t frame() const { return _frame; }
   // Marks a texture as drawn in this frame: the budget leaves it alone until two frames later.
   void mark_drawn(const Texture& texture) const { texture._used_frame = _frame; }
-  // Bytes held by the pictures loaded by path, tinted copies included.
+  // Bytes held by the pictures loaded by path, tinted copies included, and by those decoded
+  // ahead and not yet loaded. A picture decoded ahead counts in the budget as one last drawn in
+  // the frame it was asked for: one never loaded goes in its turn, as an undrawn one does.
   size_t loaded_bytes() const;
 
   // A texture of the picture file at an absolute path; null when missing or unreadable.
@@ -111,12 +116,16 @@ class RenderContext {
   virtual std::unique_ptr<Texture> texture_from_decoded(std::unique_ptr<Decoded> decoded);
 
  private:
-  void _keep_within_budget();
+  // spare: a picture about to be loaded, kept whatever its age.
+  void _keep_within_budget(const std::string& spare = {});
 
   std::unordered_map<std::string, std::unique_ptr<Texture>> _by_path;
   struct Pending {
     std::future<std::unique_ptr<Decoded>> decoded;
     uint64_t asked = 0;  // the order prefetch_texture was called in
+    uint64_t frame = 0;  // the frame it was asked in
+    // Set by the worker once decoded: what the picture holds until it is loaded.
+    std::shared_ptr<std::atomic<size_t>> bytes;
   };
   std::unordered_map<std::string, Pending> _decoding;
   uint64_t _asked = 0;

@@ -314,6 +314,7 @@ struct DecodedSurface final : RenderContext::Decoded {
   ~DecodedSurface() override {
     if (surface) SDL_FreeSurface(surface);
   }
+  size_t bytes() const override { return surface ? size_t(surface->h) * size_t(surface->pitch) : 0; }
 };
 
 }  // namespace

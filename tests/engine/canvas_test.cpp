@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -639,6 +640,64 @@ TEST(RenderContext, PicturesDecodedAheadAreMadeEarliestFirstAndKept) {
   ASSERT_TRUE(big->load_texture(maps[2]));
   EXPECT_EQ(big->load_texture(maps[0])->serial(), shown);
   EXPECT_EQ(big->loaded_bytes(), 2 * size_t(side) * size_t(side) * 4u);
+  std::filesystem::remove_all(dir);
+}
+
+// A picture decoded ahead (a door's sheets for villagers who never show) holds its memory until
+// loaded: it counts in the budget as one drawn in the frame it was asked for, and one never
+// loaded goes in its turn, oldest first among the undrawn.
+TEST(RenderContext, PicturesDecodedAheadCountInTheBudget) {
+  auto dir = std::filesystem::temp_directory_path() / ("padaro_ahead_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const int side = int(std::sqrt(double(RenderContext::TEXTURE_BUDGET) / 4.0 / 3.0)) + 8;
+  const size_t one = size_t(side) * size_t(side) * 4u;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 4; ++i) {
+    paths.push_back((dir / ("lembar" + std::to_string(i) + ".png")).string());
+    ASSERT_TRUE(Image::create(side, side, RED).save_png(paths.back()));
+  }
+  struct Case {
+    const char* name;
+    bool older_loaded;  // a picture loaded and left undrawn before the one decoded ahead
+    int frames;         // frames shown between asking and the pictures that crowd it
+    bool kept;          // the one decoded ahead is still there after
+  };
+  const Case cases[] = {
+      {"asked this frame", false, 0, true},
+      {"asked the frame before", false, 1, true},
+      {"asked two frames before", false, 2, false},
+      {"long asked, never loaded", false, 6, false},
+      {"an older undrawn picture goes first", true, 3, true},
+  };
+  for (const Case& c : cases) {
+    auto ctx = RenderContext::create_headless(8, 8);
+    ASSERT_TRUE(ctx);
+    if (c.older_loaded) {
+      ASSERT_TRUE(ctx->load_texture(paths[3]));
+      for (int i = 0; i < 3; ++i) ctx->present();
+    }
+    ctx->prefetch_texture(paths[0]);
+    // Counted once it is decoded, before anything loads it.
+    const size_t before = ctx->loaded_bytes();
+    for (int i = 0; i < 2000 && ctx->loaded_bytes() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(ctx->loaded_bytes(), before + one) << c.name;
+    for (int i = 0; i < c.frames; ++i) ctx->present();
+    // Pictures drawn now, over the budget by one: one of the older ones must go.
+    ASSERT_TRUE(ctx->load_texture(paths[1]));
+    if (!c.older_loaded) {
+      ASSERT_TRUE(ctx->load_texture(paths[2]));
+    }
+    EXPECT_EQ(ctx->is_prefetched(paths[0]), c.kept) << c.name;
+    if (c.older_loaded) {
+      EXPECT_FALSE(ctx->is_loaded(paths[3])) << c.name;
+    }
+    if (c.kept) {
+      // Kept, it loads as the picture it is.
+      EXPECT_TRUE(near(ctx->load_texture(paths[0])->to_image()->get_pixel(0, 0), RED)) << c.name;
+    } else {
+      EXPECT_LE(ctx->loaded_bytes(), RenderContext::TEXTURE_BUDGET) << c.name;
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
