@@ -128,7 +128,12 @@ void RenderContext::prefetch_texture(const std::string& path) {
     if (loaded->second) mark_drawn(*loaded->second);
     return;
   }
-  if (path.empty() || _decoding.count(path)) return;
+  if (path.empty()) return;
+  if (auto pending = _decoding.find(path); pending != _decoding.end()) {
+    // Asked again (the map about to show it): as new to the budget as a first asking.
+    pending->second.frame = _frame;
+    return;
+  }
   _keep_within_budget();
   prepare_decoding();
   auto bytes = std::make_shared<std::atomic<size_t>>(0);

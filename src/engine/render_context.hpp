@@ -56,8 +56,8 @@ class RenderContext {
   Texture* load_texture(const std::string& path);
   // Starts decoding the picture of a later load_texture(path) on a worker thread (a map's
   // picture while the door fades out), so that the frame that needs it only makes the texture.
-  // Nothing when it is under way already; a loaded one counts as drawn in this frame, as it is
-  // about to be.
+  // Nothing more when it is under way already or loaded: either counts as drawn in this frame,
+  // as it is about to be.
   void prefetch_texture(const std::string& path);
   // True from prefetch_texture(path) until load_texture(path) takes its picture.
   bool is_prefetched(const std::string& path) const { return _decoding.count(path) > 0; }
