@@ -141,7 +141,20 @@ void Viewport::draw(Canvas& canvas) {
   _layers.push_back({0, view, true});
   _collect_children(t->root(), Chain{});
   if (_held_below) {
-    std::erase_if(_items, [this](const Item& it) { return _layers[size_t(it.layer)].number < *_held_below; });
+    std::erase_if(_items, [this](const Item& it) {
+      const int number = _layers[size_t(it.layer)].number;
+      if (number >= *_held_below) return false;
+      if (_warm_below && number < *_warm_below) _warmed.push_back(it);
+      return true;
+    });
+  }
+  if (!_warmed.empty()) {
+    std::swap(_items, _warmed);
+    _sort();
+    _draw_items(canvas, canvas.modulate(), _tint.value_or(Canvas::WHITE));
+    std::swap(_items, _warmed);
+    _warmed.clear();
+    canvas.clear(_warm_clear);
   }
   _sort();
 

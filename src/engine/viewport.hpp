@@ -65,7 +65,17 @@ class Viewport {
   // While set, the layers numbered below it are not drawn (the world is layer 0): a screen held
   // black while the pictures under it get ready. Nodes keep their visibility meanwhile.
   std::optional<int> held_below() const { return _held_below; }
-  void hold_below(std::optional<int> layer) { _held_below = layer; }
+  void hold_below(std::optional<int> layer) {
+    _held_below = layer;
+    _warm_below.reset();
+  }
+  // While held, the layers numbered below warm are drawn all the same and then covered in the
+  // clear colour: their first drawing (pictures painted once, tinted copies) is done unseen, a
+  // frame before they show.
+  void warm_below(std::optional<int> layer, Color clear = Color(0, 0, 0, 1)) {
+    _warm_below = layer;
+    _warm_clear = clear;
+  }
 
  private:
   // What a child inherits from the chain above it.
@@ -152,6 +162,9 @@ class Viewport {
   std::vector<int> _clip_chain;
   std::optional<Color> _tint;
   std::optional<int> _held_below;
+  std::optional<int> _warm_below;
+  Color _warm_clear;
+  std::vector<Item> _warmed;
   std::unordered_map<const CanvasItem*, Picture> _pictures;
   // A backdrop a picture's paint starts from as its clear colour, not drawn again.
   const CanvasItem* _painted_as_clear = nullptr;

@@ -152,6 +152,7 @@ void SceneRouter::_prepare_pictures(bool first_map) {
 
 eng::Task<> SceneRouter::_hold_until_ready() {
   _hold_running = true;
+  bool warmed = false;
   while (_hold_left > 0) {
     co_await eng::next_frame();
     if (_hold_left <= 0) break;
@@ -162,8 +163,16 @@ eng::Task<> SceneRouter::_hold_until_ready() {
     // What the map shows is in use though not drawn yet: the pictures made meanwhile must not
     // push its loaded ones (the player's sheet) out of the budget. Newcomers are asked for too.
     _prefetch_sheets();
-    // Nothing made and nothing more coming: this frame draws the map.
-    if (!context->make_decoded(HOLD_BYTES_PER_FRAME) && !context->decodes_pending()) break;
+    if (context->make_decoded(HOLD_BYTES_PER_FRAME) || context->decodes_pending()) {
+      warmed = false;
+      vp->warm_below(std::nullopt);
+      continue;
+    }
+    // All made: the world is drawn once unseen (its pictures painted once, its tinted copy made),
+    // then shows from the next frame on, with what lies over it drawn for the first time.
+    if (warmed) break;
+    warmed = true;
+    vp->warm_below(WORLD_LAYER + 1);
   }
   _hold_running = false;
   _release_hold();

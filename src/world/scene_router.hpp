@@ -84,6 +84,8 @@ class SceneRouter : public eng::CanvasLayer {
   eng::Node* world() const { return _world.get(); }
 
   static constexpr double HOLD_SECONDS = 0.25;
+  // The world's own layer: drawn unseen in the last held frame.
+  static constexpr int WORLD_LAYER = 0;
   static constexpr int HOLD_FRAMES = 600;
   // What a held frame makes into textures at most (one picture at least): a map picture alone.
   static constexpr size_t HOLD_BYTES_PER_FRAME = size_t(8) << 20;

@@ -206,9 +206,9 @@ TEST_F(RouterTest, TransferDecodesTheNewMapsSheetsWhileBlack) {
 }
 
 // A map nobody has seen yet (a door's, under the black, or the game's first) is not drawn until
-// its pictures are textures, made in the frames before: it draws from the frame after the last
-// one is made, or at once when the fade in starts; one swapped in sight draws at once. Arrival
-// code sees it as ever meanwhile.
+// its pictures are textures, made in the frames before: the frame after the last one is made
+// draws it unseen, the next one shows it; a fade in shows it at once, and one swapped in sight
+// draws at once. Arrival code sees it as ever meanwhile.
 TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
   std::unique_ptr<eng::RenderContext> context = eng::RenderContext::create_headless(64, 64);
   ASSERT_TRUE(context);
@@ -234,15 +234,30 @@ TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
   EXPECT_TRUE(router->holding());
   EXPECT_TRUE(context->is_prefetched(satu));
   EXPECT_EQ(router->current_map()->global_rect().size, Vector2(640, 320));  // its size, before it is made
+  auto black = [&] {
+    const std::optional<eng::Image> shot = context->read_output();
+    for (int y = 0; shot && y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) {
+        if (shot->get_pixel(x, y) != eng::Color(0, 0, 0, 1)) return false;
+      }
+    }
+    return bool(shot);
+  };
   draw();
   step();  // made
   EXPECT_FALSE(context->is_prefetched(satu));
   draw();
   EXPECT_EQ(drawn, 0);
+  step();  // drawn once unseen, its first drawing done a frame before it shows
+  draw();
+  EXPECT_TRUE(router->holding());
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(black());
   step();
   draw();
   EXPECT_FALSE(router->holding());
-  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(drawn, 2);
+  EXPECT_FALSE(black());
 
   // A door: held only under the black, drawn from the frame after the picture is made.
   eng::spawn(*router, router->transfer("scenes/maps/dua", "DariSatu", "", true));
