@@ -69,9 +69,13 @@ TEST_F(LalaTawarTest, EachItemShowsItsOwnPack) {
       if (cmd.starts_with("string \"")) tulisan.insert(cmd.substr(8, cmd.find('"', 8) - 8));
     }
     EXPECT_EQ(telur, h.telur);
-    if (!h.tulisan.empty()) EXPECT_TRUE(tulisan.count(h.tulisan));
+    if (!h.tulisan.empty()) {
+      EXPECT_TRUE(tulisan.count(h.tulisan));
+    }
     for (const char* lain : pak_lain) {
-      if (lain != h.tulisan) EXPECT_FALSE(tulisan.count(lain)) << lain;
+      if (lain != h.tulisan) {
+        EXPECT_FALSE(tulisan.count(lain)) << lain;
+      }
     }
     tawar_di(g->minta());
   }

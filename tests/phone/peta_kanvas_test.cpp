@@ -239,7 +239,9 @@ TEST_F(PetaKanvasLukisanTest, StripsInViewComeFirstAndTheFinishedPictureIsTheSam
         const std::optional<eng::Image> tanpa = gambar();
         lapis->show();
         EXPECT_TRUE(dengan && tanpa);
-        if (dengan && tanpa) EXPECT_EQ(beda(*dengan, *tanpa), 0);
+        if (dengan && tanpa) {
+          EXPECT_EQ(beda(*dengan, *tanpa), 0);
+        }
         k->set_dilukis_dulu(false);
       }
       viewport.draw(canvas);

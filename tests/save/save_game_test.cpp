@@ -108,7 +108,7 @@ class SaveTest : public padaro_test::TestGame {
     PadaroState::_kas_siap = true;
     PadaroState::stok = {{"nasi", 12}, {"mnm_teh", 600}};
     PadaroState::etalase = {"nasi", "", "ayam_goreng"};
-    PadaroState::mutasi.push_back({"Gaji", 5000, "Tgl 3, Rabu, Pagi Hari"});
+    PadaroState::mutasi.push_back({"Gaji", 5000, "Tgl 3, Rabu, Pagi Hari", {}});
     PadaroState::total_pendapatan = 123450;
     Inventory::add("bandeng", 3);
     Inventory::add("hadiah_syal");
@@ -710,7 +710,9 @@ TEST_F(SaveTest, ASlotThatWillNotLoadComesBackFromItsBackup) {
     } else {
       ASSERT_TRUE(UserData::remove("save_1.dat"));
     }
-    if (k.tmp) ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat.tmp", *k.tmp));
+    if (k.tmp) {
+      ASSERT_TRUE(UserData::write_bytes_direct("save_1.dat.tmp", *k.tmp));
+    }
 
     EXPECT_TRUE(SaveGame::has_save(1));
     const eng::Dictionary d = SaveGame::detail_slot(1);

@@ -338,7 +338,9 @@ TEST_F(GameMapTest, RoomsStayLitAtNight) {
     } else {
       EXPECT_LT(malam, 0.3f) << path << ": the night outdoors stays dark";
     }
-    if (entry == "kamar_mc.tmj") EXPECT_FALSE(m->find_descendants<TimeLight>().empty());
+    if (entry == "kamar_mc.tmj") {
+      EXPECT_FALSE(m->find_descendants<TimeLight>().empty());
+    }
   }
   EXPECT_GE(rooms, 7);
 }

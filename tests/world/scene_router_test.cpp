@@ -175,8 +175,8 @@ TEST_F(RouterTest, TransferDecodesTheNewMapsSheetsWhileBlack) {
   eng::Viewport viewport(tree(), context.get());
   ASSERT_TRUE(router->load_map("scenes/maps/satu", "Awal"));
   auto frames = std::make_shared<eng::SpriteFrames>();
-  frames->add_animation("jalan").frames = {{"assets/uji/jalan_a.png"}, {"assets/uji/jalan_b.png"}};
-  frames->add_animation("tidur").frames = {{"assets/uji/tidur.png"}};
+  frames->add_animation("jalan").frames = {{"assets/uji/jalan_a.png", {}}, {"assets/uji/jalan_b.png", {}}};
+  frames->add_animation("tidur").frames = {{"assets/uji/tidur.png", {}}};
   router->map_changed.connect([&](GameMap* m) {
     m->make_child<eng::Sprite2D>("Gerobak")->set_texture_path("assets/uji/gerobak.png");
     auto* warga = m->make_child<eng::AnimatedSprite2D>("Warga");
@@ -267,7 +267,9 @@ TEST_F(RouterTest, ANewMapIsDrawnOnceItsPicturesAreMade) {
     if (load_frame < 0 && router->current_map()->name() == "dua") load_frame = f;
     const int before = drawn;
     draw();
-    if (router->holding()) EXPECT_EQ(router->fade_alpha(), 1.0f) << f;
+    if (router->holding()) {
+      EXPECT_EQ(router->fade_alpha(), 1.0f) << f;
+    }
     if (load_frame >= 0 && first_drawn < 0 && drawn > before) first_drawn = f;
   }
   ASSERT_GE(load_frame, 0);
