@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "activities/fish_db.hpp"
@@ -9,6 +11,7 @@
 #include "drinks/bahan_minuman.hpp"
 #include "engine/canvas.hpp"
 #include "engine/render_context.hpp"
+#include "engine/scene_tree.hpp"
 #include "engine/texture.hpp"
 #include "engine/viewport.hpp"
 #include "items/buff_makanan.hpp"
@@ -42,7 +45,45 @@ Rect2 pas(Vector2 ukuran, const Rect2& r) {
   return {r.position + (r.size - s) * 0.5f, s};
 }
 
+// Painted icons shared by id and size. Textures belong to one screen, so the cache is bound to the
+// screen and the tree that draws on it, and starts again when either changes.
+struct Bersama {
+  struct Entri {
+    std::shared_ptr<const eng::Texture> lukisan;
+    uint64_t dipakai = 0;  // the draw it was last asked in
+  };
+  const eng::RenderContext* konteks = nullptr;
+  const eng::SceneTree* pohon = nullptr;
+  std::weak_ptr<const void> hidup_pohon;
+  std::unordered_map<std::string, Entri> entri;
+  uint64_t jam = 0;
+  uint64_t kali = 0;
+};
+
+// Never destroyed, nor what it lets go of when its screen changes: at exit the screen that owns
+// the handles is gone before static destructors run, and a new screen may sit at the old address.
+Bersama& bersama() {
+  static auto* b = new Bersama();
+  return *b;
+}
+std::vector<std::shared_ptr<const eng::Texture>>& disimpan() {
+  static auto* v = new std::vector<std::shared_ptr<const eng::Texture>>();
+  return *v;
+}
+
+std::string kunci(std::string_view id, Vector2 ukuran) {
+  std::string k(id);
+  char b[sizeof(float) * 2];
+  std::memcpy(b, &ukuran.x, sizeof(float));
+  std::memcpy(b + sizeof(float), &ukuran.y, sizeof(float));
+  k.push_back('\0');
+  k.append(b, sizeof b);
+  return k;
+}
+
 }  // namespace
+
+uint64_t ItemIcon::kali_dilukis() { return bersama().kali; }
 
 ItemIcon::ItemIcon() : eng::Control("ItemIcon") { set_mouse_filter(eng::MouseFilter::IGNORE); }
 ItemIcon::~ItemIcon() = default;
@@ -102,15 +143,41 @@ void ItemIcon::_draw(Canvas& canvas) {
     return;
   }
   if (_kotor || !_lukisan || _konteks != ctx || _ukuran_lukisan != r.size) {
-    _lukisan = ctx->create_render_target(int(std::ceil(r.size.x)), int(std::ceil(r.size.y)));
     _konteks = ctx;
     _ukuran_lukisan = r.size;
     _kotor = false;
-    if (_lukisan) {
-      canvas.begin_target(*_lukisan);
-      canvas.clear(Color(0, 0, 0, 0));
-      _lukis(canvas, r);
-      canvas.end_target();
+    _lukisan.reset();
+    Bersama& b = bersama();
+    const eng::SceneTree* pohon = viewport()->tree();
+    if (b.konteks != ctx || b.pohon != pohon || b.hidup_pohon.expired()) {
+      for (auto& [k, e] : b.entri) disimpan().push_back(std::move(e.lukisan));
+      b.entri.clear();
+      b.konteks = ctx;
+      b.pohon = pohon;
+      b.hidup_pohon = pohon ? pohon->lifetime() : std::weak_ptr<const void>{};
+    }
+    Bersama::Entri& e = b.entri[kunci(_item_id, r.size)];
+    e.dipakai = ++b.jam;
+    if (!e.lukisan) {
+      std::shared_ptr<eng::Texture> t = ctx->create_render_target(int(std::ceil(r.size.x)), int(std::ceil(r.size.y)));
+      if (t) {
+        canvas.begin_target(*t);
+        canvas.clear(Color(0, 0, 0, 0));
+        _lukis(canvas, r);
+        canvas.end_target();
+        ++b.kali;
+      }
+      e.lukisan = std::move(t);
+    }
+    _lukisan = e.lukisan;
+    // Over the bound, the longest unasked goes (never this one, just asked); icons still
+    // showing it keep their own hold.
+    if (b.entri.size() > LUKISAN_BERSAMA) {
+      auto tua = b.entri.begin();
+      for (auto it = b.entri.begin(); it != b.entri.end(); ++it) {
+        if (it->second.dipakai < tua->second.dipakai) tua = it;
+      }
+      b.entri.erase(tua);
     }
   }
   if (_lukisan) canvas.draw_texture_rect(*_lukisan, Rect2({}, Vector2(float(_lukisan->width()), float(_lukisan->height()))));

@@ -6,7 +6,9 @@
 // without a picture. Taps pass through to the card or button beneath.
 //
 // The code drawing is painted once into a picture of the icon's size and only painted again
-// when the id or the size changes.
+// when the id or the size changes. Icons of one id and size share that picture, across
+// instances and across openings of a screen, so a bag full of cards paints each kind once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +67,11 @@ class ItemIcon : public eng::Control {
   // with the head toward the facing (+1 right, −1 left); bigger kinds fill more of r.
   static void draw_fish(eng::Canvas& c, const eng::Rect2& r, const FishItem& fish, float facing = 1.0f);
 
+  // How many code drawings were painted into pictures so far (shared ones count once).
+  static uint64_t kali_dilukis();
+  // At most this many shared pictures are kept beyond those icons still show.
+  static constexpr size_t LUKISAN_BERSAMA = 160;
+
  protected:
   void _draw(eng::Canvas& canvas) override;
 
@@ -74,7 +81,7 @@ class ItemIcon : public eng::Control {
   std::string _item_id;
   std::string _tekstur;  // the chosen stall picture's name
   Gambar _gambar = Gambar::KOSONG;
-  std::unique_ptr<eng::Texture> _lukisan;
+  std::shared_ptr<const eng::Texture> _lukisan;
   eng::Vector2 _ukuran_lukisan;
   const eng::RenderContext* _konteks = nullptr;
   bool _kotor = true;

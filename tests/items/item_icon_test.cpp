@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
+#include <vector>
 
+#include "engine/image.hpp"
 #include "engine/recording_canvas.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
+#include "engine/viewport.hpp"
 #include "items/item_icon.hpp"
 #include "items/item_icon_gambar.hpp"
 #include "activities/fish_db.hpp"
@@ -99,6 +105,77 @@ TEST_F(ItemIconTest, TheIconLetsTapsThroughAndFollowsItsId) {
   icon.set_item_id("");
   ItemIcon::gambar(c, eng::Rect2(0, 0, 74, 74), icon.item_id());
   EXPECT_TRUE(c.commands().empty());
+}
+
+// A bag of cards paints each kind of icon once: icons of one id and size share a picture, an
+// icon that changes to another item shows that item's, never the old one's, and a window opened
+// again paints nothing anew.
+class ItemIconBersamaTest : public padaro_test::TestGame {
+ protected:
+  void SetUp() override {
+    TestGame::SetUp();
+    layar = eng::SdlRenderer::create_software(160, 40);
+    ASSERT_TRUE(layar);
+  }
+  void TearDown() override {
+    for (ItemIcon* i : ikon) root()->remove_child(i);
+    layar.reset();
+    TestGame::TearDown();
+  }
+  ItemIcon* tambah(const char* id, float x, float sisi) {
+    auto i = std::make_unique<ItemIcon>();
+    i->set_item_id(id);
+    i->set_position({x, 0});
+    i->set_size({sisi, sisi});
+    ikon.push_back(root()->add_child(std::move(i)));
+    return ikon.back();
+  }
+  eng::Image gambar() {
+    eng::Viewport viewport(tree(), layar.get());
+    eng::SdlCanvas canvas(*layar);
+    canvas.clear(eng::Color(0, 0, 0, 1));
+    viewport.draw(canvas);
+    return *layar->read_output();
+  }
+  // The pixels of the 40×40 square at x.
+  static std::vector<uint32_t> kotak(const eng::Image& img, int x) {
+    std::vector<uint32_t> v;
+    for (int y = 0; y < 40; ++y) {
+      for (int dx = 0; dx < 40; ++dx) {
+        const eng::Color c = img.get_pixel(x + dx, y);
+        v.push_back(uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255));
+      }
+    }
+    return v;
+  }
+  std::unique_ptr<eng::SdlRenderer> layar;
+  std::vector<ItemIcon*> ikon;
+};
+
+TEST_F(ItemIconBersamaTest, IconsShareTheirPictureOnlyWithTheSameItemAtTheSameSize) {
+  const uint64_t awal = ItemIcon::kali_dilukis();
+  tambah("kafe_roti_bakar", 0, 40);
+  ItemIcon* b = tambah("kafe_roti_bakar", 40, 40);
+  tambah("kafe_kopi_susu", 80, 40);
+  tambah("kafe_roti_bakar", 120, 30);  // smaller: a picture of its own
+  eng::Image img = gambar();
+  EXPECT_EQ(ItemIcon::kali_dilukis() - awal, 3u);
+  EXPECT_EQ(kotak(img, 0), kotak(img, 40));
+  EXPECT_NE(kotak(img, 0), kotak(img, 80));
+
+  b->set_item_id("kafe_kopi_susu");
+  img = gambar();
+  EXPECT_EQ(ItemIcon::kali_dilukis() - awal, 3u);
+  EXPECT_EQ(kotak(img, 40), kotak(img, 80));
+  EXPECT_NE(kotak(img, 0), kotak(img, 40));
+
+  // Closed and opened again: fresh icons find the pictures painted before.
+  for (ItemIcon* i : ikon) root()->remove_child(i);
+  ikon.clear();
+  tambah("kafe_kopi_susu", 0, 40);
+  tambah("kafe_roti_bakar", 40, 40);
+  gambar();
+  EXPECT_EQ(ItemIcon::kali_dilukis() - awal, 3u);
 }
 
 TEST(ItemIconGambar, TheQrisPatternIsTheStickersOwn) {
