@@ -72,6 +72,7 @@ class RenderContext {
   // instead, so that every run makes them at the same frames. False when none was made.
   bool make_decoded(size_t bytes);
   void set_decodes_in_order(bool in_order) { _in_order = in_order; }
+  bool decodes_in_order() const { return _in_order; }
   // The size of the picture a later load_texture(path) gives, without waiting for it: the
   // loaded texture's, else read from the file's header (PNG, JPEG). Empty when unknown.
   std::optional<Vector2> picture_size(const std::string& path);

@@ -159,7 +159,10 @@ eng::Task<> SceneRouter::_hold_until_ready() {
     --_hold_left;
     eng::Viewport* vp = eng::Viewport::find(tree());
     eng::RenderContext* context = vp ? vp->render_context() : nullptr;
-    if (!context || eng::Platform::ticks_usec() >= _hold_until_usec) break;
+    if (!context) break;
+    // A repeatable run ends the hold by frames alone, so a slow machine shows the map at the
+    // same frame: each of its held frames makes one picture at least.
+    if (!context->decodes_in_order() && eng::Platform::ticks_usec() >= _hold_until_usec) break;
     // What the map shows is in use though not drawn yet: the pictures made meanwhile must not
     // push its loaded ones (the player's sheet) out of the budget. Newcomers are asked for too.
     _prefetch_sheets();

@@ -68,7 +68,8 @@ class SceneRouter : public eng::CanvasLayer {
   // old map kept, no signal) when the map cannot be loaded. The new map's pictures start
   // decoding on workers; while the screen is black (or for the run's first map) nothing under
   // the fade is drawn until they are textures, made a few a frame, for at most HOLD_SECONDS of
-  // real time (and HOLD_FRAMES frames) and never past the start of a fade in.
+  // real time (and HOLD_FRAMES frames; by frames alone where pictures are made in order, as in
+  // headless runs) and never past the start of a fade in.
   bool load_map(const std::string& map_path, std::string_view spawn_id = {});
 
   // Blocks input, then fades to black over fade_time. Neither fade touches busy.
