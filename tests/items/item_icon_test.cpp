@@ -10,9 +10,7 @@
 
 #include "engine/image.hpp"
 #include "engine/recording_canvas.hpp"
-#include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
 #include "items/item_icon.hpp"
 #include "items/item_icon_gambar.hpp"
 #include "activities/fish_db.hpp"
@@ -130,13 +128,7 @@ class ItemIconBersamaTest : public padaro_test::TestGame {
     ikon.push_back(root()->add_child(std::move(i)));
     return ikon.back();
   }
-  eng::Image gambar() {
-    eng::Viewport viewport(tree(), layar.get());
-    eng::SdlCanvas canvas(*layar);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    return *layar->read_output();
-  }
+  eng::Image gambar() { return *draw_frame(*layar); }
   // The pixels of the 40×40 square at x.
   static std::vector<uint32_t> kotak(const eng::Image& img, int x) {
     std::vector<uint32_t> v;
@@ -256,7 +248,9 @@ TEST(ItemIconGambar, EachFishKindDrawsAShapeOfItsOwn) {
   }
   // The catalogue names a kind for every catch, the shoe and the can among them.
   for (const FishItem& f : FishDB::data().ikan) {
-    if (f.sampah) EXPECT_TRUE(f.bentuk == B::SEPATU || f.bentuk == B::KALENG) << f.id;
+    if (f.sampah) {
+      EXPECT_TRUE(f.bentuk == B::SEPATU || f.bentuk == B::KALENG) << f.id;
+    }
   }
 }
 

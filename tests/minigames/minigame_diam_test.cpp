@@ -25,7 +25,9 @@ TEST_F(MinigameDiamTest, NoGameGivesMoreThanOneStarWithoutInput) {
       t += 1.0;
     }
     // A game that waits for the player forever gives nothing until it is left with "Lewati".
-    if (g->selesai_main) EXPECT_LE(g->bintang, 1) << "after " << t << " s";
+    if (g->selesai_main) {
+      EXPECT_LE(g->bintang, 1) << "after " << t << " s";
+    }
     run_seconds(3.0);
     if (MeiMinigame::is_open()) lanjut();
     run_seconds(1.0);

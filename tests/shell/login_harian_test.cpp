@@ -297,7 +297,9 @@ TEST_F(LoginHarianTest, AClaimKilledAnywhereLeavesTheClaimAndItsPaymentTogether)
     const bool diklaim = LoginHarian::sudah_klaim_hari_ini();
     const bool dibayar = laci() == kas + 10000 && stok("nasi") == nasi + 5;
     EXPECT_EQ(diklaim, dibayar) << "claimed " << diklaim << ", paid " << dibayar;
-    if (!dibunuh) EXPECT_TRUE(diklaim && dibayar);
+    if (!dibunuh) {
+      EXPECT_TRUE(diklaim && dibayar);
+    }
     if (!diklaim) {
       ASSERT_TRUE(LoginHarian::klaim()) << "still due";
       EXPECT_EQ(laci(), kas + 10000);

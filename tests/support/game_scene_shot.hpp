@@ -9,9 +9,7 @@
 
 #include "core/game_flags.hpp"
 #include "engine/image.hpp"
-#include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
 #include "main/game_scenes.hpp"
 #include "main/main.hpp"
 #include "support/test_game.hpp"
@@ -38,11 +36,7 @@ class GameSceneShot : public TestGame {
   }
 
   std::optional<eng::Image> foto(const std::string& nama) {
-    eng::Viewport viewport(tree(), _screen.get());
-    eng::SdlCanvas canvas(*_screen);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    std::optional<eng::Image> img = _screen->read_output();
+    std::optional<eng::Image> img = draw_frame(*_screen);
     if (const char* dir = std::getenv("PADARO_SHOT_DIR"); img && dir) img->save_png(std::string(dir) + "/" + nama + ".png");
     return img;
   }

@@ -18,8 +18,11 @@
 #include "engine/node2d.hpp"
 #include "engine/node_registry.hpp"
 #include "engine/random_number_generator.hpp"
+#include "engine/sdl_canvas.hpp"
+#include "engine/sdl_renderer.hpp"
 #include "engine/theme.hpp"
 #include "engine/translation_server.hpp"
+#include "engine/viewport.hpp"
 #include "items/buff_makanan.hpp"
 #include "items/penyimpanan.hpp"
 #include "minigames/mei_minigame.hpp"
@@ -121,6 +124,14 @@ void TestGame::step(int frames, double dt) {
 
 void TestGame::run_seconds(double seconds, double dt) {
   for (double t = 0; t + 1e-9 < seconds; t += dt) step(1, dt);
+}
+
+std::optional<eng::Image> TestGame::draw_frame(eng::SdlRenderer& screen) {
+  eng::Viewport viewport(*_tree, &screen);
+  eng::SdlCanvas canvas(screen);
+  canvas.clear(eng::Color(0, 0, 0, 1));
+  viewport.draw(canvas);
+  return screen.read_output();
 }
 
 void TestGame::push(eng::InputEvent event) { _tree->push_input(std::move(event)); }

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "engine/control.hpp"
+#include "engine/image.hpp"
 #include "engine/input_event.hpp"
 #include "engine/platform.hpp"
 #include "engine/scene_tree.hpp"
 #include "support/temp_user_dir.hpp"
 
+namespace eng {
+class SdlRenderer;
+}
 namespace padaro {
 class SceneRouter;
 }
@@ -38,6 +42,8 @@ class TestGame : public ::testing::Test {
   // Runs frames of dt, moving the fake real-time clock along.
   void step(int frames = 1, double dt = FRAME);
   void run_seconds(double seconds, double dt = FRAME);
+  // One frame of the tree drawn on screen through a fresh viewport, over black, as read back.
+  std::optional<eng::Image> draw_frame(eng::SdlRenderer& screen);
 
   // Input through the same path as the window: queued, routed at the next frame.
   void push(eng::InputEvent event);

@@ -8,9 +8,7 @@
 #include "core/player_profile.hpp"
 #include "engine/image.hpp"
 #include "engine/label.hpp"
-#include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
 #include "engine/style_box_flat.hpp"
 #include "support/temp_data_root.hpp"
 #include "support/test_game.hpp"
@@ -74,13 +72,7 @@ TEST_F(NpcAvatarTest, ThePortraitIsCutToTheRoundBadgeOnScreen) {
   ASSERT_TRUE(screen);
   LencanaBulat* badge = root()->add_child(NpcAvatar::buat("Bu Lala", 96));
   step();
-  {
-    eng::Viewport viewport(tree(), screen.get());
-    eng::SdlCanvas canvas(*screen);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-  }
-  std::optional<eng::Image> img = screen->read_output();
+  std::optional<eng::Image> img = draw_frame(*screen);
   ASSERT_TRUE(img);
   // Her forehead fills the middle; her scarf, which the crop's corner holds, is cut away there.
   const eng::Color dahi = img->get_pixel(48, 40), sudut = img->get_pixel(8, 88);

@@ -9,10 +9,8 @@
 #include "engine/canvas.hpp"
 #include "engine/control.hpp"
 #include "engine/image.hpp"
-#include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/style_box_flat.hpp"
-#include "engine/viewport.hpp"
 #include "support/test_game.hpp"
 #include "widgets/lukisan_anak.hpp"
 
@@ -62,13 +60,7 @@ class LukisanAnakTest : public padaro_test::TestGame {
     TestGame::TearDown();
   }
 
-  std::optional<eng::Image> gambar() {
-    eng::Viewport viewport(tree(), _layar.get());
-    eng::SdlCanvas canvas(*_layar);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    return _layar->read_output();
-  }
+  std::optional<eng::Image> gambar() { return draw_frame(*_layar); }
 
   std::unique_ptr<eng::SdlRenderer> _layar;
   eng::Control* _induk = nullptr;

@@ -11,9 +11,7 @@
 #include "engine/canvas.hpp"
 #include "engine/control.hpp"
 #include "engine/image.hpp"
-#include "engine/sdl_canvas.hpp"
 #include "engine/sdl_renderer.hpp"
-#include "engine/viewport.hpp"
 #include "support/test_game.hpp"
 #include "widgets/lukisan_tetap.hpp"
 
@@ -56,12 +54,15 @@ class LukisanTetapTest : public padaro_test::TestGame {
     _layar.reset();
     TestGame::TearDown();
   }
-  std::optional<eng::Image> gambar() {
-    eng::Viewport viewport(tree(), _layar.get());
-    eng::SdlCanvas canvas(*_layar);
-    canvas.clear(eng::Color(0, 0, 0, 1));
-    viewport.draw(canvas);
-    return _layar->read_output();
+  std::optional<eng::Image> gambar() { return draw_frame(*_layar); }
+  // Drawn through the picture twice, the sky looks as drawn straight, painted once.
+  void seperti_langsung(const std::optional<eng::Image>& langsung, const LukisanTetap& lukisan) {
+    const std::optional<eng::Image> sekali = gambar();
+    const std::optional<eng::Image> lagi = gambar();
+    ASSERT_TRUE(langsung && sekali && lagi);
+    EXPECT_EQ(beda(*langsung, *sekali), 0);
+    EXPECT_EQ(beda(*langsung, *lagi), 0);
+    EXPECT_EQ(lukisan.kali_dilukis(), 1);
   }
   static int beda(const eng::Image& a, const eng::Image& b) {
     int n = 0;
@@ -88,12 +89,7 @@ TEST_F(LukisanTetapTest, WhitePuffsLookAsDrawnStraightOntoTheSky) {
   const std::optional<eng::Image> langsung = gambar();
   LukisanTetap lukisan(LukisanTetap::Latar::PUTIH);
   _langit->isi = [&](eng::Canvas& c) { lukisan.gambar(*_langit, c, {50, 40}, awan, di); };
-  const std::optional<eng::Image> sekali = gambar();
-  const std::optional<eng::Image> lagi = gambar();
-  ASSERT_TRUE(langsung && sekali && lagi);
-  EXPECT_EQ(beda(*langsung, *sekali), 0);
-  EXPECT_EQ(beda(*langsung, *lagi), 0);
-  EXPECT_EQ(lukisan.kali_dilukis(), 1);
+  seperti_langsung(langsung, lukisan);
   _langit->isi = nullptr;
 }
 
@@ -132,12 +128,7 @@ TEST_F(LukisanTetapTest, TranslucentShapesFadeAsDrawnStraight) {
       for (eng::Vector2 p : {di, di2}) lukisan.gambar(*_langit, c, {50, 32}, kabut(KABUT), p, eng::Color(1, 1, 1, pudar));
       c.set_modulate(eng::Color(1, 1, 1));
     };
-    const std::optional<eng::Image> sekali = gambar();
-    const std::optional<eng::Image> lagi = gambar();
-    ASSERT_TRUE(langsung && sekali && lagi);
-    EXPECT_EQ(beda(*langsung, *sekali), 0);
-    EXPECT_EQ(beda(*langsung, *lagi), 0);
-    EXPECT_EQ(lukisan.kali_dilukis(), 1);
+    seperti_langsung(langsung, lukisan);
   }
   _langit->isi = nullptr;
 }
