@@ -4,11 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "engine/map_builder.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/viewport.hpp"
 #include "phone/ojek_perjalanan.hpp"
-#include "stall/padaro_level2.hpp"
 #include "story/event_kampung.hpp"
 #include "story/scene_director.hpp"
 #include "world/game_map.hpp"
@@ -89,9 +86,7 @@ eng::Task<> OjekOnline::_jalan(SceneRouter* router, std::string path, std::strin
   if (eng::SceneTree* tree = router->tree()) {
     // The destination's picture decodes on a worker during the ride, not in the frame that
     // shows the new map.
-    if (eng::Viewport* vp = eng::Viewport::find(tree); vp && vp->render_context()) {
-      eng::MapBuilder::prefetch_picture(PadaroLevel2::map_untuk(EventKampung::map_untuk(path)), *vp->render_context());
-    }
+    router->prefetch_map_picture(path);
     auto saat_gelap = [router, path, spawn] { return _muat_tujuan(router, path, spawn); };
     co_await OjekPerjalanan::main(*tree, std::move(nama), lama, std::move(saat_gelap));
   }

@@ -132,6 +132,13 @@ bool SceneRouter::load_map(const std::string& map_path, std::string_view spawn_i
   return true;
 }
 
+void SceneRouter::prefetch_map_picture(const std::string& map_path) {
+  if (eng::Viewport* vp = eng::Viewport::find(tree()); vp && vp->render_context()) {
+    eng::MapBuilder::prefetch_picture(PadaroLevel2::map_untuk(EventKampung::map_untuk(map_path)),
+                                      *vp->render_context());
+  }
+}
+
 void SceneRouter::_prepare_pictures(bool first_map) {
   eng::Viewport* vp = eng::Viewport::find(tree());
   // Nothing of the new map has been seen yet: under the black (or before the game's first
@@ -201,10 +208,7 @@ eng::Task<> SceneRouter::_jalankan_transfer(std::string map_path, std::string sp
   if (Player* p = player()) p->can_control = false;
   fade->set_mouse_filter(eng::MouseFilter::STOP);
   // The next map's picture decodes while the screen goes black, not in the frame that shows it.
-  if (eng::Viewport* vp = eng::Viewport::find(tree()); vp && vp->render_context()) {
-    eng::MapBuilder::prefetch_picture(PadaroLevel2::map_untuk(EventKampung::map_untuk(map_path)),
-                                      *vp->render_context());
-  }
+  prefetch_map_picture(map_path);
   co_await _fade_ke(1.0f);
 
   double black = min_black_time;

@@ -71,6 +71,9 @@ class SceneRouter : public eng::CanvasLayer {
   // real time (and HOLD_FRAMES frames; by frames alone where pictures are made in order, as in
   // headless runs) and never past the start of a fade in.
   bool load_map(const std::string& map_path, std::string_view spawn_id = {});
+  // Starts decoding on a worker the picture of the map a later load_map(map_path) builds (the
+  // event or level variant included), while the screen goes dark before it.
+  void prefetch_map_picture(const std::string& map_path);
 
   // Blocks input, then fades to black over fade_time. Neither fade touches busy.
   [[nodiscard]] eng::Task<> fade_out();
