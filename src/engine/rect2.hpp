@@ -31,6 +31,12 @@ struct Rect2 {
     if (x1 <= x0 || y1 <= y0) return {};
     return {x0, y0, x1 - x0, y1 - y0};
   }
+  // The smallest rect holding both.
+  constexpr Rect2 merged(const Rect2& o) const {
+    float x0 = std::min(position.x, o.position.x), y0 = std::min(position.y, o.position.y);
+    float x1 = std::max(end().x, o.end().x), y1 = std::max(end().y, o.end().y);
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   constexpr Rect2 grown(float by) const {
     return {position.x - by, position.y - by, size.x + 2 * by, size.y + 2 * by};
   }

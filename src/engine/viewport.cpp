@@ -55,13 +55,7 @@ bool lays_out_only(const Control& c) {
 
 // The smallest box holding both; an unset box (boxed false) takes r as it is.
 void add_box(Rect2& box, bool& boxed, const Rect2& r) {
-  if (boxed) {
-    const Vector2 lo{std::min(box.position.x, r.position.x), std::min(box.position.y, r.position.y)};
-    const Vector2 hi{std::max(box.end().x, r.end().x), std::max(box.end().y, r.end().y)};
-    box = Rect2(lo, hi - lo);
-  } else {
-    box = r;
-  }
+  box = boxed ? box.merged(r) : r;
   boxed = true;
 }
 
@@ -186,6 +180,14 @@ void Viewport::Boxes::add(const Boxes& o) {
   if (o.has_layout) add_box(layout, has_layout, o.layout);
 }
 
+void Viewport::Boxes::add_control(const Rect2& r, bool layout_only) {
+  if (layout_only) {
+    add_box(layout, has_layout, r);
+  } else {
+    add_box(drawn, has_drawn, r);
+  }
+}
+
 void Viewport::Boxes::clip(const Rect2& r) {
   auto cut = [&r](Rect2& box, bool& has) {
     if (!has) return;
@@ -230,11 +232,7 @@ bool Viewport::_measure(const Node& node, const Transform2D& xf, Color modulate,
     if (c) {
       const Rect2 r = cx.xform_rect(Rect2({}, c->size()));
       // A control holding a backdrop draws nothing of its own: the backdrop covers it.
-      if (holds_backdrop || (lays_out_only(*c) && !item->_draw_callback)) {
-        add_box(boxes.layout, boxes.has_layout, r);
-      } else {
-        add_box(boxes.drawn, boxes.has_drawn, r);
-      }
+      boxes.add_control(r, holds_backdrop || (lays_out_only(*c) && !item->_draw_callback));
     }
     // What lies below a clipping item shows only inside its clip: a scrolled view's wide
     // content does not make the picture wider than the view.
@@ -258,12 +256,8 @@ void Viewport::_draw_picture(Canvas& canvas, const Item& it) {
   if (const auto clip = item._children_clip()) boxes.clip(scale.xform_rect(clip->rect));
   if (const auto* c = dynamic_cast<const Control*>(&item)) {
     look.add(c->size());
-    const Rect2 r = scale.xform_rect(Rect2({}, c->size()));
-    if (holds_backdrop || (lays_out_only(*c) && !item._draw_callback)) {
-      add_box(boxes.layout, boxes.has_layout, r);
-    } else {
-      add_box(boxes.drawn, boxes.has_drawn, r);
-    }
+    boxes.add_control(scale.xform_rect(Rect2({}, c->size())),
+                      holds_backdrop || (lays_out_only(*c) && !item._draw_callback));
   }
   Rect2 box = boxes.drawn;
   bool boxed = boxes.has_drawn;

@@ -139,6 +139,8 @@ class Viewport {
     Rect2 drawn, layout;
     bool has_drawn = false, has_layout = false;
     void add(const Boxes& o);
+    // A control's rect: among those that draw, or those that only lay out (or hold a backdrop).
+    void add_control(const Rect2& r, bool layout_only);
     void clip(const Rect2& r);
   };
   // The boxes of the controls below node as they show (xf: node's coordinates to the picture's,

@@ -732,9 +732,7 @@ eng::Rect2 PadaroTutorial::gabung(const eng::Rect2& a, const eng::Rect2& b) {
   const auto kosong = [](const eng::Rect2& r) { return r.size.x <= 0 || r.size.y <= 0; };
   if (kosong(a)) return kosong(b) ? eng::Rect2() : b;
   if (kosong(b)) return a;
-  const float x0 = std::min(a.position.x, b.position.x), y0 = std::min(a.position.y, b.position.y);
-  const float x1 = std::max(a.end().x, b.end().x), y1 = std::max(a.end().y, b.end().y);
-  return {x0, y0, x1 - x0, y1 - y0};
+  return a.merged(b);
 }
 
 eng::Rect2 PadaroTutorial::rect_ctrl(const eng::Control* c) {
